@@ -1,0 +1,7 @@
+#include "model/model_events.h"
+
+ModelEvents& ModelEvents::Get()
+{
+    static ModelEvents events;
+    return events;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+struct RoomMember {
+    int id = 0; // nicknames need not be unique
+    QString nickname;
+    QString country;
+};
+
+// The realtime room as a battle sees it. Online play answers it; there is at most one, and none in a local game.
+class Room : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Audience { Others, All };
+
+    explicit Room(QObject* p_parent = nullptr);
+    ~Room() override;
+
+    static Room* Current() { return _current; }
+    static bool IsInRoom() { return _current && _current->IsJoined(); }
+    static bool IsLocalHost() { return IsInRoom() && _current->IsHost(); }
+
+    virtual bool IsConnected() const = 0;
+    virtual bool IsJoined() const = 0;
+    virtual bool IsHost() const = 0;
+    // In the room's own order, the local member included.
+    virtual std::vector<RoomMember> Members() const = 0;
+
+    // One member's messages arrive whole and in the order they were sent.
+    virtual void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) = 0;
+    virtual void SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member) = 0;
+
+    virtual void ReconnectAndRejoin() = 0;
+    virtual void Disconnect() = 0;
+
+signals:
+    // All of these come between frames.
+    void MessageReceived(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender);
+    void MemberEntered(const RoomMember& p_member);
+    void MemberLeft(const RoomMember& p_member);
+    void HostSwitched(const RoomMember& p_newHost);
+    void Disconnected(const QString& p_cause, bool p_wasRequested);
+
+private:
+    static inline Room* _current = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/rpc_names.h"
+#include "model/stream/object_stream.h"
+
+#include <QString>
+
+class Player;
+
+// The part of the turn engine's state that the rules read. The turn engine inherits it and keeps it up to date.
+class TurnState {
+public:
+    // Null outside a battle.
+    static inline Player* currPlayer = nullptr;
+    static inline Player* humanPlayer = nullptr;
+    static inline bool isRaining = false;
+
+    // A side that a surprise war has caught out of position; the computer clears it once it has redeployed.
+    static inline Player* playerNeedsToRedeployItsUnitsNow = nullptr;
+
+    // To be called when a battle ends, and before the sides that it points at go.
+    static void ResetTurnState();
+
+    // Sends an action message to Rpc::kOthers, Rpc::kAll or a nickname. The arguments are written at once, with their
+    // exact types; outside a realtime game nothing at all is done.
+    template <class Target, class... Arguments>
+    static void Execute_RPC(QLatin1StringView p_rpcName, const Target& p_target, const Arguments&... p_arguments)
+    {
+        if (_isRealtimeMultiplayer)
+            Send(p_rpcName, p_target, {ObjectRef(p_arguments)...});
+    }
+
+    // Fixes, for the battle that begins, whether its actions go out to a room.
+    static void NoteWhetherRealtime();
+
+protected:
+    static inline bool _isRealtimeMultiplayer = false;
+
+private:
+    static void Send(const QString& p_rpcName, const QString& p_target, std::initializer_list<ObjectRef> p_arguments);
+};
