@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/date_time.h"
+
+#include <QString>
+
+class QByteArray;
+class QLocale;
+
+namespace StaticClass {
+// "1.5 K", "250 K", "2.34 M", with the device's decimal sign.
+QString GetManpowerForUI(int p_manpower);
+QString GetSizeInMB(const QByteArray& p_bytes);
+
+QString GetLocalizedIdeology(const QString& p_name);
+QString GetLocalizedFaction(const QString& p_name);
+QString GetLocalizedCampaignSide(const QString& p_country);
+QString GetLocalizedScenario(const QString& p_filePath);
+QString GetLocalizedCountry(const QString& p_country);
+
+// The locale in which the chosen language writes dates.
+QLocale GetCultureInfo();
+QString GetLocalizedDate(DateTime p_date);
+QString GetLocalizedShortDate(DateTime p_date);
+} // namespace StaticClass

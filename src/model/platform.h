@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+// The screen and the game's window on it. This base is the answer without a window: a monitor that ignores requests.
+class DisplayDevice {
+public:
+    virtual ~DisplayDevice() = default;
+
+    static DisplayDevice& Current();
+    // The caller keeps the device alive; null goes back to the windowless one.
+    static void Install(DisplayDevice* p_device);
+
+    // The size, in pixels, of the surface that the game is drawn on.
+    virtual QSize ScreenSize() const { return {1920, 1080}; }
+    virtual float DotsPerInch() const { return 96; }
+    virtual int RefreshRate() const { return 60; }
+
+    virtual void SetResolution(QSize /*p_size*/, bool /*p_fullscreen*/) {}
+    virtual void SetAntiAliasing(int /*p_samples*/) {}
+    virtual void SetTargetFrameRate(int /*p_framesPerSecond*/) {}
+    virtual void SetVsync(int /*p_blanksPerFrame*/) {}
+};
+
+// The system's protected storage for the account password. This base is a system without one: it remembers nothing.
+class KeyStore {
+public:
+    virtual ~KeyStore() = default;
+
+    static KeyStore& Current();
+    // The caller keeps the store alive; null goes back to none.
+    static void Install(KeyStore* p_store);
+
+    // Null when none is held.
+    virtual QString ReadPassword(const QString& /*p_account*/) { return {}; }
+    virtual void WritePassword(const QString& /*p_account*/, const QString& /*p_password*/) {}
+    virtual void RemovePassword(const QString& /*p_account*/) {}
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/engine_test.h"
+
+#include <memory>
+
+class Map;
+class Player;
+class Tile;
+class Unit;
+
+// Starts from no game, no mods, English and the default settings, and leaves nothing behind for the next test.
+class ModelTest : public EngineTest {
+protected:
+    ModelTest();
+    ~ModelTest() override;
+
+    // Makes a linked summer map of plains, at turn 1, the current one.
+    static Map& NewMap(int p_sizeX, int p_sizeY);
+    // The same from a drawing, north row first, a letter a hex: '.' plain, '~' sea, 'r' river, 'b' bridge, 'f' forest,
+    // 'h' hill, 'M' mountain, 'm' marsh, 't' trench, and the victory points 'C' city, 'H' harbour, 'A' airport.
+    static Map& DrawMap(std::initializer_list<const char*> p_rows);
+    static Tile& At(int p_x, int p_y);
+
+    // Named after its country, and last in turn order.
+    static Player& AddSide(const QString& p_country, const QString& p_faction, bool p_isComputer = false);
+    // Gives the unit to the side and puts it into the slot of its kind.
+    static Unit& Place(std::shared_ptr<Unit> p_unit, Player& p_owner, int p_x, int p_y);
+};
