@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/containers.h"
+#include "localisation/game_languages.h"
+
+#include <memory>
+
+struct LocaleFile;
+
+// A language's texts, in the order of its file, naming the keys that were bound when it was built.
+class Locale_Base {
+public:
+    Locale_Base(GameLanguages p_language, const LocaleFile& p_file);
+
+    // The English table for a language that has no file.
+    static std::shared_ptr<const Locale_Base> Build(GameLanguages p_language);
+
+    QString translator;
+    GameLanguages language;
+    OrderedMap<QString, QString> keyValuePairs;
+};
+
+class Locale_EN : public Locale_Base {
+public:
+    Locale_EN();
+
+    // One English text, of the table or of the interface's extra ones, naming the keys that are bound now.
+    static std::optional<QString> Find(const QString& p_key);
+};

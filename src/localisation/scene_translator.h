@@ -1,0 +1,30 @@
+#pragma once
+
+#include "localisation/game_languages.h"
+
+#include <QObject>
+
+// Tells the labels on screen when to look their texts up again, and in which font to show them. It does so for each
+// new scene and after each change of language.
+class SceneTranslator : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString scriptFont READ GetActiveFontAsset NOTIFY FontChanged)
+
+public:
+    static SceneTranslator& Instance();
+
+    void TranslateScene();
+
+    // The font family that covers the language's script; empty where the theme's own fonts do.
+    static QString GetFontToUse(GameLanguages p_gameLanguage);
+    QString GetActiveFontAsset() const { return _activeFontAsset; }
+
+signals:
+    void FontChanged();
+    void Translated();
+
+private:
+    SceneTranslator();
+
+    QString _activeFontAsset;
+};
