@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 
 // What the reader, the writer and the copying functions know about a C++ type. None of them is a template.
 
@@ -89,12 +90,19 @@ struct RecordMember {
 };
 
 struct RecordType {
-    std::string_view name;
-    size_t size = 0;
-    std::shared_ptr<void> (*create)() = nullptr;
-    std::vector<RecordMember> members;
+    using Factory = std::shared_ptr<void> (*)();
+
+    RecordType(std::string_view p_name, size_t p_size, Factory p_create, std::vector<RecordMember> p_members);
 
     const RecordMember* Find(std::string_view p_name) const;
+
+    std::string_view name;
+    size_t size;
+    Factory create;
+    std::vector<RecordMember> members;
+
+private:
+    std::unordered_map<std::string_view, size_t> _indexByName;
 };
 
 /// Sets a value, or every stored member of a value record, to 0, false or null.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/containers.h"
 #include "engine/date_time.h"
-#include "engine/grid.h"
-#include "engine/ordered_map.h"
-#include "engine/ordered_set.h"
+#include "engine/key_code.h"
+#include "model/shared_list.h"
 #include "model/stream/stream_type.h"
 
 #include <QByteArray>
@@ -14,7 +14,6 @@
 
 // Derives the `StreamType` of every C++ type that can be stored: `kStreamType<T>`.
 
-enum class KeyCode : int32_t;
 constexpr const char* StreamName(KeyCode)
 {
     return "KeyCode";
@@ -58,7 +57,6 @@ template <class T> T Take(const ElementSource& p_source)
 }
 
 template <class Self, class T> struct Sequence {
-    using Collection = Self;
     using Element = T;
 
     static Extent List(const Self& p_items, std::vector<const void*>& o_elements)
@@ -72,17 +70,21 @@ template <class Self, class T> struct Sequence {
     {
         if constexpr (requires { o_items.resize(0); })
             o_items.resize(p_extent.rows);
-        for (auto& item : o_items) {
-            if (int(o_items.size()) == p_extent.rows)
-                p_source(&item);
-        }
-        return int(o_items.size()) == p_extent.rows;
+        if (int(o_items.size()) != p_extent.rows)
+            return false;
+        for (auto& item : o_items)
+            p_source(&item);
+        return true;
     }
 };
 
 template <class T> struct Shape;
 
 template <class T> struct Shape<std::vector<T>> : Sequence<std::vector<T>, T> {
+    static constexpr StreamKind kKind = StreamKind::List;
+};
+
+template <class T> struct Shape<SharedList<T>> : Sequence<SharedList<T>, T> {
     static constexpr StreamKind kKind = StreamKind::List;
 };
 
@@ -133,7 +135,6 @@ template <class K, class V> struct Shape<OrderedMap<K, V>> {
 };
 
 template <class T> struct Shape<Grid<T>> {
-    using Collection = Grid<T>;
     using Element = T;
     static constexpr StreamKind kKind = StreamKind::Grid;
 

@@ -1,0 +1,194 @@
+#include "content/databases.h"
+
+#include "content/mod.h"
+#include "content/official_content.h"
+#include "model/countries.h"
+#include "model/folder_listing.h"
+#include "model/menu_state.h"
+#include "model/stream/field_access.h"
+#include "model/tile.h"
+#include "model/unit.h"
+
+#include <QCollator>
+#include <QFileInfo>
+
+namespace {
+
+constexpr double kBytesPerMegabyte = 1 << 20;
+
+// clang-format off
+constexpr std::string_view kModdableUnitProperties[] = {
+    "Name", "Country", "Type", "FilterType", "MovementSound", "AttackSound", "CommanderTargets",
+    "ProductionYear", "ProductionMonth", "EndUseYear",
+    "AllowedRotation",
+    "MaxPurchaseTime", "ProgressiveCost", "CustomCost", "CustomManpowerCost", "CustomTurnProduction",
+    "CustomUpkeepValue", "AIPurchaseChanceOverride",
+    "SoftDamage", "HardDamage", "AirDamage", "Armour", "Range", "Visibility", "MaxAmmo", "MaxHP", "MaxMP",
+    "MaxAutonomy",
+    "CanCarryDropTank", "CanCarryBombs", "CanCarryTorpedo", "CanCarryRockets", "CanCarryABomb", "IsCarrier",
+    "CanBeRefueledOnCarrier", "IsSubmarine", "HasFlamethrower", "IsArmouredTrain", "IsParatrooper", "IsRecon",
+    "IsDestroyer", "IsCatapultPlane", "CanCatapultPlanes", "IsCommander", "IsPrototype", "IsSupplyShip", "IsRADAR",
+    "HasSonar", "IsSupplyDepot", "IsPartisans", "IsMissile", "IsLaunchSite", "IsMineFlail", "IsMine", "IsCavalry",
+    "IsPatrolBoat", "IsConvoy", "IsEngineers", "BuiltByEngineers", "IsArmourObstacle", "IsPontoonBridge",
+    "IsAmphibious", "TileBuilding", "CoastalBattery", "NoLendLease", "NoCapture", "PermanentDeath",
+    "ImmuneToWinterDamage", "CanAttackShips",
+};
+// clang-format on
+
+// clang-format off
+constexpr std::string_view kModdableTileProperties[] = {
+    "Name", "Season", "Type", "FilterType", "MoneyReward", "MoneyProductionPerTurn", "OccupiedMoneyProductionPerTurn",
+    "Manpower", "OccupiedManpower", "MPCost", "DamageModificator", "Bridge", "Railroad", "Capturable",
+    "IsReinforcementTile",
+};
+// clang-format on
+
+std::vector<QString> BuiltInCountries()
+{
+    using namespace Countries;
+    return {kAustralia,   kBelgium,    kBritishRaj,  kBulgaria,    kCanada,          kChina,        kCommunistChina,
+            kCroatia,     kDenmark,    kEstonia,     kFinland,     kFrance,          kGreatBritain, kGreece,
+            kHungary,     kIceland,    kIran,        kIraq,        kIreland,         kItaly,        kJapan,
+            kLatvia,      kLithuania,  kLuxembourg,  kManchukuo,   kMongolia,        kNaziGermany,  kNetherlands,
+            kNeutral,     kNewZealand, kNorway,      kPhilippines, kPoland,          kPortugal,     kRomania,
+            kSaudiArabia, kSlovakia,   kSovietUnion, kSpain,       kSpanishRepublic, kSweden,       kSwitzerland,
+            kThailand,    kTurkey,     kUSA,         kVichyFrance, kYugoslavia};
+}
+
+/// The ranges that each active mod has of something, one after the other.
+template <class List, class RangeOf> List FromEachMod(RangeOf p_rangeOf, List p_start = {})
+{
+    for (const auto& mod : MenuState::activeMods)
+        std::ranges::copy(p_rangeOf(*mod), std::back_inserter(p_start));
+    return p_start;
+}
+
+template <class T>
+void ApplyChanges(const std::vector<std::shared_ptr<T>>& p_base, const std::vector<std::shared_ptr<T>>& p_changes,
+                  QString T::*p_secondKey)
+{
+    QHash<std::pair<QString, QString>, const T*> lastChanges;
+    for (const auto& change : p_changes)
+        lastChanges.insert({change->Name, *change.*p_secondKey}, change.get());
+    for (const auto& record : p_base) {
+        if (const T* change = lastChanges.value({record->Name, *record.*p_secondKey}))
+            StaticClass::CopyModdableProperties(*record, *change);
+    }
+}
+
+std::vector<QString> SortedOnceEach(const std::vector<QString>& p_names)
+{
+    OrderedSet<QString> distinct;
+    for (const QString& name : p_names)
+        distinct.insert(name);
+    std::vector<QString> sorted(distinct.begin(), distinct.end());
+    // The C locale would sort by character code.
+    const QLocale locale = QLocale::system().collation();
+    std::ranges::stable_sort(sorted, QCollator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale));
+    return sorted;
+}
+
+} // namespace
+
+UnitList StaticClass::GetAllUnits()
+{
+    UnitList units = OfficialUnits::GetInstance().ListOfficialUnits;
+    std::ranges::move(GetModdedUnits(), std::back_inserter(units));
+    return units;
+}
+
+UnitList StaticClass::GetModdedUnits()
+{
+    return FromEachMod<UnitList>([](const Mod& p_mod) { return p_mod.customUnits->ListOfCustomUnits; });
+}
+
+HeroList StaticClass::GetAllHeroes()
+{
+    return FromEachMod<HeroList>([](const Mod& p_mod) { return p_mod.moddedHeroes->heroes; });
+}
+
+UnitList StaticClass::GetModdedUnistsStatsChanges()
+{
+    return FromEachMod<UnitList>([](const Mod& p_mod) { return p_mod.modifiedBaseUnits->Units; });
+}
+
+TileList StaticClass::GetModdedTilesStatsChanges()
+{
+    return FromEachMod<TileList>([](const Mod& p_mod) { return std::views::values(p_mod.modifiedBaseTiles->tiles); });
+}
+
+void StaticClass::UpdateUnitsStatsFromModsChanges()
+{
+    OfficialUnitsORIGINAL::Load();
+    UnitList& base = OfficialUnits::GetInstance().ListOfficialUnits;
+    base = OfficialUnitsORIGINAL::GetInstance().units;
+    ApplyChanges(base, GetModdedUnistsStatsChanges(), &Unit::Country);
+}
+
+void StaticClass::UpdateTilesStatsFromModsChanges()
+{
+    OfficialTilesORIGINAL::Load();
+    TileList& base = OfficialTiles::GetInstance().ListOfOfficialTiles;
+    base = OfficialTilesORIGINAL::GetInstance().tiles;
+    ApplyChanges(base, GetModdedTilesStatsChanges(), &Tile::Season);
+}
+
+void StaticClass::CopyModdableProperties(Unit& o_base, const Unit& p_change)
+{
+    CopyFields(o_base, p_change, kModdableUnitProperties);
+}
+
+void StaticClass::CopyModdableProperties(Tile& o_base, const Tile& p_change)
+{
+    CopyFields(o_base, p_change, kModdableTileProperties);
+}
+
+void StaticClass::GenerateListOfCountries()
+{
+    const auto customCountries = [](const Mod& p_mod) { return p_mod.customCountries->ListOfCustomCountries; };
+    MenuState::moddedCountries = SortedOnceEach(FromEachMod<std::vector<QString>>(customCountries));
+    MenuState::listOfAllCountries = SortedOnceEach(FromEachMod(customCountries, BuiltInCountries()));
+    MenuState::listOfAllCountries.insert(MenuState::listOfAllCountries.begin(), Countries::kNone);
+}
+
+std::shared_ptr<Mod> StaticClass::FindModByName(const QString& p_modName)
+{
+    const auto found = std::ranges::find(MenuState::activeMods, p_modName, &Mod::name);
+    return found == MenuState::activeMods.end() ? nullptr : *found;
+}
+
+void StaticClass::SaveUnitsAllMods()
+{
+    for (const auto& mod : MenuState::activeMods) {
+        mod->customUnits->Save(*mod);
+        mod->modifiedBaseUnits->Save(*mod);
+    }
+}
+
+void StaticClass::SaveTilesAllMods()
+{
+    for (const auto& mod : MenuState::activeMods) {
+        mod->customTiles->Save(*mod);
+        mod->modifiedBaseTiles->Save(*mod);
+    }
+}
+
+void StaticClass::SaveCountriesAllMods()
+{
+    for (const auto& mod : MenuState::activeMods)
+        mod->customCountries->Save(*mod);
+}
+
+void StaticClass::SaveHeroesAllMods()
+{
+    for (const auto& mod : MenuState::activeMods)
+        mod->moddedHeroes->Save(*mod);
+}
+
+double StaticClass::GetDirectorySize(const QString& p_directoryPath)
+{
+    qint64 bytes = 0;
+    for (const QString& path : FilesUnder(p_directoryPath))
+        bytes += QFileInfo(path).size();
+    return double(bytes) / kBytesPerMegabyte;
+}

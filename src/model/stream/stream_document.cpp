@@ -1,0 +1,354 @@
+#include "model/stream/stream_document.h"
+
+#include "engine/error.h"
+#include "model/stream/object_stream.h"
+#include "model/stream/wire_format.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kMaxDepth = 32;
+constexpr int kMaxMembers = 512;
+/// Every value takes a byte of the stream, except in a run of nulls. This many cover an empty board of 500 by 500
+/// twice.
+constexpr size_t kFreeValues = 500'000;
+
+// clang-format off
+constexpr std::string_view kKnownClasses[] = {
+    "GameData", "GameSettings", "Map", "Tile", "Player", "Unit", "Hero", "Event", "EventAction", "Coordinates",
+    "Notification", "Statistic", "Policy", "LineData", "PlayerSettings",
+    "OfficialUnits", "OfficialTiles", "CustomUnits", "CustomTiles", "CustomCountries", "ModifiedBaseUnits",
+    "ModifiedBaseTiles", "ModdedHeroes",
+    "ActionTypes", "CheckTypes", "NotificationTypes", "Policies+Type", "Policies+Categories", "UnitCategories",
+    "AsleepStates", "FacingRotations", "AllowedRotations", "GameLanguages", "KeyCode",
+    Wire::kList, Wire::kSet, Wire::kDictionary, Wire::kPair,
+};
+// clang-format on
+
+std::string_view PlainClassName(std::string_view p_stored)
+{
+    const std::string_view name = p_stored.substr(0, p_stored.find('['));
+    return name.starts_with("System.") ? name : name.substr(name.rfind('.') + 1);
+}
+
+bool IsKnownClass(std::string_view p_name)
+{
+    const bool isComparer = p_name.starts_with("System.Collections.Generic.") && p_name.find("Comparer") != p_name.npos;
+    return isComparer || std::ranges::find(kKnownClasses, p_name) != std::end(kKnownClasses);
+}
+
+std::string_view PlainMemberName(std::string_view p_stored)
+{
+    return p_stored.starts_with('<') ? p_stored.substr(1, p_stored.find('>') - 1) : p_stored;
+}
+
+class Parser {
+public:
+    explicit Parser(StreamDocument& o_document)
+        : _document(o_document), _bytes(o_document.bytes.constData(), o_document.bytes.size())
+    {}
+
+    void Parse()
+    {
+        _document.values.reserve(_bytes.size() / 2);
+        _document.root = ReadHeader();
+        for (WireRecord record = NextRecord(); record != WireRecord::End; record = NextRecord())
+            ReadObject(record, 0);
+        Resolve(_document.root);
+        for (StreamValue& value : _document.values)
+            Resolve(value);
+    }
+
+private:
+    std::string_view Take(size_t p_length)
+    {
+        if (p_length > _bytes.size() - _position)
+            ThrowDamagedStream("it ends too early");
+        _position += p_length;
+        return {_bytes.data() + _position - p_length, p_length};
+    }
+
+    template <class T> T Read()
+    {
+        T value;
+        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+        return value;
+    }
+
+    int ReadCount(size_t p_limit)
+    {
+        const auto count = Read<int32_t>();
+        if (count < 0 || size_t(count) > p_limit)
+            ThrowDamagedStream("a length is out of range");
+        return count;
+    }
+
+    std::string_view ReadText()
+    {
+        size_t length = 0;
+        for (int shift = 0; shift <= 28; shift += 7) {
+            const auto byte = Read<uint8_t>();
+            length |= size_t(byte & 0x7F) << shift;
+            if (byte < 0x80)
+                return Take(length);
+        }
+        ThrowDamagedStream("a text's length is out of range");
+    }
+
+    size_t ValueLimit() const { return _bytes.size() + kFreeValues; }
+
+    StreamValue ReadHeader()
+    {
+        if (Read<WireRecord>() != WireRecord::Header)
+            ThrowDamagedStream("it is not in the game's format");
+        const auto rootId = Read<uint32_t>();
+        Read<int32_t>();
+        if (Read<int32_t>() != Wire::kMajorVersion || Read<int32_t>() != 0)
+            ThrowDamagedStream("it is not in the game's format");
+        return {StreamValue::Tag::Object, Primitive::None, rootId};
+    }
+
+    WireRecord NextRecord()
+    {
+        auto record = Read<WireRecord>();
+        for (; record == WireRecord::Library; record = Read<WireRecord>()) {
+            Read<int32_t>();
+            ReadText();
+        }
+        return record;
+    }
+
+    Primitive ReadPrimitiveType()
+    {
+        const auto primitive = Read<Primitive>();
+        if (Wire::Width(primitive) == 0 && primitive != Primitive::Char && primitive != Primitive::Decimal)
+            ThrowDamagedStream("it holds an unknown kind of number");
+        return primitive;
+    }
+
+    StreamValue ReadPrimitive(Primitive p_primitive)
+    {
+        const StreamValue value{StreamValue::Tag::Primitive, p_primitive, uint32_t(_position)};
+        if (p_primitive == Primitive::Decimal)
+            ReadText();
+        else if (p_primitive == Primitive::Char)
+            Take(std::max(std::countl_one(Read<uint8_t>()) - 1, 0));
+        else
+            Take(Wire::Width(p_primitive));
+        return value;
+    }
+
+    /// Only a bare primitive needs its declaration in order to be read: all else carries its own type.
+    Primitive ReadDeclaration(WireType p_type)
+    {
+        switch (p_type) {
+        case WireType::Primitive: return ReadPrimitiveType();
+        case WireType::PrimitiveArray: ReadPrimitiveType(); break;
+        case WireType::SystemClass: ReadText(); break;
+        case WireType::Class:
+            ReadText();
+            Read<int32_t>();
+            break;
+        case WireType::String:
+        case WireType::Object:
+        case WireType::ObjectArray:
+        case WireType::StringArray: break;
+        default: ThrowDamagedStream("it holds an unknown kind of member");
+        }
+        return Primitive::None;
+    }
+
+    uint32_t ReadClass(uint32_t p_id, bool p_hasLibrary)
+    {
+        StreamClass description;
+        description.name = PlainClassName(ReadText());
+        if (!IsKnownClass(description.name))
+            ThrowDamagedStream(
+                QString("it holds the unknown class \"%1\"").arg(ToQString(description.name.substr(0, 60))));
+        const int count = ReadCount(kMaxMembers);
+        for (int i = 0; i < count; ++i)
+            description.memberNames.push_back(PlainMemberName(ReadText()));
+        for (const char type : Take(count))
+            description.memberPrimitives.push_back(ReadDeclaration(WireType(type)));
+        if (p_hasLibrary)
+            Read<int32_t>();
+        _document.classes.push_back(std::move(description));
+        return _classById[p_id] = uint32_t(_document.classes.size() - 1);
+    }
+
+    uint32_t FindClass(uint32_t p_id) const
+    {
+        const auto found = _classById.constFind(p_id);
+        if (found == _classById.cend())
+            ThrowDamagedStream("an object has no class");
+        return *found;
+    }
+
+    void Define(uint32_t p_id, const StreamObject& p_object)
+    {
+        _objectById.insert(p_id, uint32_t(_document.objects.size()));
+        _document.objects.push_back(p_object);
+        if (size_t(_objectById.size()) != _document.objects.size())
+            ThrowDamagedStream("two objects have the same number");
+    }
+
+    /// Reads p_count values and returns the index of the first. Objects nested in them append their own values behind.
+    template <class DeclaredAt> uint32_t ReadValues(size_t p_count, int p_depth, DeclaredAt p_declaredAt)
+    {
+        const size_t first = _document.values.size();
+        if (p_count > ValueLimit() - first)
+            ThrowDamagedStream("it claims more values than it can hold");
+        _document.values.resize(first + p_count);
+        for (size_t i = 0; i < p_count;) {
+            if (const Primitive bare = p_declaredAt(i); bare != Primitive::None) {
+                _document.values[first + i++] = ReadPrimitive(bare);
+            } else if (const WireRecord record = NextRecord(); IsNullRun(record)) {
+                i += ReadNullRun(record, p_count - i);
+            } else {
+                const StreamValue value = ReadValue(record, p_depth);
+                _document.values[first + i++] = value;
+            }
+        }
+        return uint32_t(first);
+    }
+
+    static bool IsNullRun(WireRecord p_record)
+    {
+        return p_record == WireRecord::NullRun || p_record == WireRecord::ShortNullRun;
+    }
+
+    size_t ReadNullRun(WireRecord p_record, size_t p_room)
+    {
+        const size_t length = p_record == WireRecord::NullRun ? Read<uint32_t>() : Read<uint8_t>();
+        if (length > p_room)
+            ThrowDamagedStream("a length is out of range");
+        return length;
+    }
+
+    StreamValue ReadValue(WireRecord p_record, int p_depth)
+    {
+        switch (p_record) {
+        case WireRecord::Null: return {};
+        case WireRecord::BoxedPrimitive: return ReadPrimitive(ReadPrimitiveType());
+        case WireRecord::Reference: return {StreamValue::Tag::Object, Primitive::None, Read<uint32_t>()};
+        default: return {StreamValue::Tag::Object, Primitive::None, ReadObject(p_record, p_depth + 1)};
+        }
+    }
+
+    StreamObject ReadInstance(uint32_t p_classIndex, int p_depth)
+    {
+        const size_t count = _document.classes[p_classIndex].memberNames.size();
+        const auto declaredAt = [&](size_t p_index) {
+            return _document.classes[p_classIndex].memberPrimitives[p_index];
+        };
+        return {.classIndex = p_classIndex, .first = ReadValues(count, p_depth, declaredAt)};
+    }
+
+    StreamObject ReadString()
+    {
+        _document.strings.push_back(ToQString(ReadText()));
+        return {.shape = StreamObject::Shape::String, .first = uint32_t(_document.strings.size() - 1)};
+    }
+
+    StreamObject ReadElements(StreamObject::Shape p_shape, Extent p_extent, Primitive p_bare, int p_depth)
+    {
+        StreamObject array{.shape = p_shape, .extent = p_extent};
+        const size_t count = size_t(p_extent.rows) * size_t(p_extent.columns);
+        if (Wire::Width(p_bare) > 0) {
+            array.packed = p_bare;
+            array.first = uint32_t(_position);
+            Take(count * Wire::Width(p_bare));
+        } else {
+            array.first = ReadValues(count, p_depth, [p_bare](size_t) { return p_bare; });
+        }
+        return array;
+    }
+
+    StreamObject ReadPlainArray(bool p_isPrimitive, int p_depth)
+    {
+        const Extent extent{ReadCount(ValueLimit())};
+        const Primitive bare = p_isPrimitive ? ReadPrimitiveType() : Primitive::None;
+        return ReadElements(StreamObject::Shape::Array, extent, bare, p_depth);
+    }
+
+    StreamObject ReadGeneralArray(int p_depth)
+    {
+        const auto layout = Read<WireArray>();
+        const auto rank = Read<int32_t>();
+        if (layout > WireArray::Rectangular || rank < 1 || rank > 2)
+            ThrowDamagedStream("it holds an unknown kind of array");
+        const Extent extent{ReadCount(ValueLimit()), rank == 2 ? ReadCount(ValueLimit()) : 1};
+        const Primitive bare = ReadDeclaration(Read<WireType>());
+        return ReadElements(rank == 2 ? StreamObject::Shape::Grid : StreamObject::Shape::Array, extent, bare, p_depth);
+    }
+
+    /// Returns the object's number in the stream.
+    uint32_t ReadObject(WireRecord p_record, int p_depth)
+    {
+        if (p_depth > kMaxDepth)
+            ThrowDamagedStream("it is nested too deeply");
+        const auto id = Read<uint32_t>();
+        switch (p_record) {
+        case WireRecord::ClassWithId: Define(id, ReadInstance(FindClass(Read<uint32_t>()), p_depth)); break;
+        case WireRecord::SystemClass: Define(id, ReadInstance(ReadClass(id, false), p_depth)); break;
+        case WireRecord::Class: Define(id, ReadInstance(ReadClass(id, true), p_depth)); break;
+        case WireRecord::String: Define(id, ReadString()); break;
+        case WireRecord::Array: Define(id, ReadGeneralArray(p_depth)); break;
+        case WireRecord::PrimitiveArray: Define(id, ReadPlainArray(true, p_depth)); break;
+        case WireRecord::ObjectArray:
+        case WireRecord::StringArray: Define(id, ReadPlainArray(false, p_depth)); break;
+        default: ThrowDamagedStream("it holds an unknown kind of record");
+        }
+        return id;
+    }
+
+    /// References may point forwards, so they hold the stream's own numbers until all has been read.
+    void Resolve(StreamValue& o_value) const
+    {
+        if (o_value.tag != StreamValue::Tag::Object)
+            return;
+        const auto found = _objectById.constFind(o_value.place);
+        if (found == _objectById.cend())
+            ThrowDamagedStream("it refers to an object that it does not hold");
+        o_value.place = *found;
+    }
+
+    StreamDocument& _document;
+    std::string_view _bytes;
+    size_t _position = 0;
+    QHash<uint32_t, uint32_t> _classById;
+    QHash<uint32_t, uint32_t> _objectById;
+};
+
+} // namespace
+
+void ThrowDamagedStream(const QString& p_reason)
+{
+    throw Error(QString("The data is damaged: %1.").arg(p_reason));
+}
+
+StreamDocument::StreamDocument(const QByteArray& p_bytes) : bytes(p_bytes)
+{
+    if (bytes.size() > kMaxStreamSize)
+        ThrowDamagedStream("it is too large");
+    Parser(*this).Parse();
+}
+
+StreamValue StreamDocument::Element(const StreamObject& p_array, int p_index) const
+{
+    if (p_array.packed == Primitive::None)
+        return values[p_array.first + p_index];
+    return {StreamValue::Tag::Primitive, p_array.packed,
+            uint32_t(p_array.first + p_index * Wire::Width(p_array.packed))};
+}
+
+StreamValue StreamDocument::Member(const StreamObject& p_instance, std::string_view p_name) const
+{
+    const auto& names = classes[p_instance.classIndex].memberNames;
+    const auto found = std::ranges::find(names, p_name);
+    return found == names.end() ? StreamValue{} : values[p_instance.first + (found - names.begin())];
+}

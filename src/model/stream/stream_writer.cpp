@@ -1,0 +1,305 @@
+#include "engine/error.h"
+#include "model/stream/object_stream.h"
+#include "model/stream/wire_names.h"
+
+#include <QHash>
+
+#include <cstring>
+#include <deque>
+#include <map>
+
+namespace {
+
+/// Writes a graph breadth first: a member that points at an object writes only its number and queues it.
+class Writer {
+public:
+    Writer()
+    {
+        Put(WireRecord::Header, kRootId, int32_t(-1), Wire::kMajorVersion, int32_t(0));
+        for (const WireLibrary library : {WireLibrary::Game, WireLibrary::Engine, WireLibrary::StandardSets}) {
+            Put(WireRecord::Library, library);
+            PutText(Wire::LibraryName(library));
+        }
+    }
+
+    QByteArray WriteRoot(ObjectRef p_root)
+    {
+        if (!(p_root.type->record || p_root.type->element) || IsNull(*p_root.type, p_root.value))
+            throw Error("There is nothing to write.");
+        Identify(*p_root.type, p_root.value);
+        return Finish();
+    }
+
+    QByteArray WriteArguments(std::initializer_list<ObjectRef> p_arguments)
+    {
+        Put(WireRecord::ObjectArray, _nextId++, int32_t(p_arguments.size()));
+        for (const auto& [type, value] : p_arguments) {
+            if (type->kind == StreamKind::Primitive)
+                Put(WireRecord::BoxedPrimitive, type->primitive);
+            if (type->kind == StreamKind::ValueRecord)
+                WriteReference(*type, value);
+            else
+                WriteValue(*type, value);
+        }
+        return Finish();
+    }
+
+private:
+    /// A list, a set or a dictionary is written as several objects.
+    enum class Piece : uint8_t { Whole, Content, Comparer, Pair };
+
+    struct Queued {
+        int32_t id;
+        Piece piece;
+        const StreamType* type;
+        const void* value;
+    };
+
+    /// Objects are numbered after the libraries.
+    static constexpr int32_t kRootId = 4;
+    static constexpr int32_t kCollectionVersion = 0;
+
+    void PutBytes(const void* p_bytes, size_t p_length)
+    {
+        if (p_length > size_t(_bytes.size()) - _length)
+            Grow(_length + p_length);
+        std::memcpy(_data + _length, p_bytes, p_length);
+        _length += p_length;
+    }
+
+    void Grow(size_t p_needed)
+    {
+        if (p_needed > size_t(kMaxStreamSize))
+            throw Error("The data is too large to be written.");
+        _bytes.resize(std::min(qsizetype(2 * p_needed + 1024), kMaxStreamSize));
+        _data = _bytes.data();
+    }
+
+    template <class... T> void Put(T... p_values) { (PutBytes(&p_values, sizeof p_values), ...); }
+
+    void PutText(std::string_view p_text)
+    {
+        size_t length = p_text.size();
+        for (; length >= 0x80; length >>= 7)
+            Put(uint8_t(length | 0x80));
+        Put(uint8_t(length));
+        PutBytes(p_text.data(), p_text.size());
+    }
+
+    void PutDeclarationDetails(const WireDeclaration& p_declaration)
+    {
+        if (p_declaration.type == WireType::Primitive || p_declaration.type == WireType::PrimitiveArray)
+            Put(p_declaration.primitive);
+        if (p_declaration.type == WireType::SystemClass || p_declaration.type == WireType::Class)
+            PutText(p_declaration.name.text);
+        if (p_declaration.type == WireType::Class)
+            Put(p_declaration.name.library);
+    }
+
+    void PutClass(int32_t p_id, const WireClass& p_class)
+    {
+        const bool isStandard = p_class.name.library == WireLibrary::Standard;
+        Put(isStandard ? WireRecord::SystemClass : WireRecord::Class, p_id);
+        PutText(p_class.name.text);
+        Put(int32_t(p_class.members.size()));
+        for (const WireMember& member : p_class.members)
+            PutText(member.name);
+        for (const WireMember& member : p_class.members)
+            Put(member.declaration.type);
+        for (const WireMember& member : p_class.members)
+            PutDeclarationDetails(member.declaration);
+        if (!isStandard)
+            Put(p_class.name.library);
+    }
+
+    /// The first instance of a class carries its description; the others refer to that.
+    void BeginInstance(int32_t p_id, const StreamType& p_type, Piece p_piece = Piece::Whole)
+    {
+        const auto [described, isNew] = _classIds.try_emplace({&p_type, p_piece}, p_id);
+        if (!isNew)
+            Put(WireRecord::ClassWithId, p_id, described->second);
+        else if (p_piece == Piece::Whole)
+            PutClass(p_id, Wire::ClassOf(p_type));
+        else
+            PutClass(p_id, p_piece == Piece::Pair ? Wire::PairClassOf(p_type) : Wire::ComparerClassOf(p_type));
+    }
+
+    /// What is written in place and cannot be referred to has a negative number.
+    int32_t InlineId() { return -_nextId++; }
+
+    int32_t Enqueue(Piece p_piece, const StreamType& p_type, const void* p_value)
+    {
+        _queue.push_back({_nextId, p_piece, &p_type, p_value});
+        return _nextId++;
+    }
+
+    static bool IsNull(const StreamType& p_type, const void* p_value)
+    {
+        return !p_value || (p_type.pointee && !p_type.pointee(p_value)) || (p_type.isNull && p_type.isNull(p_value));
+    }
+
+    int32_t Identify(const StreamType& p_type, const void* p_value)
+    {
+        if (!p_type.record)
+            return Enqueue(Piece::Whole, p_type, p_value);
+        const void* record = p_type.pointee ? p_type.pointee(p_value) : p_value;
+        int32_t& id = _recordIds[record];
+        if (id == 0)
+            id = Enqueue(Piece::Whole, p_type, record);
+        return id;
+    }
+
+    void WriteReference(const StreamType& p_type, const void* p_value)
+    {
+        if (IsNull(p_type, p_value))
+            Put(WireRecord::Null);
+        else
+            Put(WireRecord::Reference, Identify(p_type, p_value));
+    }
+
+    void WritePrimitive(Primitive p_primitive, const void* p_value)
+    {
+        if (p_primitive == Primitive::DateTime)
+            Put(static_cast<const DateTime*>(p_value)->ToBinary());
+        else
+            PutBytes(p_value, Wire::Width(p_primitive));
+    }
+
+    /// Equal texts are written once: a board repeats a few names many thousand times.
+    void WriteString(const QString& p_text)
+    {
+        if (p_text.isNull())
+            return Put(WireRecord::Null);
+        int32_t& id = _stringIds[p_text];
+        if (id != 0)
+            return Put(WireRecord::Reference, id);
+        id = _nextId++;
+        Put(WireRecord::String, id);
+        PutText(p_text.toStdString());
+    }
+
+    void WriteOptionalByte(std::optional<uint8_t> p_byte)
+    {
+        if (p_byte)
+            Put(WireRecord::BoxedPrimitive, Primitive::Byte, *p_byte);
+        else
+            Put(WireRecord::Null);
+    }
+
+    void WriteValue(const StreamType& p_type, const void* p_value)
+    {
+        switch (p_type.kind) {
+        case StreamKind::Primitive: return WritePrimitive(p_type.primitive, p_value);
+        case StreamKind::String: return WriteString(*static_cast<const QString*>(p_value));
+        case StreamKind::OptionalByte: return WriteOptionalByte(*static_cast<const std::optional<uint8_t>*>(p_value));
+        case StreamKind::Enum: BeginInstance(InlineId(), p_type); return WritePrimitive(p_type.primitive, p_value);
+        case StreamKind::ValueRecord: return WriteRecord(InlineId(), p_type, p_value);
+        default: return WriteReference(p_type, p_value);
+        }
+    }
+
+    void WriteRecord(int32_t p_id, const StreamType& p_type, const void* p_record)
+    {
+        BeginInstance(p_id, p_type);
+        for (const RecordMember& member : p_type.record().members)
+            WriteValue(*member.type, member.In(p_record));
+    }
+
+    Extent ListElements(const Queued& p_collection)
+    {
+        _elements.clear();
+        return p_collection.type->list(p_collection.value, _elements);
+    }
+
+    void WriteCollectionObject(const Queued& p_collection)
+    {
+        const StreamType& type = *p_collection.type;
+        const int32_t count = ListElements(p_collection).rows;
+        const int32_t contentId = Enqueue(Piece::Content, type, p_collection.value);
+        BeginInstance(p_collection.id, type);
+        if (type.kind == StreamKind::List)
+            return Put(WireRecord::Reference, contentId, count, kCollectionVersion);
+        Put(kCollectionVersion, WireRecord::Reference, Enqueue(Piece::Comparer, type, nullptr));
+        Put(count, WireRecord::Reference, contentId);
+    }
+
+    void BeginArray(int32_t p_id, const StreamType& p_type, Extent p_extent)
+    {
+        const auto [entry, isNew] = _elementDeclarations.try_emplace(&p_type);
+        if (isNew)
+            entry->second = Wire::DeclareElement(p_type);
+        const WireDeclaration& element = entry->second;
+
+        if (p_type.kind == StreamKind::Grid) {
+            Put(WireRecord::Array, p_id, WireArray::Rectangular, int32_t(2), p_extent.rows, p_extent.columns);
+        } else if (element.type == WireType::Primitive) {
+            return Put(WireRecord::PrimitiveArray, p_id, p_extent.rows, element.primitive);
+        } else if (element.type == WireType::String) {
+            return Put(WireRecord::StringArray, p_id, p_extent.rows);
+        } else {
+            const bool holdsArrays =
+                !p_type.key && (p_type.element->kind == StreamKind::Array || p_type.element->kind == StreamKind::Grid);
+            Put(WireRecord::Array, p_id, holdsArrays ? WireArray::Jagged : WireArray::Single, int32_t(1),
+                p_extent.rows);
+        }
+        Put(element.type);
+        PutDeclarationDetails(element);
+    }
+
+    void WriteArray(const Queued& p_array)
+    {
+        const StreamType& type = *p_array.type;
+        BeginArray(p_array.id, type, ListElements(p_array));
+        for (size_t i = 0; i < _elements.size(); ++i) {
+            const bool isKey = type.key && i % 2 == 0;
+            if (isKey)
+                BeginInstance(InlineId(), type, Piece::Pair);
+            WriteValue(isKey ? *type.key : *type.element, _elements[i]);
+        }
+    }
+
+    void WriteQueued(const Queued& p_object)
+    {
+        const StreamType& type = *p_object.type;
+        if (p_object.piece == Piece::Comparer)
+            BeginInstance(p_object.id, type, Piece::Comparer);
+        else if (type.record)
+            WriteRecord(p_object.id, type, p_object.value);
+        else if (p_object.piece == Piece::Content || type.kind == StreamKind::Array || type.kind == StreamKind::Grid)
+            WriteArray(p_object);
+        else
+            WriteCollectionObject(p_object);
+    }
+
+    QByteArray Finish()
+    {
+        for (; !_queue.empty(); _queue.pop_front())
+            WriteQueued(_queue.front());
+        Put(WireRecord::End);
+        _bytes.truncate(qsizetype(_length));
+        return std::move(_bytes);
+    }
+
+    QByteArray _bytes;
+    char* _data = nullptr;
+    size_t _length = 0;
+    int32_t _nextId = kRootId;
+    std::deque<Queued> _queue;
+    std::vector<const void*> _elements;
+    QHash<const void*, int32_t> _recordIds;
+    QHash<QString, int32_t> _stringIds;
+    std::map<std::pair<const StreamType*, Piece>, int32_t> _classIds;
+    std::map<const StreamType*, WireDeclaration> _elementDeclarations;
+};
+
+} // namespace
+
+QByteArray StaticClass::ObjectToByteArray(ObjectRef p_root)
+{
+    return Writer().WriteRoot(p_root);
+}
+
+QByteArray StaticClass::ConvertArgumentsToByteArray(std::initializer_list<ObjectRef> p_arguments)
+{
+    return Compress(Writer().WriteArguments(p_arguments));
+}
