@@ -1,0 +1,23 @@
+# The layers that run without a window. Each links only the one before it, and Qt Core.
+
+function(salient_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;LINKS" ${ARGN})
+    list(TRANSFORM LAYER_FOLDERS PREPEND src/)
+    salient_sources(sources ${LAYER_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/src/(battlefield/view|ui/widgets)/")
+    add_library(${name} STATIC ${sources})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON LINKER_LANGUAGE CXX)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC Qt6::Core ${LAYER_LINKS})
+    if(name STREQUAL salient_engine)
+        target_precompile_headers(${name} PRIVATE ${SALIENT_CORE_HEADERS})
+    else()
+        target_precompile_headers(${name} REUSE_FROM salient_engine)
+    endif()
+endfunction()
+
+salient_layer(salient_engine FOLDERS engine)
+salient_layer(salient_model  FOLDERS model content localisation LINKS salient_engine ZLIB::ZLIB)
+salient_layer(salient_battle FOLDERS battlefield turns          LINKS salient_model)
+salient_layer(salient_ai     FOLDERS ai                         LINKS salient_battle)
+salient_layer(salient_panels FOLDERS ui menus online editor     LINKS salient_ai)

@@ -1,0 +1,38 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${CMAKE_BINARY_DIR}/fixtures SYMBOLIC)
+
+# The fixtures. This library links no layer of its own: each test program brings the highest that it tests.
+salient_sources(support tests/support)
+list(FILTER support EXCLUDE REGEX "/tests/support/window/")
+add_library(salient_test_support STATIC ${support})
+target_include_directories(salient_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(salient_test_support PUBLIC Qt6::Core GTest::gtest GTest::gmock)
+target_precompile_headers(salient_test_support PRIVATE ${SALIENT_CORE_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+
+function(salient_tests name layer)
+    list(TRANSFORM ARGN PREPEND tests/)
+    salient_sources(sources ${ARGN})
+    add_executable(${name} ${sources} tests/main.cpp)
+    target_link_libraries(${name} PRIVATE salient_test_support ${layer})
+    target_precompile_headers(${name} REUSE_FROM salient_test_support)
+    if(NOT layer STREQUAL salient_engine)
+        add_dependencies(${name} baked_assets)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+endfunction()
+
+salient_tests(engine_tests salient_engine engine)
+salient_tests(model_tests  salient_model  model content localisation)
+salient_tests(battle_tests salient_battle battlefield turns)
+salient_tests(ai_tests     salient_ai     ai)
+salient_tests(panel_tests  salient_panels ui menus editor scenarios)
+
+salient_sources(benchmarks benchmarks)
+list(FILTER benchmarks EXCLUDE REGEX "/benchmarks/window/")
+add_executable(salient-bench ${benchmarks})
+target_link_libraries(salient-bench PRIVATE salient_test_support salient_panels benchmark::benchmark)
+target_precompile_headers(salient-bench PRIVATE ${SALIENT_CORE_HEADERS} <benchmark/benchmark.h>)
+add_dependencies(salient-bench baked_assets)
