@@ -22,7 +22,6 @@ protected:
 
 private:
     virtual std::vector<Tile*> ListVictoryPointTiles() const = 0;
-    // Asked only about a unit that has a board object.
     virtual Tile* FindTileUnder(const Unit& p_unit) const = 0;
 
     static inline const BoardQueries* _board = nullptr;

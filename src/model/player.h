@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/nullable.h"
-#include "engine/ordered_map.h"
-#include "engine/ordered_set.h"
+#include "engine/containers.h"
 #include "model/countries.h"
 #include "model/policies.h"
 #include "model/stream/record.h"

@@ -69,6 +69,7 @@ inline constexpr QLatin1StringView kDesert{"Desert"};
 namespace TileNames {
 inline constexpr QLatin1StringView kSea{"Sea"};
 inline constexpr QLatin1StringView kLake{"Lake"};
+inline constexpr QLatin1StringView kVillage{"Village"};
 inline constexpr QLatin1StringView kSmallHarbour{"SmallHarbour"};
 inline constexpr QLatin1StringView kDestroyed{"destroyed"};
 inline constexpr QLatin1StringView kDestroyedSuffix{" destroyed"};

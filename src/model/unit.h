@@ -68,11 +68,13 @@ public:
     bool CanMoveOverMountains() const;
     bool CanApplyZoneOfControl(const Unit& p_other) const;
 
-    // Draws an ID that no unit of the game has.
-    void GenerateNewID();
+    // Draws an ID that no unit of the game has; the end of the range is excluded.
+    void GenerateNewID(int p_lowest = INT32_MIN, int p_end = INT32_MAX);
     int GetArmour() const { return Armour; }
     float GetHPPercent(bool p_forDamagePurposes = false) const;
     bool HasMotorTransport() const { return IsMotorized || IsMechanized; }
+    // It has a board object, and that stands on a hex.
+    bool IsOnBoard() const;
     // False without an owner.
     bool OwnerHasPolicy(Policies::Type p_type) const;
     // Sends the unit to the other members of a realtime game.
