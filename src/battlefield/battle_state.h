@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/stopwatch.h"
+#include "model/media_lookup.h"
+
+#include <deque>
+#include <memory>
+
+class Unit;
+
+// What the board's rules read and write of the classes above them. Each owner inherits its part.
+
+enum class EndGameResults { VICTORY, DEFEAT };
+
+// The interface manager's.
+struct InterfaceState : CounterStyle {
+    // A modal panel is open, so the board and the camera ignore the pointer.
+    static inline bool isUIOpen = false;
+    // Which of two units on one hex is drawn.
+    static inline bool showAirUnit = false;
+    static inline float LeftClickTime = 0;
+    static inline EndGameResults matchResult = EndGameResults::DEFEAT;
+};
+
+// The reserve panel's.
+struct DeploymentState {
+    // The reserve unit that is being placed.
+    static inline std::shared_ptr<Unit> selectedUnit;
+
+    // Fills MapGO::listOfSpawnableTiles with the hexes on which the current player may place it.
+    static void PrepareSpawningZone();
+};
+
+// The tile transfer panel's.
+struct TileTransferState {
+    static inline bool isOpen = false;
+};
+
+// The camera's: with these, hexes and counters tell a tap from a pan or a pinch.
+struct GestureState {
+    static inline Stopwatch oneFingerOnScreenStopwatch;
+    static inline Stopwatch twoFingerOnScreenStopwatch;
+    static inline Stopwatch timeElapsedAfterReleasedTwoFingersStopwatch;
+};
+
+// A pause that an action asks the computer to make. It is shared, because a walk still adjusts it once it is queued.
+struct AIWaitInstruction {
+    float waitTime = 0;
+};
+
+// The computer opponent's.
+struct AIState {
+    static inline bool startTurn = false;
+    static inline bool isPlaying = false;
+    static inline bool needToRefreshEnemyVPs = false;
+    static inline bool supplyDepotNeeded = false;
+    static inline std::deque<std::shared_ptr<AIWaitInstruction>> AIWaitInstructions;
+
+    static std::shared_ptr<AIWaitInstruction> QueueWait(float p_seconds)
+    {
+        return AIWaitInstructions.emplace_back(std::make_shared<AIWaitInstruction>(p_seconds));
+    }
+};

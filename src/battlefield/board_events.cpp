@@ -1,0 +1,7 @@
+#include "battlefield/board_events.h"
+
+BoardEvents& BoardEvents::Get()
+{
+    static BoardEvents events;
+    return events;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/vec2.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Notification;
+class TileGO;
+class Unit;
+class UnitGO;
+
+enum class FloatingText { Damage, Experience, LevelUp, AmmoLoss, FuelLoss };
+enum class BoardEffect { Explosion, Surrender };
+enum class UnitSound { Movement, Attack };
+
+// Lists of the board that are drawn over the hexes.
+enum class BoardOverlay { Reach, Targets, Radius, Detections, MovePath, SupplyLine, Waypoints };
+
+// What the board and the turn engine announce to the layers above them. Connect directly. No rule depends on anyone
+// listening, and whether an effect is on screen is for the view to ask.
+class BoardEvents : public QObject {
+    Q_OBJECT
+
+public:
+    static BoardEvents& Get();
+
+signals:
+    // For the view. These come by the thousand, so it only notes what to draw again.
+    void HexChanged(TileGO& p_hex); // its picture, flag, name, smoke or building icon
+    void FogChanged(TileGO& p_hex);
+    void TerritoryChanged();
+    void CounterChanged(UnitGO& p_counter); // created, moved, shown, hidden, or with new figures
+    void CounterRemoved(UnitGO& p_counter);
+    void OverlayChanged(BoardOverlay p_overlay);
+
+    void CounterSelected(UnitGO& p_counter, bool p_isAnimated);
+    void CounterGlides(UnitGO& p_counter, TileGO& p_from, TileGO& p_to, float p_seconds);
+    void TextFloats(FloatingText p_kind, TileGO& p_hex, const QString& p_text);
+    void EffectPlays(BoardEffect p_effect, TileGO& p_hex);
+    void CameraGlideRequested(Vec2 p_target, float p_seconds);
+    void HexHighlighted(TileGO& p_hex);
+
+    // For the sound manager
+    void UnitSoundRequested(UnitSound p_kind, const QString& p_name, float p_delay = 0);
+
+    // For the interface: the pointer and the selection
+    void HexHovered(TileGO& p_hex);
+    void UnitHovered(UnitGO& p_counter);
+    void UnitHoverEnded();
+    void SelectedUnitShown(UnitGO& p_counter);
+    void SelectionCleared();
+    void UnitHistoryRequested(UnitGO& p_counter);
+    void HexChosenForTransfer(TileGO& p_hex);
+
+    // For the interface: figures that are out of date. Money and manpower are announced by the model.
+    void IncomeChanged();
+    void VictoryPointsChanged();
+    void CoreUnitsChanged();
+    void ReserveChanged();
+
+    // For the interface: windows
+    void ScenarioStarted();
+    void ConfirmationRequested(const QString& p_text, const std::function<void()>& p_onYes);
+    void EventMessageShown(const QString& p_text);
+    void RelationshipChanged(const QString& p_country1, const QString& p_country2, const QString& p_text);
+
+    // For the interface: the turn
+    void CurrentPlayerChanged();
+    void TurnAndDateChanged();
+    void WeatherChanged();
+    void NotificationsChanged();
+};

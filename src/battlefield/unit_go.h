@@ -1,0 +1,101 @@
+#pragma once
+
+#include "battlefield/tile_go.h"
+#include "engine/scene_object.h"
+#include "engine/stopwatch.h"
+#include "model/unit.h"
+
+#include <vector>
+
+// The counter of a unit on the board, and the orders that it carries out. IsShown says whether the viewer sees it.
+class UnitGO : public SceneObject {
+public:
+    std::shared_ptr<Unit> unit;
+    TileGO* tileGO = nullptr;
+
+    // The counter
+    void SetSprite();
+    void UpdateAllUnitsInfo();
+    void RotateUnit(const TileGO& p_departureTileGO, const TileGO& p_arrivalTileGO);
+    void SetUnitRotation();
+    void DisplayXPGain(const QString& p_value);
+    void DisplayLevelUp();
+
+    double spawnTime = 0;
+
+    // Selection and the pointer
+    void OnHover();
+    void OnRelease();
+    void OnHoverExit();
+    void SelectUnit(bool p_playAnimation);
+    void ShowSelectedUnitStats();
+    void OpenStatsMenu();
+    void ShowRangedRadius();
+
+    // Sight
+    void RemoveFogOfWarAroundUnit();
+
+    std::vector<TileGO*> listOfNewlyDiscoveredTiles;
+
+    // Routes
+    void GetPathToTile(Tile& p_targetTile, bool p_waypointPath, bool p_drawPath);
+    void ShowPotentialPaths();
+
+    std::vector<TileGO*> listOfpotentialTiles;
+    std::vector<TileGO*> currentPath;
+
+    // Moving
+    void MoveUnitToTile(TileGO& p_targetTileGO);
+    void MoveToWayPoint();
+    void AssignUnitToTile(TileGO& p_tileGO);
+    bool CanSwapUnits(const UnitGO& p_swapWithUnitGO) const;
+    void SwapUnits(UnitGO& p_swapWithUnitGO);
+    void ConfirmationSwap();
+
+    bool isMoving = false;
+    bool isRetreating = false;
+    bool overrunning = false;
+
+    // What undoing the last move puts back
+    bool canUndo = false;
+    TileGO* prevTile = nullptr;
+    uint8_t prevMP = 0;
+    int16_t prevAutonomy = 0;
+    int32_t prevHP = 0;
+    int16_t backupHowManyTimesUnitMoved = 0;
+    uint8_t backupHowManyTimesTilesTheUnitMoved = 0;
+    uint8_t backupEntrenchmentLevel = 0;
+    bool backupHasAttacked = false;
+
+    // Supply
+    void CalculateSupplyRoute(bool p_drawSupplyLine);
+    void ResupplyAlly(UnitGO& p_supplyTargetUnitGO);
+
+    std::vector<TileGO*> supplyLine;
+
+    // Transport
+    void EmbarkDisembarkTrain(bool p_sendRPC);
+    void EmbarkDisembarkBoat(bool p_sendRPC);
+    void EmbarkDisembarkPlane();
+    void LoadParachutists(bool p_sendRPC);
+    void DropParachutist(bool p_sendRPC);
+    bool HasAvailableRailroadNearby() const;
+
+    // Combat
+    void ShowPotentialTargets();
+    void ShowPotentialDamage();
+    void AttackUnit(TileGO& p_tileGO, bool p_isRetaliationPossible, bool p_isSupportPossible, bool p_isAmbush);
+    void Attack(UnitGO& p_targetUnitGO);
+    void AttackTile(TileGO& p_tileGO);
+    void DiveUndiveSubmarine(bool p_sendRPC);
+    void KillUnit(bool p_sendRPC, bool p_animateDeath);
+    int CalculateEncirclement() const;
+    static void RotateAttackedUnit(UnitGO& p_unitGOToTurn, const UnitGO& p_referenceUnitGO);
+    static void DisplayDamage(UnitGO& p_attackingUnitGO, UnitGO& p_attackedUnitGO);
+
+    Handle<UnitGO> targetedUnitGO;
+
+    // The computer's plans
+    TileGO* goal = nullptr;
+    std::vector<TileGO*> AIpathToVP;
+};
