@@ -53,16 +53,6 @@ template <class T> bool IsReadable(const QString& p_path)
     }
 }
 
-/// A file that we could not read may still be of use to the mod's author.
-void MoveAside(const QString& p_path)
-{
-    QString aside = p_path + ".damaged";
-    for (int number = 2; QFileInfo::exists(aside); ++number)
-        aside = p_path + ".damaged" + QString::number(number);
-    if (!QFile::rename(p_path, aside))
-        throw Error(QString("The damaged file \"%1\" could not be moved aside.").arg(p_path));
-}
-
 } // namespace
 
 template <class T> QString ModFile<T>::StandardPath(const QString& p_modFolder)
@@ -95,7 +85,7 @@ template <class T> void ModFile<T>::Save(const Mod& p_mod)
             if (p_mod.installLocation.isEmpty())
                 throw Error(QString("The mod \"%1\" has no folder.").arg(p_mod.name));
             if (QFileInfo::exists(path))
-                MoveAside(path);
+                Files::MoveAside(path);
             Files::MakeFolder(QFileInfo(path).path());
         }
         file.fileLocation = path;

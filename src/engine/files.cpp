@@ -74,6 +74,15 @@ void Files::MakeFolder(const QString& p_path)
         throw Error(QString("Could not create the folder \"%1\"").arg(p_path));
 }
 
+void Files::MoveAside(const QString& p_path)
+{
+    QString aside = p_path + ".damaged";
+    for (int number = 2; QFileInfo::exists(aside); ++number)
+        aside = p_path + ".damaged" + QString::number(number);
+    if (!QFile::rename(p_path, aside))
+        throw Error(QString("The damaged file \"%1\" could not be moved aside.").arg(p_path));
+}
+
 bool Files::IsPlainName(QStringView p_name)
 {
     return !p_name.isEmpty() && p_name != u"." && p_name != u".." && std::ranges::none_of(p_name, IsForbiddenInName);

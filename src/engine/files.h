@@ -18,6 +18,8 @@ void Write(const QString& p_path, const QByteArray& p_bytes);
 // Makes the folder too, and leaves alone a file that already holds these bytes.
 void WriteIfChanged(const QString& p_path, const QByteArray& p_bytes);
 void MakeFolder(const QString& p_path);
+// Renames a file that could not be read, which may still be of use to its author.
+void MoveAside(const QString& p_path);
 
 // A single file or folder name: no separator, no control character, and neither "." nor "..".
 bool IsPlainName(QStringView p_name);

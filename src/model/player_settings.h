@@ -219,4 +219,6 @@ public:
     KeyCode SelectPen{};
     KeyCode SelectEraser{};
     KeyCode ToggleAISpeed{};
+
+    QString savedUsername; // Not stored: the account under which the key store was last used.
 };

@@ -1,0 +1,123 @@
+#include "model/display_texts.h"
+
+#include "localisation/localization_manager.h"
+#include "model/countries.h"
+#include "model/menu_state.h"
+#include "model/player_settings.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+
+namespace {
+struct ManpowerScale {
+    int64_t upTo;
+    int precision; // Whatever is less than this is cut off.
+    int unit;
+    const char* suffix;
+};
+
+constexpr ManpowerScale kManpowerScales[] = {
+    {9'999, 10, 1'000, " K"},
+    {99'999, 100, 1'000, " K"},
+    {1'000'000, 1'000, 1'000, " K"},
+    {INT64_MAX, 10'000, 1'000'000, " M"},
+};
+
+constexpr std::pair<GameLanguages, const char*> kDateCultures[] = {
+    {GameLanguages::FR, "fr-FR"},    {GameLanguages::DE, "de-DE"}, {GameLanguages::IT, "it-IT"},
+    {GameLanguages::PT, "pt-PT"},    {GameLanguages::RU, "ru-RU"}, {GameLanguages::KR, "ko-KR"},
+    {GameLanguages::JP, "ja-JP"},    {GameLanguages::PL, "pl-PL"}, {GameLanguages::FI, "fi-FI"},
+    {GameLanguages::SE, "sv-SE"},    {GameLanguages::TR, "tr-TR"}, {GameLanguages::ES, "es-ES"},
+    {GameLanguages::GR, "el-GR"},    {GameLanguages::CZ, "cs-CZ"}, {GameLanguages::CNS, "zh-Hans"},
+    {GameLanguages::CNT, "zh-Hant"},
+};
+
+QLocale NumberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString TranslateOr(const QString& p_key, const QString& p_fallback)
+{
+    const QString text = LocalizationManager::Translate(p_key);
+    return text == kNoTranslation ? p_fallback : text;
+}
+
+QString YearText(DateTime p_date)
+{
+    return QString::number(p_date.Year()).rightJustified(4, '0');
+}
+} // namespace
+
+QString StaticClass::GetManpowerForUI(int p_manpower)
+{
+    const ManpowerScale& scale = *std::ranges::find_if(
+        kManpowerScales, [&](const ManpowerScale& p_scale) { return std::abs(int64_t{p_manpower}) <= p_scale.upTo; });
+    // Cut in whole numbers: in floating point 2300 would show as 2.29.
+    const double shown = static_cast<double>(p_manpower - p_manpower % scale.precision) / scale.unit;
+    return NumberLocale().toString(shown, 'f', QLocale::FloatingPointShortest) + scale.suffix;
+}
+
+QString StaticClass::GetSizeInMB(const QByteArray& p_bytes)
+{
+    constexpr double kMegabyte = 1024 * 1024;
+    return NumberLocale().toString(static_cast<double>(p_bytes.size()) / kMegabyte, 'f', 2) + " MB";
+}
+
+QString StaticClass::GetLocalizedIdeology(const QString& p_name)
+{
+    return TranslateOr(p_name, p_name);
+}
+
+QString StaticClass::GetLocalizedFaction(const QString& p_name)
+{
+    return TranslateOr(p_name, p_name);
+}
+
+QString StaticClass::GetLocalizedCampaignSide(const QString& p_country)
+{
+    const bool isAxis = p_country == Countries::kNaziGermany || p_country == Countries::kJapan;
+    return LocalizationManager::Translate(isAxis ? "txt-axis side" : "txt-allies side");
+}
+
+QString StaticClass::GetLocalizedScenario(const QString& p_filePath)
+{
+    const QFileInfo file(p_filePath);
+    return TranslateOr(file.fileName(), file.completeBaseName());
+}
+
+QString StaticClass::GetLocalizedCountry(const QString& p_country)
+{
+    if (Contains(MenuState::moddedCountries, p_country))
+        return p_country;
+    const QString text = LocalizationManager::Translate(p_country);
+    if (text != kNoTranslation)
+        return text;
+    qDebug("%s is missing a translation in %s", qUtf8Printable(p_country),
+           qUtf8Printable(LanguageCode(PlayerSettings::GetInstance().Language)));
+    return p_country;
+}
+
+QLocale StaticClass::GetCultureInfo()
+{
+    for (const auto& [language, culture] : kDateCultures) {
+        if (language == PlayerSettings::GetInstance().Language)
+            return QLocale(QString::fromLatin1(culture));
+    }
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// Several languages decline a month's name after a day, and not when it stands alone.
+QString StaticClass::GetLocalizedDate(DateTime p_date)
+{
+    return QString::number(p_date.Day()) + ' ' + GetCultureInfo().monthName(p_date.Month()) + ' ' + YearText(p_date);
+}
+
+QString StaticClass::GetLocalizedShortDate(DateTime p_date)
+{
+    return GetCultureInfo().standaloneMonthName(p_date.Month()) + ' ' + YearText(p_date);
+}

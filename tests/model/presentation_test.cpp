@@ -1,0 +1,120 @@
+#include "model/display_texts.h"
+#include "model/helpers.h"
+#include "model/media_lookup.h"
+#include "model/menu_state.h"
+#include "model/player_settings.h"
+#include "model/tile.h"
+#include "model/unit.h"
+#include "model/unit_symbols.h"
+#include "support/model_test.h"
+
+#include <QLocale>
+
+namespace {
+
+using namespace StaticClass;
+using PresentationTest = ModelTest;
+
+TEST_F(PresentationTest, ManpowerIsCutNotRounded)
+{
+    const std::pair<int, const char*> cases[] = {{0, "0 K"},          {2300, "2.3 K"},     {9999, "9.99 K"},
+                                                 {99999, "99.9 K"},   {1000000, "1000 K"}, {1000001, "1 M"},
+                                                 {2345678, "2.34 M"}, {-1509, "-1.5 K"},   {INT32_MIN, "-2147.48 M"}};
+    for (const auto& [manpower, text] : cases)
+        EXPECT_EQ(GetManpowerForUI(manpower), text);
+
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_EQ(GetManpowerForUI(1500), "1,5 K");
+}
+
+TEST_F(PresentationTest, DatesFollowTheChosenLanguage)
+{
+    const std::tuple<GameLanguages, const char*, const char*> cases[] = {
+        {GameLanguages::NL, "1 September 1939", "September 1939"},
+        {GameLanguages::PL, "1 września 1939", "wrzesień 1939"},
+    };
+    for (const auto& [language, date, shortDate] : cases) {
+        PlayerSettings::GetInstance().Language = language;
+        EXPECT_EQ(GetLocalizedDate({1939, 9, 1}), date);
+        EXPECT_EQ(GetLocalizedShortDate({1939, 9, 1}), shortDate);
+    }
+    EXPECT_EQ(GetLocalizedScenario("/maps/St. Vith.sav"), "St. Vith");
+}
+
+TEST_F(PresentationTest, TheDiceFavourNoSide)
+{
+    std::array<int, 100> counts{};
+    for (int roll = 0; roll < 20000; ++roll)
+        ++counts.at(RandomNumber(100));
+    EXPECT_NEAR(std::accumulate(counts.begin(), counts.begin() + 50, 0), 10000, 300);
+}
+
+TEST_F(PresentationTest, AUnitsKindChoosesItsSymbolAndCounter)
+{
+    struct Case {
+        const char* name;
+        QLatin1StringView filter;
+        std::vector<bool Unit::*> flags;
+        const char* symbol;
+        const char* counter;
+    };
+    const Case cases[] = {
+        {"Sappers",
+         UnitFilter::kInfantry,
+         {&Unit::IsEngineers, &Unit::IsMotorized},
+         "Motorized engineers",
+         "Counter engineers"},
+        {"Marine sappers", UnitFilter::kInfantry, {&Unit::IsEngineers}, "Marines", "Counter engineers"},
+        {"Airborne", UnitFilter::kInfantry, {&Unit::IsParatrooper, &Unit::IsDropable}, "Droppable", "Counter Fighter"},
+        {"Howitzer", UnitFilter::kArtillery, {&Unit::IsMechanized}, "Armoured artillery", "Counter ground"},
+        {"Field gun", UnitFilter::kAntitank, {&Unit::IsHorsed, &Unit::IsOnBoat}, "Horse AT", "Counter navy"},
+        {"Fast battleship", UnitFilter::kBoat, {&Unit::IsDestroyer}, "Battleship", "Counter navy"},
+        {"Station", UnitFilter::kBuilding, {&Unit::IsRADAR}, "RADAR", "Counter full square"},
+    };
+    for (const Case& example : cases) {
+        Unit unit;
+        unit.Name = example.name;
+        unit.FilterType = example.filter;
+        for (const auto flag : example.flags)
+            unit.*flag = true;
+        EXPECT_EQ(UnitSymbols::NatoSymbol(unit), example.symbol);
+        EXPECT_EQ(UnitSymbols::Counter(unit, false), example.counter);
+    }
+}
+
+TEST_F(PresentationTest, ModsComeBeforeTheFallBackPictures)
+{
+    Unit unit;
+    unit.Name = "Flak cart";
+    unit.Country = "Ruritania";
+    unit.FilterType = UnitFilter::kAA;
+    EXPECT_EQ(GetUnitSprite(unit), "Units/Null/AA");
+    MenuState::moddedUnitsGraphics.Add("Ruritania Null", "/any.png");
+    EXPECT_EQ(GetUnitSprite(unit), "/any.png");
+    MenuState::moddedUnitsGraphics.Add("Ruritania Flak cart", "/cart.png");
+    EXPECT_EQ(GetUnitSprite(unit), "/cart.png");
+
+    MenuState::moddedUnitsGraphics.Add("Communist China Flag", "/red.png");
+    MenuState::moddedUnitsGraphics.Add("China Flag", "/blue.png");
+    EXPECT_EQ(GetFlagSprite("China"), "/blue.png");
+    EXPECT_EQ(GetFlagSprite("../UI/Icons/flag"), "Flags/Null");
+    EXPECT_EQ(GetUISound("Click"), "Sounds/UI/Click");
+}
+
+TEST_F(PresentationTest, ForestsVaryOutsideTheDesertAndAMissingTileShowsOnlyInTheMenu)
+{
+    DrawMap({"f"});
+    Tile& forest = At(0, 0);
+    MenuState::moddedTilesGraphics.Add("Summer ThinForest2", "/pines.png");
+    MenuState::moddedTilesGraphics.Add("Desert ThinForest", "/palms.png");
+    EXPECT_EQ(GetTileSprite(forest, 2), "/pines.png");
+    forest.Season = Seasons::kDesert;
+    EXPECT_EQ(GetTileSprite(forest), "/palms.png");
+
+    forest.Name = "Lava";
+    EXPECT_EQ(GetTileSprite(forest), "");
+    MenuState::isMainMenu = true;
+    EXPECT_EQ(GetTileSprite(forest), "Tile no graphics");
+}
+
+} // namespace
