@@ -1,1 +1,41 @@
-# Everything that needs a window.
+# Everything that needs a window: the QML module, the game itself, and the tests that drive it.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Qml Quick Test Widgets)
+find_package(Qt6Keychain REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+
+include(${CMAKE_CURRENT_LIST_DIR}/qml_module.cmake)
+
+set(SALIENT_QUICK_HEADERS ${SALIENT_CORE_HEADERS} <QImage> <QQmlEngine> <QQuickItem> <QQuickWindow>)
+
+salient_sources(sources src/app src/ui/widgets src/battlefield/view)
+list(FILTER sources EXCLUDE REGEX "/src/app/main.cpp$")
+add_library(salient_window STATIC ${sources} ${SALIENT_QML_RESOURCES})
+set_target_properties(salient_window PROPERTIES AUTOMOC ON)
+target_link_libraries(salient_window
+    PUBLIC salient_panels Qt6::Quick Qt6::Widgets
+    PRIVATE Qt6::Svg Qt6Keychain::Qt6Keychain PkgConfig::MIXER)
+target_precompile_headers(salient_window PRIVATE ${SALIENT_QUICK_HEADERS})
+
+add_executable(salient src/app/main.cpp)
+target_link_libraries(salient PRIVATE salient_window)
+add_dependencies(salient baked_assets)
+
+install(TARGETS salient)
+install(FILES src/app/salient.desktop DESTINATION share/applications)
+install(FILES "${SALIENT_SHARE}/resources/UI/App icon.svg" DESTINATION share/icons/hicolor/scalable/apps
+        RENAME salient.svg)
+
+if(BUILD_TESTING)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+
+    salient_sources(sources tests/window tests/support/window)
+    add_executable(window_tests ${sources})
+    target_link_libraries(window_tests PRIVATE salient_test_support salient_window Qt6::Test)
+    target_precompile_headers(window_tests PRIVATE ${SALIENT_QUICK_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+    add_dependencies(window_tests salient)
+    # Windows on one display take the keyboard from each other.
+    gtest_discover_tests(window_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 900 RESOURCE_LOCK display)
+endif()

@@ -24,6 +24,8 @@ signals:
     // For every layer. The text is already translated; the sound is one of "Sounds/UI/".
     void ToastRequested(const QString& p_text, float p_seconds = kToastSeconds);
     void UISoundRequested(const QString& p_soundName);
+    void DelayedUnitSoundRequested(float p_delay, const QString& p_attackSound);
+    void TooltipDismissed();
 
     // For the turn engine
     void EventTriggered(const std::shared_ptr<Event>& p_event);

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <vector>
 
 // The screen and the game's window on it. This base is the answer without a window: a monitor that ignores requests.
 class DisplayDevice {
@@ -16,6 +17,8 @@ public:
     virtual QSize ScreenSize() const { return {1920, 1080}; }
     virtual float DotsPerInch() const { return 96; }
     virtual int RefreshRate() const { return 60; }
+    // The sizes that the player may choose, smallest first.
+    virtual std::vector<QSize> Resolutions() const { return {{1280, 720}, {1920, 1080}}; }
 
     virtual void SetResolution(QSize /*p_size*/, bool /*p_fullscreen*/) {}
     virtual void SetAntiAliasing(int /*p_samples*/) {}

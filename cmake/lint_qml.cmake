@@ -1,0 +1,26 @@
+# Checks every QML file against the real properties and commands of the C++ classes.
+set(work ${MODULE}/../types)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+
+file(GLOB_RECURSE headers ${SOURCES}/*.h)
+foreach(header IN LISTS headers)
+    file(STRINGS ${header} marks REGEX "QML[_.]")
+    if(marks)
+        string(MAKE_C_IDENTIFIER ${header} name)
+        execute_process(COMMAND ${MOC} -I${SOURCES} -I${QT_HEADERS} --output-json --no-notes -o ${work}/${name} ${header}
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endforeach()
+file(GLOB classes ${work}/*.json)
+execute_process(COMMAND ${REGISTRAR} --import-name Salient --major-version 1 --minor-version 0
+                        --generate-qmltypes ${MODULE}/salient.qmltypes -o ${work}/unused.cpp ${classes}
+                ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+file(GLOB stale ${MODULE}/*.qml)
+file(REMOVE ${stale} ${work}/unused.cpp)
+file(GLOB_RECURSE files ${SOURCES}/*.qml)
+file(COPY ${files} DESTINATION ${MODULE})
+file(GLOB files RELATIVE ${MODULE} ${MODULE}/*.qml)
+execute_process(COMMAND ${QMLLINT} -I .. --unused-imports disable ${files}
+                WORKING_DIRECTORY ${MODULE} COMMAND_ERROR_IS_FATAL ANY)

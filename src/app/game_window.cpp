@@ -1,0 +1,102 @@
+#include "app/game_window.h"
+
+#include "app/qml_module.h"
+#include "engine/input.h"
+#include "engine/scenes.h"
+#include "localisation/scene_translator.h"
+#include "ui/panel.h"
+#include "ui/widgets/app.h"
+#include "ui/widgets/pictures.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+
+namespace {
+constexpr QSize kSmallestWindow{640, 300};
+constexpr QSize kIconSize{128, 128};
+
+std::unique_ptr<QQmlContext> ContextOfPanels(QQmlEngine& p_engine)
+{
+    auto context = std::make_unique<QQmlContext>(&p_engine);
+    for (SceneObject* object : Scenes::Objects())
+        if (auto* panel = dynamic_cast<Panel*>(object))
+            context->setContextProperty(panel->metaObject()->className(), panel);
+    return context;
+}
+}
+
+void GameWindow::PrepareQt()
+{
+    // Drawing on the game's own thread lets the board read the game's state as it draws.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+}
+
+GameWindow::GameWindow() : _app(QmlModule::Install(_engine)), _input(*this, _app)
+{
+    setTitle("Salient");
+    setIcon(QPixmap::fromImage(Pictures::Load("UI/App icon", kIconSize)));
+    setMinimumSize(kSmallestWindow);
+    setColor(Qt::black);
+
+    connect(this, &QWindow::widthChanged, this, &GameWindow::FitContent);
+    connect(this, &QWindow::heightChanged, this, &GameWindow::FitContent);
+    const SceneEvents* scenes = &SceneEvents::Get();
+    connect(scenes, &SceneEvents::Loaded, this, &GameWindow::ShowScene);
+    connect(scenes, &SceneEvents::Unloading, this, &GameWindow::Clear);
+    connect(scenes, &SceneEvents::QuitRequested, this, &QWindow::close, Qt::QueuedConnection);
+}
+
+GameWindow::~GameWindow()
+{
+    Clear();
+}
+
+void GameWindow::ShowScene(const QString& p_name)
+{
+    SceneTranslator::Instance().TranslateScene();
+    ShowQml(QmlModule::FileUrl(p_name + "Scene"));
+}
+
+bool GameWindow::ShowQml(const QUrl& p_file)
+{
+    Clear();
+    FitContent();
+    _panels = ContextOfPanels(_engine);
+    QQmlComponent component(&_engine, p_file);
+    const QVariantMap placement{{"parent", QVariant::fromValue(contentItem())}, {"width", width()}, {"height", height()}};
+    if (component.isReady())
+        _root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(placement, _panels.get())));
+    if (!_root)
+        qCritical().noquote() << component.errorString();
+    return _root != nullptr;
+}
+
+// The QML goes before the panels do, so that no binding ever finds its panel missing.
+void GameWindow::Clear()
+{
+    _root.reset();
+    _panels.reset();
+}
+
+void GameWindow::FitContent()
+{
+    _app.SetSize(size(), devicePixelRatio());
+    if (_root)
+        _root->setSize(size());
+}
+
+bool GameWindow::event(QEvent* p_event)
+{
+    if (p_event->isInputEvent()) {
+        emit InputArriving();
+        _input.Feed(static_cast<QInputEvent&>(*p_event));
+    } else if (p_event->type() == QEvent::FocusIn) {
+        Scenes::NotifyAppFocus(true);
+    } else if (p_event->type() == QEvent::FocusOut) {
+        Input::ReleaseAll();
+        Scenes::NotifyAppFocus(false);
+    }
+    return QQuickWindow::event(p_event);
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Templates as T
+import Salient
+
+// What all buttons share. They never take the keyboard, which belongs to the game's own key bindings.
+T.AbstractButton {
+    id: control
+
+    property string tooltip
+
+    implicitWidth: Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
+    spacing: Theme.px(8)
+    font: Theme.controlFont
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    opacity: enabled ? 1 : Theme.disabledOpacity
+
+    Loader {
+        anchors.fill: parent
+        active: control.tooltip !== ""
+        sourceComponent: Tooltip { text: control.tooltip }
+    }
+
+    // A finger that rests to read the tooltip must not also give the order: a button does not click after a hold
+    // that somebody listens to.
+    Connections {
+        target: control.tooltip !== "" && App.touchInUse ? control : null
+
+        function onPressAndHold() {}
+    }
+}

@@ -1,0 +1,35 @@
+#include "ui/widgets/app.h"
+
+#include "localisation/scene_translator.h"
+#include "ui/widgets/pictures.h"
+
+App::App()
+{
+    connect(&SceneTranslator::Instance(), &SceneTranslator::FontChanged, this, &App::ScriptFontChanged);
+}
+
+void App::SetSize(QSizeF p_size, qreal p_pixelRatio)
+{
+    _pixelRatio = p_pixelRatio;
+    if (std::exchange(_size, p_size) != p_size)
+        emit SizeChanged();
+}
+
+void App::SetPointer(QPointF p_position, bool p_isFinger)
+{
+    if (std::exchange(_pointer, p_position) != p_position)
+        emit PointerChanged();
+    if (std::exchange(_touchInUse, p_isFinger) != p_isFinger)
+        emit TouchInUseChanged();
+}
+
+QString App::ScriptFont() const
+{
+    return SceneTranslator::Instance().GetActiveFontAsset();
+}
+
+QUrl App::PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF p_size, QColor p_tint, bool p_crop) const
+{
+    using Pictures::Fit;
+    return Pictures::Url(p_picture, p_fallback, (p_size * _pixelRatio).toSize(), p_tint, p_crop ? Fit::Cover : Fit::Inside);
+}

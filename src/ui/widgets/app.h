@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+// What the theme and the controls know of the window that they are in.
+class App : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QSizeF size MEMBER _size NOTIFY SizeChanged)
+    Q_PROPERTY(QPointF pointer MEMBER _pointer NOTIFY PointerChanged)
+    // The player last used a finger, so nothing counts as hovered.
+    Q_PROPERTY(bool touchInUse MEMBER _touchInUse NOTIFY TouchInUseChanged)
+    Q_PROPERTY(QString scriptFont READ ScriptFont NOTIFY ScriptFontChanged)
+
+public:
+    App();
+
+    void SetSize(QSizeF p_size, qreal p_pixelRatio);
+    void SetPointer(QPointF p_position, bool p_isFinger);
+    QPointF Pointer() const { return _pointer; }
+    QString ScriptFont() const;
+
+    Q_INVOKABLE QUrl PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF p_size, QColor p_tint,
+                                bool p_crop) const;
+
+signals:
+    void SizeChanged();
+    void PointerChanged();
+    void TouchInUseChanged();
+    void ScriptFontChanged();
+
+private:
+    QSizeF _size;
+    qreal _pixelRatio = 1;
+    QPointF _pointer;
+    bool _touchInUse = false;
+};
