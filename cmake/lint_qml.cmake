@@ -13,7 +13,9 @@ foreach(header IN LISTS headers)
     endif()
 endforeach()
 file(GLOB classes ${work}/*.json)
-execute_process(COMMAND ${REGISTRAR} --import-name Salient --major-version 1 --minor-version 0
+file(GLOB qt_classes ${QT_LIBRARIES}/metatypes/qt6core_*.json ${QT_LIBRARIES}/metatypes/qt6quick_*.json)
+list(JOIN qt_classes , qt_classes)
+execute_process(COMMAND ${REGISTRAR} --import-name Salient --major-version 1 --minor-version 0 --foreign-types ${qt_classes}
                         --generate-qmltypes ${MODULE}/salient.qmltypes -o ${work}/unused.cpp ${classes}
                 ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
@@ -22,5 +24,5 @@ file(REMOVE ${stale} ${work}/unused.cpp)
 file(GLOB_RECURSE files ${SOURCES}/*.qml)
 file(COPY ${files} DESTINATION ${MODULE})
 file(GLOB files RELATIVE ${MODULE} ${MODULE}/*.qml)
-execute_process(COMMAND ${QMLLINT} -I .. --unused-imports disable ${files}
+execute_process(COMMAND ${QMLLINT} -I .. --deferred-property-id disable ${files}
                 WORKING_DIRECTORY ${MODULE} COMMAND_ERROR_IS_FATAL ANY)

@@ -28,5 +28,6 @@ add_custom_target(qmllint
     COMMAND ${CMAKE_COMMAND} -DSOURCES=${PROJECT_SOURCE_DIR}/src -DMODULE=${qml_module}
             -DMOC=$<TARGET_FILE:Qt6::moc> -DREGISTRAR=$<TARGET_FILE:Qt6::qmltyperegistrar>
             -DQMLLINT=$<TARGET_FILE:Qt6::qmllint> -DQT_HEADERS=${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}
+            -DQT_LIBRARIES=${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBS}
             -P ${CMAKE_CURRENT_LIST_DIR}/lint_qml.cmake
     VERBATIM)

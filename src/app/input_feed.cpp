@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 
 namespace {
+constexpr float kWheelNotch = QWheelEvent::DefaultDeltasPerStep;
+
 Vec2 ToVec2(QPointF p_point)
 {
     return {float(p_point.x()), float(p_point.y())};
@@ -20,8 +22,8 @@ bool Covers(const QQuickItem& p_item, QPointF p_position)
 // A label takes buttons only for the sake of its links, and the layer of pop-ups only to close them.
 bool TakesPointer(const QQuickItem& p_item)
 {
-    return p_item.acceptedMouseButtons() != Qt::NoButton && !p_item.inherits("QQuickText")
-           && !p_item.inherits("QQuickOverlay");
+    return p_item.acceptedMouseButtons() != Qt::NoButton && !p_item.inherits("QQuickText") &&
+           !p_item.inherits("QQuickOverlay");
 }
 
 bool HasInterfaceAt(const QQuickItem& p_parent, QPointF p_position)
@@ -43,35 +45,27 @@ bool IsInPopup(const QQuickItem* p_item)
 TouchPhase PhaseOf(const QEventPoint& p_point)
 {
     switch (p_point.state()) {
-    case QEventPoint::Pressed:
-        return TouchPhase::Began;
-    case QEventPoint::Released:
-        return TouchPhase::Ended;
-    default:
-        return TouchPhase::Moved;
+    case QEventPoint::Pressed: return TouchPhase::Began;
+    case QEventPoint::Released: return TouchPhase::Ended;
+    default: return TouchPhase::Moved;
     }
 }
-}
+} // namespace
 
 void InputFeed::Feed(const QInputEvent& p_event)
 {
     switch (p_event.type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return FeedKey(static_cast<const QKeyEvent&>(p_event));
+    case QEvent::KeyRelease: return FeedKey(static_cast<const QKeyEvent&>(p_event));
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::Wheel:
-        return FeedMouse(static_cast<const QSinglePointEvent&>(p_event));
+    case QEvent::Wheel: return FeedMouse(static_cast<const QSinglePointEvent&>(p_event));
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return FeedTouches(static_cast<const QTouchEvent&>(p_event));
-    case QEvent::TouchCancel:
-        return Input::ReleaseAll();
-    default:
-        return;
+    case QEvent::TouchEnd: return FeedTouches(static_cast<const QTouchEvent&>(p_event));
+    case QEvent::TouchCancel: return Input::ReleaseAll();
+    default: return;
     }
 }
 
@@ -107,7 +101,7 @@ void InputFeed::FeedMouse(const QSinglePointEvent& p_event)
     if (isPress)
         EndTypingOutside(p_event.position());
     if (p_event.type() == QEvent::Wheel)
-        Input::FeedWheel(float(static_cast<const QWheelEvent&>(p_event).angleDelta().y()) / QWheelEvent::DefaultDeltasPerStep);
+        Input::FeedWheel(float(static_cast<const QWheelEvent&>(p_event).angleDelta().y()) / kWheelNotch);
     else if (p_event.button() != Qt::NoButton)
         Input::FeedKey(KeyCodeFromQt(p_event.button()), isPress);
 }

@@ -88,7 +88,7 @@ Item {
                 id: body
 
                 Layout.margins: modal.padding
-                Layout.maximumHeight: Number.POSITIVE_INFINITY
+                Layout.maximumHeight: Infinity
                 spacing: Theme.gap
             }
 
