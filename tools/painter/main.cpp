@@ -1,7 +1,8 @@
 #include "tool_main.h"
+#include "units.h"
 
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    return RunAssetSteps({});
+    return RunAssetSteps({PaintUnits});
 }
