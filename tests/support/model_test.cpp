@@ -79,10 +79,7 @@ void ForgetModel()
     MenuState::ResetMenuState();
     GameData::GetInstance() = {};
     PlayerSettings::GetInstance() = {};
-    OfficialUnits::GetInstance() = {};
-    OfficialUnitsORIGINAL::GetInstance() = {};
-    OfficialTiles::GetInstance() = {};
-    OfficialTilesORIGINAL::GetInstance() = {};
+    StaticClass::ResetContent();
     Policies::policies.clear();
     LocalizationManager::activeLocale.reset();
     EditorState::selectedTile.reset();
