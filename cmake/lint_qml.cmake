@@ -22,7 +22,16 @@ execute_process(COMMAND ${REGISTRAR} --import-name Salient --major-version 1 --m
 file(GLOB stale ${MODULE}/*.qml)
 file(REMOVE ${stale} ${work}/unused.cpp)
 file(GLOB_RECURSE files ${SOURCES}/*.qml)
-file(COPY ${files} DESTINATION ${MODULE})
+
+# The pragma lets qmllint follow ids into delegates. Only its copies get it: Qt 6.4's Loader refuses bound components.
+foreach(file IN LISTS files)
+    file(READ ${file} text)
+    if(text MATCHES "pragma ComponentBehavior")
+        message(FATAL_ERROR "${file}: leave out the pragma ComponentBehavior, which breaks Loader and OnDemand")
+    endif()
+    get_filename_component(name ${file} NAME)
+    file(WRITE ${MODULE}/${name} "pragma ComponentBehavior: Bound; ${text}")
+endforeach()
 file(GLOB files RELATIVE ${MODULE} ${MODULE}/*.qml)
 execute_process(COMMAND ${QMLLINT} -I .. --deferred-property-id disable ${files}
                 WORKING_DIRECTORY ${MODULE} COMMAND_ERROR_IS_FATAL ANY)

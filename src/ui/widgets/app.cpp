@@ -3,6 +3,16 @@
 #include "localisation/scene_translator.h"
 #include "ui/widgets/pictures.h"
 
+namespace {
+// A large picture is not drawn anew for every pixel by which the window is dragged.
+int InSteps(int p_pixels)
+{
+    constexpr int kLarge = 512;
+    constexpr int kStep = 128;
+    return p_pixels <= kLarge ? p_pixels : (p_pixels + kStep - 1) / kStep * kStep;
+}
+} // namespace
+
 App::App()
 {
     connect(&SceneTranslator::Instance(), &SceneTranslator::FontChanged, this, &App::ScriptFontChanged);
@@ -28,8 +38,11 @@ QString App::ScriptFont() const
     return SceneTranslator::Instance().GetActiveFontAsset();
 }
 
-QUrl App::PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF p_size, QColor p_tint, bool p_crop) const
+QUrl App::PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF p_size, QColor p_tint,
+                     bool p_crop) const
 {
     using Pictures::Fit;
-    return Pictures::Url(p_picture, p_fallback, (p_size * _pixelRatio).toSize(), p_tint, p_crop ? Fit::Cover : Fit::Inside);
+    const QSize pixels = (p_size * _pixelRatio).toSize();
+    return Pictures::Url(p_picture, p_fallback, {InSteps(pixels.width()), InSteps(pixels.height())}, p_tint,
+                         p_crop ? Fit::Cover : Fit::Inside);
 }
