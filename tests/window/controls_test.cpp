@@ -84,6 +84,7 @@ TEST_F(Controls, TooltipShowsAfterARestOfMouseOrFinger)
     EXPECT_THAT(VisibleTexts(), Contains("Buy\na unit"));
     Screenshot("controls-tooltip");
     StaticClass::HideToolTip();
+    Settle();
     EXPECT_FALSE(IsVisible("tooltip"));
 
     Hover("disabled");

@@ -31,7 +31,7 @@ Pressable {
     }
 
     Loader {
-        anchors { top: parent.top; right: parent.right; margins: Theme.px(2) }
+        anchors { top: parent.top; right: parent.right; margins: -Theme.px(2) }
         active: control.badge || control.badgeText !== ""
         sourceComponent: Badge { text: control.badgeText }
     }

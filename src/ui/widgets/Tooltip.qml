@@ -47,15 +47,20 @@ Item {
             Component {
                 id: plainText
 
-                Paragraph {
-                    width: Math.min(implicitWidth, Theme.px(380))
-                    text: tooltip.text.split("~~").join("\n")
+                Item {
+                    implicitWidth: Math.ceil(words.contentWidth)
+                    implicitHeight: Math.ceil(words.contentHeight)
+
+                    Paragraph {
+                        id: words
+                        width: Theme.px(Theme.compact ? 460 : 380)
+                        text: tooltip.text.split("~~").join("\n")
+                    }
                 }
             }
 
             PointerCard {
                 objectName: "tooltip"
-                visible: bubble.active
                 offset: tooltip.offset
                 clearance: tooltip.clearance
                 content: tooltip.card ?? plainText
