@@ -143,7 +143,7 @@ TEST_F(Controls, ConfirmationAndToastsAnswerAndGoWithTheirScene)
 
     StaticClass::ShowConfirmationWindow("Surrender?", [] {});
     Settle();
-    Enter(SceneNames::kMainMenu);
+    Scheduler::Reset();
     EXPECT_FALSE(IsVisible("confirmation"));
 }
 

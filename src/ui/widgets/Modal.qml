@@ -46,7 +46,7 @@ Item {
         color: Theme.panel
         border { color: Theme.line; width: Theme.hairline }
 
-        Shadow { depth: Theme.px(4) }
+        Shadow { depth: Theme.px(2) }
 
         ColumnLayout {
             id: frame

@@ -29,7 +29,7 @@ QtObject {
     readonly property color stripe: "#0affffff"
     readonly property color highlight: "#16ffffff"
     readonly property color scrim: "#b00b0c0e"
-    readonly property color shadow: "#1c000000"
+    readonly property color shadow: "#0e000000"
     readonly property color clear: "transparent"
 
     readonly property color text: "#ece5d3"
