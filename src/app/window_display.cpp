@@ -11,11 +11,12 @@ constexpr QSize kUsualResolutions[] = {{1024, 768},  {1280, 720},  {1280, 800}, 
                                        {2560, 1600}, {3440, 1440}, {3840, 2160}};
 constexpr int kMostSamples = 8;
 constexpr int kMostBlanksPerFrame = 4;
-}
+} // namespace
 
 WindowDisplay::WindowDisplay(QWindow& p_window, FrameLoop& p_frames) : _window(p_window), _frames(p_frames)
 {
-    _window.resize(_window.screen()->size());
+    _size = _window.screen()->size();
+    _window.resize(_size);
     Install(this);
 }
 
@@ -27,6 +28,7 @@ WindowDisplay::~WindowDisplay()
 void WindowDisplay::Open()
 {
     _isFullscreen ? _window.showFullScreen() : _window.showNormal();
+    _window.resize(_size);
 }
 
 QSize WindowDisplay::ScreenSize() const
@@ -58,12 +60,15 @@ std::vector<QSize> WindowDisplay::Resolutions() const
 // Full screen takes the monitor as it is; the size is the window's.
 void WindowDisplay::SetResolution(QSize p_size, bool p_fullscreen)
 {
-    const bool isModeNew = std::exchange(_isFullscreen, p_fullscreen) != p_fullscreen;
-    if (isModeNew && _window.isVisible())
-        Open();
     const QScreen& screen = *_window.screen();
     const QSize wanted = (p_size / _window.devicePixelRatio()).expandedTo(_window.minimumSize());
-    _window.resize(p_fullscreen ? screen.size() : wanted.boundedTo(screen.availableSize()));
+    const QSize size = p_fullscreen ? screen.size() : wanted.boundedTo(screen.availableSize());
+    // Every return to the menu asks again, which must not undo the player's own dragging of the window.
+    if (size == _size && p_fullscreen == _isFullscreen)
+        return;
+    _size = size;
+    _isFullscreen = p_fullscreen;
+    _window.isVisible() ? Open() : _window.resize(_size);
 }
 
 void WindowDisplay::SetAntiAliasing(int p_samples)
@@ -95,6 +100,7 @@ void WindowDisplay::SetFormat(const QSurfaceFormat& p_format)
         return;
     QTimer::singleShot(0, &_frames, [this] {
         _window.destroy();
+        _window.resize(_size);
         Open();
     });
 }

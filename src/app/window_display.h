@@ -30,5 +30,6 @@ private:
 
     QWindow& _window;
     FrameLoop& _frames;
+    QSize _size;
     bool _isFullscreen = false;
 };
