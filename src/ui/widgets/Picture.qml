@@ -17,10 +17,15 @@ Item {
     Image {
         id: image
 
+        // Anchors take hold only once an item is complete, and drawing before that would be wasted.
+        property bool complete: false
+
         anchors.fill: parent
         fillMode: picture.crop ? Image.PreserveAspectCrop : Image.PreserveAspectFit
-        source: picture.width >= 1 && picture.height >= 1
+        source: complete && picture.width >= 1 && picture.height >= 1
                 ? App.PictureUrl(picture.path, picture.fallback, Qt.size(picture.width, picture.height), picture.tint, picture.crop)
                 : ""
+
+        Component.onCompleted: complete = true
     }
 }
