@@ -33,7 +33,7 @@ target_precompile_headers(salient-bake PRIVATE ${SALIENT_CORE_HEADERS})
 
 salient_asset_step(copied_assets INPUTS resources locales tables
     COMMAND ${CMAKE_COMMAND} -DFROM=${SALIENT_ASSETS} -DTO=${SALIENT_SHARE} -P ${CMAKE_CURRENT_LIST_DIR}/copy_assets.cmake)
-salient_asset_step(painted_assets INPUTS art tables DEPENDS salient-paint
+salient_asset_step(painted_assets INPUTS art tables resources/UI DEPENDS salient-paint
     COMMAND salient-paint ${SALIENT_ASSETS} ${SALIENT_SHARE})
 salient_asset_step(baked_assets INPUTS tables scenarios DEPENDS salient-bake
     COMMAND salient-bake ${SALIENT_ASSETS} ${SALIENT_SHARE})

@@ -1,8 +1,10 @@
+#include "badges.h"
+#include "clouds.h"
 #include "tool_main.h"
 #include "units.h"
 
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    return RunAssetSteps({PaintUnits});
+    return RunAssetSteps({PaintUnits, PaintCounters, PaintBadges, PaintStoreHeaders, PaintClouds});
 }
