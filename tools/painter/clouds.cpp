@@ -12,7 +12,7 @@ constexpr int kCloudCount = 51;
 constexpr int kPuffsPerCloud = 36;
 
 constexpr const char* kCloud = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 -70 200 140">
-<defs><radialGradient id="puff">
+<defs><radialGradient id="puff" cx=".5" cy=".5" r=".5">
 <stop stop-color="#fff" stop-opacity=".6"/><stop offset=".55" stop-color="#f4f6f8" stop-opacity=".35"/>
 <stop offset="1" stop-color="#e4e8ee" stop-opacity="0"/>
 </radialGradient></defs>

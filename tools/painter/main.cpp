@@ -1,10 +1,12 @@
 #include "badges.h"
 #include "clouds.h"
+#include "stills.h"
 #include "tool_main.h"
 #include "units.h"
 
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    return RunAssetSteps({PaintUnits, PaintCounters, PaintBadges, PaintStoreHeaders, PaintClouds});
+    return RunAssetSteps(
+        {PaintUnits, PaintCounters, PaintBadges, PaintStoreHeaders, PaintClouds, PaintWallpaper, PaintModTemplates});
 }
