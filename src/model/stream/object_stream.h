@@ -54,7 +54,7 @@ private:
     std::shared_ptr<const StreamDocument> _document;
 };
 
-/// No stream, packed or not, may be longer. A game of 500 by 500 hexes takes about a quarter of it.
+/// No stream, packed or not, may be longer. A game of 500 by 500 hexes takes about a sixth of it.
 inline constexpr qsizetype kMaxStreamSize = 128 * 1024 * 1024;
 
 namespace StaticClass {
