@@ -38,6 +38,7 @@ struct TileTransferState {
 
 // The camera's: with these, hexes and counters tell a tap from a pan or a pinch.
 struct GestureState {
+    static inline Stopwatch lastAttackStopwatch;
     static inline Stopwatch oneFingerOnScreenStopwatch;
     static inline Stopwatch twoFingerOnScreenStopwatch;
     static inline Stopwatch timeElapsedAfterReleasedTwoFingersStopwatch;

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+struct BattlePreview;
 class Notification;
+class Player;
 class TileGO;
 class Unit;
 class UnitGO;
@@ -50,6 +52,9 @@ signals:
     void HexHovered(TileGO& p_hex);
     void UnitHovered(UnitGO& p_counter);
     void UnitHoverEnded();
+    void BattlePreviewShown(const BattlePreview& p_preview); // every frame, while the pointer rests on a target
+    void BattlePreviewHidden();
+    void UnitFought(Unit& p_unit); // the selected one: its cards are out of date
     void SelectedUnitShown(UnitGO& p_counter);
     void SelectionCleared();
     void UnitHistoryRequested(UnitGO& p_counter);
@@ -72,4 +77,10 @@ signals:
     void TurnAndDateChanged();
     void WeatherChanged();
     void NotificationsChanged();
+
+    // For the interface: news from the other members of a realtime game
+    void AIProgressReceived(float p_value);
+    void AITurnEndReceived();
+    void LinesReceived(Player& p_author);
+    void RoomRejoined();
 };

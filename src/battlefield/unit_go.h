@@ -89,11 +89,29 @@ public:
     void AttackTile(TileGO& p_tileGO);
     void DiveUndiveSubmarine(bool p_sendRPC);
     void KillUnit(bool p_sendRPC, bool p_animateDeath);
+    void Overrun();
     int CalculateEncirclement() const;
+    float ApplyCommandersBonuses() const;
+    float ApplyCombinedArmsBonus(const TileGO& p_attackedTileGO) const;
+    float ApplyReconAttackBonus(const TileGO& p_defendingTileGO, const Unit& p_unitGettingBonus) const;
     static void RotateAttackedUnit(UnitGO& p_unitGOToTurn, const UnitGO& p_referenceUnitGO);
     static void DisplayDamage(UnitGO& p_attackingUnitGO, UnitGO& p_attackedUnitGO);
 
+    // What the attacked unit and its neighbours do about it
+    void CheckForDefenseSupport(UnitGO& p_attackingUnitGO);
+    void Retaliate(float p_distance, UnitGO& p_attackerUnitGO);
+
     Handle<UnitGO> targetedUnitGO;
+    TileGO* tileToOverrun = nullptr;
+    bool canOverrun = false;
+    // As they were before the last hit: both sides fire at the same moment.
+    int HPsavedForRetaliation = 0;
+    uint8_t moraleBackupRetaliation = 0;
+    // Why it leaves the board, for KillUnit
+    bool surrendered = false;
+    bool captured = false;
+    bool convoyArrived = false;
+    bool missileArrived = false;
 
     // The computer's plans
     TileGO* goal = nullptr;
