@@ -56,6 +56,7 @@ inline constexpr QLatin1StringView kRailroad{"FilterRailroad"};
 inline constexpr QLatin1StringView kRiver{"FilterRiver"};
 inline constexpr QLatin1StringView kDesertRoad{"FilterDesertRoad"};
 inline constexpr QLatin1StringView kDesertRiver{"FilterDesertRiver"};
+inline constexpr QLatin1StringView kJunction{"FilterJunction"};
 } // namespace TileFilter
 
 // Values of `Tile::Season`.

@@ -246,3 +246,20 @@ TEST_F(Mods, FoldersAreMeasuredAndWatched)
     QFile::rename(Folder("A/Deep/one"), Folder("A/Deep/two"));
     EXPECT_TRUE(watch.HasChanged(Folder("A")));
 }
+
+TEST_F(Mods, StartingUpRestoresTheBuiltInContent)
+{
+    InstallBaseContent();
+    const size_t unitKinds = GetAllUnits().size();
+    EXPECT_GT(unitKinds, 2u);
+    EXPECT_GT(OfficialTiles::GetInstance().ListOfOfficialTiles.size(), 2u);
+
+    OfficialUnits::GetInstance().ListOfficialUnits.resize(1);
+    OfficialUnits::Save();
+    OfficialUnits::Load();
+    EXPECT_EQ(GetAllUnits().size(), 1u);
+
+    InstallBaseContent();
+    OfficialUnits::Load();
+    EXPECT_EQ(GetAllUnits().size(), unitKinds);
+}

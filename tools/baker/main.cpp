@@ -1,8 +1,9 @@
+#include "tiles.h"
 #include "tool_main.h"
 #include "units.h"
 
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    return RunAssetSteps({BakeUnits});
+    return RunAssetSteps({BakeUnits, BakeTiles});
 }

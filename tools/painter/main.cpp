@@ -1,12 +1,13 @@
 #include "badges.h"
 #include "clouds.h"
 #include "stills.h"
+#include "terrain/terrain.h"
 #include "tool_main.h"
 #include "units.h"
 
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    return RunAssetSteps(
-        {PaintUnits, PaintCounters, PaintBadges, PaintStoreHeaders, PaintClouds, PaintWallpaper, PaintModTemplates});
+    return RunAssetSteps({PaintTerrain, PaintUnits, PaintCounters, PaintBadges, PaintStoreHeaders, PaintClouds,
+                          PaintWallpaper, PaintModTemplates});
 }
