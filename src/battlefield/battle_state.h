@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/containers.h"
 #include "engine/stopwatch.h"
 #include "model/media_lookup.h"
 
 #include <deque>
 #include <memory>
 
+class Player;
+class Tile;
+class TileGO;
 class Unit;
 
 // What the board's rules read and write of the classes above them. Each owner inherits its part.
@@ -29,10 +33,19 @@ struct DeploymentState {
 
     // Fills MapGO::listOfSpawnableTiles with the hexes on which the current player may place it.
     static void PrepareSpawningZone();
+    static bool IsTileBesieged(const Tile& p_tile);
+
+    // The victory points that were left out of that zone for now, with the turns until they take units again.
+    static inline OrderedMap<TileGO*, int> countdownsData;
 };
 
 // The tile transfer panel's.
 struct TileTransferState {
+    // The hex is a victory point with an owner. Checking the price against the purse is the caller's task.
+    static void TransferTile(TileGO& p_hex, Player& p_receiver);
+    static void AnnexTile(TileGO& p_hex, Player& p_player);
+    static void RequestTile(TileGO& p_hex);
+
     static inline bool isOpen = false;
 };
 
@@ -51,6 +64,8 @@ struct AIWaitInstruction {
 
 // The computer opponent's.
 struct AIState {
+    static bool IsEuropeWithHistoricalFocus();
+
     static inline bool startTurn = false;
     static inline bool isPlaying = false;
     static inline bool needToRefreshEnemyVPs = false;

@@ -14,9 +14,9 @@ class TileGO;
 class Unit;
 class UnitGO;
 
-enum class FloatingText { Damage, Experience, LevelUp, AmmoLoss, FuelLoss };
+enum class FloatingText { Damage, Experience, LevelUp, AmmoLoss, FuelLoss, Gain, Ambush };
 enum class BoardEffect { Explosion, Surrender };
-enum class UnitSound { Movement, Attack };
+enum class UnitSound { Movement, Attack, Interface };
 
 // Lists of the board that are drawn over the hexes.
 enum class BoardOverlay { Reach, Targets, Radius, Detections, MovePath, SupplyLine, Waypoints };
@@ -59,6 +59,7 @@ signals:
     void SelectionCleared();
     void UnitHistoryRequested(UnitGO& p_counter);
     void HexChosenForTransfer(TileGO& p_hex);
+    void HexTransferred(TileGO& p_hex); // given away, annexed or bought
 
     // For the interface: figures that are out of date. Money and manpower are announced by the model.
     void IncomeChanged();

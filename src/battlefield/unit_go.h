@@ -51,8 +51,12 @@ public:
     bool CanSwapUnits(const UnitGO& p_swapWithUnitGO) const;
     void SwapUnits(UnitGO& p_swapWithUnitGO);
     void ConfirmationSwap();
+    // In world units per second.
+    float GetUnitMovementSpeed() const;
 
     bool isMoving = false;
+    // The next order is walked at once, whatever the setting. It holds for that one order.
+    bool isQuickMove = false;
     bool isRetreating = false;
     bool overrunning = false;
 
