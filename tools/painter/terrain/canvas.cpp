@@ -5,14 +5,30 @@ namespace {
 
 constexpr QPoint kCentre{kWidth / 2, kHeight / 2};
 
+QImage Paper(const Palette& p_palette, const Subject& p_subject)
+{
+    if (!p_subject.overlay)
+        return p_palette.ground.copy();
+    QImage clear(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    return clear;
+}
+
 } // namespace
 
 Canvas::Canvas(const Palette& p_palette, const Subject& p_subject)
-    : colour(p_palette), subject(p_subject), scatter(p_subject.seed), image(p_palette.ground.copy()), painter(&image)
+    : colour(p_palette), subject(p_subject), scatter(p_subject.seed), image(Paper(p_palette, p_subject)),
+      painter(&image)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(kCentre);
-    painter.setBrushOrigin(-kCentre);
+}
+
+QBrush Canvas::Ground() const
+{
+    QBrush brush(colour.ground);
+    brush.setTransform(QTransform::fromTranslate(-kCentre.x(), -kCentre.y()));
+    return brush;
 }
 
 void Canvas::Cover(const QImage& p_paper)

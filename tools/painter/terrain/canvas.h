@@ -15,6 +15,8 @@ struct Subject {
     uint32_t seed = 0;
     bool frozen = false;
     bool ruined = false;
+    // Starts clear, to be laid over another picture.
+    bool overlay = false;
 };
 
 // The sun stands in the north-west, as on any map.
@@ -26,6 +28,9 @@ public:
     Canvas(const Palette& p_palette, const Subject& p_subject);
 
     bool In(TileSeason p_season) const { return colour.season == p_season; }
+
+    // Paints bare ground back, in step with the grain of the paper.
+    QBrush Ground() const;
 
     void Cover(const QImage& p_paper);
     void Fill(const QPolygonF& p_shape, const QBrush& p_brush);

@@ -43,7 +43,10 @@ void PaintMuster(Canvas& p_canvas);
 void PaintTrench(Canvas& p_canvas);
 void PaintTrenches(Canvas& p_canvas);
 
-// Parts that several looks share.
+// On a clear canvas: a river's last reach, to lay over the strip of land of the coast hex that it flows into.
+void PaintRiverMouth(Canvas& p_canvas, int p_side);
+
+// Motifs that several looks share.
 
 using Region = std::function<bool(QPointF)>;
 

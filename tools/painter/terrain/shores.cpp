@@ -70,8 +70,8 @@ Shore CoastShore(Canvas& p_canvas, Stretch p_land)
     for (int side = p_land.first + !p_land.IsClosed(); side < p_land.End(); ++side)
         bends << Corner(side) * (kReach[p_land.count] + p_canvas.scatter.Between(-0.05, 0.05));
     if (bends.isEmpty())
-        bends << Midpoint(p_land.first) * 0.66;
-    return ShoreThrough(p_canvas, p_land, bends, p_land.count == 1 ? 7 : 12);
+        bends << Midpoint(p_land.first) * p_canvas.scatter.Between(0.55, 0.8) + p_canvas.scatter.Within(9);
+    return ShoreThrough(p_canvas, p_land, bends, p_land.count == 1 ? 11 : 15);
 }
 
 // A hex with no sea edge has its water to the south.
@@ -85,7 +85,7 @@ Shore Waterfront(Canvas& p_canvas, double p_roughness)
 {
     const Stretch land = LandStretches(p_canvas.subject.joins.sea).front();
     if (land.IsClosed())
-        return ShoreThrough(p_canvas, land, {{-66, 8}, {66, 8}, {48, 92}, {-48, 92}}, p_roughness);
+        return ShoreThrough(p_canvas, land, {{0, 94}, {-52, 92}, {-66, 8}, {66, 8}, {52, 92}, {12, 94}}, p_roughness);
 
     // By the number of land edges.
     constexpr double kFromCentre[] = {0, 0, 42, 28, 16, 8};
@@ -117,7 +117,7 @@ void PaintShallows(Canvas& p_canvas, const Shore& p_shore)
 void PaintLand(Canvas& p_canvas, const Shore& p_shore, const Line& p_grassLine)
 {
     p_canvas.Fill(Landward(p_shore.land, p_shore.line), p_canvas.colour("sand"));
-    p_canvas.Fill(Landward(p_shore.land, p_grassLine), p_canvas.colour.ground);
+    p_canvas.Fill(Landward(p_shore.land, p_grassLine), p_canvas.Ground());
     p_canvas.Stroke(Extended(p_shore.line, p_shore.land.IsClosed() ? 0.01 : 4), p_canvas.colour("shoreline"), 2);
 }
 
@@ -157,7 +157,7 @@ void PaintPort(Canvas& p_canvas, double p_townRadius, std::initializer_list<int>
     PaintLand(p_canvas, shore);
 
     const QPointF seaward = Seaward(shore.land);
-    const qsizetype middle = shore.land.IsClosed() ? 11 : shore.course.size() / 2;
+    const qsizetype middle = shore.course.size() / 2;
     const QPointF heart = shore.course[middle] - seaward * 22;
     const QPolygonF land = Landward(shore.land, shore.line);
     const Region isTown = [&](QPointF p_point) {

@@ -4,11 +4,13 @@
 #include "tile_catalogue.h"
 
 #include <QBuffer>
+#include <QThreadPool>
+#include <future>
 
 namespace Terrain {
 namespace {
 
-using Look = void (*)(Canvas&);
+using Look = std::function<void(Canvas&)>;
 
 // There are some two thousand grainy pictures, which as PNG would take many times the time and the space. Above 90
 // the colours are kept at full resolution.
@@ -73,16 +75,16 @@ uint32_t SeedOf(const QString& p_name)
     return qChecksum(p_name.toUtf8());
 }
 
-void Paint(const AssetFolders& p_folders, const QString& p_path, Look p_look, const Palette& p_palette,
+void Paint(const AssetFolders& p_folders, const QString& p_path, const Look& p_look, const Palette& p_palette,
            const Subject& p_subject)
 {
     Canvas canvas(p_palette, p_subject);
     p_look(canvas);
     canvas.painter.end();
     QBuffer file;
-    if (!canvas.image.save(&file, "JPEG", kJpegQuality))
+    if (!(p_subject.overlay ? canvas.image.save(&file, "PNG") : canvas.image.save(&file, "JPEG", kJpegQuality)))
         throw Error(p_path + " could not be encoded.");
-    p_folders.Write("resources/" + p_path + ".jpg", file.data());
+    p_folders.Write("resources/" + p_path + (p_subject.overlay ? ".png" : ".jpg"), file.data());
 }
 
 QStringList PictureNames(const TileEntry& p_entry)
@@ -120,12 +122,8 @@ void PaintBlank(Canvas& p_canvas)
         p_canvas.Stroke({{x - kHeight, kHeight}, {x + kHeight, -kHeight}}, p_canvas.colour("ink", 0.25), 2);
 }
 
-} // namespace
-} // namespace Terrain
-
-void PaintTerrain(const AssetFolders& p_folders)
+void PaintAll(const AssetFolders& p_folders)
 {
-    using namespace Terrain;
     const Table table = Table::Read(p_folders.Source("art/terrain/palettes.txt"));
     const std::map<QString, Palette> palettes{
         {Seasons::kSummer, ReadPalette(table, Seasons::kSummer, TileSeason::SUMMER)},
@@ -134,5 +132,22 @@ void PaintTerrain(const AssetFolders& p_folders)
     };
     for (const TileEntry& entry : ReadTileCatalogue(p_folders))
         PaintTile(p_folders, entry, palettes.at(entry.season));
+    for (const auto& [season, palette] : palettes)
+        for (int side = 0; side < TilePieces::kEdgeCount; ++side)
+            Paint(p_folders, QString("%1/River mouth%2").arg(season).arg(side + 1),
+                  [=](Canvas& p_canvas) { PaintRiverMouth(p_canvas, side); }, palette, {.overlay = true});
     Paint(p_folders, "Tile no graphics", PaintBlank, palettes.at(Seasons::kSummer), {});
+}
+
+} // namespace
+} // namespace Terrain
+
+void PaintTerrain(const AssetFolders& p_folders)
+{
+    // Off its pool, Qt shares every fill out among the pool's threads, which for pictures this small doubles the cost.
+    std::packaged_task<void()> task([&] { Terrain::PaintAll(p_folders); });
+    std::future<void> outcome = task.get_future();
+    QThreadPool::globalInstance()->start([&] { task(); });
+    QThreadPool::globalInstance()->waitForDone();
+    outcome.get();
 }

@@ -8,7 +8,7 @@ namespace {
 void Undergrowth(Canvas& p_canvas, const char* p_colour, double p_opacity)
 {
     const uint32_t seed = p_canvas.scatter.Seed();
-    for (const double margin : {1.0, 4.0, 8.0}) {
+    for (const double margin : {-3.0, 1.0, 6.0}) {
         QPolygonF outline;
         for (int degrees = 0; degrees < 360; degrees += 5) {
             const QPointF heading = Heading(degrees);
@@ -41,7 +41,7 @@ void PaintPlain(Canvas& p_canvas)
 
 void PaintThinForest(Canvas& p_canvas)
 {
-    Undergrowth(p_canvas, "wood floor", 0.3);
+    Undergrowth(p_canvas, "wood floor", 0.16);
     const uint32_t groves = p_canvas.scatter.Seed();
     Line trees = p_canvas.Spots(16, 12);
     trees.removeIf([&](QPointF p_spot) {
@@ -90,7 +90,7 @@ void PaintBocage(Canvas& p_canvas)
     p_canvas.painter.setBrush(Qt::NoBrush);
     p_canvas.painter.setOpacity(0.55);
     for (const double width : {4, 8, 12, 18}) {
-        p_canvas.painter.setPen(QPen(p_canvas.colour.ground, width));
+        p_canvas.painter.setPen(QPen(p_canvas.Ground(), width));
         p_canvas.painter.drawPolygon(hex);
     }
     p_canvas.painter.setOpacity(1);

@@ -256,13 +256,32 @@ void PaintWays(Canvas& p_canvas)
         PaintWaysideTrees(p_canvas, joins.river ? rivers : roads);
 }
 
+void PaintRiverMouth(Canvas& p_canvas, int p_side)
+{
+    constexpr double kLength = 84;
+    const Frame frame(p_canvas, Midpoint(p_side), DegreesOf(Inward(p_side)));
+    const Line course = Resampled({{-kOverrun, 0}, {kLength, 0}}, 4);
+    // The shore may lie anywhere along the way, so each band dissolves rather than ends.
+    const auto band = [&](double p_width, QColor p_colour, double p_solidTo, double p_goneAt) {
+        QLinearGradient fade(p_solidTo, 0, p_goneAt, 0);
+        fade.setColorAt(0, p_colour);
+        p_colour.setAlpha(0);
+        fade.setColorAt(1, p_colour);
+        p_canvas.Fill(Ribbon(course, [=](double p_along) { return p_width + 26 * p_along * p_along; }), fade);
+    };
+    band(kRiverWidth + 20, p_canvas.colour("meadow", 0.5), 0, 22);
+    band(kRiverWidth + 3.6, p_canvas.colour("shoreline"), 26, 50);
+    band(kRiverWidth, Mixed(p_canvas.colour("river"), p_canvas.colour("shallows"), 0.5), 58, kLength);
+    band(kRiverWidth * 0.62, p_canvas.colour("river"), 10, 66);
+}
+
 void PaintCrossways(Canvas& p_canvas)
 {
     PaintLanes(p_canvas, TilePieces::kAllEdges);
     p_canvas.Disc({}, 24, p_canvas.colour("road edge"));
     p_canvas.Disc({}, 22, p_canvas.colour("road"));
     p_canvas.Disc({}, 14, p_canvas.colour("road edge"));
-    p_canvas.Disc({}, 12, p_canvas.colour.ground);
+    p_canvas.Disc({}, 12, p_canvas.Ground());
     Tree(p_canvas, {}, 7);
 }
 
