@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+class Map;
+
 enum class GameStates { NOT_SETUP, ONGOING, TURN_LIMIT_REACHED, VICTORY, DEFEAT };
 
 // The kinds of hex that a unit may need to have at hand.
@@ -35,6 +37,8 @@ public:
     void OnAppQuit() override;
     int BeginOrder() const override { return -1; }
     void StartScenario();
+    // The start-scenario panel is up until then.
+    bool HasStarted() const { return _hasStarted; }
 
     static inline bool IsAIOnly = false;
     static inline bool INeedToMakeABackupOfTheCampaign = false;
@@ -52,7 +56,14 @@ public:
     static UnitGO& PutOnBoard(std::shared_ptr<Unit> p_unit, TileGO& p_tileGO);
     static void RemoveFromBoard(UnitGO& p_unitGO, float p_counterLingersSeconds = 0);
 
+    // Which of two units on a hex is shown: flipped by the player, or else following the selection.
+    static void ShowHideAirGroundUnit(bool p_doesSound);
+    static void ShowHideAllUnits(bool p_show);
+    // Computes the current player's income again and announces it.
+    static void RefreshIncomePerTurnUI();
+
     Grid<TileGO> hexes;
+    static inline bool areUnitsShown = true;
     static inline std::vector<Handle<UnitGO>> listOfAllGeneralsOnTheMap;
     static inline std::vector<TileGO*> listOfAllBridgesOnTheMap;
 
@@ -68,6 +79,9 @@ public:
     static inline std::vector<TileGO*> listOfPotentialTilesAboveTheMap;
     static inline OrderedSet<TileGO*> listOfSpawnableTiles;
     static inline bool isOverlayForDeployment = false;
+    // The range or command radius of the unit under the pointer.
+    static inline std::vector<TileGO*> radiusTiles;
+    static inline bool isRadiusOfCommand = false;
     // The lines on show, hex by hex. Empty when there is none.
     static inline std::vector<TileGO*> unitMovePath;
     static inline std::vector<TileGO*> shownSupplyLine;
@@ -75,6 +89,14 @@ public:
     // Victory
     static void UpdateVpsList();
     static void CheckIfEndOfScenario();
+    static GameStates CheckEndOfScenarioHoldingAllVPs();
+    static GameStates CheckEndOfScenarioHoldingAllMajorVPs();
+    static GameStates CheckEndOfScenarioHoldingVPs();
+    static GameStates CheckEndOfScenarioTargetsUnits();
+    static GameStates HasReachedTurnLimit();
+    static GameStates HasReachedMaxDamageToDeal();
+    static GameStates HasReachedMaxTilesToBomb();
+    static EndGameResults ConvertGameStateInGameResult(GameStates p_gameState);
 
     static inline std::vector<TileGO*> listOfAllVps;
     static inline std::vector<TileGO*> listOfCurrentPlayerVPs;
@@ -91,11 +113,26 @@ public:
     static void RefreshFogOfWar();
     static void RefreshAlliancesAndWarsForCurrentPlayers();
     static void DrawBordersOnMap();
+    // Forgets what radar and sonar have spotted, markers included.
+    static void ClearDetections();
 
     static inline OrderedSet<TileGO*> radarDetections;
     static inline OrderedSet<TileGO*> sonarDetections;
+    // The detections that are marked on the viewer's map.
+    static inline OrderedSet<TileGO*> radarMarkers;
+    static inline OrderedSet<TileGO*> sonarMarkers;
 
 private:
+    void ListenToModel();
+    void GenerateMap();
+    void MakeUnitsFaceRightDirection();
+    void SetupValidHarboursForAI();
+
     std::vector<Tile*> ListVictoryPointTiles() const override;
     Tile* FindTileUnder(const Unit& p_unit) const override;
+
+    // The next game may be installed before this board goes.
+    std::shared_ptr<Map> _map;
+    std::vector<std::shared_ptr<Player>> _sides;
+    bool _hasStarted = false;
 };

@@ -30,11 +30,13 @@ public:
     void SetSprite();
     void SetVPFlag();
     void SetCityName();
+    void SetSmoke();
     void CaptureVP(Unit& p_unitConquering);
 
     // Fog
     void SetFogOfWar();
     void RemoveFogOfWar();
+    void CopyTileGOFogOfWarSetting(const TileGO& p_source);
 };
 
 inline float Distance(const TileGO& p_from, const TileGO& p_to)

@@ -14,12 +14,15 @@ public:
     TileGO* tileGO = nullptr;
 
     // The counter
+    void OnRemove() override;
     void SetSprite();
     void UpdateAllUnitsInfo();
     void RotateUnit(const TileGO& p_departureTileGO, const TileGO& p_arrivalTileGO);
     void SetUnitRotation();
     void DisplayXPGain(const QString& p_value);
     void DisplayLevelUp();
+    // A mine that the viewer has not found.
+    bool IsUndetectedMine() const;
 
     double spawnTime = 0;
 
@@ -31,6 +34,8 @@ public:
     void ShowSelectedUnitStats();
     void OpenStatsMenu();
     void ShowRangedRadius();
+
+    Stopwatch pressStopwatch;
 
     // Sight
     void RemoveFogOfWarAroundUnit();
@@ -120,4 +125,7 @@ public:
     // The computer's plans
     TileGO* goal = nullptr;
     std::vector<TileGO*> AIpathToVP;
+
+protected:
+    void OnShownChanged() override;
 };
