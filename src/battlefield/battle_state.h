@@ -49,6 +49,14 @@ struct TileTransferState {
     static inline bool isOpen = false;
 };
 
+// The drawing tools'.
+struct DrawingState {
+    static inline bool isDrawing = false;
+    static inline bool isErasing = false;
+
+    static bool IsErasingOrDrawing() { return isDrawing || isErasing; }
+};
+
 // The camera's: with these, hexes and counters tell a tap from a pan or a pinch.
 struct GestureState {
     static inline Stopwatch lastAttackStopwatch;

@@ -14,7 +14,7 @@ class TileGO;
 class Unit;
 class UnitGO;
 
-enum class FloatingText { Damage, Experience, LevelUp, AmmoLoss, FuelLoss, Gain, Ambush };
+enum class FloatingText { Damage, Experience, LevelUp, AmmoLoss, FuelLoss, Gain, Ambush, ScorchedEarth };
 enum class BoardEffect { Explosion, Surrender };
 enum class UnitSound { Movement, Attack, Interface };
 
@@ -38,6 +38,10 @@ signals:
     void CounterRemoved(UnitGO& p_counter);
     void OverlayChanged(BoardOverlay p_overlay);
 
+    void UnitLayerChanged(); // MapGO::areUnitsShown, or the air or ground view
+    void PoliticalMapDue();
+    void CounterDeployed(UnitGO& p_counter); // in plain view
+    void WaypointsShown(Unit& p_unit);       // until the selection is cleared
     void CounterSelected(UnitGO& p_counter, bool p_isAnimated);
     void CounterGlides(UnitGO& p_counter, TileGO& p_from, TileGO& p_to, float p_seconds);
     void TextFloats(FloatingText p_kind, TileGO& p_hex, const QString& p_text);
@@ -66,6 +70,8 @@ signals:
     void VictoryPointsChanged();
     void CoreUnitsChanged();
     void ReserveChanged();
+    void NextUnitToDeployRequested();
+    void ReserveEmptied();
 
     // For the interface: windows
     void ScenarioStarted();
