@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ai/tactics/hex_tests.h"
+#include "engine/containers.h"
+
+#include <optional>
+
+// What one step of the search for a goal says: a hex to head for, that the unit stays, or nothing, which leaves the
+// choice to the next step.
+class Verdict {
+public:
+    Verdict() = default;
+    // Null says nothing.
+    Verdict(Tile* p_goal) : _goal(p_goal), _isFinal(p_goal != nullptr) {}
+
+    static Verdict StayIf(bool p_stays)
+    {
+        Verdict verdict;
+        verdict._isFinal = p_stays;
+        return verdict;
+    }
+
+    explicit operator bool() const { return _isFinal; }
+    Tile* Goal() const { return _goal; }
+
+private:
+    Tile* _goal = nullptr;
+    bool _isFinal = false;
+};
+
+// Runs the steps, each with the same arguments, until one has something to say.
+template <auto... Steps> Verdict FirstVerdict(auto&... p_arguments)
+{
+    Verdict verdict;
+    ((verdict = Steps(p_arguments...)) || ...);
+    return verdict;
+}
+
+// A hex, and what it is worth: the damage to be done there, its production or the price of the unit on it.
+struct Target {
+    Tile* tile;
+    int value;
+    Unit* unit = nullptr;
+};
+using Targets = std::vector<Target>;
+
+// Ties keep their order.
+Targets BestFirst(Targets p_targets);
+
+// The first hex that p_approach finds for a target of some worth, trying the best first.
+template <class Approach> Tile* ApproachBest(const Targets& p_targets, Approach p_approach)
+{
+    for (const Target& target : BestFirst(p_targets)) {
+        if (target.value == 0)
+            break;
+        if (Tile* goal = p_approach(*target.tile))
+            return goal;
+    }
+    return nullptr;
+}
+
+// One unit's search for the hex that it should head for this turn.
+struct GoalSearch {
+    static constexpr float kDistancePerRange = 5.2f;
+    static constexpr float kBeyondOneHex = 6;
+
+    GoalSearch(UnitGO& p_unitGO, bool p_areWeWinning);
+
+    bool CanReach(const Tile& p_tile) const { return reachSet.Contains(p_tile); }
+    bool IsEnemyVP(const Tile& p_tile) const { return p_tile.IsVictoryPoint && Contains(enemyVPs, &p_tile); }
+    Tile* FirstReachable(const auto& p_tiles) const
+    {
+        return FirstOf(p_tiles, [this](const Tile& p_tile) { return CanReach(p_tile); });
+    }
+    std::vector<Tile*> ReachRichestFirst() const;
+    // Each hex within range of one of these once, in the order in which it is first met. None is blacklisted.
+    std::vector<Tile*> OccupiedWithinRangeOf(const std::vector<Tile*>& p_positions) const;
+
+    int DamageTo(Unit& p_target) const { return ExpectedDamage(unit, p_target); }
+    // Notes a target that this damage would destroy, and answers whether it would.
+    bool NoteKill(Unit& p_target, int p_damage);
+
+    Unit& unit;
+    Tile& here;
+    const bool areWeWinning;
+    std::vector<Tile*> reach;
+    HexSet reachSet;
+    // Those that it may aim at, nearest first.
+    std::vector<Tile*> enemyVPs;
+    // By the price of the unit.
+    Targets kills;
+
+    // The goal must be used just as it is.
+    bool ignoreOrder = false;
+    // The enemy victory point beside which the goal lies.
+    Tile* approachedVP = nullptr;
+};
+
+Tile* FindRepairGoal(const GoalSearch& p_search);
+Verdict FindShipGoal(GoalSearch& p_search);
+Verdict FindFighterGoal(GoalSearch& p_search);
+Verdict FindBomberGoal(GoalSearch& p_search);
+Verdict FindGroundGoal(GoalSearch& p_search);
+Verdict FindDropGoal(GoalSearch& p_search);
+Verdict FindSeaLandingGoal(GoalSearch& p_search);
+
+// When nothing nearer calls.
+Verdict FlyTowardsEnemyVPs(GoalSearch& p_search);
+Verdict MarchTowardsEnemyVPs(GoalSearch& p_search);
+
+// The hexes from which to attack a target: the most open first for tanks, the best cover first for all others.
+std::vector<Tile*> AttackPositions(const Unit& p_unit, const Tile& p_target, const Tile* p_preferred = nullptr);
+// Whether a ground unit that is heading for a victory point could take up position on the hex.
+bool IsStagingGround(const Unit& p_unit, const Tile& p_tile, const Tile& p_victoryPoint);
