@@ -14,7 +14,19 @@ class TileGO;
 class Unit;
 class UnitGO;
 
-enum class FloatingText { Damage, Experience, LevelUp, AmmoLoss, FuelLoss, Gain, Ambush, ScorchedEarth };
+enum class FloatingText {
+    Damage,
+    Experience,
+    LevelUp,
+    AmmoLoss,
+    FuelLoss,
+    Gain,
+    Ambush,
+    ScorchedEarth,
+    Announcement,
+    DamageOnTheLeft,
+    DamageOnTheRight
+};
 enum class BoardEffect { Explosion, Surrender };
 enum class UnitSound { Movement, Attack, Interface };
 

@@ -11,6 +11,9 @@ class Map;
 
 enum class GameStates { NOT_SETUP, ONGOING, TURN_LIMIT_REACHED, VICTORY, DEFEAT };
 
+// How the listed targets are marked on the board.
+enum class TargetMarks { None, Attack, Supply };
+
 // The kinds of hex that a unit may need to have at hand.
 enum class Facility {
     Harbour,
@@ -76,6 +79,7 @@ public:
 
     static inline Handle<UnitGO> selectedUnitGO;
     static inline std::vector<TileGO*> listOfTargetedUnit;
+    static inline TargetMarks targetMarks = TargetMarks::None;
     static inline std::vector<TileGO*> listOfPotentialTilesAboveTheMap;
     static inline OrderedSet<TileGO*> listOfSpawnableTiles;
     static inline bool isOverlayForDeployment = false;

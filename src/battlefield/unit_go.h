@@ -116,6 +116,8 @@ public:
     // As they were before the last hit: both sides fire at the same moment.
     int HPsavedForRetaliation = 0;
     uint8_t moraleBackupRetaliation = 0;
+    // It has been killed, and the counter lingers for a moment. A captured unit lives on without it.
+    bool isDying = false;
     // Why it leaves the board, for KillUnit
     bool surrendered = false;
     bool captured = false;

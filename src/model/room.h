@@ -10,6 +10,7 @@ struct RoomMember {
     int id = 0; // nicknames need not be unique
     QString nickname;
     QString country;
+    bool isHost = false;
 };
 
 // The realtime room as a battle sees it. Online play answers it; there is at most one, and none in a local game.

@@ -42,3 +42,12 @@ inline constexpr QLatin1StringView kRemovePlayer{"RPC_RemovePlayer"};
 inline constexpr QLatin1StringView kUpdateRelationShips{"RPC_UpdateRelationShips"};
 
 } // namespace Rpc
+
+// What an RPC_EmbarkDisembark is about.
+namespace EmbarkKind {
+inline constexpr QLatin1StringView kShip{"Ship"};
+inline constexpr QLatin1StringView kTrain{"Train"};
+inline constexpr QLatin1StringView kDropPara{"DropPara"};
+inline constexpr QLatin1StringView kLoadPara{"LoadPara"};
+inline constexpr QLatin1StringView kSubmarine{"Submarine"};
+} // namespace EmbarkKind

@@ -28,10 +28,9 @@ void TurnState::Send(const QString& p_rpcName, const QString& p_target, std::ini
     const QByteArray payload = StaticClass::ConvertArgumentsToByteArray(p_arguments);
     if (p_target != Rpc::kOthers && p_target != Rpc::kAll) {
         const std::vector<RoomMember> members = room.Members();
-        if (const auto member = std::ranges::find(members, p_target, &RoomMember::nickname); member != members.end()) {
+        if (const auto member = std::ranges::find(members, p_target, &RoomMember::nickname); member != members.end())
             room.SendTo(p_rpcName, payload, *member);
-            return;
-        }
+        return;
     }
     room.Send(p_rpcName, payload, p_target == Rpc::kAll ? Room::Audience::All : Room::Audience::Others);
 }

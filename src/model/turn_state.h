@@ -4,6 +4,7 @@
 #include "model/stream/object_stream.h"
 
 #include <QString>
+#include <utility>
 
 class Player;
 
@@ -26,9 +27,20 @@ public:
     template <class Target, class... Arguments>
     static void Execute_RPC(QLatin1StringView p_rpcName, const Target& p_target, const Arguments&... p_arguments)
     {
-        if (_isRealtimeMultiplayer)
+        if (_isRealtimeMultiplayer && !_isMuted)
             Send(p_rpcName, p_target, {ObjectRef(p_arguments)...});
     }
+
+    // For as long as it lives. What another member did is repeated here muted; the events that it fires are not.
+    class Muting {
+    public:
+        explicit Muting(bool p_isMuted) : _wasMuted(std::exchange(_isMuted, p_isMuted)) {}
+        Muting(const Muting&) = delete;
+        ~Muting() { _isMuted = _wasMuted; }
+
+    private:
+        bool _wasMuted;
+    };
 
     // Fixes, for the battle that begins, whether its actions go out to a room.
     static void NoteWhetherRealtime();
@@ -37,5 +49,7 @@ protected:
     static inline bool _isRealtimeMultiplayer = false;
 
 private:
+    static inline bool _isMuted = false;
+
     static void Send(const QString& p_rpcName, const QString& p_target, std::initializer_list<ObjectRef> p_arguments);
 };

@@ -31,6 +31,8 @@ inline constexpr QLatin1StringView kBuilding{"FilterBuilding"};
 // Whole names of kinds that have rules of their own.
 namespace UnitNames {
 inline constexpr QLatin1StringView kBunker{"Bunker"};
+inline constexpr QLatin1StringView kV1{"V1"};
+inline constexpr QLatin1StringView kV2{"V2"};
 } // namespace UnitNames
 
 // A side numbers its units category by category. The values are stored in game files.
