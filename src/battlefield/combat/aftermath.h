@@ -8,6 +8,9 @@ class UnitGO;
 
 // What the several kinds of fire have in common once the shot is taken.
 
+// In world units: a little more than the distance between two hexes.
+inline constexpr float kReachPerHexOfRange = 5.2f;
+
 // Tells the unit's owner, at the unit's hex.
 void NotifyOwner(const UnitGO& p_counter, NotificationTypes p_type, bool p_isImportant);
 // Adds " (city)." to a line of a service record, when the hex has a name.

@@ -6,7 +6,6 @@
 
 namespace {
 // In world units. Neighbouring hexes lie about 5.1 apart.
-constexpr float kReachPerHexOfRange = 5.2f;
 constexpr float kBeyondCloseCombat = 6;
 constexpr float kAnswerSoundDelay = 0.5f;
 

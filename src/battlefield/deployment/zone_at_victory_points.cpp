@@ -1,0 +1,218 @@
+#include "battlefield/deployment/zone_hexes.h"
+#include "battlefield/deployment/zone_sources.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/player_settings.h"
+
+namespace {
+
+constexpr QChar kNoDeploymentMark = u'*';
+constexpr QLatin1StringView kCityWord{"city"};
+constexpr QLatin1StringView kTownWord{"town"};
+
+constexpr QLatin1StringView kOverseasPowers[] = {Countries::kUSA, Countries::kGreatBritain, Countries::kCanada,
+                                                 Countries::kJapan};
+constexpr QLatin1StringView kMilitiaNames[] = {QLatin1StringView("Militia"), QLatin1StringView("Conscript"),
+                                               QLatin1StringView("Volkssturm")};
+
+// The rows of a map of Europe from here northwards are not invaded from the sea before the spring of 1944.
+constexpr int kFirstNorthernRow = 68;
+const DateTime kInvasionSeason(1944, 5, 1);
+
+constexpr int kHeavyArmour = 20;
+constexpr int kHeavyArtilleryDamage = 15;
+constexpr int kHeavyAntitankDamage = 60;
+
+bool IsHeavy(const Unit& p_unit)
+{
+    return !p_unit.CoastalBattery &&
+           (p_unit.Armour > kHeavyArmour || (p_unit.IsFilterArtillery() && p_unit.SoftDamage > kHeavyArtilleryDamage) ||
+            (p_unit.IsFilterAntitank() && p_unit.HardDamage > kHeavyAntitankDamage));
+}
+
+bool IsMilitia(const Unit& p_unit)
+{
+    return Contains(kMilitiaNames, p_unit.Name) || p_unit.NameHas(ExactWord::Garrison);
+}
+
+bool IsCalled(const Tile& p_tile, QLatin1StringView p_word)
+{
+    return p_tile.Name.contains(p_word, Qt::CaseInsensitive);
+}
+
+bool IsLargeHarbour(const Tile& p_tile)
+{
+    return p_tile.enumType == TileTypes::HARBOUR && !p_tile.Name.contains(TileNames::kSmallHarbour);
+}
+
+bool LaunchesSmallCraft(const Tile& p_tile)
+{
+    return p_tile.IsReinforcementTile || p_tile.enumType == TileTypes::HARBOUR ||
+           p_tile.enumType == TileTypes::FACTORY || IsCalled(p_tile, kCityWord) || IsCalled(p_tile, kTownWord);
+}
+
+bool RaisesLandUnits(const Tile& p_tile)
+{
+    return IsBuiltUp(p_tile) && p_tile.enumType != TileTypes::AIRPORT;
+}
+
+template <class Test> void OfferGroundAround(const Tile& p_point, Test p_isSuitable)
+{
+    for (const Tile* next : p_point.neighbours) {
+        if (p_isSuitable(*next))
+            OfferGround(*next);
+    }
+}
+
+// What each victory point offers one unit. All that depends on the unit alone is worked out once.
+class PointSurvey {
+public:
+    PointSurvey(const Unit& p_unit, const Player& p_side) : _unit(p_unit), _side(p_side) {}
+
+    void Visit(TileGO& p_hex) const
+    {
+        const Tile& point = *p_hex.tile;
+        if (!IsAtOurDisposal(point) || IsBarredByHistory(point))
+            return;
+
+        const int settling = point.GetMinimumOccupancyForWork() - point.NumberOfTurnsSinceVPGotCaptured;
+        if (const int turns = std::max<int>(settling, point.NumberOfTurnsAtLowProd); turns > 0 && IsBuiltUp(point))
+            DeploymentState::countdownsData.insert(&p_hex, turns);
+        else if (_unit.IsBoat())
+            OfferWaters(point);
+        else if (_unit.IsPlane())
+            OfferAirspace(point);
+        else if (_unit.IsArmouredTrain)
+            OfferRails(point);
+        else
+            OfferLand(point);
+    }
+
+private:
+    bool IsAtOurDisposal(const Tile& p_point) const
+    {
+        const Player* owner = p_point.ownerPlayer;
+        if (!owner)
+            return false;
+        const bool isOurs = _hasPact ? owner->isAlliedWithGivenPlayer : owner->Country == _side.Country;
+        return isOurs && !p_point.CityName.contains(kNoDeploymentMark);
+    }
+
+    bool IsBarredByHistory(const Tile& p_point) const
+    {
+        if (p_point.enumType != TileTypes::SEA || !_side.IsComputer || !PlayerSettings::GetInstance().ISHistoricalFocus)
+            return false;
+        if (p_point.IsReinforcementTile && !Contains(kOverseasPowers, _side.Country) && !_unit.IsFilterBoat())
+            return true;
+        const bool isInvader = !_unit.IsBoat() && (!_unit.IsPlane() || _unit.IsParatrooper);
+        return isInvader && p_point.PosY >= kFirstNorthernRow && CurrentMap().Date < kInvasionSeason &&
+               AIState::IsEuropeWithHistoricalFocus();
+    }
+
+    void OfferWaters(const Tile& p_point) const
+    {
+        const bool isCoastal = p_point.enumType == TileTypes::SEA || p_point.enumType == TileTypes::HARBOUR;
+        if (_side.IsComputer && isCoastal && !p_point.isValidHarbourForAI)
+            return;
+        const bool takesRivers = _unit.IsPatrolBoat && LaunchesSmallCraft(p_point);
+        if (!takesRivers && !p_point.IsReinforcementTile && !IsLargeHarbour(p_point))
+            return;
+        OfferGroundAround(p_point, [&](const Tile& p_next) {
+            return !p_next.isFrozen &&
+                   (p_next.enumType == TileTypes::SEA || (takesRivers && p_next.enumType == TileTypes::RIVER));
+        });
+    }
+
+    void OfferAirspace(const Tile& p_point) const
+    {
+        if (!p_point.IsReinforcementTile && p_point.enumType != TileTypes::AIRPORT &&
+            !_unit.NameHas(ExactWord::balloon))
+            return;
+        for (const Tile* next : p_point.neighbours) {
+            if (IsFriendlyOrFreeLand(*next))
+                OfferAir(*next);
+        }
+        OfferAir(p_point);
+    }
+
+    static void OfferRails(const Tile& p_point)
+    {
+        if (RaisesLandUnits(p_point))
+            OfferGroundAround(p_point, [](const Tile& p_next) { return p_next.Railroad; });
+    }
+
+    void OfferLand(const Tile& p_point) const
+    {
+        if (!_side.IsComputer && _unit.NameHas(NameWord::Marines) && LaunchesSmallCraft(p_point))
+            OfferGroundAround(p_point, [](const Tile& p_next) { return p_next.enumType == TileTypes::SEA; });
+
+        if (!CanRaiseUnit(p_point) || DeploymentState::IsTileBesieged(p_point))
+            return;
+        if (_unit.CoastalBattery) {
+            OfferBatterySites(p_point);
+            return;
+        }
+        // Beside a reinforcement point a unit may arrive by ship.
+        OfferGroundAround(p_point, [&](const Tile& p_next) {
+            return IsAccessible(p_next) && IsFirm(p_next) && !p_next.IsBridgeDestroyed &&
+                   (p_point.IsReinforcementTile || p_next.enumType != TileTypes::SEA);
+        });
+        OfferGround(p_point);
+    }
+
+    bool CanRaiseUnit(const Tile& p_point) const
+    {
+        if (!p_point.IsReinforcementTile && !RaisesLandUnits(p_point))
+            return false;
+        if (_unit.CoastalBattery && p_point.enumType != TileTypes::HARBOUR)
+            return false;
+        if (_opensCampaign)
+            return true;
+
+        if (p_point.enumType == TileTypes::FACTORY && _unit.IsFilterInfantry())
+            return false;
+        if (IsCalled(p_point, kTownWord) || IsLargeHarbour(p_point))
+            return !_isHeavy;
+        return _isMilitia ||
+               !(IsCalled(p_point, TileNames::kVillage) || p_point.Name.contains(TileNames::kSmallHarbour));
+    }
+
+    void OfferBatterySites(const Tile& p_point) const
+    {
+        const bool isThreatened = std::ranges::any_of(p_point.neighbours, [this](const Tile* p_next) {
+            return IsAccessible(*p_next) && (IsEnemyUnit(p_next->AirUnit) || IsEnemyUnit(p_next->GroundUnit));
+        });
+        if (isThreatened)
+            return;
+        OfferGroundAround(p_point,
+                          [](const Tile& p_next) { return IsFirm(p_next) && p_next.enumType != TileTypes::SEA; });
+        OfferGround(p_point);
+    }
+
+    bool IsAccessible(const Tile& p_tile) const
+    {
+        return !IsNeutralLand(p_tile) && (p_tile.enumType != TileTypes::MARSH || _isOnFoot);
+    }
+
+    static bool IsFirm(const Tile& p_tile)
+    {
+        return p_tile.enumType != TileTypes::RIVER && p_tile.enumType != TileTypes::MOUNTAIN;
+    }
+
+    const Unit& _unit;
+    const Player& _side;
+    const bool _hasPact = _side.HasActivePolicy(Policies::Mutual_Support_Pact);
+    const bool _isHeavy = IsHeavy(_unit);
+    const bool _isMilitia = IsMilitia(_unit);
+    const bool _isOnFoot = _unit.IsFilterInfantry() && !_unit.HasMotorTransport() && !_unit.IsHorsed;
+    const bool _opensCampaign = _unit.IsCoreUnit && CurrentMap().IsCampaign && CurrentMap().turnCount == 1;
+};
+
+} // namespace
+
+void OfferVictoryPoints(const Unit& p_unit, const Player& p_side)
+{
+    const PointSurvey survey(p_unit, p_side);
+    for (TileGO* hex : MapGO::listOfAllVps)
+        survey.Visit(*hex);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Takes away the line that previews a move.
+void HideMovementPath();
