@@ -1,7 +1,9 @@
 #include "ui/scenes.h"
 
+#include "battlefield/board_scene.h"
 #include "engine/scenes.h"
 #include "menus/sound_manager.h"
+#include "ui/battle/ui_manager.h"
 #include "ui/confirmation.h"
 #include "ui/toasts.h"
 #include "ui/tooltips.h"
@@ -12,11 +14,18 @@ void BuildMainMenu()
     CreateSharedObjects();
 }
 
+// These are there to hear the board's set-up.
+void CreateBattlePanels()
+{
+    Scenes::Create<UIManager>();
+}
+
 void BuildGame()
 {
     CreateSharedObjects();
+    CreateBoardScene(CreateBattlePanels);
 }
-}
+} // namespace
 
 void CreateSharedObjects()
 {
