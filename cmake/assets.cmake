@@ -39,4 +39,6 @@ salient_asset_step(baked_assets INPUTS tables scenarios DEPENDS salient-bake
     COMMAND salient-bake ${SALIENT_ASSETS} ${SALIENT_SHARE})
 add_dependencies(baked_assets copied_assets painted_assets)
 
+configure_file(${PROJECT_SOURCE_DIR}/docs/manual.html ${SALIENT_SHARE}/manual.html COPYONLY)
+
 install(DIRECTORY ${SALIENT_SHARE} DESTINATION share)

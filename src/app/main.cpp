@@ -51,6 +51,8 @@ int Play()
     WindowDisplay display(window, frames);
     const SystemDesktop desktop(window);
 
+    KeepScreenAwake();
+
     RegisterScenes();
     Scenes::Load(SceneNames::kMainMenu);
     Scheduler::Tick(0);
@@ -61,7 +63,7 @@ int Play()
     Scheduler::Reset();
     return status;
 }
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -70,6 +72,7 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     qInstallMessageHandler(usualHandler);
     QApplication::setApplicationName("Salient");
+    QApplication::setApplicationVersion(SALIENT_VERSION);
     QApplication::setDesktopFileName("salient");
 
     CheckRequirements();

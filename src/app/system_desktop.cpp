@@ -4,6 +4,8 @@
 #include "ui/panel.h"
 
 #include <QBuffer>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QPainter>
 #include <QQuickItem>
@@ -20,7 +22,7 @@ QByteArray OpaquePng(const QImage& p_image, QColor p_background)
     opaque.save(&png, "PNG");
     return png.data();
 }
-}
+} // namespace
 
 SystemDesktop::SystemDesktop(QQuickWindow& p_window) : _window(p_window)
 {
@@ -53,4 +55,12 @@ void SystemDesktop::CaptureScreen(const QString& p_path, int p_sizeFactor)
     // The connection is what keeps the grab alive, and it ends with its one call.
     const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
     QObject::connect(grab.data(), &QQuickItemGrabResult::ready, &_window, save, once);
+}
+
+void KeepScreenAwake()
+{
+    const QString service = "org.freedesktop.ScreenSaver";
+    QDBusMessage request = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
+    request << QString("Salient") << QString("A game is being played");
+    QDBusConnection::sessionBus().send(request);
 }

@@ -17,3 +17,6 @@ public:
 private:
     QQuickWindow& _window;
 };
+
+// Asks the desktop not to dim or lock the screen for as long as the game runs.
+void KeepScreenAwake();

@@ -17,6 +17,7 @@ std::map<int, Scene> registered;
 struct State {
     int activeIndex = -1;
     std::optional<int> pendingIndex;
+    std::function<void()> betweenScenes;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<SceneObject*> notBegun;
     std::vector<SceneObject*> framed;
@@ -75,19 +76,20 @@ void Scenes::Register(int p_index, const QString& p_name, std::function<void()> 
     registered[p_index] = {p_name, std::move(p_build)};
 }
 
-void Scenes::Load(const QString& p_name)
+void Scenes::Load(const QString& p_name, std::function<void()> p_between)
 {
     for (const auto& [index, scene] : registered)
         if (scene.name == p_name)
-            return Load(index);
+            return Load(index, std::move(p_between));
     throw Error(QString("There is no scene \"%1\"").arg(p_name));
 }
 
-void Scenes::Load(int p_index)
+void Scenes::Load(int p_index, std::function<void()> p_between)
 {
     if (!registered.contains(p_index))
         throw Error(QString("There is no scene %1").arg(p_index));
     state.pendingIndex = p_index;
+    state.betweenScenes = std::move(p_between);
     Scheduler::RequestFrame();
 }
 
@@ -167,7 +169,10 @@ void Scenes::SettleBetweenFrames()
     if (!state.pendingIndex)
         return;
     const int index = *state.pendingIndex;
+    const std::function<void()> between = std::move(state.betweenScenes);
     Unload();
+    if (between)
+        Scheduler::RunGuarded(between);
     state.activeIndex = index;
     Scheduler::RunGuarded(registered.at(index).build);
     emit SceneEvents::Get().Loaded(ActiveName());

@@ -30,9 +30,10 @@ namespace Scenes {
 // p_build creates the scene's objects. Registering a name again replaces it.
 void Register(int p_index, const QString& p_name, std::function<void()> p_build);
 
-// The change waits until the frame is over, so the caller's own objects stay good.
-void Load(const QString& p_name);
-void Load(int p_index);
+// The change waits until the frame is over, so the caller's own objects stay good. p_between runs once the old scene is
+// gone and before the new one is built.
+void Load(const QString& p_name, std::function<void()> p_between = {});
+void Load(int p_index, std::function<void()> p_between = {});
 bool IsLoadPending();
 // Empty and -1 while there is no scene.
 QString ActiveName();

@@ -1,10 +1,97 @@
 import QtQuick
+import QtQuick.Layouts
 import Salient
 
 Stage {
     Picture {
+        objectName: "wallpaper"
         anchors.fill: parent
-        path: "UI/Wallpaper"
+        path: MainMenu.wallpaper
+        fallback: "UI/Wallpaper"
         crop: true
+    }
+
+    // By name, so that the multimedia library is loaded only when there is a video.
+    Loader {
+        anchors.fill: parent
+        source: MainMenu.video === "" ? "" : "MenuVideo.qml"
+    }
+
+    Rectangle {
+        width: 2 * buttons.x + 1.5 * buttons.width
+        height: parent.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.scrim }
+            GradientStop { position: 1; color: Theme.clear }
+        }
+    }
+
+    MenuButtons {
+        id: buttons
+
+        x: Theme.px(Theme.compact ? 28 : 84)
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    RowLayout {
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.padding }
+        spacing: Theme.gap
+
+        Repeater {
+            model: MainMenu.links
+
+            IconButton {
+                required property var row
+                required property int index
+
+                iconName: row.iconName
+                tooltip: qsTrId(row.tooltipKey)
+                onClicked: MainMenu.OpenLink(index)
+            }
+        }
+        Label { visible: languages.visible; text: MainMenu.translator; font: Theme.smallFont; color: Theme.mutedText }
+        Dropdown {
+            id: languages
+
+            visible: MainMenu.languages.length > 1
+            options: MainMenu.languages
+            current: MainMenu.language
+            onChosen: index => MainMenu.SelectLanguage_Button(MainMenu.languages[index])
+        }
+        Label { text: MainMenu.version; font: Theme.smallFont; color: Theme.mutedText }
+    }
+
+    OnDemand { when: CampaignGO.shown; CampaignView {} }
+    OnDemand { when: TwoPlayers.shown; QuickGameView {} }
+    OnDemand { when: LoadGO.shown; SavesView { panel: LoadGO } }
+    OnDemand { when: Settings.shown; SettingsView {} }
+
+    OnDemand {
+        when: MainMenu.isLoadingMods
+
+        Modal {
+            title: qsTrId("txt-loading mods")
+            iconName: "mods"
+            closable: false
+
+            Label { Layout.fillWidth: true; text: MainMenu.modBeingLoaded; color: Theme.mutedText }
+            ProgressBar { Layout.fillWidth: true; value: MainMenu.modProgress }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: MainMenu.isLoadingBattle
+        color: Theme.backdrop
+
+        MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+        ColumnLayout {
+            anchors.centerIn: parent
+            spacing: Theme.padding
+
+            Picture { Layout.alignment: Qt.AlignHCenter; implicitWidth: Theme.px(96); implicitHeight: Theme.px(96); path: "UI/Emblem" }
+            Label { text: qsTrId("txt-loading"); font: Theme.titleFont }
+        }
     }
 }

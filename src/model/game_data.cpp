@@ -98,7 +98,11 @@ std::shared_ptr<GameData> GameData::Read(const QString& p_filePath)
 
 void GameData::Load(const QString& p_filePath)
 {
-    const auto game = Read(p_filePath);
-    PrepareForPlay(*game->map);
-    *this = std::move(*game);
+    Install(*Read(p_filePath));
+}
+
+void GameData::Install(GameData& p_game)
+{
+    PrepareForPlay(*p_game.map);
+    *this = std::move(p_game);
 }

@@ -59,6 +59,8 @@ public:
     void Save(const QString& p_fileName, const QString& p_file = {});
     void SaveToSavesFolder(const QString& p_fileName) const;
     void Load(const QString& p_filePath);
+    // Takes over a game that has been read, which is left empty.
+    void Install(GameData& p_game);
     // Reads and validates a game without installing it.
     static std::shared_ptr<GameData> Read(const QString& p_filePath);
     // The door for every game from outside: mends what is harmless and throws `Error` for what cannot be played.

@@ -2,6 +2,12 @@
 
 #include "battlefield/board_scene.h"
 #include "engine/scenes.h"
+#include "menus/campaign_choice.h"
+#include "menus/iron_man.h"
+#include "menus/main_menu.h"
+#include "menus/quick_game.h"
+#include "menus/saves_panel.h"
+#include "menus/settings_menu.h"
 #include "menus/sound_manager.h"
 #include "ui/battle/ui_manager.h"
 #include "ui/confirmation.h"
@@ -12,6 +18,12 @@ namespace {
 void BuildMainMenu()
 {
     CreateSharedObjects();
+    MainMenu* menu = Scenes::Create<MainMenu>();
+    Scenes::Create<IronmanTooltip>();
+    menu->Manage(Scenes::Create<CampaignGO>());
+    menu->Manage(Scenes::Create<TwoPlayers>());
+    menu->Manage(Scenes::Create<LoadGO>());
+    menu->Manage(Scenes::Create<Settings>());
 }
 
 // These are there to hear the board's set-up.
@@ -24,6 +36,7 @@ void BuildGame()
 {
     CreateSharedObjects();
     CreateBoardScene(CreateBattlePanels);
+    Scenes::Create<InGameSaveLoadGO>();
 }
 } // namespace
 

@@ -1,0 +1,239 @@
+#include "menus/main_menu.h"
+
+#include "battlefield/map_go.h"
+#include "content/databases.h"
+#include "content/mod_loader.h"
+#include "content/official_content.h"
+#include "engine/built_in.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/scenes.h"
+#include "localisation/localization_manager.h"
+#include "menus/saves_panel.h"
+#include "menus/scenario_files.h"
+#include "menus/settings_menu.h"
+#include "menus/sound_manager.h"
+#include "model/desktop.h"
+#include "model/game_data.h"
+#include "model/helpers.h"
+#include "model/model_events.h"
+#include "model/platform.h"
+#include "model/player_settings.h"
+#include "model/turn_state.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+constexpr QLatin1StringView kBuiltInWallpaper{"UI/Wallpaper"};
+// Long enough for the loading screen to be drawn before the battle is built.
+constexpr float kLoadingScreenSeconds = 0.05f;
+
+// A link shows once it is given an address.
+constexpr struct {
+    const char* tooltipKey;
+    const char* iconName;
+    const char* address;
+} kLinks[] = {
+    {"tooltip-discord", "chat", ""},
+    {"tooltip-youtube", "play", ""},
+    {"tooltip-other game information", "store", ""},
+    {"tooltip-instagram", "camera", ""},
+    {"tooltip-facebook", "players", ""},
+    {"tooltip-reddit", "news", ""},
+    {"tooltip-gameplay video", "tutorial", ""},
+    {"tooltip-map editor video", "brush", ""},
+    {"tooltip-beer support", "heart", ""},
+    {"tooltip-android", "download", ""},
+    {"tooltip-iOS", "download", ""},
+};
+
+QStringList TranslatedLanguages()
+{
+    QStringList codes;
+    for (int value = int(GameLanguages::EN); value <= int(GameLanguages::BR); ++value)
+        if (const QString code = LanguageCode(GameLanguages(value));
+            QFileInfo::exists(BuiltIn::Path("locales/" + code.toLower() + ".txt")))
+            codes << code;
+    return codes;
+}
+
+template <class List> const auto& RandomEntry(const List& p_list)
+{
+    return p_list[Random::Range(0, int(p_list.size()))];
+}
+
+} // namespace
+
+// A step that fails is reported, and the menu opens all the same.
+void MainMenu::OnCreate()
+{
+    instance = this;
+    version = "v " + QCoreApplication::applicationVersion();
+    wallpaper = kBuiltInWallpaper;
+    languages = TranslatedLanguages();
+    for (const auto& link : kLinks)
+        if (*link.address)
+            links.Append({link.tooltipKey, link.iconName, link.address});
+    ForgetLastGame();
+
+    Attempt(PlayerSettings::Load);
+    DisplayDevice::Current().SetVsync(PlayerSettings::GetInstance().VsyncValue);
+    Attempt(CreateAllDirectories);
+    StaticClass::GenerateListOfCountries();
+    WriteAllFilesToDisk();
+    isTablet = StaticClass::IsTablet();
+
+    connect(&ModelEvents::Get(), &ModelEvents::ModsLoaded, this, [this] {
+        ChangeWallpaperVideo();
+        ChangeWallpaper();
+        PlayRandomModdedMusic();
+    });
+}
+
+void MainMenu::ForgetLastGame()
+{
+    Scheduler::SetTimeScale(1);
+    stopwatchAttackMovement.Restart();
+    selectedMap.clear();
+    isLoadedGame = false;
+    isEditor = false;
+    isMainMenu = true;
+    selecteMod = nullptr;
+    listOfPlayersToBeSavedBetweenCampaign.SetNull();
+    CounterStyle::isNATO = false;
+    MapGO::IsAIOnly = false;
+    TurnState::ResetTurnState();
+    GameData::GetInstance().map = nullptr;
+}
+
+void MainMenu::WriteAllFilesToDisk()
+{
+    listOfAllMapsQuickGame.clear();
+    Attempt(WriteBuiltInScenarios);
+    ListCampaignScenarios();
+    Attempt(StaticClass::InstallBaseContent);
+}
+
+void MainMenu::OnBegin()
+{
+    DisplayDevice::Current().SetTargetFrameRate(PlayerSettings::GetInstance().MaxFramerate);
+    if (!StaticClass::hasLoadedAllMods)
+        StaticClass::LoadAllMods();
+    ChangeWallpaperVideo();
+    if (moddedVideos.empty())
+        ChangeWallpaper();
+    PlayRandomModdedMusic();
+    CheckContinueButton();
+    SetLanguageFlag();
+    if (gameSettingsBackup.isBackup)
+        gameSettingsBackup.LoadBackup();
+}
+
+void MainMenu::OnFrame()
+{
+    if (Input::WasPressed(KeyCode::Escape) && !isLoadingBattle)
+        CloseAllPanel();
+    isLoadingMods = StaticClass::isContentBeingLoaded;
+    modBeingLoaded = StaticClass::contentBeingLoaded;
+    modProgress = StaticClass::numberOfFilesLoaded / std::max(StaticClass::numberOfFilesToLoad, 1.0f);
+}
+
+void MainMenu::StartBattle(std::function<void()> p_prepare)
+{
+    if (isLoadingBattle)
+        return;
+    isLoadingBattle = true;
+    Invoke(kLoadingScreenSeconds, [prepare = std::move(p_prepare)] { Scenes::Load(SceneNames::kGame, prepare); });
+}
+
+void MainMenu::ChooseMenu(const QString& p_section)
+{
+    PlayClick();
+    section = p_section == "Back" ? QString() : p_section;
+    StaticClass::HideToolTip();
+}
+
+void MainMenu::CloseAllPanel()
+{
+    PlayClick();
+    videoVolume = PlayerSettings::GetInstance().MusicVolume;
+    for (Panel* panel : _panels)
+        if (!(Settings::listeningForNewKeybind && qobject_cast<Settings*>(panel)))
+            panel->SetShown(false);
+    StaticClass::HideToolTip();
+    selectedMap.clear();
+    Attempt(PlayerSettings::Save);
+    CheckContinueButton();
+}
+
+void MainMenu::CheckContinueButton()
+{
+    canContinue = !FindSaveToContinue().isEmpty();
+}
+
+void MainMenu::ContinueLastSave()
+{
+    PlayClick();
+    const QString save = FindSaveToContinue();
+    if (save.isEmpty() || !Attempt([&] { GameData::GetInstance().Load(save); }))
+        return;
+    selectedMap = save;
+    isLoadedGame = true;
+    StartBattle();
+}
+
+void MainMenu::SelectLanguage_Button(const QString& p_code)
+{
+    if (const auto chosen = ParseLanguageCode(p_code)) {
+        Attempt([&] { PlayerSettings::GetInstance().SetLanguage(*chosen); });
+        SetLanguageFlag();
+    }
+}
+
+void MainMenu::SetLanguageFlag()
+{
+    language = std::max(0, int(languages().indexOf(LanguageCode(PlayerSettings::GetInstance().Language))));
+    translator = LocalizationManager::GetActiveLocaleTranslator();
+}
+
+void MainMenu::ChangeWallpaperVideo()
+{
+    video = moddedVideos.empty() ? QString() : RandomEntry(moddedVideos);
+    videoVolume = PlayerSettings::GetInstance().MusicVolume;
+    SoundManager::instance->SetVideoPlaying(!moddedVideos.empty());
+}
+
+void MainMenu::ChangeWallpaper()
+{
+    wallpaper = moddedWallpapers.empty() ? QString(kBuiltInWallpaper) : RandomEntry(moddedWallpapers);
+}
+
+void MainMenu::PlayRandomModdedMusic()
+{
+    if (moddedMusics.empty() || !moddedVideos.empty())
+        return;
+    Random::SeedFromClock();
+    SoundSources::music_Source.SetClip(RandomEntry(moddedMusics).path, true);
+    SoundSources::music_Source.Play();
+}
+
+void MainMenu::OpenGuide()
+{
+    PlayClick();
+    Desktop::Current().OpenPath(BuiltIn::Path("manual.html"));
+}
+
+void MainMenu::OpenLink(int p_row)
+{
+    PlayClick();
+    if (links.Has(p_row))
+        Desktop::Current().OpenUrl(links[p_row].address);
+}
+
+void MainMenu::Quit()
+{
+    PlayClick();
+    Scenes::Quit();
+}

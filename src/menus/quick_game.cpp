@@ -1,0 +1,225 @@
+#include "menus/quick_game.h"
+
+#include "engine/error.h"
+#include "localisation/localization_manager.h"
+#include "menus/iron_man.h"
+#include "menus/main_menu.h"
+#include "menus/scenario_files.h"
+#include "model/countries.h"
+#include "model/display_texts.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/media_lookup.h"
+#include "model/model_events.h"
+#include "model/player.h"
+#include "model/player_settings.h"
+
+namespace {
+
+constexpr float kLoadingIndicatorSeconds = 0.1f;
+
+constexpr std::pair<int, const char*> kSizeClasses[] = {
+    {1000, "txt-size small"}, {10'000, "txt-size medium"}, {30'000, "txt-size large"}, {INT_MAX, "txt-size huge"}};
+
+QString DescribeSize(const Map& p_map)
+{
+    const auto sizeClass = std::ranges::lower_bound(kSizeClasses, p_map.SizeX * p_map.SizeY, {},
+                                                    [](auto p_class) { return p_class.first; });
+    return LocalizationManager::Translate("txt-map size") + QString("%1 x %2 - %3")
+                                                                .arg(p_map.SizeX)
+                                                                .arg(p_map.SizeY)
+                                                                .arg(LocalizationManager::Translate(sizeClass->second));
+}
+
+QString TitleOf(const QString& p_path)
+{
+    return StaticClass::GetLocalizedScenario(p_path).replace(u'.', u' ').replace(u'_', u' ').trimmed();
+}
+
+FileRow ScenarioRow(const QString& p_path, const QString& p_suffix = {})
+{
+    const QString wonAs = PlayerSettings::GetInstance().CompletedScenarioz.ValueOr(GameNameOf(p_path));
+    return {.text = TitleOf(p_path) + p_suffix,
+            .path = p_path,
+            .wonAsAllies = wonAs.contains(Factions::kAllies),
+            .wonAsAxis = wonAs.contains(Factions::kAxis)};
+}
+
+} // namespace
+
+TwoPlayers::TwoPlayers() : FileListPanel(kMapsFolder) {}
+
+void TwoPlayers::Open()
+{
+    PlayClick();
+    SetShown(true);
+}
+
+void TwoPlayers::OnShow()
+{
+    search = QString();
+    FileListPanel::OnShow();
+}
+
+void TwoPlayers::OnHide()
+{
+    FileListPanel::OnHide();
+    ForgetChoice();
+}
+
+void TwoPlayers::SetSearch(const QString& p_text)
+{
+    search = p_text;
+    RefreshList();
+}
+
+void TwoPlayers::RefreshList()
+{
+    ForgetChoice();
+    RefreshListOfMaps();
+}
+
+void TwoPlayers::ForgetChoice()
+{
+    _CR_loadingMap.Stop();
+    isLoading = false;
+    canStart = false;
+    selectedPath = QString();
+    sides.Clear();
+}
+
+void TwoPlayers::RefreshListOfMaps()
+{
+    const auto isSought = [this](const QString& p_path) {
+        return IsGameFile(p_path) && StaticClass::GetLocalizedScenario(p_path).contains(search, Qt::CaseInsensitive);
+    };
+
+    GetAllCustomUserMadeMaps();
+    std::vector<FileRow> rows;
+    QString folder;
+    for (const QString& path : MenuState::listOfAllMapsQuickGame | std::views::filter(isSought)) {
+        if (std::exchange(folder, FolderNameOf(path)) != FolderNameOf(path))
+            rows.push_back(
+                {.text = folder == kMapsFolder ? LocalizationManager::Translate("txt-standalone scenarios") : folder});
+        rows.push_back(ScenarioRow(path));
+    }
+
+    std::vector<QString>& campaigns = MenuState::listOfAllCampaigns;
+    if (!campaigns.empty())
+        rows.push_back({.text = LocalizationManager::Translate("txt-campaign scenarios")});
+    StableSortBy(campaigns, [](const QString& p_path) { return FileNameOf(p_path).toLower(); });
+    for (const QString& path : campaigns | std::views::filter(isSought))
+        rows.push_back(
+            ScenarioRow(path, " - " + StaticClass::GetLocalizedCampaignSide(CampaignPlace::Of(path).country)));
+    files = std::move(rows);
+}
+
+void TwoPlayers::MapChoice(int p_row)
+{
+    if (PathAt(p_row).isEmpty())
+        return;
+    PlayClick();
+    ForgetChoice();
+    _CR_loadingMap = CR_LoadMap(PathAt(p_row));
+}
+
+Routine TwoPlayers::CR_LoadMap(QString p_path)
+{
+    MenuState::selectedMap.clear();
+    isLoading = true;
+    co_await Seconds{kLoadingIndicatorSeconds};
+    isLoading = false;
+
+    GameData& game = GameData::GetInstance();
+    try {
+        game.Load(p_path);
+    } catch (const Error&) {
+        emit ModelEvents::Get().ToastRequested(LocalizationManager::Translate("error-loading map"));
+        co_return;
+    }
+
+    selectedPath = MenuState::selectedMap = p_path;
+    title = TitleOf(p_path);
+    mapSize = DescribeSize(*game.map);
+    preview = PreviewOf(p_path);
+    briefing = game.map->ScenarioDescription;
+    for (const auto& player : game.listOfPlayers) {
+        player->IsPlayingFirst = false;
+        player->IsComputer = true;
+        player->SetDefaultIncomeModifier();
+    }
+    ShowSides();
+}
+
+void TwoPlayers::ShowSides()
+{
+    std::vector<SideRow> rows;
+    for (const auto& player : GameData::GetInstance().listOfPlayers)
+        rows.push_back({.name = StaticClass::GetLocalizedCountry(player->Country),
+                        .flag = StaticClass::GetFlagSprite(player->Country),
+                        .isComputer = player->IsComputer,
+                        .playsFirst = player->IsPlayingFirst,
+                        .income = player->IncomeModifier});
+    canStart = std::ranges::any_of(rows, &SideRow::playsFirst);
+    if (!canStart)
+        hint = LocalizationManager::Translate("txt-choose first player");
+    else
+        hint =
+            std::ranges::all_of(rows, &SideRow::isComputer) ? LocalizationManager::Translate("txt-no human side") : "";
+    sides = std::move(rows);
+    IronmanTooltip::instance->RefreshValidations();
+}
+
+void TwoPlayers::ChangeSide(int p_side, const std::function<void(Player&)>& p_change)
+{
+    const auto& players = GameData::GetInstance().listOfPlayers;
+    if (!sides.Has(p_side) || p_side >= std::ssize(players))
+        return;
+    PlayClick();
+    p_change(*players[p_side]);
+    ShowSides();
+}
+
+void TwoPlayers::ChangeConfiguration(int p_side, bool p_isComputer)
+{
+    ChangeSide(p_side, [=](Player& o_player) {
+        o_player.IsComputer = p_isComputer;
+        o_player.SetDefaultIncomeModifier();
+    });
+}
+
+void TwoPlayers::ChangePlayerIncome(int p_side, int p_tenths)
+{
+    ChangeSide(p_side, [=](Player& o_player) { o_player.IncomeModifier = std::clamp(p_tenths, 0, kHighestIncome); });
+}
+
+void TwoPlayers::SetPlaysFirst(int p_side)
+{
+    ChangeSide(p_side, [](const Player& p_first) {
+        for (const auto& player : GameData::GetInstance().listOfPlayers)
+            player->IsPlayingFirst = player.get() == &p_first;
+    });
+}
+
+void TwoPlayers::Start2PlayersGame()
+{
+    PlayClick();
+    if (!canStart)
+        return;
+    GameData& game = GameData::GetInstance();
+    Map& map = *game.map;
+
+    const auto human = std::ranges::find(game.listOfPlayers, false, &Player::IsComputer);
+    if (map.IsCampaign && human != game.listOfPlayers.end())
+        map.OriginalCampaignCountry = (*human)->Country;
+    if (isFreeForAll)
+        for (const auto& player : game.listOfPlayers)
+            player->Faction = player->Country;
+    game.offlinePBEM = isByMail;
+    game.GenerateGameSettings(isLocked);
+    game.ironManMode = IronmanTooltip::instance->isIronMan;
+    if (map.IsOfficial)
+        map.IsCampaign = false;
+    MenuState::isLoadedGame = false;
+    MainMenu::instance->StartBattle();
+}

@@ -1,0 +1,165 @@
+#include "menus/settings_pages.h"
+
+const std::vector<SettingsPage>& SettingsPages()
+{
+    using S = PlayerSettings;
+    using Extra = SettingsPage::Extra;
+    using enum SliderSetting::Shown;
+
+    // clang-format off
+    static const std::vector<SettingsPage> pages{
+        {"txt-game", "txt-recommended game rules", Extra::Difficulty, {}, {
+            {&S::ISHistoricalFocus, "tggl-historical focus", "tooltip-historical focus"},
+            {&S::IsFogOfWar, "tggl-fog of war", "tooltip-fog of war"},
+            {&S::ZoneOfControl, "tggl-zone of control", "tooltip-zone of control"},
+            {&S::ComplexSupplies, "tggl-realistic supplies", "tooltip-realistic supplies"},
+            {&S::Upkeep, "tggl-upkeep", "tooltip-upkeep setting"},
+            {&S::ProductionTakesTime, "tggl-units production time", "tooltip-production takes time"},
+            {&S::Manpower, "tggl-manpower", "tooltip-manpower"},
+            {&S::FiniteManpower, "tggl-finite manpower", "tooltip-finite manpower"},
+            {&S::Policies, "tggl-policies", "tooltip-policies"},
+            {&S::TechTree, "tggl-research", "tooltip-research"},
+            {&S::IsWeather, "tggl-bad weather", "tooltip-bad weather"},
+            {&S::Partisans, "tggl-partisans", "tooltip-partisans"},
+            {&S::Overrun, "tggl-overrun", "tooltip-overrun"},
+        }},
+        {"txt-gameplay", "txt-other game rules", Extra::None, {
+            {&S::WinterDamageValue, "txt-winter damage modifier", 0, 5, 1, Factor, "tooltip-winter damage"},
+            {&S::RandomDamageModifier, "txt-random damage modifier", 0, 50, 1, Percent, "tooltip-random damage"},
+        }, {
+            {&S::IsMorale, "tggl-morale", "tooltip-morale"},
+            {&S::StricterFogOfWar, "tggl-stricter FOW", "tooltip-stricter FOW"},
+            {&S::IsInfiniteAmmoAndFuel, "tggl-unlimited supplies"},
+            {&S::RealisticPlanes, "tggl-realistic planes"},
+            {&S::OneMoreTilePlanes, "tggl-one more tile planes"},
+            {&S::NoAAsupportDuringAirFight, "tggl-no aa support air combat", "tooltip-no aa support air combat"},
+            {&S::DamageReductionRepeatedAttacks, "tggl-damage reduction over time", "tooltip-damage reduction over time"},
+            {&S::PrototypesDisabled, "tggl-no prototypes", "tooltip-no prototypes"},
+        }},
+        {"txt-graphics", "txt-graphics", Extra::Display, {
+            {&S::MaxFramerate, "txt-framerate", S::kMinFramerate, S::kMaxFramerate, 1, Framerate},
+            {&S::VsyncValue, "txt-vsync", 0, 2, 1, Vsync},
+            {&S::UnitSize, "txt-units size", 0.25f, 0.5f, 0.01f, Factor},
+        }, {
+            {&S::Fullscreen, "tggl-fullscreen"},
+            {&S::ShowClouds, "tggl-clouds GFX"},
+            {&S::IsWeatherParticles, "tggl-weather GFX"},
+            {&S::InstantSeasonChange, "tggl-instant season change", "tooltip-instant season change"},
+            {&S::ShowBorders, "tggl-show borders"},
+            {&S::ShowUnitMovePath, "tggl-show move path", "tooltip-show move path"},
+            {&S::UseNATObyDefault, "tggl-NATO icons by default"},
+            {&S::ShowUnitsNumbersOnCounters, "tggl-show units number", "tooltip-units number"},
+            {&S::DisplayUnitsLevelOnCounter, "tggl-display units levels"},
+            {&S::HideUnitsStats, "tggl-hide units stats"},
+            {&S::HideVisualCueCoreUnits, "tggl-hide core units visual"},
+            {&S::UnitIsDoneIndicator, "tggl-show unit out of actions"},
+            {&S::BlinkInactiveUnits, "tggl-inactive units blink"},
+            {&S::UnitsAlwaysBlink, "tggl-always blink"},
+            {&S::MoreContrastSelectedUnit, "tggl-more contrast"},
+            {&S::ColorBlindMode, "tggl-colorblind mode"},
+            {&S::CensoredGermany, "tggl-censor offensive symbols"},
+        }},
+        {"txt-camera", "txt-controls", Extra::None, {
+            {&S::ZoomFactor, "txt-zoom speed", 0.5f, 5, 0.1f, Factor},
+        }, {
+            {&S::InvertedMouseSroll, "tggl-inverted zoom"},
+            {&S::MoveCameraToMousePosWhenZooming, "tggl-move to pos"},
+            {&S::MoveCameraWithMouseOnEdge, "tggl-move with edges", "tooltip-move with edges"},
+            {&S::MoveCameraWithLeftClick, "tggl-move with left click", "tooltip-move cam left click"},
+            {&S::FollowAIMoves, "tggl-follow AI moves"},
+        }},
+        {"txt-audio", "txt-audio", Extra::SoundFolders, {
+            {&S::MusicVolume, "txt-music volume setting", 0, 1, 0.01f, ShareAsPercent},
+            {&S::UnitVolume, "txt-units volume setting", 0, 1, 0.01f, ShareAsPercent},
+            {&S::WeatherVolume, "txt-weather volume setting", 0, 1, 0.01f, ShareAsPercent},
+            {&S::UIVolume, "txt-UI volume setting", 0, 1, 0.01f, ShareAsPercent},
+        }, {
+            {&S::DisableVanillaSoundtracks, "tggl-disable vanilla soundtracks", "tooltip-disable vanilla musics"},
+        }},
+        {"txt-general settings", "txt-miscellaneous", Extra::None, {
+            {&S::AutosavesAmount, "sldr-autosaves amount", 0, 20, 1, Plain},
+            {&S::AutosavesFrequency, "sldr-autosaves frequency", 1, 10, 1, Plain, "tooltip-autosaves frequency"},
+        }, {
+            {&S::IsAISlowMode, "tggl-slow AI", "tooltip-slow AI"},
+            {&S::FastAI, "tggl-fast AI", "tooltip-fast AI"},
+            {&S::FastAllies, "tggl-fast AI allies", "tooltip-fast AI allies"},
+            {&S::IsQuickMovement, "tggl-quick move"},
+            {&S::ShowTooltips, "tggl-tooltips"},
+            {&S::ShowInfoTile, "tggl-show tile infos"},
+            {&S::HideBattlePreview, "tggl-disable battle preview"},
+            {&S::AutomaticallyHidePopups, "tggl-auto close popups"},
+            {&S::UnitSuffix, "tggl-unit suffix"},
+            {&S::DescriptiveUnitNames, "tggl-realistic unit naming", "tooltip-realistic unit naming"},
+            {&S::PublicChatOFF, "tggl-disable chat"},
+        }},
+        {"txt-keybinds", "txt-keybinds", Extra::Keys, {}, {}},
+    };
+    // clang-format on
+    return pages;
+}
+
+const std::vector<KeySetting>& KeySettings()
+{
+    static const std::vector<KeySetting> keys{
+        {"MoveUnit", "kbd-move unit"},
+        {"AttackUnit", "kbd-attack unit"},
+        {"UnselectUnit", "kbd-unselect unit"},
+        {"ShowUnitHistory", "kbd-show history"},
+        {"Undo", "kbd-undo"},
+        {"Waypoints", "kbd-waypoints"},
+        {"Disengage", "kbd-disengage unit"},
+        {"SkipUnit", "kbd-skip unit"},
+        {"PutUnitToSleep", "kbd-sleep unit"},
+        {"Disband", "kbd-disband"},
+        {"ResupplyManpower", "kbd-resupply HP"},
+        {"ResupplyAmmo", "kbd-resupply ammo"},
+        {"ResupplyFuel", "kbd-resupply fuel"},
+        {"ResupplyAmmoAndFuel", "kbd-resupply ammo and fuel"},
+        {"NextUnit", "kbd-next unit"},
+        {"PreviousUnit", "kbd-prev unit"},
+        {"NextUnitGround", "kbd-next ground unit"},
+        {"NextUnitAir", "kbd-next plane"},
+        {"NextUnitNaval", "kbd-next ship"},
+        {"FocusOnSelectedUnit", "kbd-focus selected unit"},
+        {"EndTurn", "kbd-end turn"},
+        {"PauseGame", "kbd-pause game"},
+        {"Quicksave", "kbd-quicksave"},
+        {"ToggleAISpeed", "kbd-toggle AI play speed"},
+        {"Objectives", "btn-objectives"},
+        {"ToggleOrderOfBattle", "kbd-toggle oob"},
+        {"ShowHideGroundAirUnit", "kbd-swap air ground units"},
+        {"SwitchNATOGraphics", "kbd-switch NATO"},
+        {"ShowBuilding", "kbd-show urban areas"},
+        {"HideAllUnits", "kbd-hide all units"},
+        {"ManageMinimap", "kbd-toggle minimap"},
+        {"TogglePoliticalMap", "kbd-toggle political map"},
+        {"ShowHideUI", "kbd-toggle UI"},
+        {"SelectPen", "kbd-select pen"},
+        {"SelectEraser", "kbd-select eraser"},
+        {"MoveCameraUp", "kbd-move cam up"},
+        {"MoveCameraDown", "kbd-move cam down"},
+        {"MoveCameraLeft", "kbd-move cam left"},
+        {"MoveCameraRight", "kbd-move cam right"},
+        {"ZoomInCamera", "kbd-zoom in cam"},
+        {"ZoomOutCamera", "kbd-zoom out cam"},
+        {"JumpLeftSideMap", "kbd-jump left side map"},
+        {"JumpRightSideMap", "kbd-jump right side map"},
+        {"JumpUpSideMap", "kbd-jump up side map"},
+        {"JumpDownSideMap", "kbd-jump down side map"},
+        {"ToggleOverlay", "kbd-toggle overlay"},
+        {"MoveOverlayUp", "kbd-move overlay up"},
+        {"MoveOverlayDown", "kbd-move overlay down"},
+        {"MoveOverlayLeft", "kbd-move overlay left"},
+        {"MoveOverlayRight", "kbd-move overlay right"},
+        {"ScaleOverlayUp", "kbd-scale up"},
+        {"ScaleOverlayDown", "kbd-scale down"},
+        {"IncreaseOverlayOpacity", "kbd-increase opacity"},
+        {"DecreaseOverlayOpacity", "kbd-decrease opacity"},
+        {"ChangeParatroopersState", "kbd-toggle paratroopers"},
+        {"ChangeSubmarineState", "kbd-toggle submarine"},
+        {"SetDefensive", "kbd-set defensive AI"},
+        {"SetUnitAsGoal", "kbd-set unit target"},
+        {"EyedropperTile", "kbd-eye dropper"},
+    };
+    return keys;
+}
