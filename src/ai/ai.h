@@ -8,6 +8,7 @@
 
 #include <limits>
 
+class Tile;
 class UnitGO;
 
 // The computer opponent. One object plays every computer side in turn, so whatever a turn does not work out afresh is
@@ -90,6 +91,18 @@ private:
     Routine CR_AttackAfterMoving();
     Routine CR_MoveUnit();
     void FinishUnit(UnitGO& p_unitGO, Pass p_pass);
+
+    // Its goal, and the way there
+    TileGO* GiveNewGoal(UnitGO& p_unitGO);
+    std::vector<Tile*> ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) const;
+    bool RefineGoal(UnitGO& p_unitGO);
+    void GetPathToGoal();
+    bool PlanPath(UnitGO& p_unitGO);
+    void GetClickedTile();
+    void MarkUnreachable(TileGO& p_tileGO);
+    void ClearUnreachable();
+    bool RedeployIfQuicker(UnitGO& p_unitGO);
+    bool ShouldSendUnitBackToReserve(const UnitGO& p_unitGO) const;
 
     // Pace, panel and camera
     Routine CR_DrainWaits();
@@ -182,6 +195,9 @@ private:
     int _pathingCount = 0;
     bool _ignoreOrder = false;
     bool _goingForRepair = false;
+    bool _hasEnemyVPsToAimAt = false;
+    std::vector<TileGO*> _unreachableHexes;
+    int _lastUnitIDusingUnreachable = 0;
 
     // Panel and camera
     AIPlayingPanel _panel;

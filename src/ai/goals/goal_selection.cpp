@@ -1,0 +1,112 @@
+#include "ai/ai.h"
+#include "ai/goals/goal_search.h"
+#include "model/countries.h"
+
+namespace {
+
+// On a map of Europe: armies from this row northward keep to the next one and beyond until the invasion of France.
+constexpr int kNorthernTheatreRow = 112;
+
+bool IsHeldBy(const Tile& p_victoryPoint, QLatin1StringView p_country)
+{
+    return p_victoryPoint.ownerPlayer && p_victoryPoint.ownerPlayer->Country == p_country;
+}
+
+// The western allies went to Africa first, then to Italy, and only then to France.
+bool IsOnLandingCalendar(const Tile& p_victoryPoint, const Tile& p_from, DateTime p_date)
+{
+    static const DateTime invasionOfItaly(1943, 7, 1);
+    static const DateTime invasionOfFrance(1944, 6, 1);
+
+    if (p_date >= invasionOfFrance)
+        return true;
+    if (p_from.PosY >= kNorthernTheatreRow && p_victoryPoint.PosY <= kNorthernTheatreRow)
+        return false;
+    if (IsHeldBy(p_victoryPoint, Countries::kIceland))
+        return true;
+    if (p_date < invasionOfItaly)
+        return p_victoryPoint.enumSeason == TileSeason::DESERT;
+    return p_victoryPoint.OriginalCountryOwner == Countries::kItaly ||
+           IsHeldBy(p_victoryPoint, Countries::kVichyFrance);
+}
+
+Verdict FindGoalForKind(GoalSearch& p_search)
+{
+    const Unit& unit = p_search.unit;
+    if (unit.IsFilterBoat())
+        return FindShipGoal(p_search);
+    if (unit.IsPlane() && !unit.IsParatrooper)
+        return unit.IsFilterFighter() ? FirstVerdict<FindFighterGoal, FlyTowardsEnemyVPs>(p_search)
+                                      : FirstVerdict<FindBomberGoal, FlyTowardsEnemyVPs>(p_search);
+    return unit.IsDropable ? FirstVerdict<FindDropGoal, MarchTowardsEnemyVPs>(p_search)
+                           : FirstVerdict<FindGroundGoal, MarchTowardsEnemyVPs>(p_search);
+}
+
+} // namespace
+
+TileGO* AI::GiveNewGoal(UnitGO& p_unitGO)
+{
+    if (p_unitGO.unit->ID != _lastUnitIDusingUnreachable)
+        ClearUnreachable();
+    p_unitGO.ShowPotentialPaths();
+
+    GoalSearch search(p_unitGO, _areWeWinning);
+    if (const Tile* base = FindRepairGoal(search)) {
+        _goingForRepair = true;
+        return base->tileGO;
+    }
+
+    search.enemyVPs = ListEnemyVPsByDistance(search.unit, search.here);
+    _hasEnemyVPsToAimAt = !search.enemyVPs.empty();
+    const Tile* goal = FindGoalForKind(search).Goal();
+    _ignoreOrder |= search.ignoreOrder;
+    if (search.approachedVP)
+        _VPGOfromNeighbourGoal = search.approachedVP->tileGO;
+    return goal ? goal->tileGO : nullptr;
+}
+
+std::vector<Tile*> AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) const
+{
+    const bool isHistoricalEurope = IsEuropeWithHistoricalFocus();
+    const bool takesSeaVPs = p_unit.IsFilterBoat() || (p_unit.IsRecon && p_unit.IsPlane());
+    const bool isLandForce = !p_unit.IsFilterBoat() && (p_unit.IsDropable || !p_unit.IsPlane());
+    const bool sparesBritain = (isLandForce && _isHistoricalFocusON) ||
+                               (p_unit.IsPlane() && isHistoricalEurope && _currYear >= 1941 && _currYear <= 1943);
+    const bool followsCalendar =
+        isHistoricalEurope && isLandForce && _canPerformLandings &&
+        (_currPlayerCountry == Countries::kUSA || _currPlayerCountry == Countries::kGreatBritain);
+
+    const auto mayAimAt = [&](const Tile& p_point) {
+        if (p_point.unreachable || (IsSea(p_point) && !takesSeaVPs))
+            return false;
+        const bool isOverseas = p_point.landAreaIndex && p_point.landAreaIndex != p_from.landAreaIndex &&
+                                !_ourLandMassesIndexes.contains(*p_point.landAreaIndex);
+        if (isOverseas && isLandForce && !_canPerformLandings)
+            return false;
+        if (isOverseas && sparesBritain && p_point.OriginalCountryOwner == Countries::kGreatBritain)
+            return false;
+        return !followsCalendar || p_point.OriginalCountryOwner == _currPlayerCountry ||
+               IsOnLandingCalendar(p_point, p_from, _currDate);
+    };
+
+    std::vector<Tile*> points;
+    for (const TileGO* hex : _enemyVPsGO)
+        if (mayAimAt(*hex->tile))
+            points.push_back(hex->tile);
+    StableSortBy(points,
+                 [&](Tile* p_point) { return std::pair(Distance(p_from, *p_point), !p_point->PrimaryObjective); });
+    return points;
+}
+
+void AI::MarkUnreachable(TileGO& p_tileGO)
+{
+    p_tileGO.tile->unreachable = true;
+    _unreachableHexes.push_back(&p_tileGO);
+}
+
+void AI::ClearUnreachable()
+{
+    for (TileGO* hex : _unreachableHexes)
+        hex->tile->unreachable = false;
+    _unreachableHexes.clear();
+}
