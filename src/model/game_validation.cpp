@@ -1,3 +1,5 @@
+#include "model/game_validation.h"
+
 #include "engine/error.h"
 #include "engine/files.h"
 #include "model/event.h"
@@ -89,30 +91,6 @@ void CheckScenario(Map& p_map)
         p_map.GenerateDefaultWeatherTable();
 }
 
-void MendUnit(Unit& p_unit, const Map& p_map)
-{
-    if (!IsUpTo(p_unit.FacingRotation, FacingRotations::SOUTH_WEST))
-        p_unit.FacingRotation = {};
-    if (!IsUpTo(p_unit.AllowedRotation, AllowedRotations::NONE))
-        p_unit.AllowedRotation = {};
-    if (!IsUpTo(p_unit.AsleepState, AsleepStates::SLEEP))
-        p_unit.AsleepState = {};
-    if (!p_unit.Waypoints.empty())
-        std::erase_if(p_unit.Waypoints.Items(),
-                      [&](const Waypoint& p_point) { return !p_map.FindTile(p_point[0], p_point[1]); });
-}
-
-void MendSide(Player& p_player)
-{
-    DropNulls(p_player.ListOfUnits);
-    std::erase_if(p_player.ListActivePolicies, [](const auto& p_policy) {
-        return !p_policy || !IsUpTo(p_policy->Type, Policies::Type{Policies::kTypeCount - 1}) ||
-               !IsUpTo(p_policy->Category, Policies::Categories::National_focuses);
-    });
-    std::erase_if(p_player.LineDatas, [](const auto& p_line) { return !p_line || !p_line->IsWellFormed(); });
-    KeepEntries(p_player.Stats, [](uint16_t, const auto& p_statistic) { return p_statistic != nullptr; });
-}
-
 // Answers the units that the sides own. A unit listed twice stays where it comes first.
 UnitSet CheckSides(GameData& p_game)
 {
@@ -153,6 +131,32 @@ void MendObjectives(Map& p_map)
     KeepEntries(p_map.listOfUnitsThatNeedToBeKilled, [](const auto& p_unit, bool) { return p_unit != nullptr; });
 }
 
+} // namespace
+
+void MendUnit(Unit& p_unit, const Map& p_map)
+{
+    if (!IsUpTo(p_unit.FacingRotation, FacingRotations::SOUTH_WEST))
+        p_unit.FacingRotation = {};
+    if (!IsUpTo(p_unit.AllowedRotation, AllowedRotations::NONE))
+        p_unit.AllowedRotation = {};
+    if (!IsUpTo(p_unit.AsleepState, AsleepStates::SLEEP))
+        p_unit.AsleepState = {};
+    if (!p_unit.Waypoints.empty())
+        std::erase_if(p_unit.Waypoints.Items(),
+                      [&](const Waypoint& p_point) { return !p_map.FindTile(p_point[0], p_point[1]); });
+}
+
+void MendSide(Player& p_player)
+{
+    DropNulls(p_player.ListOfUnits);
+    std::erase_if(p_player.ListActivePolicies, [](const auto& p_policy) {
+        return !p_policy || !IsUpTo(p_policy->Type, Policies::Type{Policies::kTypeCount - 1}) ||
+               !IsUpTo(p_policy->Category, Policies::Categories::National_focuses);
+    });
+    std::erase_if(p_player.LineDatas, [](const auto& p_line) { return !p_line || !p_line->IsWellFormed(); });
+    KeepEntries(p_player.Stats, [](uint16_t, const auto& p_statistic) { return p_statistic != nullptr; });
+}
+
 void MendEvents(Map& p_map)
 {
     DropNulls(p_map.Events);
@@ -172,7 +176,6 @@ void MendNotifications(Map& p_map)
                !std::isfinite(p_note->PosX + p_note->PosY + p_note->Amount);
     });
 }
-} // namespace
 
 void GameData::Validate()
 {

@@ -109,16 +109,15 @@ TEST_F(PlayerRules, TheRemovalMessageFindsTheUnitOnAnotherMemberWithNumberingOn)
     EXPECT_EQ(FirstDifference(*theirCopy, *us), "");
 }
 
-TEST_F(PlayerRules, AMessageGoesToTheFirstMemberOfThatNameOrElseToTheOthers)
+TEST_F(PlayerRules, AMessageGoesToTheFirstMemberOfThatNameOrElseToNobody)
 {
     RecordingRoom room;
     room.members = {{1, "ann", {}}, {2, "bob", {}}, {3, "bob", {}}};
     for (const QString target : {"bob", "Bob", "A"})
         TurnState::Execute_RPC(Rpc::kEndTurn, target);
-    ASSERT_EQ(room.sent.size(), 3u);
+    ASSERT_EQ(room.sent.size(), 2u);
     EXPECT_EQ(room.sent[0].receiver, "2");
-    EXPECT_EQ(room.sent[1].receiver, Rpc::kOthers);
-    EXPECT_EQ(room.sent[2].receiver, Rpc::kAll);
+    EXPECT_EQ(room.sent[1].receiver, Rpc::kAll);
 }
 
 TEST_F(PlayerRules, ASideStartsWithWhatIsInProductionAndOneResearchPointPer35Kinds)

@@ -95,7 +95,12 @@ void FallBack(UnitGO& p_defender, UnitGO& p_attacker)
     p_attacker.canOverrun = true;
     // An order to move is refused for a hex that is listed as a target.
     MapGO::ClearTargetedUnits();
+    const Tile& lost = *p_defender.tileGO->tile;
     p_defender.MoveUnitToTile(refuge);
+    // An overrun can arrive before this walk ends, and must find the hex empty on every member's board.
+    if (p_defender.isMoving)
+        TurnState::Execute_RPC(Rpc::kMoveUnit, Rpc::kOthers, lost.PosX, lost.PosY, unit.ID, unit.OwnerName,
+                               refuge.tile->PosX, refuge.tile->PosY);
     if (unit.OwnerPlayer != TurnState::currPlayer) {
         unit.AddRemoveActionPoints(1);
         unit.HasAttacked = false;

@@ -1,0 +1,120 @@
+#include "battlefield/board_events.h"
+#include "battlefield/map_go.h"
+#include "engine/error.h"
+#include "localisation/localization_manager.h"
+#include "model/display_texts.h"
+#include "model/game_data.h"
+#include "model/game_validation.h"
+#include "model/line_data.h"
+#include "model/map.h"
+#include "model/player.h"
+#include "turns/messages/handlers.h"
+#include "turns/messages/mirrored_fields.h"
+#include "turns/messages/room_link.h"
+#include "turns/messages/turn_order.h"
+#include "turns/turns.h"
+
+namespace {
+Player* FindSide(const QString& p_name)
+{
+    return GameData::GetInstance().FindPlayerByName(p_name);
+}
+
+bool AreDrawable(const std::vector<std::shared_ptr<LineData>>& p_lines)
+{
+    return std::ranges::all_of(p_lines, [](const auto& p_line) { return p_line && p_line->IsWellFormed(); });
+}
+
+void ChangeColours(Player& p_side, const QString& p_country)
+{
+    p_side.Country = p_country;
+    for (TileGO* hex : MapGO::listOfAllVps) {
+        if (hex->tile->OwnerName == p_side.Name)
+            hex->SetVPFlag();
+    }
+    MapGO::DrawBordersOnMap();
+    for (const auto& unit : std::vector(p_side.ListOfUnits)) {
+        if (unit->unitGO)
+            unit->unitGO->SetSprite();
+    }
+}
+} // namespace
+
+void RPC_SyncPlayer(std::shared_ptr<Player> p_received)
+{
+    Player* side = FindSide(p_received->Name);
+    if (!side || !AreDrawable(p_received->LineDatas))
+        return;
+
+    MendSide(*p_received);
+    CopyFields(*side, *p_received, kMirroredPlayerFields);
+    side->SetAvailableManpower(p_received->ManpowerAvailable);
+    // A capitulation changes it without a message of its own.
+    if (side->Country != p_received->Country)
+        ChangeColours(*side, p_received->Country);
+}
+
+void RPC_CountryChange(QString p_playerName, QString p_newCountry)
+{
+    Player* side = FindSide(p_playerName);
+    if (!side)
+        return;
+    emit BoardEvents::Get().RelationshipChanged(side->Country, "",
+                                                LocalizationManager::Translate("notif-country change") +
+                                                    StaticClass::GetLocalizedCountry(p_newCountry));
+    ChangeColours(*side, p_newCountry);
+}
+
+void RPC_SyncLineDatas(QString p_playerName, std::vector<std::shared_ptr<LineData>> p_lines)
+{
+    Player* side = FindSide(p_playerName);
+    if (!side || !AreDrawable(p_lines))
+        return;
+    side->LineDatas = std::move(p_lines);
+    emit BoardEvents::Get().LinesReceived(*side);
+}
+
+void RPC_AddPlayer(std::shared_ptr<Player> p_received, std::optional<int32_t> p_index)
+{
+    if (p_received->Name.isEmpty() || FindSide(p_received->Name) || !p_received->ListOfUnits.empty() ||
+        p_received->IsPlaying || p_received->IsPlayingFirst)
+        return;
+    MendSide(*p_received);
+    InsertSide(p_received, p_index.value_or(std::numeric_limits<int32_t>::max()));
+}
+
+void RPC_RemovePlayer(QString p_playerName)
+{
+    if (Player* side = FindSide(p_playerName))
+        RemoveSide(*side);
+}
+
+void RPC_SyncNotifications(std::vector<std::shared_ptr<Notification>> p_notifications)
+{
+    CurrentMap().Notifications = std::move(p_notifications);
+    MendNotifications(CurrentMap());
+}
+
+void RPC_SyncEvents(std::vector<std::shared_ptr<Event>> p_events)
+{
+    CurrentMap().Events = std::move(p_events);
+    MendEvents(CurrentMap());
+}
+
+void RPC_EndTurn()
+{
+    AIState::isPlaying = false;
+    emit BoardEvents::Get().AITurnEndReceived();
+    // Partisans and events happen on the host alone, whoever ended the turn, and the others must hear of them.
+    const TurnState::Muting unmuted(false);
+    Turns::instance->NextTurn(false);
+}
+
+void RPC_SyncMap(QByteArray p_game)
+{
+    if (p_game.isEmpty())
+        throw Error(LocalizationManager::Translate("error-game too large to send"));
+    const std::shared_ptr<GameData> game = StaticClass::ConvertByteArrayToObject(p_game).Root<GameData>();
+    game->Validate();
+    RoomLink::RestartWith(game);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/stream/field_access.h"
+
+// What is taken from a record that arrives in a message. The rest stays as this member has it.
+
+// clang-format off
+inline constexpr std::string_view kMirroredUnitFields[] = {
+    "Name", "CustomName", "CurrHP", "MaxHP", "Cost", "CustomCost", "CustomUpkeepValue", "StuffThatHappened",
+    "MaxPurchaseTime", "TampMaxMP", "TampMP", "CurrAmmo", "MaxAmmo", "CurrAutonomy", "MaxAutonomy", "TampMaxAutonomy",
+    "TampAutonomy", "TotalDistance", "TotalKill", "HasBuilt", "FilterType", "OriginalType", "XP", "Lvl", "Hero",
+    "IsPoliticalUnit", "TileBuilding", "Range", "Visibility", "AirDamage", "Armour", "SoftDamage", "BaseSoftDamage",
+    "HardDamage", "BaseHardDamage", "BaseAirDamage", "IsRecon", "IsMineFlail", "IsParatrooper", "IsPartisans",
+    "IsCarrier", "IsCatapultPlane", "IsCavalry", "IsArmouredTrain", "IsSupplyDepot", "CanLayMines",
+    "IsWinterSpecialized", "IsPatrolBoat", "IsPrototype", "IsMountaineer", "AsleepState", "IsLaunchSite", "IsMissile",
+    "ActionPoints", "HasTorpedo", "HasRockets", "HasBombs", "HasABomb", "HasDropTank", "HasFlamethrower", "HasSonar",
+    "IsEliteUnit", "IsMechanized", "IsMotorized", "IsHorsed", "IsOnBoat", "IsDestroyer", "CanBeRefueledOnCarrier",
+    "IsRADAR", "IsConvoy", "BuiltByEngineers", "IsCommander", "EntrenchmentLevel", "Morale", "CanCarryABomb",
+    "CanCarryBombs", "CanCarryDropTank", "CanCarryRockets", "CanCarryTorpedo", "CanCatapultPlanes", "CoastalBattery",
+    "IsPontoonBridge", "IsArmourObstacle", "IsEngineers", "IsAmphibious", "NoCapture", "NoLendLease", "PermanentDeath",
+    "ImmuneToWinterDamage", "AIPurchaseChanceOverride", "CanAttackShips", "IsDropable", "CommanderTargets", "BoatKill",
+    "TankKill", "AntitankKill", "ArtilleryKill", "InfantryKill", "FighterKill", "CASKill", "HeavyBomberKill", "AAKill",
+    "Waypoints", "IsReserve", "HasMoved", "HasAttacked", "AttackedAmountThisTurn", "FacingRotation", "AllowedRotation",
+    "OwnerName",
+};
+
+inline constexpr std::string_view kMirroredCombatFields[] = {
+    "XP", "Lvl", "Hero", "CurrHP", "CurrAmmo", "CurrAutonomy", "HasAttacked", "EntrenchmentLevel",
+};
+
+inline constexpr std::string_view kMirroredTileFields[] = {
+    "Name", "Type", "Season", "FilterType", "CityName", "Capturable", "IsReinforcementTile", "CanFreezeInWinter",
+    "Manpower", "OccupiedManpower", "MoneyProductionPerTurn", "OccupiedMoneyProductionPerTurn", "OriginalCountryOwner",
+    "IsBridgeDestroyed", "NumberOfTurnsAtLowProd", "NumberOfTurnsSinceVPGotCaptured", "MPCost", "DamageModificator",
+    "Bridge", "Railroad",
+};
+
+inline constexpr std::string_view kMirroredPlayerFields[] = {
+    "Faction", "MoneyAmount", "HighCommandPoints", "ListActivePolicies", "CurrentUnitsResearch",
+    "ListOfUnitsResearched", "NumberOfVPEverConquered", "NumberOfAvailableResearchPoints", "OOBautoSupplies",
+    "LineDatas", "UnitCategoriesQuantity", "TurnMoneyEarned", "TurnMoneySpent", "TotalMoneyEarned", "TurnUnitsBought",
+    "TurnUnitsDestroyed", "TurnUnitsLost", "TotalUnitsBought", "TotalUnitsLost", "TotalUnitsDestroyed",
+    "TotalMoneySpent", "PlayersAtWar", "AlliedPlayers", "Truces", "Stats", "IncomeModifier", "EventMoneyToProcess",
+    "FixedIncome",
+};
+// clang-format on

@@ -1,0 +1,129 @@
+#include "support/mirror_check.h"
+
+#include "battlefield/game_checks.h"
+#include "engine/scenes.h"
+#include "model/board_queries.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/menu_state.h"
+#include "model/player.h"
+#include "model/player_settings.h"
+#include "model/tile.h"
+#include "model/turn_state.h"
+#include "model/unit.h"
+
+#include <QDebug>
+#include <gtest/gtest.h>
+
+namespace {
+const RoomMember kHost{.id = 1, .nickname = "host", .country = {}, .isHost = true};
+
+template <class... Values> QString Line(const Values&... p_values)
+{
+    QString line;
+    (QDebug(&line).noquote() << ... << p_values);
+    return line;
+}
+
+QString Describe(const Unit& p_unit)
+{
+    const Tile* tile = BoardQueries::TileOf(p_unit);
+    return Line(p_unit.OwnerName, p_unit.Name, p_unit.ID, p_unit.Type, "at", tile ? tile->PosX : -1,
+                tile ? tile->PosY : -1, "HP", p_unit.CurrHP, "ammo", p_unit.CurrAmmo, "fuel", p_unit.CurrAutonomy, "XP",
+                p_unit.XP, "level", p_unit.Lvl, "morale", p_unit.Morale, "trench", p_unit.EntrenchmentLevel, "state",
+                p_unit.IsReserve, p_unit.IsTrain, p_unit.IsSubmerged);
+}
+
+QStringList DescribeGame()
+{
+    QStringList lines{Line("turn", CurrentMap().turnCount, TurnState::currPlayer->Name)};
+    for (const auto& side : GameData::GetInstance().listOfPlayers) {
+        lines << Line("side", lines.size(), side->Name, side->Country, side->Faction, "money", side->MoneyAmount,
+                      "manpower", side->ManpowerAvailable, "HQ", side->HighCommandPoints);
+        for (const auto& unit : side->ListOfUnits)
+            lines << Describe(*unit);
+    }
+    for (const auto& tile : CurrentMap().TilesTable) {
+        lines << Line("hex", tile->PosX, tile->PosY, tile->Name, tile->MPCost, tile->IsVictoryPoint, tile->OwnerName,
+                      tile->NumberOfTurnsAtLowProd, tile->IsBridgeDestroyed);
+    }
+    return lines;
+}
+
+void ExpectGame(const QStringList& p_played)
+{
+    const QStringList mirrored = DescribeGame();
+    const auto [ours, theirs] = std::ranges::mismatch(p_played, mirrored);
+    if (ours != p_played.end() || theirs != mirrored.end()) {
+        ADD_FAILURE() << qPrintable(p_played.front())
+                      << "\n  host:  " << (ours != p_played.end() ? qPrintable(*ours) : "")
+                      << "\n  guest: " << (theirs != mirrored.end() ? qPrintable(*theirs) : "");
+    }
+    EXPECT_EQ(FindBrokenInvariants().join('\n').toStdString(), "");
+}
+} // namespace
+
+MirrorCheck::MirrorCheck()
+{
+    PlayerSettings::GetInstance().Username = kHost.nickname;
+    for (const auto& side : GameData::GetInstance().listOfPlayers) {
+        if (!side->IsComputer)
+            side->Nickname = kHost.nickname;
+    }
+}
+
+MirrorCheck::~MirrorCheck()
+{
+    _isJoined = false;
+    TurnState::NoteWhetherRealtime();
+}
+
+void MirrorCheck::StartRecording()
+{
+    _start = StaticClass::ObjectToByteArray(GameData::GetInstance());
+    _messages.clear();
+}
+
+void MirrorCheck::ExpectGuestToKeepInStep(const std::function<void()>& p_openBattle)
+{
+    const QStringList end = DescribeGame();
+    Scenes::Unload();
+    _isHost = false;
+    const auto start = ObjectGraph(_start).Root<GameData>();
+    start->Validate();
+    GameData::GetInstance() = *start;
+    MenuState::isLoadedGame = true;
+    p_openBattle();
+
+    for (const Message& message : _messages) {
+        const bool endsTurn = message.name == Rpc::kEndTurn;
+        if (endsTurn)
+            ExpectGame(message.gameBefore);
+        _sentByGuest.clear();
+        emit MessageReceived(message.name, message.payload, kHost);
+        EXPECT_TRUE(endsTurn || _sentByGuest.empty())
+            << qPrintable(message.name) << " was answered with " << qPrintable(_sentByGuest.join(", "));
+        Scheduler::Step(Scheduler::kFrameSeconds);
+        if (testing::Test::HasFailure())
+            return;
+    }
+    ExpectGame(end);
+}
+
+bool MirrorCheck::HasSent(QLatin1StringView p_name) const
+{
+    return std::ranges::find(_messages, p_name, &Message::name) != _messages.end();
+}
+
+std::vector<RoomMember> MirrorCheck::Members() const
+{
+    return {kHost};
+}
+
+void MirrorCheck::Send(const QString& p_name, const QByteArray& p_payload, Audience)
+{
+    if (_isHost)
+        _messages.push_back({p_name, p_payload, p_name == Rpc::kEndTurn ? DescribeGame() : QStringList()});
+    else
+        _sentByGuest << p_name;
+}

@@ -1,0 +1,246 @@
+#include "../battlefield/combat_fixture.h"
+#include "battlefield/game_checks.h"
+#include "engine/scenes.h"
+#include "model/line_data.h"
+#include "model/model_events.h"
+#include "support/mirror_check.h"
+#include "support/recording_room.h"
+
+namespace {
+const RoomMember kHost{1, "host", "Hungary", true};
+const RoomMember kGerman{2, "anna", "Nazi Germany"};
+const RoomMember kPole{3, "piotr", "Poland"};
+
+template <class... Arguments> QByteArray Pack(const Arguments&... p_arguments)
+{
+    return StaticClass::ConvertArgumentsToByteArray({ObjectRef(p_arguments)...});
+}
+
+constexpr int16_t operator""_s(unsigned long long p_value)
+{
+    return static_cast<int16_t>(p_value);
+}
+
+// This member plays Poland, and waits for Germany.
+class ActionMessages : public CombatTest {
+protected:
+    ActionMessages()
+    {
+        room.isHost = false;
+        room.members = {kHost, kGerman, kPole};
+        germany->Nickname = kGerman.nickname;
+        poland->Nickname = rules.Username = kPole.nickname;
+        QObject::connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, &room,
+                         [this](const QString& p_text) { toasts << p_text; });
+        StartBattle();
+        room.sent.clear();
+    }
+
+    void Receive(QLatin1StringView p_name, const QByteArray& p_payload, const RoomMember& p_sender = kGerman)
+    {
+        emit room.MessageReceived(p_name, p_payload, p_sender);
+    }
+
+    RecordingRoom room;
+    QStringList toasts;
+    Unit& tank = AddTank(*germany, 2, 2);
+    Unit& infantry = AddUnit(*poland, 2, 4);
+};
+
+TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
+{
+    const QString us = germany->Name;
+    const QString nobody = "Atlantis";
+    const QByteArray move = Pack(2_s, 2_s, tank.ID, us, 2_s, 3_s);
+    Unit wanderer = tank;
+    wanderer.CurrHP = 1;
+    wanderer.Waypoints.Create();
+    wanderer.Waypoints.push_back({99, 0});
+    Unit stranger = tank;
+    stranger.OwnerName = nobody;
+    const std::vector line{std::make_shared<LineData>()};
+    const std::vector brokenLine{std::make_shared<LineData>()};
+    brokenLine[0]->Points.emplace_back(1, 1);
+    const QByteArray game = StaticClass::ConvertObjectToByteArray(GameData::GetInstance());
+
+    struct Case {
+        const char* fault;
+        QLatin1StringView name;
+        QByteArray payload;
+        RoomMember sender = kGerman;
+    };
+    const Case cases[] = {
+        {"unknown name", QLatin1StringView("RPC_Win"), move},
+        {"no stream", Rpc::kMoveUnit, "nonsense"},
+        {"cut short", Rpc::kMoveUnit, move.left(move.size() / 2)},
+        {"argument missing", Rpc::kMoveUnit, Pack(2_s, 2_s, tank.ID, us, 2_s)},
+        {"int for short", Rpc::kMoveUnit, Pack(2, 2, tank.ID, us, 2, 3)},
+        {"null record", Rpc::kSyncUnit, Pack(std::shared_ptr<Unit>(), false)},
+        {"off the map", Rpc::kMoveUnit, Pack(2_s, 2_s, tank.ID, us, 2_s, 8_s)},
+        {"onto a unit", Rpc::kMoveUnit, Pack(2_s, 2_s, tank.ID, us, 2_s, 4_s)},
+        {"another side's unit", Rpc::kKillUnit, Pack(infantry.ID, us, true, false)},
+        {"swap with nobody", Rpc::kSwapUnits, Pack(7, nobody, 2_s, 4_s, tank.ID, us, 2_s, 2_s)},
+        {"spawned twice", Rpc::kSpawnUnit, Pack(5_s, 5_s, tank)},
+        {"added twice", Rpc::kAddUnit, Pack(tank)},
+        {"a tank takes off", Rpc::kEmbarkDisembark, Pack(tank.ID, us, QString(EmbarkKind::kLoadPara))},
+        {"waypoint off the map", Rpc::kSyncUnit, Pack(wanderer, false)},
+        {"half an attack", Rpc::kAttackUnit, Pack(stranger, wanderer)},
+        {"conqueror without a side", Rpc::kCaptureVP, Pack(2_s, 2_s, stranger)},
+        {"hex off the map", Rpc::kSyncTile, Pack(At(0, 0), int16_t(-1), 0_s)},
+        {"point without a y", Rpc::kSyncLineDatas, Pack(us, brokenLine)},
+        {"path as a sound", Rpc::kPlaySound, Pack(2_s, 4_s, QString("../UI/Click"), QString("Attack"))},
+        {"move out of turn", Rpc::kMoveUnit, move, kPole},
+        {"another side's drawing", Rpc::kSyncLineDatas, Pack(us, line), kPole},
+        {"end of another's turn", Rpc::kEndTurn, {}, kPole},
+        {"even by the host", Rpc::kEndTurn, {}, kHost},
+        {"only the host may", Rpc::kCountryChange, Pack(us, QString("Italy"))},
+        {"only the host may", Rpc::kRemovePlayer, Pack(poland->Name)},
+        {"only the host may", Rpc::kSyncMap, Pack(game, false)},
+    };
+    On(&BoardEvents::UnitSoundRequested, [] { ADD_FAILURE() << "a sound was asked for"; });
+    const QByteArray before = HashGameState();
+    for (const Case& c : cases) {
+        Receive(c.name, c.payload, c.sender);
+        ASSERT_EQ(HashGameState(), before) << c.fault;
+        ASSERT_FALSE(Scenes::IsLoadPending()) << c.fault;
+    }
+    EXPECT_EQ(toasts, QStringList());
+    ExpectSoundGame();
+
+    Receive(Rpc::kMoveUnit, move);
+    EXPECT_EQ(At(2, 3).GroundUnit.get(), &tank);
+    Receive(Rpc::kSyncLineDatas, Pack(poland->Name, line), kPole);
+    EXPECT_EQ(poland->LineDatas.size(), 1u);
+    Receive(Rpc::kEndTurn, "anything");
+    EXPECT_EQ(TurnState::currPlayer, poland);
+}
+
+TEST_F(ActionMessages, ALateJoinerTakesOverTheGameAndMissesNothingMeanwhile)
+{
+    const QByteArray move = Pack(2_s, 2_s, tank.ID, germany->Name, 2_s, 3_s);
+    germany->MoneyAmount = 1234;
+    const QByteArray game = StaticClass::ConvertObjectToByteArray(GameData::GetInstance());
+    germany->MoneyAmount = 0;
+
+    Receive(Rpc::kSyncMap, Pack(game.left(40), false), kHost);
+    EXPECT_EQ(toasts.size(), 1);
+    Receive(Rpc::kSyncMap, Pack(game, false), kHost);
+    Receive(Rpc::kMoveUnit, move);
+    Scheduler::RunFor(2);
+
+    EXPECT_EQ(TurnState::currPlayer->MoneyAmount, 1234);
+    EXPECT_TRUE(At(2, 3).GroundUnit);
+    ExpectSoundGame();
+}
+
+TEST_F(ActionMessages, TheHostHandsOverTheGameOrTellsBothSidesWhyNot)
+{
+    const RoomMember newcomer{4, "O", "Italy"};
+    emit room.MemberEntered(newcomer);
+    EXPECT_TRUE(room.sent.empty());
+
+    room.isHost = true;
+    emit room.MemberEntered(newcomer);
+    CurrentMap().ScenarioDescription = QString(500'000, 'x');
+    emit room.MemberEntered(newcomer);
+    ASSERT_EQ(room.sent.size(), 2u);
+    EXPECT_EQ(room.sent[0].receiver, "4");
+    EXPECT_TRUE(
+        StaticClass::ConvertByteArrayToObject(room.sent[0].arguments.Argument<QByteArray>(0)).Holds<GameData>());
+
+    const QString refusal = toasts.takeLast();
+    Receive(Rpc::kSyncMap, Pack(room.sent[1].arguments.Argument<QByteArray>(0), false), kHost);
+    EXPECT_EQ(toasts.last(), refusal);
+    EXPECT_TRUE(refusal.contains("too large"));
+}
+
+TEST_F(ActionMessages, ANewHostTakesUpTheComputersTurnAndALostLineIsOfferedAgain)
+{
+    germany->IsComputer = true;
+    emit room.HostSwitched(kGerman);
+    EXPECT_FALSE(AIState::startTurn);
+    room.isHost = true;
+    emit room.HostSwitched(kPole);
+    EXPECT_TRUE(std::exchange(AIState::startTurn, false));
+
+    On(&BoardEvents::ConfirmationRequested, [](const QString&, const auto& p_onYes) { p_onYes(); });
+    room.isJoined = false;
+    emit room.Disconnected("Left", true);
+    EXPECT_FALSE(room.isJoined);
+    emit room.Disconnected("Timeout", false);
+    EXPECT_TRUE(room.isJoined);
+}
+
+TEST_F(ActionMessages, AnotherMembersUnitRetreatsFromOurAttack)
+{
+    Receive(Rpc::kMoveUnit, Pack(2_s, 2_s, tank.ID, germany->Name, 2_s, 3_s));
+    Receive(Rpc::kEndTurn, {});
+    tank.EntrenchmentLevel = 0;
+    infantry.HardDamage = 50;
+    Fight(infantry, tank);
+    EXPECT_EQ(At(2, 2).GroundUnit.get(), &tank);
+}
+
+class MirroredGame : public CombatTest {};
+
+TEST_F(MirroredGame, AGuestKeepsInStepThroughEveryKindOfAction)
+{
+    DrawMap({"C.......C", ".........", ".........", "....C..C.", ".........", ".........", "C.......A"});
+    for (const auto& [x, y] : {std::pair(0, 6), {8, 6}, {4, 3}, {7, 3}})
+        GiveVP(*poland, x, y).MoneyProductionPerTurn = 10;
+    GiveVP(*germany, 0, 0).MoneyProductionPerTurn = 10;
+    GiveVP(*germany, 8, 0);
+    Unit& tank = AddTank(*germany, 2, 1);
+    tank.SoftDamage = tank.BaseSoftDamage = 70;
+    Unit& shaken = AddUnit(*poland, 2, 3);
+    Unit& attacker = AddUnit(*germany, 6, 4);
+    Unit& doomed = AddUnit(*poland, 6, 5);
+    AddUnit(*poland, 6, 6, UnitType::kArtillery, UnitFilter::kArtillery);
+    Unit& bomber = AddPlane(*germany, 0, 6, UnitFilter::kBomber);
+    Unit& paratroopers = AddUnit(*germany, 8, 0);
+    paratroopers.IsParatrooper = true;
+    Unit& flak = AddUnit(*poland, 8, 4, UnitType::kAA, UnitFilter::kAA);
+    flak.AirDamage = flak.BaseAirDamage = 15;
+    flak.Range = 2;
+    AddUnit(*germany, 4, 2);
+    Unit& swapper = AddUnit(*germany, 0, 2);
+    Unit& swapped = AddUnit(*germany, 0, 3);
+    Unit& reserve = AddReserve(*germany);
+    rules.IsMorale = true;
+    rules.RandomDamageModifier = 10;
+    On(&BoardEvents::ConfirmationRequested, [](const QString&, const auto& p_onYes) { p_onYes(); });
+
+    MirrorCheck mirror;
+    StartBattle();
+    doomed.CurrHP = 10;
+    doomed.EntrenchmentLevel = shaken.EntrenchmentLevel = 0;
+    shaken.Morale = 50;
+    mirror.StartRecording();
+
+    Click(2, 1), Click(2, 2);
+    Fight(tank, shaken);
+    EXPECT_EQ(At(2, 3).GroundUnit.get(), &tank);
+    Fight(attacker, doomed);
+    Click(4, 2), Click(4, 3);
+    bomber.unitGO->ShowPotentialTargets();
+    bomber.unitGO->AttackTile(Hex(0, 6));
+    paratroopers.unitGO->EmbarkDisembarkPlane();
+    Click(8, 0), Click(7, 3);
+    paratroopers.unitGO->DropParachutist(true);
+    swapper.unitGO->SwapUnits(*swapped.unitGO);
+    DeploymentState::selectedUnit = reserve.shared_from_this();
+    MapGO::listOfSpawnableTiles = {&Hex(0, 0)};
+    Hex(0, 0).SpawnUnit(true, true, false);
+    Settle();
+    EndTurn();
+    Fight(flak, paratroopers);
+    EndTurn();
+    attacker.RedeployUnit(false, true);
+    EndTurn();
+
+    for (const auto name : {Rpc::kKillUnit, Rpc::kCaptureVP, Rpc::kSyncTile, Rpc::kEmbarkDisembark, Rpc::kSwapUnits,
+                            Rpc::kSpawnUnit, Rpc::kRedeployUnit})
+        EXPECT_TRUE(mirror.HasSent(name)) << name.data();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+} // namespace
