@@ -136,14 +136,11 @@ void UnitGO::DropParachutist(bool p_sendRPC)
 {
     if (!unit->IsParatrooper || !unit->IsDropable || tileGO->groundUnitGO)
         return;
-    // The other members are told what the guns did, and must hear of the landing before they hear what followed it.
-    if (p_sendRPC) {
+    // The other members are told what the guns did.
+    if (p_sendRPC)
         CheckAAattackDroppedParatroopers(*this);
-        if (HasLeftBoard(*this))
-            return;
-        SendTransport(*unit, EmbarkKind::kDropPara);
-        SendUnitSound(UnitSound::Movement, kJumpSound, *tileGO);
-    }
+    if (HasLeftBoard(*this))
+        return;
 
     ToggleAirborne(*this);
     tileGO->CaptureVP(*unit);
@@ -162,8 +159,12 @@ void UnitGO::DropParachutist(bool p_sendRPC)
     }
     listOfpotentialTiles.clear();
     emit BoardEvents::Get().CounterChanged(*this);
-    if (p_sendRPC)
-        unit->Sync();
+    if (!p_sendRPC)
+        return;
+    SendTransport(*unit, EmbarkKind::kDropPara);
+    SendUnitSound(UnitSound::Movement, kJumpSound, *tileGO);
+    // They add the experience of the jump to a record that may have it already.
+    unit->Sync();
 }
 
 bool UnitGO::HasAvailableRailroadNearby() const
