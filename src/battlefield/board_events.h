@@ -44,6 +44,7 @@ public:
 signals:
     // For the view. These come by the thousand, so it only notes what to draw again.
     void HexChanged(TileGO& p_hex); // its picture, flag, name, smoke or building icon
+    void SeasonFades(TileGO& p_hex); // it still has the look of the old season
     void FogChanged(TileGO& p_hex);
     void TerritoryChanged();
     void CounterChanged(UnitGO& p_counter); // created, moved, shown, hidden, or with new figures
@@ -92,7 +93,13 @@ signals:
     void RelationshipChanged(const QString& p_country1, const QString& p_country2, const QString& p_text);
 
     // For the interface: the turn
+    void TurnEnding(); // whatever panel is open closes
     void CurrentPlayerChanged();
+    void HourglassChanged();
+    void ResearchChanged();
+    void PreviousTurnSummaryDue();
+    void EndTurnPanelChanged();
+    void OnlineTurnEnded(); // of a play-by-mail game, which is now to be uploaded
     void TurnAndDateChanged();
     void WeatherChanged();
     void NotificationsChanged();

@@ -41,6 +41,7 @@ public:
     int CalculateTotalUnitsUpkeep(bool p_applyReserveModifier);
     void AddMoney(int p_amount, bool p_sendRPC);
     void RemoveMoney(int p_amount, bool p_sendRPC);
+    int GetMaxHQPoints() const;
     void AddHQPoints(int p_amount, bool p_sendRPC);
     void RemoveHQpoints(int p_amount, bool p_sendRPC);
     void SetDefaultIncomeModifier();

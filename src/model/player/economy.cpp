@@ -165,8 +165,7 @@ void AnnounceMoney(const Player& p_side, bool p_sendRPC)
 
 void ChangeHQPoints(Player& p_side, int64_t p_change, bool p_sendRPC)
 {
-    const int cap =
-        p_side.HasActivePolicy(Policies::Bigger_command_centers) ? kMaxHQPointsWithBiggerCenters : kMaxHQPoints;
+    const int cap = p_side.GetMaxHQPoints();
     p_side.HighCommandPoints =
         static_cast<int16_t>(std::clamp<int64_t>(p_side.HighCommandPoints + p_change, kMinHQPoints, cap));
     if (p_sendRPC && !MenuState::isEditor)
@@ -235,6 +234,11 @@ void Player::RemoveMoney(int p_amount, bool p_sendRPC)
     AddSaturating(TotalMoneySpent, p_amount);
     AddSaturating(TurnMoneySpent, p_amount);
     AnnounceMoney(*this, p_sendRPC);
+}
+
+int Player::GetMaxHQPoints() const
+{
+    return HasActivePolicy(Policies::Bigger_command_centers) ? kMaxHQPointsWithBiggerCenters : kMaxHQPoints;
 }
 
 void Player::AddHQPoints(int p_amount, bool p_sendRPC)

@@ -11,7 +11,7 @@
 #include "turns/messages/handlers.h"
 #include "turns/messages/mirrored_fields.h"
 #include "turns/messages/room_link.h"
-#include "turns/messages/turn_order.h"
+#include "turns/events/actions.h"
 #include "turns/turns.h"
 
 namespace {
@@ -28,15 +28,7 @@ bool AreDrawable(const std::vector<std::shared_ptr<LineData>>& p_lines)
 void ChangeColours(Player& p_side, const QString& p_country)
 {
     p_side.Country = p_country;
-    for (TileGO* hex : MapGO::listOfAllVps) {
-        if (hex->tile->OwnerName == p_side.Name)
-            hex->SetVPFlag();
-    }
-    MapGO::DrawBordersOnMap();
-    for (const auto& unit : std::vector(p_side.ListOfUnits)) {
-        if (unit->unitGO)
-            unit->unitGO->SetSprite();
-    }
+    RedrawSide(p_side);
 }
 } // namespace
 
@@ -80,13 +72,12 @@ void RPC_AddPlayer(std::shared_ptr<Player> p_received, std::optional<int32_t> p_
         p_received->IsPlaying || p_received->IsPlayingFirst)
         return;
     MendSide(*p_received);
-    InsertSide(p_received, p_index.value_or(std::numeric_limits<int32_t>::max()));
+    Turns::InsertPlayer(p_received, p_index.value_or(std::numeric_limits<int32_t>::max()));
 }
 
 void RPC_RemovePlayer(QString p_playerName)
 {
-    if (Player* side = FindSide(p_playerName))
-        RemoveSide(*side);
+    Turns::instance->RemovePlayer(p_playerName);
 }
 
 void RPC_SyncNotifications(std::vector<std::shared_ptr<Notification>> p_notifications)
