@@ -1,15 +1,19 @@
-#include "combat_fixture.h"
+#include "battlefield/unit_go.h"
 #include "content/official_content.h"
 #include "content/unit_instancing.h"
+#include "model/player_settings.h"
+#include "support/model_test.h"
 
 // The balance of the real unit database: fresh units, on open ground.
 
 namespace {
-class Duels : public CombatTest {
+class Duels : public ModelTest {
 protected:
     Duels()
     {
         StaticClass::InstallBaseContent();
+        NewMap(4, 4);
+        PlayerSettings::GetInstance().IsMorale = false;
         _attacker.unit = std::make_shared<Unit>();
         _defender.unit = std::make_shared<Unit>();
         _attackerHex.tile = &At(2, 2);
