@@ -1,3 +1,4 @@
+#include "scenarios.h"
 #include "tiles.h"
 #include "tool_main.h"
 #include "units.h"
@@ -5,5 +6,5 @@
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    return RunAssetSteps({BakeUnits, BakeTiles});
+    return RunAssetSteps({BakeUnits, BakeTiles, BakeScenarios});
 }
