@@ -26,11 +26,11 @@ public:
     // Deployment
     void SpawnUnit(bool p_playSound, bool p_sendRPC, bool p_selectNextUnitToDeploy);
 
-    // Its look, and victory points
+    // Its look, and victory points. The view draws picture, flag, name and smoke from the tile when it is told to.
     void SetSprite();
     void SetVPFlag();
-    void SetCityName();
-    void SetSmoke();
+    void SetCityName() { SetSprite(); }
+    void SetSmoke() { SetSprite(); }
     void CaptureVP(Unit& p_unitConquering);
 
     // Fog

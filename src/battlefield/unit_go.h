@@ -29,7 +29,7 @@ public:
     // Selection and the pointer
     void OnHover();
     void OnRelease();
-    void OnHoverExit();
+    static void OnHoverExit(); // also for a counter that is gone
     void SelectUnit(bool p_playAnimation);
     void ShowSelectedUnitStats();
     void OpenStatsMenu();

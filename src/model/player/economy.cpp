@@ -4,6 +4,7 @@
 #include "model/menu_state.h"
 #include "model/model_events.h"
 #include "model/player.h"
+#include "model/player/tile_income.h"
 #include "model/player_settings.h"
 #include "model/shares.h"
 #include "model/tile.h"
@@ -108,7 +109,7 @@ TileIncome IncomeOf(const Tile& p_tile, const Player& p_side, const PolicySet& p
 {
     const Player& owner = p_tile.ownerPlayer ? *p_tile.ownerPlayer : p_side;
     const bool occupied = owner.Country != p_tile.OriginalCountryOwner;
-    const int base = p_tile.EditorOverwrite_income != 0 ? p_tile.EditorOverwrite_income : p_tile.MoneyProductionPerTurn;
+    const int base = BaseIncomeOf(p_tile);
     TileIncome income{occupied ? p_tile.OccupiedMoneyProductionPerTurn : base};
 
     if (base >= 1 && p_tile.NumberOfTurnsAtLowProd != 0) {
@@ -116,14 +117,8 @@ TileIncome IncomeOf(const Tile& p_tile, const Player& p_side, const PolicySet& p
         income.lostToDestruction = minimized ? income.earned / 2 : income.earned;
         income.earned = minimized ? income.earned / 2 : 0;
     }
-    if (income.earned < 1)
-        return income;
-
-    if (p_policies.Has(Policies::Industrial_overtime))
-        income.earned += OvertimeIncome(p_tile, base);
-    if (occupied)
-        income.earned += ShareOf(base, FirstActive(kOccupationIncome, p_policies));
-    income.earned += ShareOf(base, FirstActive(kMobilizationIncome, p_policies));
+    if (income.earned >= 1)
+        income.earned += PolicyIncomeOf(p_tile, occupied, p_policies);
     return income;
 }
 
@@ -182,6 +177,22 @@ void AnnounceManpower(const Player& p_side, bool p_sendRPC)
 }
 
 } // namespace
+
+int BaseIncomeOf(const Tile& p_tile)
+{
+    return p_tile.EditorOverwrite_income != 0 ? p_tile.EditorOverwrite_income : p_tile.MoneyProductionPerTurn;
+}
+
+int PolicyIncomeOf(const Tile& p_tile, bool p_isOccupied, const PolicySet& p_policies)
+{
+    const int base = BaseIncomeOf(p_tile);
+    int income = ShareOf(base, FirstActive(kMobilizationIncome, p_policies));
+    if (p_policies.Has(Policies::Industrial_overtime))
+        income += OvertimeIncome(p_tile, base);
+    if (p_isOccupied)
+        income += ShareOf(base, FirstActive(kOccupationIncome, p_policies));
+    return income;
+}
 
 int Player::CalculateTurnIncome()
 {
