@@ -184,8 +184,10 @@ void BattleTest::Settle()
 
 void BattleTest::EndTurn()
 {
-    Turns::instance->ButtonNextTurn();
+    Turns::instance->NextTurnConfirmation();
     Settle();
+    if (Turns::instance->endTurn_Panel.isShown)
+        Turns::instance->CloseEndTurnPanel();
 }
 
 void BattleTest::ExpectSoundGame()
