@@ -31,7 +31,7 @@ enum class BoardEffect { Explosion, Surrender };
 enum class UnitSound { Movement, Attack, Interface };
 
 // Lists of the board that are drawn over the hexes.
-enum class BoardOverlay { Reach, Targets, Radius, Detections, MovePath, SupplyLine, Waypoints };
+enum class BoardOverlay { Reach, Targets, Radius, Detections, MovePath, SupplyLine, Waypoints, Markers };
 
 // What the board and the turn engine announce to the layers above them. Connect directly. No rule depends on anyone
 // listening, and whether an effect is on screen is for the view to ask.
@@ -60,6 +60,7 @@ signals:
     void TextFloats(FloatingText p_kind, TileGO& p_hex, const QString& p_text);
     void EffectPlays(BoardEffect p_effect, TileGO& p_hex);
     void CameraGlideRequested(Vec2 p_target, float p_seconds);
+    void CameraMoved();
     void HexHighlighted(TileGO& p_hex);
 
     // For the sound manager

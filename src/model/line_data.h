@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/containers.h"
-#include "engine/handle.h"
 #include "engine/vec2.h"
 #include "model/stream/record.h"
 
 #include <array>
 #include <cstdint>
-
-class Line;
 
 // One stroke that a player has drawn on the map.
 class LineData {
@@ -23,6 +20,4 @@ public:
     uint8_t Width = 0;              // Hundredths of a world unit.
     std::array<uint8_t, 3> Color{}; // Red, green, blue.
     Array<Grid<float>> Points;      // Each is stored as a 1 by 2 array.
-
-    Handle<Line> lineObject; // Not stored.
 };

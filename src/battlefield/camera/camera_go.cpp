@@ -1,0 +1,137 @@
+#include "battlefield/camera/camera_go.h"
+
+#include "battlefield/board_events.h"
+#include "battlefield/unit_go.h"
+#include "engine/audio.h"
+#include "engine/curve.h"
+#include "engine/input.h"
+#include "model/desktop.h"
+#include "model/game_data.h"
+#include "model/helpers.h"
+#include "model/map.h"
+#include "model/menu_state.h"
+#include "model/player.h"
+#include "model/player_settings.h"
+#include "model/turn_state.h"
+
+namespace {
+constexpr float kLimitPerHex = 5.2f;
+constexpr Vec2 kStartPerHex{2, 2.5f};
+constexpr float kBlinkFromSize = 30;
+constexpr double kFlashSeconds = 0.65;
+
+// A small map starts whole, and a large one as wide as its counters can still be read.
+float StartingSize(const Map& p_map, float p_screenHeight)
+{
+    static const Curve byWidth{{1, 10}, {12, 20}, {30, 26}, {300, 29}};
+    static const Curve byHeight{{1, 10}, {10, 22}, {30, 27}, {300, 29}};
+    static const Curve byScreen{{390, 0.6f}, {900, 1}};
+    const float size =
+        p_map.SizeX >= p_map.SizeY ? byWidth.Evaluate(float(p_map.SizeX)) : byHeight.Evaluate(float(p_map.SizeY));
+    return size * byScreen.Evaluate(p_screenHeight);
+}
+} // namespace
+
+void CameraGO::OnCreate()
+{
+    instance = this;
+    isZooming = false;
+    const Map& map = CurrentMap();
+    _limit = Vec2{float(map.SizeX), float(map.SizeY)} * kLimitPerHex;
+    cam.position = {kStartPerHex.x * float(map.SizeX), kStartPerHex.y * float(map.SizeY)};
+    connect(&BoardEvents::Get(), &BoardEvents::CameraGlideRequested, this, &CameraGO::MoveCameraToPosition);
+}
+
+void CameraGO::OnBegin()
+{
+    SetSize(StartingSize(CurrentMap(), cam.pixels.y));
+    _lastPointer = Input::PointerPosition();
+}
+
+void CameraGO::OnRemove()
+{
+    disconnect(&BoardEvents::Get(), nullptr, this, nullptr);
+    instance = nullptr;
+}
+
+void CameraGO::OnFrame()
+{
+    if (InterfaceState::isUIOpen) {
+        _panning = _isTouchOnMap = false;
+        _blink.Reset();
+        return;
+    }
+    if (!CheckTouchInput())
+        return;
+    CheckMouseInput();
+    ZoomingPC();
+    CheckKeyboardInput();
+    MoveCameraWithEdge();
+    SetPosition(cam.position);
+    ControlBlink();
+    if (Input::WasPressed(KeyCode::F12))
+        StaticClass::MakeScreenshot();
+}
+
+void CameraGO::OnLateFrame()
+{
+    SoundSources::listenerDistance = cam.size;
+    if (std::exchange(_announced, cam) != cam)
+        emit BoardEvents::Get().CameraMoved();
+}
+
+void CameraGO::SetPosition(Vec2 p_position)
+{
+    cam.position = {Clamp(p_position.x, 0, _limit.x), Clamp(p_position.y, 0, _limit.y)};
+    if (cam != _announced)
+        Scheduler::RequestFrame();
+}
+
+void CameraGO::SetSize(float p_size)
+{
+    cam.size = _targetZoom = Clamp(p_size, minZoom, maxZoom);
+    Scheduler::RequestFrame();
+}
+
+void CameraGO::MoveCameraToPosition(Vec2 p_target, float p_seconds)
+{
+    _glide.Stop();
+    _glide = CR_LerpFromTo(cam.position, p_target, p_seconds);
+}
+
+Routine CameraGO::CR_LerpFromTo(Vec2 p_from, Vec2 p_to, float p_seconds)
+{
+    const double start = Scheduler::Time();
+    while (Scheduler::Time() - start < p_seconds) {
+        SetPosition(Lerp(p_from, p_to, float(Scheduler::Time() - start) / p_seconds));
+        co_await NextFrame{};
+    }
+    SetPosition(p_to);
+}
+
+void CameraGO::ControlBlink()
+{
+    const PlayerSettings& settings = PlayerSettings::GetInstance();
+    const Player* player = TurnState::currPlayer;
+    const bool isAtTheControls = player && !player->IsComputer &&
+                                 (!StaticClass::IsRealtimeMultiplayer() || player->Nickname == settings.Username);
+    const bool blinks = isAtTheControls && !MenuState::isEditor && settings.BlinkInactiveUnits &&
+                        (settings.UnitsAlwaysBlink || cam.size >= kBlinkFromSize);
+    if (blinks == IsBlinking())
+        return;
+    blinks ? _blink.Start() : _blink.Reset();
+    emit BoardEvents::Get().CameraMoved();
+}
+
+float CameraGO::BlinkAlpha() const
+{
+    return float(std::abs(1 - std::fmod(_blink.ElapsedSeconds() / kFlashSeconds, 2)));
+}
+
+bool CameraGO::CanStillAct(const Unit& p_unit)
+{
+    const bool canMove = p_unit.CurrMP > 0 && (!p_unit.HasMoved || p_unit.IsRecon);
+    return p_unit.ActionPoints > 0 && p_unit.NumberOfTimesTheUnitMoved == 0 && !p_unit.IsMine &&
+           !p_unit.IsArmourObstacle && (canMove || !p_unit.HasAttacked) && p_unit.AsleepState == AsleepStates::NONE &&
+           p_unit.IsOnBoard() && !p_unit.unitGO->tileGO->isInFogOfWar;
+}
