@@ -153,7 +153,7 @@ TEST_F(MovementTest, AHiddenEnemyAmbushesWithoutUsingUpItsTurn)
 TEST_F(MovementTest, AHiddenZoneOfControlStopsTheWalkWithoutAFight)
 {
     rules.IsFogOfWar = rules.ZoneOfControl = true;
-    DrawMap({"MMMMM.MM", "........"});
+    DrawMap({"MMMMMMMM", "........"});
     Unit& tank = AddTank(*germany, 0);
     AddUnit(*poland, 5, 1);
     StartBattle();
