@@ -1,5 +1,5 @@
 # Everything that needs a window: the QML module, the game itself, and the tests that drive it.
-find_package(Qt6 6.4 REQUIRED COMPONENTS DBus Qml Quick Test Widgets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS DBus OpenGL Qml Quick Test Widgets)
 find_package(Qt6Keychain REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
@@ -14,7 +14,7 @@ add_library(salient_window STATIC ${sources} ${SALIENT_QML_RESOURCES})
 set_target_properties(salient_window PROPERTIES AUTOMOC ON)
 target_link_libraries(salient_window
     PUBLIC salient_panels Qt6::Quick Qt6::Widgets
-    PRIVATE Qt6::DBus Qt6::Svg Qt6Keychain::Qt6Keychain PkgConfig::MIXER)
+    PRIVATE Qt6::DBus Qt6::OpenGL Qt6::Svg Qt6Keychain::Qt6Keychain PkgConfig::MIXER)
 target_precompile_headers(salient_window PRIVATE ${SALIENT_QUICK_HEADERS})
 
 add_executable(salient src/app/main.cpp)

@@ -24,13 +24,14 @@ std::unique_ptr<QQmlContext> ContextOfPanels(QQmlEngine& p_engine)
             context->setContextProperty(panel->metaObject()->className(), panel);
     return context;
 }
-}
+} // namespace
 
 void GameWindow::PrepareQt()
 {
     // Drawing on the game's own thread lets the board read the game's state as it draws.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 
 GameWindow::GameWindow() : _app(QmlModule::Install(_engine)), _input(*this, _app)
@@ -65,7 +66,8 @@ bool GameWindow::ShowQml(const QUrl& p_file)
     FitContent();
     _panels = ContextOfPanels(_engine);
     QQmlComponent component(&_engine, p_file);
-    const QVariantMap placement{{"parent", QVariant::fromValue(contentItem())}, {"width", width()}, {"height", height()}};
+    const QVariantMap placement{
+        {"parent", QVariant::fromValue(contentItem())}, {"width", width()}, {"height", height()}};
     if (component.isReady())
         _root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(placement, _panels.get())));
     if (!_root)

@@ -1,5 +1,7 @@
 #include "app/qml_module.h"
 
+#include "battlefield/view/board_view.h"
+#include "battlefield/view/minimap_picture.h"
 #include "localisation/localization_manager.h"
 #include "localisation/scene_translator.h"
 #include "ui/widgets/app.h"
@@ -22,7 +24,7 @@ constexpr QLatin1StringView kImportPath{"qrc:/qml"};
 void RegisterTypes()
 {
     LinkResources();
-    qmlRegisterTypesAndRevisions<App>(kModule, 1);
+    qmlRegisterTypesAndRevisions<App, BoardView, MinimapPicture>(kModule, 1);
 }
 
 class GameTexts : public QTranslator {
@@ -40,7 +42,7 @@ public:
         return text.isNull() ? QString("") : text;
     }
 };
-}
+} // namespace
 
 App& QmlModule::Install(QQmlEngine& p_engine)
 {

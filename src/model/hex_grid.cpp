@@ -1,5 +1,6 @@
 #include "model/hex_grid.h"
 
+#include "engine/numerics.h"
 #include "model/game_data.h"
 #include "model/map.h"
 
@@ -56,6 +57,17 @@ Vec2 HexCentre(HexCell p_cell)
 {
     const float rise = IsEven(p_cell.x) ? kEvenColumnRise : 0;
     return {static_cast<float>(p_cell.x) * kColumnPitch, static_cast<float>(p_cell.y) * kRowPitch + rise};
+}
+
+HexCell HexAt(Vec2 p_point)
+{
+    const auto nearestInColumn = [p_point](int p_x) {
+        return HexCell{p_x, RoundHalfAway((p_point.y - HexCentre({p_x, 0}).y) / kRowPitch)};
+    };
+    const int column = Truncate(std::floor(p_point.x / kColumnPitch));
+    const HexCell west = nearestInColumn(column);
+    const HexCell east = nearestInColumn(column + 1);
+    return Distance(HexCentre(west), p_point) <= Distance(HexCentre(east), p_point) ? west : east;
 }
 
 void StaticClass::GetAllTilesNeighbours()

@@ -33,6 +33,8 @@ HexCell HexStep(HexCell p_from, HexDirection p_direction);
 std::optional<HexDirection> DirectionBetween(const Tile& p_from, const Tile& p_to);
 // The centre of a cell in world units.
 Vec2 HexCentre(HexCell p_cell);
+// The cell in which a point lies, which may be outside the map.
+HexCell HexAt(Vec2 p_point);
 
 namespace StaticClass {
 // Gives every tile of the current map its position and its neighbours.

@@ -9,6 +9,7 @@
 #include "menus/saves_panel.h"
 #include "menus/settings_menu.h"
 #include "menus/sound_manager.h"
+#include "ui/battle/map/map_views.h"
 #include "ui/battle/ui_manager.h"
 #include "ui/confirmation.h"
 #include "ui/toasts.h"
@@ -36,6 +37,7 @@ void BuildGame()
 {
     CreateSharedObjects();
     CreateBoardScene(CreateBattlePanels);
+    CreateMapViews();
     Scenes::Create<InGameSaveLoadGO>();
 }
 } // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/vec2.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// Where one rendition of a sprite lies in the atlas.
+struct Region {
+    Vec2 At(float p_across, float p_down) const { return corner + Vec2{texels.x * p_across, texels.y * p_down}; }
+
+    Vec2 corner;
+    Vec2 texels; // Zero for a picture that could not be read.
+    float nominal = 0;
+    int generation = 0;
+};
+
+// Something that can be painted at any size. It is painted near each size at which it is shown, rather than shrunk
+// from one large picture: small figures stay sharp, and nothing shimmers or bleeds.
+struct Sprite {
+    static constexpr int kRenditions = 14;
+
+    std::function<QImage(int p_nominal)> paint;
+    int largest = 512;
+    std::array<Region, kRenditions> renditions{};
+};
+
+// Packs the sprites in use into one texture, so that the board is drawn in a couple of calls.
+class Atlas {
+public:
+    static constexpr int kSide = 4096;
+
+    struct Upload {
+        QPoint place;
+        QImage image;
+    };
+
+    void BeginFrame();
+    // Null when there is nothing to draw.
+    const Region* Place(Sprite& p_sprite, float p_pixels);
+
+    // Some sprite made do with another size, so that a zoom does not stall. The next frames catch up.
+    bool IsBehind() const { return _isBehind; }
+    bool IsFull() const { return _isFull; }
+    void Clear();
+    std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
+
+private:
+    struct Shelf {
+        int top;
+        int height;
+        int used;
+    };
+
+    const Region* Nearest(const Sprite& p_sprite, int p_rendition) const;
+    void Paint(Sprite& p_sprite, int p_rendition);
+    std::optional<QPoint> Allocate(QSize p_size);
+
+    std::vector<Shelf> _shelves;
+    std::vector<Upload> _uploads;
+    QElapsedTimer _frameTime;
+    int _generation = 1;
+    bool _isBehind = false;
+    bool _isFull = false;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "battlefield/camera/lens.h"
+#include "battlefield/view/board_style.h"
+#include "battlefield/view/sprites.h"
+
+#include <span>
+
+struct Pose {
+    float degrees = 0; // anticlockwise
+    bool isMirrored = false;
+};
+
+// One frame of the board as triangles, gathered back to front. Places and sizes are in world units.
+class Canvas {
+public:
+    enum class Mode { Opaque, Blended, Backdrop };
+
+    struct Vertex {
+        Vec2 pixel;
+        Vec2 texture;
+        Color colour; // premultiplied
+    };
+    struct Batch {
+        Mode mode;
+        size_t firstIndex;
+    };
+
+    void Begin(const Lens& p_lens, float p_pixelRatio);
+    void SetMode(Mode p_mode);
+
+    const Lens& View() const { return _lens; }
+    // A length on screen as world units, and the other way round.
+    float Units(float p_pixels) const { return p_pixels / _scale; }
+    float Pixels(float p_units) const { return p_units * _scale; }
+
+    void Draw(Sprite& p_sprite, Vec2 p_centre, float p_size, Color p_tint = Ink::kWhite, Pose p_pose = {});
+    void Draw(Shape p_shape, Vec2 p_centre, float p_size, Color p_tint, Pose p_pose = {});
+    // An empty picture or text draws nothing.
+    void Picture(const QString& p_picture, Vec2 p_centre, float p_size, Color p_tint = Ink::kWhite);
+    void Text(const QString& p_text, Lettering p_lettering, Vec2 p_centre, float p_size, Color p_colour);
+    void Hexagon(Sprite& p_sprite, Vec2 p_centre, Color p_tint);
+    void Hexagon(Shape p_shape, Vec2 p_centre, Color p_tint) { Hexagon(sprites.Of(p_shape), p_centre, p_tint); }
+    void Rectangle(Vec2 p_centre, Vec2 p_extent, Color p_colour);
+    // With round ends.
+    void Line(std::span<const Vec2> p_points, float p_width, Color p_colour);
+    void Line(Vec2 p_from, Vec2 p_to, float p_width, Color p_colour);
+    // The one picture that has a texture to itself. It is uploaded whenever it is another than before.
+    void Backdrop(const QImage& p_image, Vec2 p_bottomLeft, Vec2 p_extent, float p_opacity);
+
+    // Whatever moves asks for the next frame. The board is otherwise not drawn again until something changes.
+    void KeepAnimating() { _isAnimating = true; }
+    bool IsAnimating() const { return _isAnimating || atlas.IsBehind(); }
+
+    Sprites sprites;
+    Atlas atlas;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+    QImage backdrop;
+
+private:
+    void AddVertex(Vec2 p_world, Vec2 p_texel, Color p_premultiplied);
+    void CloseFan(int p_corners);
+
+    Lens _lens;
+    Vec2 _origin;
+    float _scale = 1;
+    float _texelsPerUnit = 1;
+    bool _isAnimating = false;
+};

@@ -1,0 +1,176 @@
+#include "battlefield/view/counter_layer.h"
+
+#include "battlefield/board_events.h"
+#include "battlefield/camera/camera_go.h"
+#include "battlefield/map_go.h"
+#include "model/player_settings.h"
+#include "model/turn_state.h"
+
+namespace {
+constexpr float kRevealSeconds = 0.15f;
+constexpr float kRevealScale = 2.7f;
+constexpr float kFallSeconds = 0.75f;
+constexpr float kRingSeconds = 0.1f;
+constexpr float kRingFadeSeconds = 0.06f;
+constexpr float kRingSize = 6.3f;
+constexpr float kEnlargedRing = 3;
+constexpr Color kContrastRing{35, 180, 14};
+} // namespace
+
+CounterLayer::CounterLayer()
+{
+    for (const TileGO& hex : MapGO::instance->hexes)
+        for (const UnitGO* counter : {hex.groundUnitGO.Get(), hex.airUnitGO.Get()})
+            if (counter)
+                NoteChange(*counter);
+
+    const BoardEvents* board = &BoardEvents::Get();
+    const auto describeAllAgain = [this] { ++_generation; };
+    connect(board, &BoardEvents::FogChanged, this, describeAllAgain);
+    connect(board, &BoardEvents::UnitLayerChanged, this, describeAllAgain);
+    connect(board, &BoardEvents::CurrentPlayerChanged, this, describeAllAgain);
+    connect(board, &BoardEvents::CounterChanged, this, &CounterLayer::NoteChange);
+    connect(board, &BoardEvents::CounterGlides, this, &CounterLayer::NoteGlide);
+    connect(board, &BoardEvents::CounterRemoved, this, &CounterLayer::Remove);
+    connect(board, &BoardEvents::CounterDeployed, this,
+            [this](UnitGO& p_counter) { SlotOf(p_counter).piece->deployedAt = Scheduler::Time(); });
+    connect(board, &BoardEvents::CounterSelected, this, [this](UnitGO&, bool p_isAnimated) {
+        _ring.isOn = true;
+        _ring.changedAt = p_isAnimated ? Scheduler::Time() : kLongAgo;
+    });
+    connect(board, &BoardEvents::SelectionCleared, this, [this] {
+        if (std::exchange(_ring.isOn, false))
+            _ring.changedAt = Scheduler::Time();
+    });
+}
+
+CounterLayer::Slot& CounterLayer::SlotOf(const UnitGO& p_counter)
+{
+    const auto [entry, isNew] = _indexOf.try_emplace(&p_counter, _slots.size());
+    if (isNew) {
+        _slots.push_back({p_counter.tileGO->position, std::make_unique<Piece>()});
+        _slots.back().piece->counter = &p_counter;
+    }
+    return _slots[entry->second];
+}
+
+void CounterLayer::NoteChange(const UnitGO& p_counter)
+{
+    if (!p_counter.tileGO || p_counter.IsDestroyed() || p_counter.unit->IsDead)
+        return Remove(p_counter);
+    Slot& slot = SlotOf(p_counter);
+    slot.piece->describedIn = 0;
+    if (!p_counter.isMoving || Since(slot.piece->glideStart) >= slot.piece->glideSeconds)
+        slot.position = p_counter.tileGO->position;
+}
+
+void CounterLayer::NoteGlide(const UnitGO& p_counter, const TileGO& p_from, const TileGO& p_to, float p_seconds)
+{
+    Slot& slot = SlotOf(p_counter);
+    const bool crossesSeam = Distance(p_from, p_to) > 2 * kRowPitch;
+    slot.position = p_to.position;
+    slot.piece->glideFrom = crossesSeam ? p_to.position : p_from.position;
+    slot.piece->glideStart = Scheduler::Time();
+    slot.piece->glideSeconds = p_seconds;
+    slot.piece->describedIn = 0;
+}
+
+void CounterLayer::Remove(const UnitGO& p_counter)
+{
+    const auto entry = _indexOf.extract(&p_counter);
+    if (!entry)
+        return;
+    Slot& slot = _slots[entry.mapped()];
+    const bool isInSight = slot.piece->face.look.isVisible && p_counter.tileGO && !p_counter.tileGO->isInFogOfWar;
+    if (isInSight && p_counter.unit->IsDead)
+        _fallen.push_back({slot.piece->face, slot.position, Scheduler::Time()});
+    if (&slot != &_slots.back()) {
+        slot = std::move(_slots.back());
+        _indexOf[slot.piece->counter] = entry.mapped();
+    }
+    _slots.pop_back();
+}
+
+void CounterLayer::Describe(Piece& o_piece) const
+{
+    if (std::exchange(o_piece.describedIn, _generation) == _generation)
+        return;
+    const Unit& unit = *o_piece.counter->unit;
+    o_piece.face = {.look = DescribeCounter(*o_piece.counter),
+                    .strength = unit.MaxHP > 0 ? float(unit.CurrHP) / float(unit.MaxHP) : 1,
+                    .isRound = unit.IsPlane() || unit.IsBoat(),
+                    .isSymbol = CounterStyle::isNATO && !unit.TileBuilding};
+}
+
+void CounterLayer::Draw(Canvas& o_canvas)
+{
+    if (!MapGO::areUnitsShown)
+        return;
+    DrawRing(o_canvas);
+    const Slot* selected = nullptr;
+    for (const Slot& slot : _slots) {
+        if (!o_canvas.View().Shows(slot.position, 2 * kHexWidth))
+            continue;
+        if (slot.piece->counter == MapGO::selectedUnitGO.Get())
+            selected = &slot;
+        else
+            DrawPiece(o_canvas, slot);
+    }
+    if (selected)
+        DrawPiece(o_canvas, *selected);
+    DrawFallen(o_canvas);
+}
+
+void CounterLayer::DrawPiece(Canvas& o_canvas, const Slot& p_slot) const
+{
+    Piece& piece = *p_slot.piece;
+    Describe(piece);
+    if (!piece.face.look.isVisible)
+        return;
+    CounterPlacement placement{p_slot.position};
+    if (Since(piece.glideStart) < piece.glideSeconds) {
+        placement.centre = Lerp(piece.glideFrom, p_slot.position, Since(piece.glideStart) / piece.glideSeconds);
+        o_canvas.KeepAnimating();
+    }
+    if (Since(piece.deployedAt) < kRevealSeconds) {
+        placement.opacity = EaseIn(Since(piece.deployedAt), kRevealSeconds);
+        placement.scale = Lerp(kRevealScale, 1.0f, placement.opacity);
+        o_canvas.KeepAnimating();
+    }
+    const Unit& unit = *piece.counter->unit;
+    if (CameraGO::instance->IsBlinking() && unit.OwnerPlayer == TurnState::currPlayer && CameraGO::CanStillAct(unit)) {
+        placement.opacity *= CameraGO::instance->BlinkAlpha();
+        o_canvas.KeepAnimating();
+    }
+    DrawCounter(o_canvas, piece.face, placement);
+}
+
+void CounterLayer::DrawFallen(Canvas& o_canvas)
+{
+    std::erase_if(_fallen, [](const Fallen& p_fallen) { return Since(p_fallen.time) >= kFallSeconds; });
+    for (const Fallen& fallen : _fallen) {
+        DrawCounter(o_canvas, fallen.face, {fallen.position, 1 - EaseIn(Since(fallen.time), kFallSeconds)});
+        o_canvas.KeepAnimating();
+    }
+}
+
+void CounterLayer::DrawRing(Canvas& o_canvas)
+{
+    const bool hasMoreContrast = PlayerSettings::GetInstance().MoreContrastSelectedUnit;
+    const UnitGO* counter = MapGO::selectedUnitGO;
+    const float elapsed = Since(_ring.changedAt);
+    if (_ring.isOn) {
+        if (!counter || counter->isMoving || counter->tileGO->isInFogOfWar)
+            return;
+        _ring.position = counter->tileGO->position;
+        _ring.colour =
+            hasMoreContrast || counter->tileGO->tile->Season == Seasons::kWinter ? kContrastRing : Ink::kBrass;
+    }
+    if (elapsed < kRingSeconds)
+        o_canvas.KeepAnimating();
+    const float wide = _ring.isOn ? 1 - EaseOut(elapsed, kRingSeconds, 5) : EaseIn(elapsed, kRingSeconds, 4);
+    const float opacity = _ring.isOn ? EaseIn(elapsed, kRingSeconds, 2) : 1 - EaseIn(elapsed, kRingFadeSeconds, 4);
+    o_canvas.Picture(hasMoreContrast ? QStringLiteral("Prefabs/UI/Selected unit more contrast")
+                                     : QStringLiteral("UI/Marks/Selection ring"),
+                     _ring.position, kRingSize * Lerp(1.0f, kEnlargedRing, wide), Faded(_ring.colour, opacity));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "battlefield/view/counter_face.h"
+
+#include <QObject>
+
+#include <unordered_map>
+
+class TileGO;
+class UnitGO;
+
+// The counters as they stand, glide, arrive and fall, and the ring round the selected one.
+class CounterLayer : public QObject {
+public:
+    CounterLayer();
+
+    void Draw(Canvas& o_canvas);
+
+private:
+    static constexpr double kLongAgo = -1000;
+
+    struct Piece {
+        const UnitGO* counter = nullptr;
+        CounterFace face;
+        int describedIn = 0;
+        Vec2 glideFrom;
+        double glideStart = kLongAgo;
+        float glideSeconds = 0;
+        double deployedAt = kLongAgo;
+    };
+    // Kept small and side by side, so that passing over those off screen costs next to nothing.
+    struct Slot {
+        Vec2 position;
+        std::unique_ptr<Piece> piece;
+    };
+    struct Fallen {
+        CounterFace face;
+        Vec2 position;
+        double time;
+    };
+    struct Ring {
+        bool isOn = false;
+        double changedAt = kLongAgo;
+        Vec2 position;
+        Color colour;
+    };
+
+    Slot& SlotOf(const UnitGO& p_counter);
+    void NoteChange(const UnitGO& p_counter);
+    void NoteGlide(const UnitGO& p_counter, const TileGO& p_from, const TileGO& p_to, float p_seconds);
+    void Remove(const UnitGO& p_counter);
+    void Describe(Piece& o_piece) const;
+    void DrawPiece(Canvas& o_canvas, const Slot& p_slot) const;
+    void DrawFallen(Canvas& o_canvas);
+    void DrawRing(Canvas& o_canvas);
+
+    std::vector<Slot> _slots;
+    std::unordered_map<const UnitGO*, size_t> _indexOf;
+    std::vector<Fallen> _fallen;
+    Ring _ring;
+    // Counts the changes after which any counter may look different.
+    int _generation = 1;
+};

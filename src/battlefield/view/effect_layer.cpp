@@ -1,0 +1,146 @@
+#include "battlefield/view/effect_layer.h"
+
+#include "battlefield/camera/camera_go.h"
+#include "battlefield/tile_go.h"
+#include "model/player_settings.h"
+
+namespace {
+constexpr float kFineDetailUpToSize = 70;
+constexpr float kSmallestTextPixels = 15;
+constexpr float kLeaveSeconds = 0.5f;
+constexpr float kExplosionSeconds = 1.3f;
+constexpr float kSurrenderSeconds = 2;
+constexpr float kRingDelay = 0.3f;
+constexpr float kRingFadeSeconds = 0.5f;
+
+struct TextStyle {
+    FloatingText kind;
+    Vec2 place;
+    Color colour;
+    float size;
+    float seconds;
+    float rise = 0; // over the first second
+    float growSeconds = 0;
+    bool isFineDetail = false;
+    const char* icon = nullptr;
+};
+
+constexpr Color kDamageInk{255, 96, 78};
+constexpr TextStyle kTextStyles[] = {
+    {FloatingText::Damage, {0, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
+    {FloatingText::DamageOnTheLeft, {-1.5f, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
+    {FloatingText::DamageOnTheRight, {1.5f, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
+    {FloatingText::Announcement, {}, Ink::kPaper, 1.6f, 1.5f, 2},
+    {FloatingText::Gain, {0, 3}, Ink::kGreen, 1.8f, 2, 0, 0.5f},
+    {FloatingText::Ambush, {0, 5}, kDamageInk, 2, 2, 0, 0.5f},
+    {FloatingText::ScorchedEarth, {0, 5}, Ink::kAmber, 1.8f, 2, 0, 0.5f},
+    {FloatingText::Experience, {}, Ink::kBrass, 1.2f, 3.5f, 2.5f, 0, true, "UI/Icons/experience"},
+    {FloatingText::LevelUp, {2, 0}, Ink::kWhite, 2.4f, 2, 3, 0.4f, true},
+    {FloatingText::AmmoLoss, {2.5f, 1}, Ink::kAmber, 1.1f, 2, 0, 0.35f, true, "UI/Icons/ammo"},
+    {FloatingText::FuelLoss, {2.5f, 0}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/fuel"},
+};
+
+void DrawFloatingText(Canvas& o_canvas, const TextStyle& p_style, Vec2 p_hex, const QString& p_text, float p_elapsed)
+{
+    const float grown = p_style.growSeconds > 0 ? EaseOut(p_elapsed, p_style.growSeconds, 3) : 1;
+    const float left = EaseIn(p_style.seconds - p_elapsed, kLeaveSeconds);
+    const float size = std::max(p_style.size, o_canvas.Units(kSmallestTextPixels)) * grown;
+    const Vec2 place = p_hex + p_style.place + Vec2{0, p_style.rise * EaseOut(p_elapsed, 1, 3)};
+    const bool isBlue = p_style.colour == kDamageInk && PlayerSettings::GetInstance().ColorBlindMode;
+    const Color colour = Faded(isBlue ? Ink::kBlue : p_style.colour, left);
+    if (p_style.kind == FloatingText::LevelUp)
+        return o_canvas.Picture("UI/Ranks/Outline/" + p_text, place, size, colour);
+    o_canvas.Text(p_text, Lettering::HaloedFigure, place, size, colour);
+    if (p_style.icon) {
+        const Vec2 beside = place + Vec2{size * (0.6f + 0.27f * float(p_text.size())), 0};
+        o_canvas.Draw(Shape::Disc, beside, size, Faded(Ink::kCharcoal, left));
+        o_canvas.Picture(p_style.icon, beside, size * 0.74f, colour);
+    }
+}
+
+void DrawExplosion(Canvas& o_canvas, Vec2 p_centre, float p_elapsed)
+{
+    constexpr int kPuffs = 9;
+    const float spread = EaseOut(p_elapsed, kExplosionSeconds, 3);
+    const float smoke = EaseIn(p_elapsed, 0.2f) * (1 - EaseIn(p_elapsed, kExplosionSeconds));
+    for (uint32_t puff = 0; puff < kPuffs; ++puff) {
+        const Vec2 heading = HexCorner(int(puff)) * (0.3f + 0.6f * Scatter(puff));
+        o_canvas.Draw(Shape::Glow, p_centre + heading * spread + Vec2{0, p_elapsed}, 2 + 2.5f * spread,
+                      Faded({48, 44, 42}, 0.6f * smoke));
+        o_canvas.Draw(Shape::Disc, p_centre + heading * (2 * spread), 0.25f, Faded(Ink::kAmber, 1 - spread));
+    }
+    const float fire = 1 - EaseIn(p_elapsed, 0.6f, 2);
+    o_canvas.Draw(Shape::Glow, p_centre, 10 * EaseOut(p_elapsed, 0.2f, 3), Faded({255, 190, 90}, 0.6f * fire));
+    o_canvas.Picture(QStringLiteral("Explosion"), p_centre, 6 * EaseOut(p_elapsed, 0.3f, 3), Faded(Ink::kWhite, fire));
+}
+
+void DrawWhiteFlag(Canvas& o_canvas, Vec2 p_centre, float p_elapsed)
+{
+    o_canvas.Picture(QStringLiteral("UI/Marks/Surrender"), p_centre + Vec2{0, 2 * EaseOut(p_elapsed, 1, 3)}, 4,
+                     Faded(Ink::kWhite, EaseIn(kSurrenderSeconds - p_elapsed, kLeaveSeconds)));
+}
+} // namespace
+
+EffectLayer::EffectLayer()
+{
+    connect(&BoardEvents::Get(), &BoardEvents::TextFloats, this, &EffectLayer::FloatText);
+    connect(&BoardEvents::Get(), &BoardEvents::EffectPlays, this, &EffectLayer::PlayEffect);
+    connect(&BoardEvents::Get(), &BoardEvents::HexHighlighted, this, &EffectLayer::Highlight);
+}
+
+void EffectLayer::Play(float p_seconds, std::function<void(Canvas&, float)> p_draw)
+{
+    ForgetFinished();
+    _effects.push_back({std::move(p_draw), Scheduler::Time(), p_seconds});
+}
+
+void EffectLayer::ForgetFinished()
+{
+    std::erase_if(_effects, [](const Effect& p_effect) { return Since(p_effect.start) >= p_effect.seconds; });
+}
+
+void EffectLayer::FloatText(FloatingText p_kind, const TileGO& p_hex, const QString& p_text)
+{
+    const TextStyle* style = std::ranges::find(kTextStyles, p_kind, &TextStyle::kind);
+    if (style == std::end(kTextStyles))
+        style = kTextStyles;
+    const CameraGO& camera = *CameraGO::instance;
+    const Vec2 place = p_hex.position;
+    if (p_hex.isInFogOfWar ||
+        (style->isFineDetail && (camera.Size() > kFineDetailUpToSize || !camera.IsWithinFOV(place))))
+        return;
+    Play(style->seconds, [style, place, p_text](Canvas& o_canvas, float p_elapsed) {
+        DrawFloatingText(o_canvas, *style, place, p_text, p_elapsed);
+    });
+}
+
+void EffectLayer::PlayEffect(BoardEffect p_effect, const TileGO& p_hex)
+{
+    const Vec2 place = p_hex.position;
+    if (p_hex.isInFogOfWar || !CameraGO::instance->IsWithinFOV(place))
+        return;
+    if (p_effect == BoardEffect::Explosion)
+        Play(kExplosionSeconds,
+             [place](Canvas& o_canvas, float p_elapsed) { DrawExplosion(o_canvas, place, p_elapsed); });
+    else
+        Play(kSurrenderSeconds,
+             [place](Canvas& o_canvas, float p_elapsed) { DrawWhiteFlag(o_canvas, place, p_elapsed); });
+}
+
+void EffectLayer::Highlight(const TileGO& p_hex)
+{
+    Play(kRingDelay + 2 * kRingFadeSeconds, [place = p_hex.position](Canvas& o_canvas, float p_elapsed) {
+        const float opacity = 1 - std::abs(p_elapsed - kRingDelay - kRingFadeSeconds) / kRingFadeSeconds;
+        o_canvas.Picture(QStringLiteral("Prefabs/Highlight ring 2"), place, kHexWidth * 1.4f,
+                         Faded(Ink::kWhite, opacity));
+    });
+}
+
+void EffectLayer::Draw(Canvas& o_canvas)
+{
+    ForgetFinished();
+    for (const Effect& effect : _effects) {
+        effect.draw(o_canvas, Since(effect.start));
+        o_canvas.KeepAnimating();
+    }
+}

@@ -1,0 +1,262 @@
+#include "battlefield/view/order_layer.h"
+
+#include "battlefield/board_events.h"
+#include "battlefield/map_go.h"
+#include "battlefield/scenery/board_markers.h"
+#include "battlefield/scenery/territory.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/menu_state.h"
+#include "model/player.h"
+#include "model/player_settings.h"
+#include "model/turn_state.h"
+
+#include <QtMath>
+#include <unordered_set>
+
+namespace {
+constexpr float kOutlineWidth = 0.16f;
+constexpr float kRouteWidth = 0.5f;
+constexpr float kThinnestLinePixels = 1.6f;
+constexpr float kTargetFadeSeconds = 0.15f;
+constexpr float kDiscSize = 2.4f;
+constexpr float kSmallestDiscPixels = 20;
+constexpr Vec2 kCountdownPlace{2, 2};
+constexpr Color kCutSupplyLine{164, 39, 39};
+constexpr Color kWinterReach{70, 140, 215};
+constexpr Color kBeyondReturn{255, 0, 0, 102};
+constexpr Color kCasing = Faded(Ink::kCharcoal, 0.6f);
+
+float LineWidth(const Canvas& p_canvas, float p_width)
+{
+    return std::max(p_width, p_canvas.Units(kThinnestLinePixels));
+}
+
+bool IsInView(const Canvas& p_canvas, const TileGO& p_hex)
+{
+    return p_canvas.View().Shows(p_hex.position, kHexWidth);
+}
+
+Color Hostile()
+{
+    return PlayerSettings::GetInstance().ColorBlindMode ? Ink::kBlue : Ink::kRed;
+}
+
+void DrawOutline(Canvas& o_canvas, const std::vector<TileGO*>& p_area, Color p_colour)
+{
+    const std::unordered_set<const TileGO*> inside(p_area.begin(), p_area.end());
+    std::vector<std::array<Vec2, 2>> edges;
+    for (const TileGO* hex : p_area)
+        for (int side = 0; side < kHexSides && IsInView(o_canvas, *hex); ++side)
+            if (const Tile* beyond = TileBeyond(CurrentMap(), *hex->tile, side);
+                !beyond || !inside.contains(beyond->tileGO))
+                edges.push_back({hex->position + HexCorner(side), hex->position + HexCorner(side + 1)});
+    const float width = LineWidth(o_canvas, kOutlineWidth);
+    for (const auto& edge : edges)
+        o_canvas.Line(edge, width * 2, Faded(kCasing, 0.6f));
+    for (const auto& edge : edges)
+        o_canvas.Line(edge, width, p_colour);
+}
+
+Color ReachColour(const ReachMark& p_mark)
+{
+    return p_mark.kind == ReachMark::Kind::Deploy ? Ink::kGreen : p_mark.isWinter ? kWinterReach : Ink::kWhite;
+}
+
+QString TransportIcon(ReachMark::Kind p_kind)
+{
+    switch (p_kind) {
+    case ReachMark::Kind::MoveHorse: return QStringLiteral("UI/Icons/horse");
+    case ReachMark::Kind::MoveMotorized: return QStringLiteral("UI/Icons/truck");
+    case ReachMark::Kind::MoveMechanized: return QStringLiteral("UI/Icons/half-track");
+    case ReachMark::Kind::Deploy: return QStringLiteral("UI/Icons/deploy");
+    default: return {};
+    }
+}
+
+void DrawReachMark(Canvas& o_canvas, const ReachMark& p_mark)
+{
+    const Vec2 centre = p_mark.hex->position;
+    const ModdedMedia& mods = MenuState::moddedTilesGraphics;
+    if (const QString modded = mods.empty() ? QString() : mods.Find(p_mark.PictureName()); !modded.isEmpty())
+        return o_canvas.Picture(modded, centre, kHexWidth, p_mark.isBeyondReturn ? kBeyondReturn : Ink::kWhite);
+    o_canvas.Hexagon(Shape::Solid, centre, p_mark.isBeyondReturn ? kBeyondReturn : Faded(ReachColour(p_mark), 0.36f));
+    if (const QString icon = TransportIcon(p_mark.kind); !icon.isEmpty())
+        o_canvas.Picture(icon, centre, 1.5f, Faded(Ink::kCharcoal, 0.45f));
+    else
+        o_canvas.Draw(Shape::Disc, centre, 0.5f, Faded(Ink::kCharcoal, 0.35f));
+}
+
+void DrawRadius(Canvas& o_canvas)
+{
+    const Color colour = MapGO::isRadiusOfCommand ? Ink::kBrass : Hostile();
+    for (const TileGO* hex : MapGO::radiusTiles)
+        if (IsInView(o_canvas, *hex))
+            o_canvas.Hexagon(Shape::Solid, hex->position, Faded(colour, 0.16f));
+    DrawOutline(o_canvas, MapGO::radiusTiles, colour);
+}
+
+// Cutting every corner twice turns a chain of hexes into a curve that stays within them.
+std::vector<Vec2> Rounded(std::vector<Vec2> p_points)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<Vec2> cut{p_points.front()};
+        for (size_t i = 1; i < p_points.size(); ++i)
+            cut.insert(cut.end(),
+                       {Lerp(p_points[i - 1], p_points[i], 0.25f), Lerp(p_points[i - 1], p_points[i], 0.75f)});
+        cut.push_back(p_points.back());
+        p_points = std::move(cut);
+    }
+    return p_points;
+}
+
+// It breaks off where it crosses the seam of a map that wraps.
+void DrawRoute(Canvas& o_canvas, const std::vector<TileGO*>& p_hexes, float p_width, Color p_colour)
+{
+    std::vector<Vec2> stretch;
+    for (size_t i = 0; i < p_hexes.size(); ++i) {
+        stretch.push_back(p_hexes[i]->position);
+        if (i + 1 < p_hexes.size() && Distance(*p_hexes[i], *p_hexes[i + 1]) < 2 * kRowPitch)
+            continue;
+        const std::vector<Vec2> curve = Rounded(std::exchange(stretch, {}));
+        o_canvas.Line(curve, p_width * 1.5f, kCasing);
+        o_canvas.Line(curve, p_width, p_colour);
+    }
+}
+
+void DrawMovePath(Canvas& o_canvas)
+{
+    const std::vector<TileGO*>& path = MapGO::unitMovePath;
+    if (path.size() < 2)
+        return;
+    const float width = LineWidth(o_canvas, kRouteWidth);
+    const Vec2 heading = path.back()->position - path[path.size() - 2]->position;
+    const Pose pose{qRadiansToDegrees(std::atan2(heading.y, heading.x))};
+    o_canvas.Draw(Shape::Arrowhead, path.back()->position, width * 4.8f, kCasing, pose);
+    DrawRoute(o_canvas, path, width, Ink::kBrass);
+    o_canvas.Draw(Shape::Arrowhead, path.back()->position, width * 4, Ink::kBrass, pose);
+}
+
+void DrawSupplyLine(Canvas& o_canvas)
+{
+    const std::vector<TileGO*>& line = MapGO::shownSupplyLine;
+    if (line.empty())
+        return;
+    const Unit* unit = line.front()->tile->GroundUnit.get();
+    DrawRoute(o_canvas, line, LineWidth(o_canvas, kRouteWidth * 0.7f),
+              unit && unit->SupplyPercentage <= 0 ? kCutSupplyLine : Ink::kPaper);
+}
+
+void DrawNumberedDisc(Canvas& o_canvas, Vec2 p_centre, int p_number)
+{
+    const float size = std::max(kDiscSize, o_canvas.Units(kSmallestDiscPixels));
+    o_canvas.Draw(Shape::Disc, p_centre, size, Ink::kBrass);
+    o_canvas.Draw(Shape::Disc, p_centre, size * 0.86f, Ink::kCharcoal);
+    o_canvas.Text(QString::number(p_number), Lettering::Figure, p_centre, size * 0.6f, Ink::kPaper);
+}
+
+std::vector<Vec2> WaypointPlaces(const UnitGO& p_counter)
+{
+    std::vector<Vec2> places{p_counter.tileGO->position};
+    for (const Waypoint& waypoint : p_counter.unit->Waypoints)
+        places.push_back(HexCentre({waypoint[0], waypoint[1]}));
+    return places;
+}
+
+void DrawWaypoints(Canvas& o_canvas)
+{
+    for (const Handle<UnitGO>& counter : BoardMarkers::instance->waypointOwners) {
+        if (!counter || !counter->tileGO)
+            continue;
+        const std::vector<Vec2> places = WaypointPlaces(*counter);
+        const float width = LineWidth(o_canvas, kRouteWidth / 2);
+        for (size_t i = 1; i < places.size(); ++i) {
+            o_canvas.Line(places[i - 1], places[i], width * 2, kCasing);
+            o_canvas.Line(places[i - 1], places[i], width, Ink::kWhite);
+        }
+        for (size_t i = 1; i < places.size(); ++i)
+            DrawNumberedDisc(o_canvas, places[i], int(i));
+    }
+}
+
+void DrawDetections(Canvas& o_canvas)
+{
+    constexpr float kSpotSize = 3.6f;
+    for (const TileGO* hex : MapGO::radarMarkers)
+        o_canvas.Picture(QStringLiteral("Prefabs/RADAR spot plane"), hex->position, kSpotSize);
+    for (const TileGO* hex : MapGO::sonarMarkers)
+        o_canvas.Picture(QStringLiteral("Prefabs/Sonar spot ship"), hex->position, kSpotSize);
+}
+
+void DrawObjectives(Canvas& o_canvas)
+{
+    const float size = std::max(4.0f, o_canvas.Units(30));
+    for (const auto& [hex, isMajor] : BoardMarkers::instance->objectives)
+        o_canvas.Picture(isMajor ? QStringLiteral("UI/Marks/Major VP") : QStringLiteral("UI/Marks/Secondary VP"),
+                         hex->position + Vec2{0, size / 2}, size);
+}
+} // namespace
+
+OrderLayer::OrderLayer()
+{
+    connect(&BoardEvents::Get(), &BoardEvents::OverlayChanged, this, [this](BoardOverlay p_overlay) {
+        if (p_overlay == BoardOverlay::Reach)
+            _reach.reset();
+        else if (p_overlay == BoardOverlay::Targets)
+            _targetsShownAt = Scheduler::Time();
+    });
+}
+
+void OrderLayer::DrawUnderCounters(Canvas& o_canvas)
+{
+    DrawReach(o_canvas);
+    DrawRadius(o_canvas);
+    DrawSupplyLine(o_canvas);
+    DrawMovePath(o_canvas);
+    DrawTargets(o_canvas);
+    DrawDetections(o_canvas);
+}
+
+void OrderLayer::DrawOverCounters(Canvas& o_canvas)
+{
+    DrawWaypoints(o_canvas);
+    DrawObjectives(o_canvas);
+    if (MapGO::isOverlayForDeployment && DeploymentState::selectedUnit)
+        for (const auto& [hex, turns] : DeploymentState::countdownsData)
+            DrawNumberedDisc(o_canvas, hex->position + kCountdownPlace, turns);
+}
+
+void OrderLayer::DrawReach(Canvas& o_canvas)
+{
+    if (!_reach)
+        _reach = ListReachMarks();
+    if (_reach->empty())
+        return;
+    std::vector<TileGO*> area;
+    for (const ReachMark& mark : *_reach) {
+        area.push_back(mark.hex);
+        if (IsInView(o_canvas, *mark.hex))
+            DrawReachMark(o_canvas, mark);
+    }
+    if (MapGO::selectedUnitGO && !MapGO::isOverlayForDeployment)
+        area.push_back(MapGO::selectedUnitGO->tileGO);
+    DrawOutline(o_canvas, area, ReachColour(_reach->front()));
+}
+
+void OrderLayer::DrawTargets(Canvas& o_canvas) const
+{
+    const UnitGO* attacker = MapGO::selectedUnitGO;
+    const auto isHuman = [](const Player* p_side) { return p_side && !p_side->IsComputer; };
+    if (!attacker || MapGO::listOfTargetedUnit.empty() || !isHuman(attacker->unit->OwnerPlayer) ||
+        !isHuman(TurnState::currPlayer))
+        return;
+    const float shown = EaseIn(Since(_targetsShownAt), kTargetFadeSeconds);
+    if (shown < 1)
+        o_canvas.KeepAnimating();
+    const bool supplies = attacker->unit->IsSupplyShip;
+    for (const TileGO* hex : MapGO::listOfTargetedUnit) {
+        o_canvas.Hexagon(Shape::Solid, hex->position, Faded(supplies ? Ink::kGreen : Hostile(), 0.5f * shown));
+        o_canvas.Picture(supplies ? QStringLiteral("Prefabs/UI/Supply") : QStringLiteral("Prefabs/UI/Target"),
+                         hex->position, kHexWidth * 1.1f, Faded(Ink::kWhite, shown));
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battlefield/movement/reach_overlay.h"
+#include "battlefield/view/canvas.h"
+
+#include <QObject>
+
+// What the selected unit can do and has been told to do, and the other marks that guide an order.
+class OrderLayer : public QObject {
+public:
+    OrderLayer();
+
+    void DrawUnderCounters(Canvas& o_canvas);
+    static void DrawOverCounters(Canvas& o_canvas);
+
+private:
+    void DrawReach(Canvas& o_canvas);
+    void DrawTargets(Canvas& o_canvas) const;
+
+    std::optional<std::vector<ReachMark>> _reach;
+    double _targetsShownAt = 0;
+};

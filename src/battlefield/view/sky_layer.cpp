@@ -1,0 +1,71 @@
+#include "battlefield/view/sky_layer.h"
+
+#include "battlefield/scenery/cloud_manager.h"
+#include "battlefield/view/canvas.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/player_settings.h"
+#include "model/turn_state.h"
+
+namespace {
+constexpr float kCloudSize = 30;
+constexpr float kParticlesUpToSize = 50;
+constexpr float kPixelsPerParticle = 4500;
+
+// In screen heights a second.
+constexpr Vec2 kRainVelocity{-0.22f, -1.1f};
+constexpr Vec2 kSnowVelocity{-0.03f, -0.1f};
+
+void DrawClouds(Canvas& o_canvas)
+{
+    const float opacity = CloudManager::Opacity(o_canvas.View().size);
+    const std::vector<Cloud>& clouds = CloudManager::instance->Clouds();
+    if (opacity <= 0 || clouds.empty())
+        return;
+    const Color tint = Faded(TurnState::isRaining ? Color{200, 204, 212} : Ink::kWhite, opacity);
+    for (const Cloud& cloud : clouds) {
+        if (!o_canvas.View().Shows(cloud.position, kCloudSize))
+            continue;
+        Sprite& picture = o_canvas.sprites.Picture("Clouds/Cloud" + QString::number(cloud.picture));
+        o_canvas.Draw(picture, cloud.position, kCloudSize, tint, {cloud.degrees});
+    }
+    o_canvas.KeepAnimating();
+}
+
+// Every particle's place follows from its number and the time, and wraps round the screen.
+Vec2 ParticlePlace(const Lens& p_view, uint32_t p_number, Vec2 p_velocity)
+{
+    const auto wrapped = [](double p_value) { return float(p_value - std::floor(p_value)) * 2 - 1; };
+    const Vec2 half = p_view.HalfExtent();
+    const double time = Scheduler::Time();
+    return p_view.position + Vec2{half.x * wrapped(Scatter(3 * p_number) + time * p_velocity.x * half.y / half.x),
+                                  half.y * wrapped(Scatter(3 * p_number + 1) + time * p_velocity.y)};
+}
+
+void DrawPrecipitation(Canvas& o_canvas)
+{
+    const Lens& view = o_canvas.View();
+    if (!TurnState::isRaining || !PlayerSettings::GetInstance().IsWeatherParticles || view.size > kParticlesUpToSize)
+        return;
+    const uint32_t count = uint32_t(view.pixels.x * view.pixels.y / kPixelsPerParticle);
+    for (uint32_t number = 0; number < count; ++number) {
+        const float nearness = 0.5f + Scatter(3 * number + 2);
+        if (CurrentMap().IsWinter) {
+            const float sway = o_canvas.Units(8) * float(std::sin(Scheduler::Time() * nearness + number));
+            const Vec2 place = ParticlePlace(view, number, kSnowVelocity * nearness) + Vec2{sway, 0};
+            o_canvas.Draw(Shape::Glow, place, o_canvas.Units(8 * nearness), Faded(Ink::kWhite, 0.9f));
+        } else {
+            const Vec2 place = ParticlePlace(view, number, kRainVelocity * nearness);
+            o_canvas.Line(place, place + kRainVelocity * o_canvas.Units(16 * nearness), o_canvas.Units(1.3f),
+                          Faded({225, 235, 250}, 0.4f * nearness));
+        }
+    }
+    o_canvas.KeepAnimating();
+}
+} // namespace
+
+void DrawSky(Canvas& o_canvas)
+{
+    DrawPrecipitation(o_canvas);
+    DrawClouds(o_canvas);
+}

@@ -1,0 +1,149 @@
+#include "battlefield/view/terrain_layer.h"
+
+#include "battlefield/board_events.h"
+#include "battlefield/camera/camera_go.h"
+#include "battlefield/scenery/board_markers.h"
+#include "battlefield/scenery/territory.h"
+#include "battlefield/tile_go.h"
+#include "model/countries.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/player.h"
+#include "model/tile_pieces.h"
+
+namespace {
+constexpr float kSeasonFadeSeconds = 0.6f;
+
+constexpr Vec2 kFlagPlace{-0.9f, 2.5f};
+constexpr float kFlagSize = 2.9f;
+constexpr float kSmallestFlagPixels = 20;
+constexpr Vec2 kClothPlace{0.02f, 0.04f}; // As shares of the flag's size.
+constexpr float kClothSize = 0.6f;
+
+constexpr Vec2 kNamePlace{0, -2.55f};
+constexpr float kNameSize = 0.95f;
+constexpr float kSmallestNamePixels = 11;
+constexpr float kLargestNamePixels = 26;
+// With hexes narrower than this, only the objectives are named.
+constexpr float kAllNamesFromHexPixels = 34;
+
+constexpr Vec2 kBuildingIconPlace{0, 3};
+
+Color Shade(const TileGO& p_hex)
+{
+    return p_hex.isInFogOfWar ? Ink::kFog : Ink::kWhite;
+}
+
+bool RiverFlowsOut(const Tile& p_tile, int p_side)
+{
+    const TilePieces::Piece* piece = TilePieces::Named(p_tile.GetIntactName().toStdString());
+    return piece && (piece->joins.river & TilePieces::EdgeAt(p_side));
+}
+
+// A coast has a strip of land, through which the rivers next to it must be led to the water.
+QStringList GroundPictures(const Tile& p_tile)
+{
+    const int variant =
+        1 + int(Scatter(uint32_t(p_tile.PosX) << 16 | uint32_t(p_tile.PosY)) * StaticClass::kTileVariants);
+    QStringList pictures{StaticClass::GetTileSprite(p_tile, variant)};
+    if (!p_tile.isCoastLineTile && !p_tile.isLakeTile)
+        return pictures;
+    for (int side = 0; side < kHexSides; ++side) {
+        const Tile* beyond = TileBeyond(CurrentMap(), p_tile, side);
+        if (beyond && beyond->enumType != TileTypes::SEA && RiverFlowsOut(*beyond, side + kHexSides / 2))
+            pictures.append(p_tile.Season + "/River mouth" + QString::number(side + 1));
+    }
+    return pictures;
+}
+
+void DrawFlag(Canvas& o_canvas, const TileGO& p_hex)
+{
+    const Tile& tile = *p_hex.tile;
+    const float size = std::max(kFlagSize, o_canvas.Units(kSmallestFlagPixels));
+    const Vec2 place = p_hex.position + kFlagPlace;
+    o_canvas.Picture(tile.PrimaryObjective     ? QStringLiteral("Flags/Major VP")
+                     : tile.SecondaryObjective ? QStringLiteral("Flags/Secondary VP")
+                                               : QStringLiteral("Flags/Normal VP"),
+                     place, size);
+    const QString flag = StaticClass::GetFlagSprite(tile.ownerPlayer ? tile.ownerPlayer->Country : Countries::kNeutral);
+    o_canvas.Draw(o_canvas.sprites.Picture(flag, QStringLiteral("Flags/Null")), place + kClothPlace * size,
+                  size * kClothSize);
+}
+
+void DrawName(Canvas& o_canvas, const TileGO& p_hex)
+{
+    const Tile& tile = *p_hex.tile;
+    if (o_canvas.Pixels(kHexWidth) < kAllNamesFromHexPixels && !tile.PrimaryObjective && !tile.SecondaryObjective)
+        return;
+    const float size = Clamp(kNameSize, o_canvas.Units(kSmallestNamePixels), o_canvas.Units(kLargestNamePixels));
+    o_canvas.Text(QString(tile.CityName).replace('*', ' ').trimmed(), Lettering::PlaceName, p_hex.position + kNamePlace,
+                  size, tile.PrimaryObjective ? Ink::kBrass : Ink::kPaper);
+}
+} // namespace
+
+TerrainLayer::TerrainLayer() : _cells(CurrentMap().SizeX, CurrentMap().SizeY)
+{
+    connect(&BoardEvents::Get(), &BoardEvents::HexChanged, this, &TerrainLayer::NoteChange);
+}
+
+void TerrainLayer::NoteChange(const TileGO& p_hex)
+{
+    const Tile& tile = *p_hex.tile;
+    const Cell before = std::exchange(_cells(tile.PosX, tile.PosY), {});
+    const bool isNewSeason = before.ground && before.isWinter != (tile.Season == Seasons::kWinter);
+    if (isNewSeason && CameraGO::instance->cam.Shows(p_hex.position, kHexWidth))
+        _fades.push_back({&p_hex, before.ground, Scheduler::Time()});
+    if (!isNewSeason)
+        for (const Tile* neighbour : tile.neighbours)
+            if (neighbour->isCoastLineTile || neighbour->isLakeTile)
+                _cells(neighbour->PosX, neighbour->PosY) = {};
+}
+
+void TerrainLayer::DrawGround(Canvas& o_canvas, Hexes p_hexes)
+{
+    o_canvas.SetMode(Canvas::Mode::Opaque);
+    for (const TileGO* hex : p_hexes) {
+        const Tile& tile = *hex->tile;
+        Cell& cell = _cells(tile.PosX, tile.PosY);
+        if (!cell.ground)
+            cell = {&o_canvas.sprites.Ground(GroundPictures(tile)), tile.Season == Seasons::kWinter};
+        o_canvas.Hexagon(*cell.ground, hex->position, Shade(*hex));
+    }
+    o_canvas.SetMode(Canvas::Mode::Blended);
+    DrawSeasonFades(o_canvas);
+}
+
+void TerrainLayer::DrawSeasonFades(Canvas& o_canvas)
+{
+    std::erase_if(_fades, [](const SeasonFade& p_fade) { return Since(p_fade.start) >= kSeasonFadeSeconds; });
+    for (const SeasonFade& fade : _fades) {
+        const float opacity = 1 - EaseIn(Since(fade.start), kSeasonFadeSeconds);
+        o_canvas.Hexagon(*fade.oldGround, fade.hex->position, Faded(Shade(*fade.hex), opacity));
+        o_canvas.KeepAnimating();
+    }
+}
+
+void TerrainLayer::DrawPlaces(Canvas& o_canvas, Hexes p_hexes)
+{
+    for (const TileGO* hex : p_hexes) {
+        if (hex->tile->NumberOfTurnsAtLowProd != 0)
+            o_canvas.Picture(QStringLiteral("Destruction/Smoke"), hex->position + Vec2{0.4f, 0.9f}, kRowPitch,
+                             Shade(*hex));
+        if (hex->tile->IsVictoryPoint)
+            DrawFlag(o_canvas, *hex);
+    }
+    for (const TileGO* hex : p_hexes)
+        if (!hex->tile->CityName.isEmpty())
+            DrawName(o_canvas, *hex);
+}
+
+void TerrainLayer::DrawBuildingIcons(Canvas& o_canvas, Hexes p_hexes)
+{
+    if (!BoardMarkers::instance->showsBuildingIcons)
+        return;
+    const float size = std::max(kFlagSize, o_canvas.Units(kSmallestFlagPixels));
+    for (const TileGO* hex : p_hexes)
+        if (const QString icon = BoardMarkers::BuildingIcon(*hex->tile); !icon.isEmpty())
+            o_canvas.Draw(o_canvas.sprites.Picture(icon, QStringLiteral("Prefabs/Buildings icons/Town")),
+                          hex->position + kBuildingIconPlace, size);
+}

@@ -1,0 +1,106 @@
+#include "battlefield/view/territory_layer.h"
+
+#include "battlefield/board_events.h"
+#include "battlefield/tile_go.h"
+#include "engine/curve.h"
+#include "model/countries.h"
+#include "model/display_texts.h"
+#include "model/game_data.h"
+#include "model/media_lookup.h"
+#include "model/player.h"
+#include "model/player_settings.h"
+#include "model/unit.h"
+#include "ui/battle/map/political_map.h"
+#include "ui/widgets/pictures.h"
+
+namespace {
+constexpr Color kUnknownCountry{255, 0, 255};
+constexpr float kBorderWidth = 0.36f;
+constexpr float kThinnestBorderPixels = 2;
+constexpr float kSmallestNamePixels = 9;
+
+std::optional<Color> ReadCounterColour(const QString& p_country)
+{
+    Unit commander;
+    commander.IsCommander = true;
+    commander.Country = p_country;
+    const QString counter = StaticClass::GetUnitBackground(commander);
+    const QImage image = counter.endsWith("/Null") ? QImage() : Pictures::Load(counter, {32, 32});
+    return image.isNull() ? std::nullopt : std::optional(FromQColor(image.pixelColor(image.rect().center())));
+}
+
+// Inside the hex by half its width. Its ends run on to the hex's edge, where the next hex takes it up.
+void DrawBorder(Canvas& o_canvas, Vec2 p_centre, BorderRun p_run, float p_width, Color p_colour)
+{
+    const float inset = p_width / kRowPitch;
+    const int last = p_run.firstSide + p_run.sides;
+    std::array<Vec2, kHexSides + 1> points;
+    for (int i = 0; i <= p_run.sides; ++i)
+        points[i] = p_centre + HexCorner(p_run.firstSide + i) * (1 - inset);
+    if (p_run.sides < kHexSides) {
+        points[0] = p_centre + Lerp(HexCorner(p_run.firstSide), HexCorner(p_run.firstSide - 1), inset);
+        points[p_run.sides] = p_centre + Lerp(HexCorner(last), HexCorner(last + 1), inset);
+    }
+    o_canvas.Line(std::span(points).first(p_run.sides + 1), p_width, p_colour);
+}
+} // namespace
+
+std::optional<Color> CountryColours::Of(const Player& p_side)
+{
+    const auto known = _byCountry.constFind(p_side.Country);
+    return known != _byCountry.cend() ? *known : _byCountry[p_side.Country] = ReadCounterColour(p_side.Country);
+}
+
+TerritoryLayer::TerritoryLayer()
+{
+    connect(&BoardEvents::Get(), &BoardEvents::TerritoryChanged, this, [this] { _labels.reset(); });
+    connect(PoliticalMap::instance, &Panel::ShownChanged, this, [this] { _labels.reset(); });
+}
+
+void TerritoryLayer::DrawBorders(Canvas& o_canvas, Hexes p_hexes)
+{
+    if (!PlayerSettings::GetInstance().ShowBorders)
+        return;
+    const float width = std::max(kBorderWidth, o_canvas.Units(kThinnestBorderPixels));
+    const Map& map = CurrentMap();
+    for (const TileGO* hex : p_hexes)
+        if (const std::optional<BorderRun> run = FindBorder(map, *hex->tile))
+            DrawBorder(o_canvas, hex->position, *run, width,
+                       _colours.Of(*hex->tile->terrainOwner).value_or(Ink::kWhite));
+}
+
+void TerritoryLayer::DrawPoliticalMap(Canvas& o_canvas, Hexes p_hexes)
+{
+    if (!PoliticalMap::instance->IsShown())
+        return;
+    for (const TileGO* hex : p_hexes) {
+        const Player* owner = hex->tile->terrainOwner;
+        if (!owner)
+            continue;
+        const Color colour =
+            _colours.Of(*owner).value_or(owner->Country == Countries::kNeutral ? Ink::kWhite : kUnknownCountry);
+        o_canvas.Hexagon(hex->tile->isOccupied ? Shape::Hatching : Shape::Solid, hex->position,
+                         Faded(colour, PoliticalMap::instance->opacity));
+    }
+}
+
+void TerritoryLayer::DrawCountryNames(Canvas& o_canvas)
+{
+    static const Curve widthByHexes{{2, 7}, {20, 17}, {100, 36}, {1000, 100}, {10000, 220}};
+    static const Curve opacityBySize{{12, 0}, {35, 0.9f}};
+    if (!PoliticalMap::instance->IsShown())
+        return;
+    if (!_labels) {
+        _labels.emplace();
+        for (const PoliticalArea& area : FindPoliticalAreas(CurrentMap())) {
+            const QString name = StaticClass::GetLocalizedCountry(QString(area.owner->Country).remove('.')).toUpper();
+            const float letters = float(std::max<qsizetype>(name.size(), 6));
+            _labels->push_back({name, area.centre, widthByHexes.Evaluate(float(area.tilesAmount)) / letters});
+        }
+    }
+    const Color ink = Faded(Ink::kPaper, opacityBySize.Evaluate(o_canvas.View().size));
+    for (const Label& label : *_labels)
+        if (o_canvas.Pixels(label.size) >= kSmallestNamePixels &&
+            o_canvas.View().Shows(label.centre, label.size * float(label.text.size())))
+            o_canvas.Text(label.text, Lettering::Title, label.centre, label.size, ink);
+}

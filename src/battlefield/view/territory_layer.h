@@ -1,0 +1,35 @@
+#pragma once
+
+#include "battlefield/scenery/territory.h"
+#include "battlefield/view/terrain_layer.h"
+
+#include <QHash>
+
+// The colour at the heart of each country's counters.
+class CountryColours {
+public:
+    std::optional<Color> Of(const Player& p_side);
+
+private:
+    QHash<QString, std::optional<Color>> _byCountry;
+};
+
+// Borders, and the political map with its names.
+class TerritoryLayer : public QObject {
+public:
+    TerritoryLayer();
+
+    void DrawBorders(Canvas& o_canvas, Hexes p_hexes);
+    void DrawPoliticalMap(Canvas& o_canvas, Hexes p_hexes);
+    void DrawCountryNames(Canvas& o_canvas);
+
+private:
+    struct Label {
+        QString text;
+        Vec2 centre;
+        float size;
+    };
+
+    CountryColours _colours;
+    std::optional<std::vector<Label>> _labels;
+};

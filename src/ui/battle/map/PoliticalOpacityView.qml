@@ -1,0 +1,16 @@
+import QtQuick
+import Salient
+
+Card {
+    floating: true
+    visible: PoliticalMap.shown
+
+    Slider {
+        objectName: "political.opacity"
+        text: qsTrId("sldr-opacity")
+        valueText: Math.round(100 * value) + "%"
+        stepSize: 0.05
+        value: PoliticalMap.opacity
+        onMoved: PoliticalMap.SetOpacity(value)
+    }
+}
