@@ -7,6 +7,7 @@
 #include "engine/scene_object.h"
 
 #include <limits>
+#include <span>
 
 class Tile;
 class UnitGO;
@@ -76,6 +77,7 @@ private:
     void StartTurn();
     bool MayLand() const;
     Routine CR_TakeTurn();
+    Routine CR_RunSteps(std::span<void (AI::*const)()> p_steps);
     Routine CR_PlayAllUnits();
     Routine CR_PlayPass(Pass p_pass);
     void SortUnitsForPlay();
@@ -130,7 +132,7 @@ private:
     float GetUpkeepThresholdForAcceptingNewUnits() const;
     void ListCandidates();
     void NoteOnOffer(const Unit& p_kind);
-    bool ShouldWeBuy(QLatin1StringView p_filterName) const;
+    bool HasRoomForEngineers() const;
     QLatin1StringView DrawKind() const;
     const Unit* ChooseCandidate();
     const Unit* PickByOdds(QLatin1StringView p_filterName) const;
@@ -168,6 +170,8 @@ private:
     bool _canPerformLandings = false;
     bool _hasCarefulPlanning = false;
     bool _engineersNeeded = false;
+    // The next computer side waits a frame, so that there is a moment between turns.
+    int64_t _frameOfHandOver = -1;
 
     // Its targets, its means and its prospects
     OrderedSet<TileGO*> _enemyVPsGO;

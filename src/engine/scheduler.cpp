@@ -4,10 +4,13 @@
 #include "engine/routine.h"
 #include "engine/scenes.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <map>
 
 namespace {
+
+constexpr std::chrono::milliseconds kFrameBudget{12};
 
 // Whole microseconds, so that equal delays tie exactly.
 using Moment = int64_t;
@@ -69,6 +72,7 @@ struct State {
     int64_t frameCount = 0;
     bool isFrameRequested = false;
     bool isTicking = false;
+    QDeadlineTimer frameDeadline = QDeadlineTimer::Forever;
 } state;
 
 std::function<void()> wakeHandler;
@@ -78,6 +82,36 @@ void Wake()
 {
     if (wakeHandler && !state.isTicking)
         wakeHandler();
+}
+
+void RunFrame(double p_realSeconds, QDeadlineTimer p_deadline)
+{
+    // A native dialog runs an event loop of its own, in which the window goes on ticking.
+    if (std::exchange(state.isTicking, true))
+        return;
+    state.isFrameRequested = false;
+    state.frameDeadline = p_deadline;
+    Scenes::SettleBetweenFrames();
+
+    ++state.frameCount;
+    state.unscaled.Advance(p_realSeconds);
+    state.scaled.Advance(p_realSeconds * state.timeScale);
+    std::vector<Call> frameCalls = std::exchange(state.nextFrameCalls, {});
+
+    Input::BeginFrame();
+    Scenes::RunFrameHandlers();
+    for (Call& call : frameCalls) {
+        if (Scenes::IsLoadPending())
+            state.nextFrameCalls.push_back(std::move(call));
+        else
+            call.Run();
+    }
+    state.scaled.RunDueCalls();
+    state.unscaled.RunDueCalls();
+    Scenes::RunLateFrameHandlers();
+
+    Scenes::SettleBetweenFrames();
+    state.isTicking = false;
 }
 
 } // namespace
@@ -150,38 +184,24 @@ void Scheduler::SetWakeHandler(std::function<void()> p_handler)
     wakeHandler = std::move(p_handler);
 }
 
+bool Scheduler::AreCallsWaitingForNextFrame()
+{
+    return !state.nextFrameCalls.empty();
+}
+
+bool Scheduler::IsFrameOverdue()
+{
+    return state.frameDeadline.hasExpired();
+}
+
 void Scheduler::Tick(double p_realSeconds)
 {
-    // A native dialog runs an event loop of its own, in which the window goes on ticking.
-    if (std::exchange(state.isTicking, true))
-        return;
-    state.isFrameRequested = false;
-    Scenes::SettleBetweenFrames();
-
-    ++state.frameCount;
-    state.unscaled.Advance(p_realSeconds);
-    state.scaled.Advance(p_realSeconds * state.timeScale);
-    std::vector<Call> frameCalls = std::exchange(state.nextFrameCalls, {});
-
-    Input::BeginFrame();
-    Scenes::RunFrameHandlers();
-    for (Call& call : frameCalls) {
-        if (Scenes::IsLoadPending())
-            state.nextFrameCalls.push_back(std::move(call));
-        else
-            call.Run();
-    }
-    state.scaled.RunDueCalls();
-    state.unscaled.RunDueCalls();
-    Scenes::RunLateFrameHandlers();
-
-    Scenes::SettleBetweenFrames();
-    state.isTicking = false;
+    RunFrame(p_realSeconds, QDeadlineTimer(kFrameBudget));
 }
 
 void Scheduler::Step(double p_longest)
 {
-    Tick(std::max(kFrameSeconds, std::min(NextWakeUp().value_or(p_longest), p_longest)));
+    RunFrame(std::max(kFrameSeconds, std::min(NextWakeUp().value_or(p_longest), p_longest)), QDeadlineTimer::Forever);
 }
 
 void Scheduler::RunFor(double p_seconds)

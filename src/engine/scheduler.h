@@ -38,6 +38,11 @@ std::optional<double> NextWakeUp();
 // Lets a sleeping window know that NextWakeUp may have come nearer.
 void SetWakeHandler(std::function<void()> p_handler);
 
+// For long work that would rather not spend a frame on every small wait.
+bool AreCallsWaitingForNextFrame();
+// The running frame has used up its share of real time. Never so in virtual time, which must not follow the machine.
+bool IsFrameOverdue();
+
 void Tick(double p_realSeconds);
 
 // Virtual time: one frame, at the next wake-up but no further off than p_longest.

@@ -1,0 +1,210 @@
+#include "ai/ai.h"
+#include "ai/tactics/hex_tests.h"
+#include "battlefield/map_go.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/turn_state.h"
+
+namespace {
+
+constexpr float kWinningIncomeRatio = 0.7f;
+
+const auto& Sides()
+{
+    return GameData::GetInstance().listOfPlayers;
+}
+
+bool IsFieldInfantry(const Unit& p_unit)
+{
+    return p_unit.IsReserve || (p_unit.IsOnBoard() && !p_unit.unitGO->tileGO->tile->IsVictoryPoint);
+}
+
+} // namespace
+
+void AI::CountOurUnits()
+{
+    static_cast<OwnForces&>(*this) = {};
+    for (const auto& unit : TurnState::currPlayer->ListOfUnits) {
+        if (!unit->IsDead && unit->CurrHP != 0)
+            CountOurUnit(*unit);
+    }
+    _ownsEngineers = _numberOfOurEngineers > 0;
+
+    const int surface = _numberOfOurInfantry + _numberOfOurTanks + _numberOfOurArtillery + _numberOfOurShips +
+                        _numberOfOurAA + _numberOfOurAntitanks;
+    _ourPlanesToGroundUnitsRatio = float(_numberOfOurPlanes) / float(surface != 0 ? surface : _numberOfOurPlanes);
+}
+
+void AI::CountOurUnit(const Unit& p_unit)
+{
+    _numberOfOurCommanders += p_unit.IsCommander;
+    _numberOfOurRadars += p_unit.IsRADAR;
+    _numberOfOurLaunchSites += p_unit.IsLaunchSite;
+    _numberOfOurEngineers += p_unit.IsEngineers;
+
+    if (p_unit.IsFilterBoat()) {
+        _numberOfOurShips += !p_unit.IsCarrier;
+        _numberOfOurCarriers += p_unit.IsCarrier;
+        _numberOfOurDestroyers += p_unit.IsDestroyer;
+        _numberOfOurSubmarines += p_unit.IsSubmarine;
+        return;
+    }
+
+    if (p_unit.IsFilterInfantry() && !p_unit.IsCommander && !p_unit.NameHas(NameWord::Garrison)) {
+        _numberOfOurInfantry += IsFieldInfantry(p_unit);
+        _numberOfOurATinfantry += p_unit.NameHas(ExactWord::AT_infantry);
+    }
+    _numberOfOurFighters += p_unit.IsFilterFighter() && !p_unit.IsRecon;
+    _numberOfOurBombers += (p_unit.IsFilterCAS() || p_unit.IsFilterBomber()) && !p_unit.IsRecon;
+    _numberOfOurArtillery += p_unit.IsFilterArtillery();
+    _numberOfOurAA += p_unit.IsFilterAA();
+    _numberOfOurAntitanks += p_unit.IsFilterAntitank();
+    _numberOfOurTanks += p_unit.MaxMP > 0 && p_unit.IsFilterTank();
+    _numberOfOurPlanes += p_unit.MaxMP > 0 && p_unit.IsPlane() && !p_unit.IsDropable;
+    _numberOfOurLandingCrafts += p_unit.IsOnBoat;
+    _numberOfOurArmouredTrains += p_unit.IsArmouredTrain;
+}
+
+// There are far fewer units than hexes, so this goes by the sides' lists.
+void AI::CountEnemyUnits()
+{
+    static_cast<SightedForces&>(*this) = {};
+    if (TurnState::currPlayer->IsAtPeace())
+        return;
+    for (const auto& side : Sides()) {
+        for (const auto& unit : side->ListOfUnits) {
+            const Tile* tile = unit->IsOnBoard() ? unit->unitGO->tileGO->tile : nullptr;
+            if (!tile || !tile->isVisible)
+                continue;
+            if (tile->AirUnit == unit)
+                CountSightedPlane(*unit);
+            else if (tile->GroundUnit == unit && IsEnemy(unit))
+                CountEnemyOnSurface(*unit);
+        }
+    }
+}
+
+void AI::CountSightedPlane(const Unit& p_unit)
+{
+    if (p_unit.MaxMP == 0 || p_unit.IsParatrooper || p_unit.IsRecon || p_unit.IsSupplyShip)
+        return;
+    if (!IsEnemy(p_unit.OwnerPlayer)) {
+        _numberOfAlliedFighters += IsAllied(p_unit.OwnerPlayer) && p_unit.IsFilterFighter();
+        return;
+    }
+    ++_numberOfEnemyPlanes;
+    if (p_unit.IsFilterFighter()) {
+        ++_numberOfEnemyFighters;
+    } else {
+        _numberOfEnemyHeavyBombers += p_unit.IsFilterBomber();
+        _numberOfEnemyTorpedoBombers += p_unit.HasTorpedo;
+    }
+}
+
+void AI::CountEnemyOnSurface(const Unit& p_unit)
+{
+    if (p_unit.IsFilterBoat()) {
+        ++_numberOfEnemyShips;
+        _numberOfEnemySubmarines += p_unit.IsSubmarine;
+    } else {
+        _numberOfEnemyTanks += p_unit.IsTank() && p_unit.MaxMP > 0;
+        _numberOfEnemyAT += p_unit.IsFilterAntitank();
+    }
+}
+
+void AI::CalculateIncomeForAllPlayers()
+{
+    _dicOfPlayersAndTheirIncome.clear();
+    for (const auto& side : Sides()) {
+        side->CalculateTurnIncome();
+        _dicOfPlayersAndTheirIncome.insert(side.get(), side->baseIncome);
+    }
+    SurveyTerrain();
+}
+
+void AI::SurveyTerrain()
+{
+    std::array<int, size_t(TileTypes::TRENCH) + 1> hexesOfType{};
+    int desert = 0;
+    int baseCore = 0;
+    int currentCore = 0;
+    for (const auto& tile : CurrentMap().TilesTable) {
+        ++hexesOfType[size_t(tile->enumType)];
+        desert += tile->enumSeason == TileSeason::DESERT;
+        if (tile->ownerPlayer && tile->OriginalCountryOwner == _currPlayerCountry) {
+            ++baseCore;
+            currentCore += tile->ownerPlayer->Country == _currPlayerCountry;
+        }
+    }
+
+    const auto count = [&](TileTypes p_type) { return hexesOfType[size_t(p_type)]; };
+    const auto percentage = [this](int p_hexes) { return float(p_hexes) / float(_totalMapSize) * 100; };
+    _numberOfRivers = count(TileTypes::RIVER);
+    _hillAndMountainsPercentage = percentage(count(TileTypes::HILL) + count(TileTypes::MOUNTAIN));
+    _desertTilesPercentage = percentage(desert);
+    _seaTilesPercentage = percentage(count(TileTypes::SEA));
+    _forestPercentage = percentage(count(TileTypes::FOREST));
+    _coreTerritoryPercent = float(currentCore) / float(baseCore);
+}
+
+void AI::GetListOfEnemyVPs()
+{
+    needToRefreshEnemyVPs = _hasAirport = _hasHarbour = _hasHeavyProductionMeans = false;
+    _enemyVPsGO.clear();
+    _ourLandMassesIndexes.clear();
+    const Player& us = *TurnState::currPlayer;
+    if (us.Faction == Factions::kNeutral)
+        return;
+
+    OrderedSet<QString> targets;
+    for (const auto& side : Sides()) {
+        if (targets.contains(side->Country))
+            continue;
+        side->canAIattackPlayer = ShouldWeAttackPlayer(side->Country);
+        if (side->canAIattackPlayer)
+            targets.insert(side->Country);
+    }
+
+    for (TileGO* hex : MapGO::listOfAllVps) {
+        const Tile& point = *hex->tile;
+        if (!point.ownerPlayer || point.ownerPlayer->Country.isEmpty())
+            continue;
+        if (point.OwnerName == us.Name)
+            NoteMeansOfProduction(point);
+        else if (point.Capturable && targets.contains(point.ownerPlayer->Country))
+            _enemyVPsGO.insert(hex);
+    }
+}
+
+void AI::NoteMeansOfProduction(const Tile& p_ourVP)
+{
+    if (p_ourVP.landAreaIndex)
+        _ourLandMassesIndexes.insert(*p_ourVP.landAreaIndex);
+
+    if (p_ourVP.IsReinforcementTile) {
+        _hasAirport = _hasHeavyProductionMeans = true;
+        _hasHarbour |= IsSea(p_ourVP);
+        return;
+    }
+    _hasAirport |= p_ourVP.enumType == TileTypes::AIRPORT;
+    _hasHarbour |= IsHarbour(p_ourVP) && !p_ourVP.Name.contains(u"Small");
+    _hasHeavyProductionMeans = _hasHeavyProductionMeans || p_ourVP.Name.contains(u"city", Qt::CaseInsensitive) ||
+                               p_ourVP.Type == TileType::kFactory;
+}
+
+void AI::CheckWinningWar()
+{
+    _enemies_production = 0;
+    if (TurnState::currPlayer->IsAtPeace())
+        return;
+
+    int64_t allianceProduction = 0;
+    for (const auto& side : Sides()) {
+        side->CalculateTurnIncome();
+        if (side->isAtWarWithCurrentPlayer)
+            _enemies_production += side->baseIncome;
+        else if (side->isAlliedWithCurrentPlayer)
+            allianceProduction += side->baseIncome;
+    }
+    _areWeWinning = float(allianceProduction) / float(_enemies_production) >= kWinningIncomeRatio;
+}

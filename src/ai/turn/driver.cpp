@@ -1,0 +1,183 @@
+#include "ai/ai.h"
+#include "battlefield/board_events.h"
+#include "battlefield/map_go.h"
+#include "engine/curve.h"
+#include "engine/random.h"
+#include "localisation/localization_manager.h"
+#include "model/display_texts.h"
+#include "model/game_data.h"
+#include "model/helpers.h"
+#include "model/map.h"
+#include "model/player.h"
+#include "model/player_settings.h"
+#include "turns/turns.h"
+
+namespace {
+
+// From the hexes of the map to the purchases a turn on the easiest level.
+const Curve kPurchaseCurve{{0, 3}, {1000, 4}, {2500, 6}, {10000, 10}, {60000, 16}};
+
+constexpr const char* kScenariosWithLandingControl[] = {
+    "Europe", "Winter War", "Continuation War", "Eastern Front", "Berlin", "Poland", "world", "World", "WORLD"};
+
+bool HasLandingControl(const QString& p_scenario)
+{
+    return std::ranges::any_of(kScenariosWithLandingControl,
+                               [&](const char* p_word) { return p_scenario.contains(QLatin1StringView(p_word)); });
+}
+
+} // namespace
+
+void AI::OnCreate()
+{
+    instance = this;
+    isPlaying = false;
+
+    const BoardEvents* board = &BoardEvents::Get();
+    connect(board, &BoardEvents::AIProgressReceived, this, &AI::SetProgress);
+    connect(board, &BoardEvents::AITurnEndReceived, this, [this] { ShowPanel(false); });
+    // A turn starts in a frame, and the window may be asleep.
+    connect(board, &BoardEvents::CurrentPlayerChanged, this, &Scheduler::RequestFrame);
+    connect(board, &BoardEvents::ScenarioStarted, this, &Scheduler::RequestFrame);
+}
+
+void AI::OnBegin()
+{
+    AIWaitInstructions.clear();
+
+    const PlayerSettings& settings = PlayerSettings::GetInstance();
+    _isRealTimeMultiplayer = StaticClass::IsRealtimeMultiplayer();
+    _upkeepSettingON = settings.Upkeep;
+    _manpowerSettingON = settings.Manpower;
+    _productionTakesTimeON = settings.ProductionTakesTime;
+    _isHistoricalFocusON = settings.ISHistoricalFocus;
+    _fastAI = settings.FastAI;
+    _fastAI_AlliesOnly = settings.FastAllies;
+    _difficultyLevel = settings.DifficultyLevel;
+
+    const Map& map = CurrentMap();
+    _mapSizeX = map.SizeX;
+    _mapSizeY = map.SizeY;
+    _totalMapSize = _mapSizeX * _mapSizeY;
+    _isCampaign = map.IsCampaign;
+    _isEuropeScenario = map.ScenarioName.contains(u"europe", Qt::CaseInsensitive);
+    _isWorldScenario = map.ScenarioName.contains(u"world", Qt::CaseInsensitive);
+    _isPacificScenario = map.ScenarioName.contains(u"pacific", Qt::CaseInsensitive);
+    _isOfficialMapWithLandingControl = _isHistoricalFocusON && HasLandingControl(map.ScenarioName);
+    _maxUnitPurchaseAmount = Truncate(kPurchaseCurve.Evaluate(float(_totalMapSize)) * float(_difficultyLevel));
+}
+
+void AI::OnRemove()
+{
+    instance = nullptr;
+    startTurn = isPlaying = needToRefreshEnemyVPs = supplyDepotNeeded = false;
+    AIWaitInstructions.clear();
+}
+
+void AI::OnLateFrame()
+{
+    if (MapGO::isOver || !Turns::currPlayer || !Turns::currPlayer->IsComputer)
+        return;
+    if (startTurn && Scheduler::FrameCount() != _frameOfHandOver)
+        StartTurn();
+    ServeSpeedKey();
+    FollowUnitWithCamera();
+}
+
+void AI::StartTurn()
+{
+    startTurn = false;
+    isPlaying = true;
+    Random::SeedFromClock();
+    LoadContext();
+
+    _panel.label = StaticClass::GetLocalizedCountry(_currPlayerCountry).remove(u'.') +
+                   LocalizationManager::Translate("txt-AI playing");
+    ShowPanel(true);
+    emit AIEvents::Get().SidePanelsHidden();
+    RefreshCameraFollowAuthorization();
+
+    // The other members of a room only watch.
+    if (_isRealTimeMultiplayer && !StaticClass::IsMasterClient())
+        return;
+    SetProgress(0);
+    CR_TakeTurn();
+    if (_isRealTimeMultiplayer && !_barMirror.IsRunning())
+        _barMirror = CR_SyncAIPlayingBar();
+}
+
+void AI::LoadContext()
+{
+    supplyDepotNeeded = _engineersNeeded = needToRefreshEnemyVPs = false;
+
+    const Player& side = *Turns::currPlayer;
+    _currPlayerCountry = side.Country;
+    _currentTurnCount = CurrentMap().turnCount;
+    _currDate = CurrentMap().Date;
+    _currYear = _currDate.Year();
+    _isAllyPlaying = side.isAlliedWithHumanPlayer;
+    _isMinorPlaying = Countries::IsMinor(side.Country);
+    _isNavalPower = Countries::IsNavalPower(side.Country);
+    _isNavalMinorPlaying = Countries::IsNavalMinor(side.Country);
+    _canPerformLandings = MayLand();
+    _hasCarefulPlanning = side.HasActivePolicy(Policies::Careful_planning);
+}
+
+// Whatever fails on the way, the turn is handed on: a stuck computer would end the game.
+Routine AI::CR_TakeTurn()
+{
+    using Step = void (AI::*)();
+    static constexpr Step kOpening[] = {
+        &AI::TransferVPs,          &AI::CountOurUnits, &AI::CountEnemyUnits, &AI::CalculateIncomeForAllPlayers,
+        &AI::GetListOfEnemyVPs,    &AI::DeployUnits,   &AI::CheckWinningWar, &AI::GoToWar,
+        &AI::UpgradeDowngradeUnits};
+    static constexpr Step kClosing[] = {&AI::SpendMoney, &AI::PickPolicies, &AI::ResearchTechnologies};
+
+    co_await CR_RunSteps(kOpening);
+    co_await CR_PlayAllUnits();
+    co_await CR_RunSteps(kClosing);
+
+    MapGO::selectedUnitGO = nullptr;
+    SetProgress(1);
+    co_await CR_HoldWhilePaused();
+    co_await NextFrame{};
+    HandTurnOn();
+}
+
+Routine AI::CR_RunSteps(std::span<void (AI::*const)()> p_steps)
+{
+    for (const auto step : p_steps) {
+        if (Scheduler::IsFrameOverdue())
+            co_await NextFrame{};
+        Scheduler::RunGuarded([&] { (this->*step)(); });
+    }
+}
+
+void AI::SpendMoney()
+{
+    if (Turns::currPlayer->MoneyAmount <= 0)
+        return;
+    BuyReinforcements();
+    TryToInviteANeutralToJoinFaction();
+    SendMoneyToAllies();
+}
+
+void AI::HandTurnOn()
+{
+    isPlaying = false;
+    if (Turns::playerNeedsToRedeployItsUnitsNow == Turns::currPlayer)
+        Turns::playerNeedsToRedeployItsUnitsNow = nullptr;
+    Turns::instance->NextTurn(true);
+    _frameOfHandOver = Scheduler::FrameCount();
+    Scheduler::RequestFrame();
+
+    const Player& next = *Turns::currPlayer;
+    if (!next.IsComputer) {
+        ShowPanel(false);
+        InterfaceState::isUIOpen = false;
+    }
+    if (_isRealTimeMultiplayer && next.Nickname != PlayerSettings::GetInstance().Username)
+        emit AIEvents::Get().SidePanelsHidden();
+    else
+        emit AIEvents::Get().SidePanelsShown(!_isRealTimeMultiplayer);
+}
