@@ -42,9 +42,10 @@ std::vector<Recruit> ReadRoster(const Draft& p_draft, const Side& p_side, const 
         // Each item starts a little further along, so that single units do not all meet in the middle.
         const double offset = double(index + 1) / double(items.size() + 1);
         for (int copy = 0; copy < count; ++copy)
-            for (Recruit member : members) {
+            for (size_t rank = 0; rank < members.size(); ++rank) {
+                Recruit member = members[rank];
                 AddOptions(member, SplitList(item.captured(4)));
-                member.share = (copy + offset) / count;
+                member.share = (copy + (double(rank) + offset) / double(members.size())) / count;
                 roster.push_back(member);
             }
     }

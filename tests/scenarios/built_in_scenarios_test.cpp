@@ -1,0 +1,200 @@
+#include "content/databases.h"
+#include "content/official_content.h"
+#include "content/unit_instancing.h"
+#include "engine/built_in.h"
+#include "model/event.h"
+#include "model/game_data.h"
+#include "model/hex_grid.h"
+#include "model/map.h"
+#include "model/player.h"
+#include "model/terrain_setup.h"
+#include "model/unit.h"
+#include "support/model_test.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace {
+
+QStringList BuiltInScenarios()
+{
+    const QDir root(BuiltIn::Path("scenarios"));
+    QStringList files;
+    for (QDirIterator file(root.path(), {"*.sav"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        files << root.relativeFilePath(file.next());
+    files.sort();
+    return files;
+}
+
+bool IsOpenToTanks(const Tile& p_tile)
+{
+    using enum TileTypes;
+    return p_tile.enumType != SEA && p_tile.enumType != RIVER && p_tile.enumType != MARSH &&
+           p_tile.enumType != MOUNTAIN;
+}
+
+QSet<const Tile*> ReachOfTanks(const Tile& p_start)
+{
+    std::vector<const Tile*> queue{&p_start};
+    QSet<const Tile*> reached{&p_start};
+    for (size_t next = 0; next < queue.size(); ++next)
+        for (const Tile* neighbour : queue[next]->neighbours)
+            if (IsOpenToTanks(*neighbour) && !reached.contains(neighbour)) {
+                reached << neighbour;
+                queue.push_back(neighbour);
+            }
+    return reached;
+}
+
+class ScenarioTest : public ModelTest {
+protected:
+    void Load(const QString& p_file)
+    {
+        StaticClass::InstallBaseContent();
+        game.Load(BuiltIn::Path("scenarios/" + p_file));
+        StaticClass::UpdateTilesData(true);
+        StaticClass::GetAllTilesNeighbours();
+    }
+
+    template <class Test> static std::vector<const Tile*> TilesWhere(Test p_test)
+    {
+        std::vector<const Tile*> tiles;
+        for (const auto& tile : CurrentMap().TilesTable)
+            if (std::invoke(p_test, *tile))
+                tiles.push_back(tile.get());
+        return tiles;
+    }
+
+    void ExpectSoundSides() const
+    {
+        EXPECT_GE(game.listOfPlayers.size(), 2u);
+        EXPECT_EQ(std::ranges::count(game.listOfPlayers, true, &Player::IsPlayingFirst), 1);
+        EXPECT_EQ(std::ranges::count(game.listOfPlayers, false, &Player::IsComputer), 1);
+        const std::vector<const Tile*> towns = TilesWhere(&Tile::IsVictoryPoint);
+        for (const auto& side : game.listOfPlayers) {
+            SCOPED_TRACE(qPrintable(side->Name));
+            EXPECT_EQ(game.FindPlayerByName(side->Name), side.get());
+            EXPECT_TRUE(BuiltIn::HasPicture("Flags/" + side->Country));
+            EXPECT_THAT(side->Faction.toStdString(), testing::AnyOf("Axis", "Allies", "Communists", "Neutral"));
+            EXPECT_NE(std::ranges::count(towns, side->Name, &Tile::OwnerName), 0);
+        }
+        for (const Tile* town : towns)
+            EXPECT_TRUE(game.FindPlayerByName(town->OwnerName) && town->Capturable &&
+                        BuiltIn::HasPicture("Flags/" + town->OriginalCountryOwner))
+                << qPrintable(town->CityName);
+    }
+
+    static void ExpectKnownTiles()
+    {
+        QSet<QString> kinds;
+        for (const auto& kind : StaticClass::GetAllTiles())
+            kinds << kind->Name + kind->Season;
+        EXPECT_THAT(TilesWhere([&](const Tile& p_tile) { return !kinds.contains(p_tile.Name + p_tile.Season); }),
+                    testing::IsEmpty());
+    }
+
+    void ExpectSoundUnits(const UnitKindIndex& p_kinds) const
+    {
+        QSet<int> ids;
+        for (const auto& tile : CurrentMap().TilesTable)
+            for (const Unit* unit : {tile->GroundUnit.get(), tile->AirUnit.get()}) {
+                if (!unit)
+                    continue;
+                SCOPED_TRACE(qPrintable(unit->OwnerName + ": " + unit->Name));
+                EXPECT_FALSE(ids.contains(unit->ID));
+                ids << unit->ID;
+                const Player* owner = game.FindPlayerByName(unit->OwnerName);
+                ASSERT_TRUE(owner && owner->FindUnit(unit->ID).get() == unit &&
+                            p_kinds.Find(unit->Name, unit->Country));
+                EXPECT_LE(unit->ProductionYear, CurrentMap().Date.Year());
+                EXPECT_TRUE(!unit->IsCoreUnit || (CurrentMap().IsCampaign && !owner->IsComputer));
+                EXPECT_EQ(unit->IsPlane(), unit == tile->AirUnit.get());
+                EXPECT_TRUE(unit->IsPlane() ||
+                            (unit->IsBoat() ? tile->enumType == TileTypes::SEA : IsOpenToTanks(*tile)));
+            }
+    }
+
+    static void ExpectReadyEvents(const UnitKindIndex& p_kinds)
+    {
+        for (const auto& event : CurrentMap().Events) {
+            SCOPED_TRACE(qPrintable(event->Name));
+            EXPECT_TRUE(event->IsEventReady(true));
+            for (const Coordinates at : event->VPsToBeLost) {
+                const Tile* town = CurrentMap().FindTile(at.posX, at.posY);
+                EXPECT_TRUE(town && town->IsVictoryPoint && town->OriginalCountryOwner == event->Group);
+            }
+            for (const auto& action : event->EventActions)
+                EXPECT_TRUE(action->UnitName.isEmpty() || p_kinds.Find(action->UnitName, action->UnitCountry));
+        }
+    }
+
+    void ExpectReachableGoals() const
+    {
+        const Map& map = CurrentMap();
+        const std::vector<const Tile*> objectives = TilesWhere(&Tile::PrimaryObjective);
+        QSet<QString> holders;
+        for (const Tile* objective : objectives)
+            holders << game.FindPlayerByName(objective->OwnerName)->Faction;
+        ASSERT_GE(holders.size(), 2) << "the game would be over at once";
+
+        EXPECT_EQ(map.NumberOfTurnsToWin == 0, map.listOfVPThatNeedsToBeHeld.empty());
+        for (const auto& [town, faction] : map.listOfVPThatNeedsToBeHeld)
+            EXPECT_THAT(objectives, testing::Contains(town.get()));
+
+        if (map.ScenarioName.contains(QRegularExpression("Europe|Pacific")))
+            return;
+        const QSet<const Tile*> reach = ReachOfTanks(*objectives.front());
+        for (const Tile* objective : objectives)
+            EXPECT_TRUE(reach.contains(objective)) << qPrintable(objective->CityName) << " is cut off";
+    }
+
+    void ExpectCampaignLinks(const QString& p_file) const
+    {
+        const Map& map = CurrentMap();
+        ASSERT_EQ(map.IsCampaign, p_file.startsWith("Campaigns/"));
+        if (!map.IsCampaign)
+            return;
+        EXPECT_EQ(map.OriginalCampaignCountry, p_file.section(u'/', 1, 1));
+        EXPECT_FALSE(game.FindPlayerByCountry(map.OriginalCampaignCountry)->IsComputer);
+        const QStringList campaign = BuiltInScenarios().filter("Campaigns/" + map.OriginalCampaignCountry);
+        for (const QString& next : {map.NextMap, map.NextMap2, map.NextMapDefeat, map.NextMap2Defeat})
+            EXPECT_TRUE(next.isEmpty() || campaign.filter(u'/' + next + ".sav").size() == 1) << qPrintable(next);
+    }
+
+    GameData& game = GameData::GetInstance();
+};
+
+TEST_F(ScenarioTest, EveryBuiltInScenarioIsSound)
+{
+    ASSERT_FALSE(BuiltInScenarios().isEmpty());
+    for (const QString& file : BuiltInScenarios()) {
+        SCOPED_TRACE(qPrintable(file));
+        Load(file);
+        const UnitKindIndex kinds(StaticClass::GetAllUnits());
+        ExpectSoundSides();
+        ExpectKnownTiles();
+        ExpectSoundUnits(kinds);
+        ExpectReadyEvents(kinds);
+        ExpectReachableGoals();
+        ExpectCampaignLinks(file);
+        EXPECT_TRUE(BuiltIn::HasPicture("CampaignMaps/" + QFileInfo(file).fileName()));
+    }
+}
+
+TEST_F(ScenarioTest, EuropeFitsTheHistoricalScripts)
+{
+    Load("Standalone Scenarios/Europe 1939.sav");
+    EXPECT_EQ(CurrentMap().ScenarioName, "Europe : 1st September 1939");
+    EXPECT_GE(game.listOfPlayers.size(), 24u);
+    EXPECT_GE(TilesWhere(&Tile::GroundUnit).size() + TilesWhere(&Tile::AirUnit).size(), 800u);
+
+    const std::tuple<int, int, const char*> kFixedTowns[] = {
+        {32, 37, "France"},   {35, 39, "France"},      {41, 42, "France"},
+        {43, 43, "France"},   {93, 94, "France"},      {182, 132, "Poland"},
+        {177, 111, "Poland"}, {150, 89, "Yugoslavia"}, {158, 83, "Yugoslavia"},
+    };
+    for (const auto& [x, y, country] : kFixedTowns)
+        EXPECT_EQ(At(x, y).OriginalCountryOwner, country) << x << ", " << y;
+}
+
+} // namespace
