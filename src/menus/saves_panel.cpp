@@ -13,6 +13,7 @@
 #include "model/map.h"
 #include "model/model_events.h"
 #include "model/room.h"
+#include "ui/battle/ui_manager.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -183,6 +184,7 @@ void InGameSaveLoadGO::OnCreate()
 {
     instance = this;
     canSave = true;
+    UIManager::Register(BattlePanel::SaveLoad, this, {}, [this] { OpenSaveLoadMenu(); });
 }
 
 void InGameSaveLoadGO::OnShow()

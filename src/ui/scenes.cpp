@@ -1,5 +1,6 @@
 #include "ui/scenes.h"
 
+#include "ai/ai.h"
 #include "battlefield/board_scene.h"
 #include "engine/scenes.h"
 #include "menus/campaign_choice.h"
@@ -9,8 +10,8 @@
 #include "menus/saves_panel.h"
 #include "menus/settings_menu.h"
 #include "menus/sound_manager.h"
+#include "ui/battle/hud/hud.h"
 #include "ui/battle/map/map_views.h"
-#include "ui/battle/ui_manager.h"
 #include "ui/confirmation.h"
 #include "ui/toasts.h"
 #include "ui/tooltips.h"
@@ -30,13 +31,14 @@ void BuildMainMenu()
 // These are there to hear the board's set-up.
 void CreateBattlePanels()
 {
-    Scenes::Create<UIManager>();
+    CreateHud();
 }
 
 void BuildGame()
 {
     CreateSharedObjects();
     CreateBoardScene(CreateBattlePanels);
+    Scenes::Create<AI>();
     CreateMapViews();
     Scenes::Create<InGameSaveLoadGO>();
 }

@@ -136,6 +136,8 @@ void MapGO::OnCreate()
 
 void MapGO::OnBegin()
 {
+    // The set-up holds a computer side back; the turn can only pass on from a side that is playing.
+    Turns::currPlayer->IsPlaying |= Turns::currPlayer->IsComputer;
     Policies::InitializePolicies();
     InitializeManpower();
     emit ModelEvents::Get().ManpowerChanged();

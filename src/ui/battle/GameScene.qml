@@ -1,4 +1,174 @@
 import QtQuick
 import Salient
 
-Stage {}
+Stage {
+    id: scene
+
+    // A phone keeps the staff's buttons and the map's switches in drawers: "staff", "views" or none.
+    property string drawer
+    property bool isMinimapShown: !Theme.compact
+    property bool areToolsShown: false
+
+    function toggleDrawer(name: string) {
+        drawer = drawer === name ? "" : name;
+    }
+
+    component Views: ViewButtons {
+        isMinimapShown: scene.isMinimapShown
+        areToolsShown: scene.areToolsShown
+        onMinimapToggled: scene.isMinimapShown = !scene.isMinimapShown
+        onToolsToggled: scene.areToolsShown = !scene.areToolsShown
+    }
+
+    BoardView { anchors.fill: parent }
+
+    PauseOverlay {}
+
+    Card {
+        id: sideBar
+
+        anchors { top: topBar.bottom; right: parent.right; bottom: parent.bottom }
+        visible: !Theme.compact
+        padding: Theme.px(6)
+
+        background: Rectangle {
+            color: Theme.panel
+
+            Divider {
+                anchors { top: parent.top; bottom: parent.bottom; right: parent.left }
+                color: Theme.darkBrass
+            }
+        }
+
+        StaffButtons {}
+    }
+
+    TopBar {
+        id: topBar
+
+        width: parent.width
+
+        Views { visible: !Theme.compact }
+        PhoneButtons {
+            visible: Theme.compact
+            drawer: scene.drawer
+            onDrawerToggled: name => scene.toggleDrawer(name)
+        }
+    }
+
+    TurnButtons {
+        id: turnButtons
+
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.px(6) }
+    }
+
+    // What the bars leave of the map. Everything in it floats.
+    Item {
+        id: field
+
+        anchors { left: parent.left; top: topBar.bottom; bottom: parent.bottom; margins: Theme.gap }
+        anchors.right: Theme.compact ? turnButtons.left : sideBar.left
+
+        Column {
+            id: hoverSlot
+
+            spacing: Theme.smallGap
+
+            HexBoxView {}
+        }
+
+        Column {
+            id: selectedSlot
+
+            anchors.bottom: parent.bottom
+        }
+
+        ActionBarView {
+            anchors.bottom: parent.bottom
+            x: Math.min(selectedSlot.width + Theme.gap, field.width - width)
+        }
+
+        Column {
+            id: newsSlot
+
+            anchors.right: parent.right
+            spacing: Theme.smallGap
+        }
+
+        Column {
+            anchors { right: parent.right; bottom: parent.bottom }
+            anchors.bottomMargin: Theme.compact && ActionBar.hasUnit ? Theme.touch + 2 * Theme.gap : 0
+            spacing: Theme.smallGap
+
+            PoliticalOpacityView { anchors.right: parent.right }
+            MapToolsView {
+                anchors.right: parent.right
+                visible: scene.areToolsShown && UIManager.isOwnTurn
+            }
+            MinimapView {
+                anchors.right: parent.right
+                width: Theme.px(Theme.compact ? 160 : 220)
+                height: Theme.px(Theme.compact ? 106 : 150)
+                visible: scene.isMinimapShown
+            }
+        }
+
+        ComputerTurnView {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        }
+
+        // Sheets stand at the left edge, over the cards.
+        Item {
+            id: sheetSlot
+
+            anchors.fill: parent
+
+            OnDemand {
+                when: CoreUnits.shown
+
+                Item { CoreUnitsView {} }
+            }
+            OnDemand {
+                when: ChatBox.shown
+
+                Item { ChatView {} }
+            }
+        }
+    }
+
+    Card {
+        anchors { top: topBar.bottom; right: parent.right; margins: Theme.gap }
+        visible: Theme.compact && scene.drawer !== ""
+        floating: true
+        borderColor: Theme.darkBrass
+        padding: Theme.smallGap
+
+        Column {
+            StaffButtons {
+                visible: scene.drawer === "staff"
+                onChosen: scene.drawer = ""
+            }
+            Views { visible: scene.drawer === "views" }
+        }
+    }
+
+    // The windows, the lowest first.
+    OnDemand {
+        when: StartPanel.shown
+
+        StartView {}
+    }
+
+    RelationshipView {}
+
+    OnDemand {
+        when: UIManager.isMenuShown
+
+        InGameMenuView {}
+    }
+    OnDemand {
+        when: InGameSaveLoadGO.shown
+
+        SavesView { panel: InGameSaveLoadGO }
+    }
+}

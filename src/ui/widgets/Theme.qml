@@ -69,6 +69,7 @@ QtObject {
     readonly property string slabFamily: App.scriptFont || "Roboto Slab"
 
     readonly property font displayFont: Qt.font({ family: slabFamily, pixelSize: px(compact ? 32 : 52), weight: Font.Bold })
+    readonly property font headlineFont: Qt.font({ family: slabFamily, pixelSize: px(compact ? 22 : 32), weight: Font.Bold })
     readonly property font titleFont: Qt.font({ family: slabFamily, pixelSize: px(compact ? 18 : 22), weight: Font.Bold })
     readonly property font nameFont: Qt.font({ family: slabFamily, pixelSize: px(compact ? 15 : 17), weight: Font.Bold })
     readonly property font bodyFont: Qt.font({ family: bodyFamily, pixelSize: px(compact ? 14 : 15) })

@@ -1,0 +1,47 @@
+#include "ui/battle/hud/core_units.h"
+
+#include "battlefield/board_events.h"
+#include "battlefield/map_go.h"
+#include "model/player.h"
+#include "model/turn_state.h"
+#include "ui/battle/ui_manager.h"
+
+void CoreUnits::OnCreate()
+{
+    instance = this;
+    connect(&BoardEvents::Get(), &BoardEvents::TurnEnding, this, [this] { SetShown(false); });
+}
+
+void CoreUnits::ManageCoreUnitsPanel()
+{
+    PlayClick();
+    if (UIManager::IsLocalHumanTurn())
+        SetShown(!IsShown());
+}
+
+void CoreUnits::GenerateCoreUnitsSlots()
+{
+    auto& units = TurnState::currPlayer->ListOfUnits;
+    std::ranges::stable_sort(units, [](const auto& p_a, const auto& p_b) {
+        return p_a->Cost != p_b->Cost ? p_a->Cost > p_b->Cost : p_a->XP < p_b->XP;
+    });
+
+    std::vector<CoreUnitRow> listed;
+    for (const auto& unit : units) {
+        if (unit->IsCoreUnit && !unit->IsReserve) {
+            listed.push_back({unit->ID, StaticClass::GetUnitBackground(*unit), StaticClass::GetUnitSprite(*unit),
+                              unit->CustomName.isEmpty() ? unit->Name : unit->CustomName});
+        }
+    }
+    rows = std::move(listed);
+}
+
+void CoreUnits::CenterCameraOnCoreUnit(int p_unitID)
+{
+    PlayClick();
+    const auto unit = UIManager::IsLocalHumanTurn() ? TurnState::currPlayer->FindUnit(p_unitID) : nullptr;
+    if (!unit || !unit->IsOnBoard() || (MapGO::selectedUnitGO && MapGO::selectedUnitGO->isMoving))
+        return;
+    unit->unitGO->SelectUnit(true);
+    UIManager::CenterCameraOnUnit();
+}

@@ -1,0 +1,124 @@
+#include "battlefield/map_go.h"
+#include "engine/scenes.h"
+#include "localisation/localization_manager.h"
+#include "menus/sound_manager.h"
+#include "model/game_data.h"
+#include "model/helpers.h"
+#include "model/map.h"
+#include "model/room.h"
+#include "ui/battle/ui_manager.h"
+#include "ui/confirmation.h"
+
+#include <QDateTime>
+
+namespace {
+bool IsAnotherWindowOpen()
+{
+    using enum BattlePanel;
+    constexpr std::array kWindows{History, SaveLoad,    Store,         Diplomacy, Chat,        Research,
+                                  Reserve, TurnSummary, OrderOfBattle, Policies,  TileTransfer};
+    return std::ranges::any_of(kWindows, UIManager::IsOpen) || !MapGO::instance->HasStarted() ||
+           StaticClass::activeConfirmationWindow;
+}
+
+QString QuickSaveName()
+{
+    return LocalizationManager::Translate("txt-quicksave") + " - " +
+           DateTime::Now().ToQDateTime().toString("dd-MM-yyyy  HH'h'mm");
+}
+
+void LeaveRoom()
+{
+    if (StaticClass::IsRealtimeMultiplayer())
+        Room::Current()->Disconnect();
+}
+} // namespace
+
+void UIManager::ManageInGameMenu()
+{
+    PlayClick();
+    if (isMenuShown)
+        DisableInGameMenu();
+    else if (!IsAnotherWindowOpen())
+        EnableInGameMenu();
+}
+
+void UIManager::ManageInGameMenuFromWaitScreen()
+{
+    PlayClick();
+    if (isMenuShown)
+        DisableInGameMenu();
+    else
+        EnableInGameMenu();
+}
+
+void UIManager::EnableInGameMenu()
+{
+    isUIOpen = true;
+    isMenuShown = true;
+    if (!StaticClass::IsRealtimeMultiplayer())
+        SetPaused(true);
+}
+
+void UIManager::DisableInGameMenu()
+{
+    isUIOpen = IsOpen(BattlePanel::HandOver);
+    isMenuShown = false;
+    Close(BattlePanel::Diplomacy);
+    SetPaused(false);
+}
+
+void UIManager::SetPaused(bool p_isPaused)
+{
+    isPaused = p_isPaused;
+    Scheduler::SetTimeScale(p_isPaused ? 0 : 1);
+}
+
+void UIManager::ManageSoundPanel()
+{
+    PlayClick();
+    isSoundPanelOpen = !isSoundPanelOpen;
+}
+
+void UIManager::QuickSave()
+{
+    Map& map = CurrentMap();
+    if (map.IsOnlineGame) {
+        ShowMessage(LocalizationManager::Translate("error-saving pbem game"));
+        return;
+    }
+    PlayClick();
+    map.timePlayed += float(MapGO::timeElapsedSinceGameStarted.ElapsedMilliseconds());
+    MapGO::timeElapsedSinceGameStarted.Restart();
+    if (Attempt([] { GameData::GetInstance().SaveToSavesFolder(QuickSaveName()); }))
+        ShowMessage(LocalizationManager::Translate("info-quicksaved"));
+}
+
+void UIManager::ResignMultiplayerGame()
+{
+    if (!canSurrender)
+        return;
+    LeaveRoom();
+    isMenuShown = false;
+    MapGO::isOver = true;
+    matchResult = EndGameResults::DEFEAT;
+    SetPaused(false);
+}
+
+void UIManager::GoToMainMenu()
+{
+    if (std::exchange(_quittingToMainMenu, true))
+        return;
+    PlayClick();
+    SoundManager::instance->SavingSoundSettings();
+    LeaveRoom();
+    SetPaused(false);
+    Scenes::Load(SceneNames::kMainMenu);
+}
+
+void UIManager::QuitGame()
+{
+    PlayClick();
+    LeaveRoom();
+    Scenes::Quit();
+}
