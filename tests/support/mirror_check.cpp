@@ -65,6 +65,8 @@ void ExpectGame(const QStringList& p_played)
 
 MirrorCheck::MirrorCheck()
 {
+    // A realtime battle is played by the rules in its game.
+    GameData::GetInstance().GenerateGameSettings(true);
     PlayerSettings::GetInstance().Username = kHost.nickname;
     for (const auto& side : GameData::GetInstance().listOfPlayers) {
         if (!side->IsComputer)

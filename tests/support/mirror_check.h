@@ -6,8 +6,8 @@
 
 #include <functional>
 
-// Shows that the action messages of a game are enough to keep another member in step. Create it before the battle
-// opens: it is the room, and makes this member the host and the player of every human side.
+// Shows that the action messages of a game are enough to keep another member in step. Create it once the rules are
+// chosen, before the battle opens: it is the room, and makes this member the host and the player of every human side.
 class MirrorCheck : public Room {
 public:
     MirrorCheck();

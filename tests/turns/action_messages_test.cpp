@@ -32,6 +32,7 @@ protected:
         poland->Nickname = rules.Username = kPole.nickname;
         QObject::connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, &room,
                          [this](const QString& p_text) { toasts << p_text; });
+        GameData::GetInstance().GenerateGameSettings(true);
         StartBattle();
         room.sent.clear();
     }
@@ -240,6 +241,56 @@ TEST_F(MirroredGame, AGuestKeepsInStepThroughEveryKindOfAction)
 
     for (const auto name : {Rpc::kKillUnit, Rpc::kCaptureVP, Rpc::kSyncTile, Rpc::kEmbarkDisembark, Rpc::kSwapUnits,
                             Rpc::kSpawnUnit, Rpc::kRedeployUnit})
+        EXPECT_TRUE(mirror.HasSent(name)) << name.data();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+
+TEST_F(MirroredGame, AGuestKeepsInStepThroughTheHostsEvents)
+{
+    DrawMap({"C...C", ".....", "..C..", "C...C"});
+    Player& hungary = AddSide("Hungary", Factions::kAxis);
+    GiveVP(*germany, 0, 0);
+    GiveVP(hungary, 4, 0);
+    for (const auto& [x, y] : {std::pair(0, 3), {4, 3}, {2, 1}})
+        GiveVP(*poland, x, y);
+    AddUnit(*germany, 2, 0);
+    AddUnit(*poland, 4, 3);
+
+    const auto act = [](Event& o_event, ActionTypes p_type, const Player& p_side, int p_x = 0, int p_y = 0) {
+        const auto action = o_event.EventActions.emplace_back(std::make_shared<EventAction>());
+        action->Type = p_type;
+        action->TargetPlayerName1 = p_side.Name;
+        action->TargetCountryName = "Italy";
+        action->TargetFactionName = Factions::kAxis;
+        action->MoneyAmount = 77;
+        action->PlayerIndex = 9;
+        action->PosX = p_x;
+        action->PosY = p_y;
+    };
+    Event& onCapture = *CurrentMap().Events.emplace_back(std::make_shared<Event>(1));
+    onCapture.SetCheckType(CheckTypes::VP_LOSS);
+    onCapture.CheckTileCoordinateX = 2;
+    onCapture.CheckTileCoordinateY = 1;
+    act(onCapture, ActionTypes::ADD_MONEY, *germany);
+    act(onCapture, ActionTypes::ADD_VP, *poland, 1, 2);
+    Event& nextRound = *CurrentMap().Events.emplace_back(std::make_shared<Event>(2));
+    nextRound.SetCheckType(CheckTypes::TURN_COUNT);
+    nextRound.CheckTurnCount = 2;
+    act(nextRound, ActionTypes::SET_FIXED_INCOME, *poland);
+    act(nextRound, ActionTypes::CHANGE_VP_OWNERSHIP, *germany, 4, 3);
+    act(nextRound, ActionTypes::REMOVE_VP, *poland, 1, 2);
+    act(nextRound, ActionTypes::COUNTRY_CHANGE, hungary);
+    act(nextRound, ActionTypes::REMOVE_PLAYER, hungary);
+    act(nextRound, ActionTypes::ADD_PLAYER, *germany);
+
+    MirrorCheck mirror;
+    StartBattle();
+    mirror.StartRecording();
+    Click(2, 0), Click(2, 1);
+    for (int turn = 0; turn < 4; ++turn)
+        EndTurn();
+
+    for (const auto name : {Rpc::kSyncTile, Rpc::kCountryChange, Rpc::kRemovePlayer, Rpc::kAddPlayer, Rpc::kSyncEvents})
         EXPECT_TRUE(mirror.HasSent(name)) << name.data();
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }

@@ -142,6 +142,9 @@ void UnitGO::DropParachutist(bool p_sendRPC)
     if (HasLeftBoard(*this))
         return;
 
+    // First of all: a capture sends the landed unit, which the other members could then no longer land.
+    if (p_sendRPC)
+        SendTransport(*unit, EmbarkKind::kDropPara);
     ToggleAirborne(*this);
     tileGO->CaptureVP(*unit);
     if (HasLeftBoard(*this))
@@ -161,7 +164,6 @@ void UnitGO::DropParachutist(bool p_sendRPC)
     emit BoardEvents::Get().CounterChanged(*this);
     if (!p_sendRPC)
         return;
-    SendTransport(*unit, EmbarkKind::kDropPara);
     SendUnitSound(UnitSound::Movement, kJumpSound, *tileGO);
     // They add the experience of the jump to a record that may have it already.
     unit->Sync();

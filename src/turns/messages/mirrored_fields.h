@@ -22,6 +22,8 @@ inline constexpr std::string_view kMirroredUnitFields[] = {
     "TankKill", "AntitankKill", "ArtilleryKill", "InfantryKill", "FighterKill", "CASKill", "HeavyBomberKill", "AAKill",
     "Waypoints", "IsReserve", "HasMoved", "HasAttacked", "AttackedAmountThisTurn", "FacingRotation", "AllowedRotation",
     "OwnerName",
+    // Every member works out by these who digs in, who starts its turn disordered and who costs upkeep.
+    "MaxMP", "CurrMP", "NumberOfTimesTheUnitMoved", "TurnToProduce",
 };
 
 inline constexpr std::string_view kMirroredCombatFields[] = {

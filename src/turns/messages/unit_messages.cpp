@@ -84,10 +84,8 @@ void RPC_SyncUnit(std::shared_ptr<Unit> p_received, bool p_spriteChanged)
 
     const bool isUpgraded = unit->Name != p_received->Name;
     CopyFields(*unit, *p_received, kMirroredUnitFields);
-    if (isUpgraded) {
-        unit->CalculateAndSetUpkeepValue();
+    if (isUpgraded)
         unit->CalculateAndSetManpowerCost();
-    }
 
     UnitGO* counter = unit->IsReserve ? nullptr : CounterOf(unit);
     if (counter && p_spriteChanged)
@@ -124,7 +122,6 @@ void RPC_AddUnit(std::shared_ptr<Unit> p_received)
         return;
 
     owner->AddUnit(p_received, false);
-    p_received->CalculateAndSetUpkeepValue();
     p_received->CalculateAndSetManpowerCost();
     if (!p_received->IsReserve)
         TakeOverCounter(p_received);
