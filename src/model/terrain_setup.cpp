@@ -58,8 +58,6 @@ bool IsSeaOrHarbour(const Tile& p_tile)
 Shore SurveyShore(const Tile& p_sea)
 {
     using namespace TilePieces;
-    constexpr Edges kEdgeByDirection[] = {N, S, NW, NE, SW, SE};
-
     Shore shore;
     for (const Tile* land : p_sea.neighbours) {
         if (IsSeaOrHarbour(*land) || land->Type == TileType::kBeach)

@@ -19,6 +19,8 @@ using Edges = unsigned;
 inline constexpr int kEdgeCount = 6;
 inline constexpr Edges N = 1, NE = 2, SE = 4, S = 8, SW = 16, NW = 32;
 inline constexpr Edges kAllEdges = 63;
+// In the order of the grid's HexDirection.
+inline constexpr Edges kEdgeByDirection[] = {N, S, NW, NE, SW, SE};
 
 constexpr Edges EdgeAt(int p_side)
 {
