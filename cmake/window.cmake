@@ -39,4 +39,10 @@ if(BUILD_TESTING)
     # Windows on one display take the keyboard from each other.
     gtest_discover_tests(window_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 900 RESOURCE_LOCK display)
+
+    find_package(benchmark REQUIRED)
+    salient_sources(sources benchmarks/window)
+    add_executable(salient-frame-bench ${sources})
+    target_link_libraries(salient-frame-bench PRIVATE salient_test_support salient_window benchmark::benchmark)
+    add_dependencies(salient-frame-bench baked_assets)
 endif()

@@ -43,11 +43,12 @@ public:
 
 signals:
     // For the view. These come by the thousand, so it only notes what to draw again.
-    void HexChanged(TileGO& p_hex); // its picture, flag, name, smoke or building icon
+    void HexChanged(TileGO& p_hex);  // its picture, flag, name, smoke or building icon
     void SeasonFades(TileGO& p_hex); // it still has the look of the old season
     void FogChanged(TileGO& p_hex);
     void TerritoryChanged();
     void CounterChanged(UnitGO& p_counter); // created, moved, shown, hidden, or with new figures
+    void CounterFalls(UnitGO& p_counter);   // off the board, and to be removed in a moment
     void CounterRemoved(UnitGO& p_counter);
     void OverlayChanged(BoardOverlay p_overlay);
 

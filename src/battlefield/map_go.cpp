@@ -101,10 +101,10 @@ void MapGO::RemoveFromBoard(UnitGO& p_unitGO, float p_counterLingersSeconds)
         }
     }
 
-    if (p_counterLingersSeconds > 0)
-        p_unitGO.DestroyAfter(p_counterLingersSeconds);
-    else
-        p_unitGO.Destroy();
+    if (p_counterLingersSeconds <= 0)
+        return p_unitGO.Destroy();
+    emit BoardEvents::Get().CounterFalls(p_unitGO);
+    p_unitGO.DestroyAfter(p_counterLingersSeconds);
 }
 
 void MapGO::RefreshIncomePerTurnUI()

@@ -39,10 +39,10 @@ void BoardView::RedrawOnChanges()
     };
     using Board = BoardEvents;
     redrawOn(&Board::Get(), &Board::CameraMoved, &Board::HexChanged, &Board::FogChanged, &Board::TerritoryChanged,
-             &Board::CounterChanged, &Board::CounterRemoved, &Board::CounterDeployed, &Board::CounterGlides,
-             &Board::CounterSelected, &Board::SelectionCleared, &Board::UnitLayerChanged, &Board::OverlayChanged,
-             &Board::TextFloats, &Board::EffectPlays, &Board::HexHighlighted, &Board::WeatherChanged,
-             &Board::CurrentPlayerChanged);
+             &Board::CounterChanged, &Board::CounterRemoved, &Board::CounterFalls, &Board::CounterDeployed,
+             &Board::CounterGlides, &Board::CounterSelected, &Board::SelectionCleared, &Board::UnitLayerChanged,
+             &Board::OverlayChanged, &Board::TextFloats, &Board::EffectPlays, &Board::HexHighlighted,
+             &Board::WeatherChanged, &Board::CurrentPlayerChanged);
     redrawOn(DrawingManager::instance, &Panel::Changed);
     redrawOn(MapOverlayManager::instance, &Panel::Changed);
     redrawOn(PoliticalMap::instance, &Panel::Changed, &Panel::ShownChanged);

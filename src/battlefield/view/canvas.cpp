@@ -32,7 +32,7 @@ void Canvas::Begin(const Lens& p_lens, float p_pixelRatio)
     _scale = p_lens.PixelsPerUnit();
     _texelsPerUnit = _scale * p_pixelRatio;
     // Panning by whole pixels keeps fine lines from pulsing.
-    const Vec2 origin = (p_lens.ToPixel({}) - p_lens.corner) * p_pixelRatio;
+    const Vec2 origin = p_lens.ToPixel({}) * p_pixelRatio;
     _origin = Vec2{std::round(origin.x), std::round(origin.y)} / p_pixelRatio;
     _isAnimating = false;
     vertices.clear();

@@ -131,14 +131,17 @@ CanvasNode::CanvasNode(const QQuickWindow& p_window, Canvas& p_canvas, std::func
 
 CanvasNode::~CanvasNode() = default;
 
-void CanvasNode::render(const RenderState* p_state)
+void CanvasNode::render(const RenderState*)
 {
     if (!_device) {
         _device = std::make_unique<Device>();
         _canvas.atlas.Clear();
     }
     _paint();
-    _device->Draw(_canvas, *p_state->projectionMatrix() * *matrix(), _window.size() * _window.devicePixelRatio());
+    // The canvas is in the window's pixels. The node's own matrix() dangles by now in Qt 6.4.
+    QMatrix4x4 projection;
+    projection.ortho(QRect({}, _window.size()));
+    _device->Draw(_canvas, projection, _window.size() * _window.devicePixelRatio());
 }
 
 void CanvasNode::releaseResources()

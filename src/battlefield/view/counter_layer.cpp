@@ -34,6 +34,11 @@ CounterLayer::CounterLayer()
     connect(board, &BoardEvents::CounterRemoved, this, &CounterLayer::Remove);
     connect(board, &BoardEvents::CounterDeployed, this,
             [this](UnitGO& p_counter) { SlotOf(p_counter).piece->deployedAt = Scheduler::Time(); });
+    connect(board, &BoardEvents::CounterFalls, this, [this](UnitGO& p_counter) {
+        Piece& piece = *SlotOf(p_counter).piece;
+        Describe(piece);
+        piece.fellAt = piece.fellAt.value_or(Scheduler::Time());
+    });
     connect(board, &BoardEvents::CounterSelected, this, [this](UnitGO&, bool p_isAnimated) {
         _ring.isOn = true;
         _ring.changedAt = p_isAnimated ? Scheduler::Time() : kLongAgo;
@@ -56,7 +61,7 @@ CounterLayer::Slot& CounterLayer::SlotOf(const UnitGO& p_counter)
 
 void CounterLayer::NoteChange(const UnitGO& p_counter)
 {
-    if (!p_counter.tileGO || p_counter.IsDestroyed() || p_counter.unit->IsDead)
+    if (!p_counter.tileGO || p_counter.IsDestroyed())
         return Remove(p_counter);
     Slot& slot = SlotOf(p_counter);
     slot.piece->describedIn = 0;
@@ -81,9 +86,6 @@ void CounterLayer::Remove(const UnitGO& p_counter)
     if (!entry)
         return;
     Slot& slot = _slots[entry.mapped()];
-    const bool isInSight = slot.piece->face.look.isVisible && p_counter.tileGO && !p_counter.tileGO->isInFogOfWar;
-    if (isInSight && p_counter.unit->IsDead)
-        _fallen.push_back({slot.piece->face, slot.position, Scheduler::Time()});
     if (&slot != &_slots.back()) {
         slot = std::move(_slots.back());
         _indexOf[slot.piece->counter] = entry.mapped();
@@ -118,13 +120,13 @@ void CounterLayer::Draw(Canvas& o_canvas)
     }
     if (selected)
         DrawPiece(o_canvas, *selected);
-    DrawFallen(o_canvas);
 }
 
 void CounterLayer::DrawPiece(Canvas& o_canvas, const Slot& p_slot) const
 {
     Piece& piece = *p_slot.piece;
-    Describe(piece);
+    if (!piece.fellAt)
+        Describe(piece);
     if (!piece.face.look.isVisible)
         return;
     CounterPlacement placement{p_slot.position};
@@ -137,21 +139,16 @@ void CounterLayer::DrawPiece(Canvas& o_canvas, const Slot& p_slot) const
         placement.scale = Lerp(kRevealScale, 1.0f, placement.opacity);
         o_canvas.KeepAnimating();
     }
+    if (piece.fellAt) {
+        placement.scale = 1 - EaseIn(Since(*piece.fellAt), kFallSeconds);
+        o_canvas.KeepAnimating();
+    }
     const Unit& unit = *piece.counter->unit;
     if (CameraGO::instance->IsBlinking() && unit.OwnerPlayer == TurnState::currPlayer && CameraGO::CanStillAct(unit)) {
         placement.opacity *= CameraGO::instance->BlinkAlpha();
         o_canvas.KeepAnimating();
     }
     DrawCounter(o_canvas, piece.face, placement);
-}
-
-void CounterLayer::DrawFallen(Canvas& o_canvas)
-{
-    std::erase_if(_fallen, [](const Fallen& p_fallen) { return Since(p_fallen.time) >= kFallSeconds; });
-    for (const Fallen& fallen : _fallen) {
-        DrawCounter(o_canvas, fallen.face, {fallen.position, 1 - EaseIn(Since(fallen.time), kFallSeconds)});
-        o_canvas.KeepAnimating();
-    }
 }
 
 void CounterLayer::DrawRing(Canvas& o_canvas)

@@ -27,16 +27,12 @@ private:
         double glideStart = kLongAgo;
         float glideSeconds = 0;
         double deployedAt = kLongAgo;
+        std::optional<double> fellAt;
     };
     // Kept small and side by side, so that passing over those off screen costs next to nothing.
     struct Slot {
         Vec2 position;
         std::unique_ptr<Piece> piece;
-    };
-    struct Fallen {
-        CounterFace face;
-        Vec2 position;
-        double time;
     };
     struct Ring {
         bool isOn = false;
@@ -51,12 +47,10 @@ private:
     void Remove(const UnitGO& p_counter);
     void Describe(Piece& o_piece) const;
     void DrawPiece(Canvas& o_canvas, const Slot& p_slot) const;
-    void DrawFallen(Canvas& o_canvas);
     void DrawRing(Canvas& o_canvas);
 
     std::vector<Slot> _slots;
     std::unordered_map<const UnitGO*, size_t> _indexOf;
-    std::vector<Fallen> _fallen;
     Ring _ring;
     // Counts the changes after which any counter may look different.
     int _generation = 1;

@@ -1,0 +1,102 @@
+#include "app/game_window.h"
+#include "battlefield/camera/camera_go.h"
+#include "battlefield/map_go.h"
+#include "battlefield/view/board_view.h"
+#include "engine/sandbox.h"
+#include "engine/scenes.h"
+#include "model/hex_grid.h"
+#include "support/large_game.h"
+#include "ui/scenes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+constexpr QSize kWindowSize{1280, 720};
+constexpr int kHexesPerUnit = 45;
+constexpr int kFrames = 300;
+constexpr int kWarmUpFrames = 20;
+constexpr double kSetUpSeconds = 0.5;
+
+const BoardView& FindBoard(const GameWindow& p_window)
+{
+    return *p_window.contentItem()->childItems().front()->findChild<BoardView*>();
+}
+
+// Answers the seconds that the game itself spent on the frame.
+double DrawFrame(GameWindow& p_window, const BoardView& p_board)
+{
+    QElapsedTimer tick;
+    tick.start();
+    Scheduler::Tick(Scheduler::kFrameSeconds);
+    p_window.AfterFrame();
+    const double tickSeconds = double(tick.nsecsElapsed()) / 1e9;
+
+    QEventLoop untilShown;
+    QObject::connect(&p_window, &QQuickWindow::frameSwapped, &untilShown, &QEventLoop::quit);
+    p_window.update();
+    untilShown.exec();
+    return tickSeconds + p_board.PaintSeconds();
+}
+
+// The camera circles round the middle of the map, under the whole interface.
+void Panning(benchmark::State& p_state)
+{
+    const int side = int(p_state.range(0));
+    GameWindow window;
+    QSurfaceFormat format = window.format();
+    format.setSwapInterval(0);
+    format.setSamples(int(p_state.range(2)));
+    window.setFormat(format);
+    window.resize(kWindowSize);
+    window.show();
+
+    MakeLargeGame(side, side * side / kHexesPerUnit);
+    RegisterScenes();
+    Scenes::Load(SceneNames::kGame);
+    Scheduler::RunFor(kSetUpSeconds);
+    MapGO::instance->StartScenario();
+    CameraGO& camera = *CameraGO::instance;
+    if (p_state.range(1))
+        camera.SetSize(CameraGO::maxZoom);
+
+    const BoardView& board = FindBoard(window);
+    const Vec2 middle = HexCentre({side / 2, side / 2});
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+        DrawFrame(window, board);
+    double ownSeconds = 0;
+    float angle = 0;
+    for (auto _ : p_state) {
+        angle += 0.02f;
+        camera.SetPosition(middle + Vec2{std::cos(angle), std::sin(angle)} * (middle.x / 2));
+        ownSeconds += DrawFrame(window, board);
+    }
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    p_state.counters["frames"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    p_state.counters["own ms"] = {1000 * ownSeconds, benchmark::Counter::kAvgIterations};
+    p_state.counters["peak MiB"] = double(usage.ru_maxrss) / 1024;
+    Scheduler::Reset();
+}
+
+BENCHMARK(Panning)
+    ->ArgNames({"side", "widest", "samples"})
+    ->ArgsProduct({{50, 300}, {0, 1}, {0, 2}})
+    ->Iterations(kFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    GameWindow::PrepareQt();
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    const QApplication application(argc, argv);
+    const Sandbox sandbox;
+    benchmark::RunSpecifiedBenchmarks();
+}

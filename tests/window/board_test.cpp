@@ -1,0 +1,267 @@
+#include "battlefield/board_events.h"
+#include "battlefield/camera/camera_go.h"
+#include "battlefield/game_checks.h"
+#include "battlefield/map_go.h"
+#include "content/databases.h"
+#include "content/official_content.h"
+#include "content/unit_instancing.h"
+#include "engine/built_in.h"
+#include "engine/files.h"
+#include "engine/random.h"
+#include "engine/scenes.h"
+#include "model/game_data.h"
+#include "model/hex_grid.h"
+#include "model/map.h"
+#include "model/player.h"
+#include "model/player_settings.h"
+#include "support/large_game.h"
+#include "support/window/window_test.h"
+#include "turns/turns.h"
+#include "ui/battle/map/drawing_manager.h"
+#include "ui/battle/map/map_overlay_manager.h"
+#include "ui/battle/map/new_minimap.h"
+#include "ui/battle/map/political_map.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QThread>
+
+namespace {
+constexpr HexCell kOurs{8, 8};
+constexpr HexCell kNextToThem{9, 8};
+constexpr HexCell kTheirs{10, 8};
+constexpr HexCell kInTheFog{19, 10};
+constexpr double kCalmSeconds = 3;
+
+class BoardOnScreen : public WindowTest {
+protected:
+    static Unit& Raise(int p_side, HexCell p_cell)
+    {
+        Player& owner = *GameData::GetInstance().listOfPlayers[p_side];
+        const auto unit = std::make_shared<Unit>();
+        unit->Name = "Infantry";
+        unit->Country = owner.Country;
+        StaticClass::GenerateNewUnit(*unit, StaticClass::GetAllUnits());
+        unit->IsReserve = false;
+        unit->ID = 100 * p_cell.x + p_cell.y;
+        return Place(unit, owner, p_cell.x, p_cell.y);
+    }
+
+    static void MakeSkirmish()
+    {
+        Random::FixAllSources(7);
+        MakeLargeGame(20, 0);
+        CurrentMap().ID = "skirmish";
+        Raise(0, kOurs);
+        Raise(1, kTheirs);
+        Raise(1, kInTheFog);
+    }
+
+    void Open()
+    {
+        Enter(SceneNames::kGame);
+        Window().ShowQml(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/../fixtures/BareBoard.qml"));
+        FastForward(kCalmSeconds);
+        MapGO::instance->StartScenario();
+        FastForward(kCalmSeconds);
+    }
+
+    void OpenSkirmish()
+    {
+        MakeSkirmish();
+        Open();
+    }
+
+    static CameraGO& Camera() { return *CameraGO::instance; }
+    static TileGO& Hex(HexCell p_cell) { return *MapGO::FindHex(p_cell.x, p_cell.y); }
+    static QPoint PixelOf(HexCell p_cell)
+    {
+        const Vec2 pixel = Camera().cam.ToPixel(HexCentre(p_cell));
+        return {qRound(pixel.x), qRound(pixel.y)};
+    }
+
+    QImage Grab()
+    {
+        for (int frame = 0; frame < 4; ++frame)
+            Settle();
+        return Window().grabWindow();
+    }
+
+    // Selects our unit, walks it up to the enemy and attacks.
+    void Fight(const std::function<void(QPoint)>& p_point)
+    {
+        const QPoint beside = PixelOf(kNextToThem) + QPoint(12, 12);
+        const int unmarked = qGray(Grab().pixel(beside));
+        p_point(PixelOf(kOurs));
+        ASSERT_EQ(MapGO::selectedUnitGO.Get(), Hex(kOurs).groundUnitGO.Get());
+        EXPECT_GT(qGray(Grab().pixel(beside)), unmarked + 10) << "The reachable area is not shown";
+
+        p_point(PixelOf(kNextToThem));
+        FastForward(kCalmSeconds);
+        ASSERT_TRUE(Hex(kNextToThem).groundUnitGO);
+        const Unit& enemy = *Hex(kTheirs).tile->GroundUnit;
+        p_point(PixelOf(kTheirs));
+        EXPECT_LT(enemy.CurrHP, enemy.MaxHP);
+        FastForward(0.3);
+        Screenshot("board-attack");
+        FastForward(kCalmSeconds);
+    }
+};
+} // namespace
+
+TEST_F(BoardOnScreen, TheMouseFightsTheSameBattleAsOrdersWithoutAWindow)
+{
+    OpenSkirmish();
+    Fight([this](QPoint p_point) { Click(p_point); });
+    const QByteArray seen = HashGameState();
+
+    QObject::disconnect(&SceneEvents::Get(), &SceneEvents::Loaded, &Window(), nullptr);
+    MakeSkirmish();
+    StartHeadlessBattle();
+    Scheduler::RunFor(kCalmSeconds);
+    UnitGO& ours = *Hex(kOurs).groundUnitGO;
+    ours.SelectUnit(true);
+    ours.MoveUnitToTile(Hex(kNextToThem));
+    Scheduler::RunFor(kCalmSeconds);
+    ours.targetedUnitGO = Hex(kTheirs).groundUnitGO;
+    ours.AttackUnit(Hex(kTheirs), true, true, false);
+    Scheduler::RunFor(kCalmSeconds);
+    EXPECT_EQ(HashGameState(), seen);
+}
+
+TEST_F(BoardOnScreen, FingersFightPanAndPinch)
+{
+    OpenSkirmish();
+    Fight([this](QPoint p_point) { Tap(p_point); });
+
+    const Lens before = Camera().cam;
+    Swipe({700, 300}, {500, 400});
+    EXPECT_GT(Camera().Position().x, before.position.x + 5);
+    EXPECT_GT(Camera().Position().y, before.position.y + 2);
+    Pinch({640, 400}, 100, 300);
+    EXPECT_NEAR(Camera().Size(), before.size - 10, 0.5);
+
+    Tap("minimap");
+    FastForward(1);
+    EXPECT_LT(Distance(Camera().Position(), NewMinimap::instance->minimapCamera.position), 2);
+}
+
+TEST_F(BoardOnScreen, TheMouseDragsAndZoomsButNotThroughAPanel)
+{
+    OpenSkirmish();
+    PlayerSettings::GetInstance().MoveCameraWithLeftClick = true;
+    const Vec2 grabbed = Camera().cam.ToWorld({700, 300});
+    Drag({700, 300}, {500, 400});
+    EXPECT_LT(Distance(Camera().cam.ToWorld({500, 400}), grabbed), 0.01);
+
+    const Lens before = Camera().cam;
+    Drag(CentreOf("eraser"), {600, 400});
+    Wheel(CentreOf("minimap"), 2);
+    EXPECT_TRUE(Camera().cam == before);
+    Wheel({640, 400}, 2);
+    FastForward(1);
+    EXPECT_LT(Camera().Size(), before.size - 1);
+}
+
+TEST_F(BoardOnScreen, AStillBoardIsNotRedrawnAndTheFogGivesNothingAway)
+{
+    OpenSkirmish();
+    ASSERT_TRUE(Hex(kInTheFog).isInFogOfWar);
+    Camera().SetPosition(HexCentre(kInTheFog));
+    const QImage withEnemy = Grab();
+
+    Wait(100);
+    const QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
+    for (int frame = 0; frame < 10; ++frame) {
+        Scheduler::Tick(Scheduler::kFrameSeconds);
+        QThread::msleep(6);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(frames.size(), 0);
+
+    MapGO::RemoveFromBoard(*Hex(kInTheFog).groundUnitGO, 1);
+    emit BoardEvents::Get().EffectPlays(BoardEffect::Explosion, Hex(kInTheFog));
+    emit BoardEvents::Get().TextFloats(FloatingText::Damage, Hex(kInTheFog), "-10");
+    EXPECT_TRUE(Grab() == withEnemy);
+    FastForward(kCalmSeconds);
+    EXPECT_TRUE(Grab() == withEnemy);
+}
+
+TEST_F(BoardOnScreen, ThePenDrawsInTheChosenColourAndTheEraserRubsOut)
+{
+    OpenSkirmish();
+    Click("pen");
+    Click("pen.colour.5");
+    Click("pen.thicker");
+    Drag({400, 500}, {700, 500});
+    Swipe({400, 600}, {700, 620});
+    EXPECT_EQ(TurnState::currPlayer->LineDatas.size(), 2u);
+    EXPECT_EQ(Grab().pixelColor(550, 500), QColor(DrawingManager::instance->Palette()[5]));
+    PoliticalMap::instance->TogglePoliticalMap();
+    InspectAtEverySize("board-tools");
+
+    Tap("eraser");
+    Swipe({560, 450}, {565, 545});
+    EXPECT_EQ(TurnState::currPlayer->LineDatas.size(), 1u);
+    EXPECT_NE(Grab().pixelColor(550, 500), QColor(DrawingManager::instance->Palette()[5]));
+}
+
+TEST_F(BoardOnScreen, APictureIsLaidOverTheMapAndSurvivesANewSurface)
+{
+    OpenSkirmish();
+    const QString path = Files::DataPath("sketch.png");
+    QImage sketch(1200, 1200, QImage::Format_RGB32);
+    sketch.fill(Qt::magenta);
+    Files::MakeFolder(Files::DataFolder());
+    ASSERT_TRUE(sketch.save(path));
+
+    Click("importOverlay");
+    EXPECT_TRUE(MapOverlayManager::instance->isPicking());
+    Screenshot("board-file-picker");
+    MapOverlayManager::instance->Success(QUrl::fromLocalFile(path));
+    const QImage before = Grab();
+    EXPECT_EQ(before.pixelColor(PixelOf({7, 10})), QColor(Qt::magenta));
+
+    Window().destroy();
+    Window().show();
+    Wait(200);
+    const QImage after = Grab();
+    for (const HexCell cell : {HexCell{7, 10}, HexCell{15, 10}, kOurs})
+        EXPECT_EQ(after.pixel(PixelOf(cell)), before.pixel(PixelOf(cell)));
+}
+
+TEST_F(BoardOnScreen, ARealMapHasNoSeamsAtAnyZoom)
+{
+    StaticClass::InstallBaseContent();
+    QDirIterator files(BuiltIn::Path("scenarios"), {"*Poland*.sav"}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    GameData::GetInstance().Load(files.next());
+    for (const std::shared_ptr<Player>& side : GameData::GetInstance().listOfPlayers)
+        side->IsComputer = !side->IsPlayingFirst;
+    Open();
+    const auto& army = TurnState::currPlayer->ListOfUnits;
+    UnitGO& counter = *(*std::ranges::find_if(army, &Unit::IsTank))->unitGO;
+    Camera().SetPosition(counter.tileGO->position);
+    counter.SelectUnit(false);
+    Settle();
+    const Tile& goal = *counter.listOfpotentialTiles.back()->tile;
+    Hover(PixelOf({goal.PosX, goal.PosY}));
+    Grab();
+    InspectAtEverySize("board");
+
+    for (const float size : {11.0f, 47.0f, CameraGO::maxZoom}) {
+        CounterStyle::isNATO = size < 50;
+        TurnState::isRaining = size == 47;
+        emit BoardEvents::Get().UnitLayerChanged();
+        if (size == CameraGO::maxZoom)
+            PoliticalMap::instance->TogglePoliticalMap();
+        Camera().SetSize(size);
+        const QImage screen = Grab();
+        Screenshot("board-zoom" + QString::number(size));
+        int holes = 0;
+        for (int y = 300; y < 500; ++y)
+            for (int x = 540; x < 740; ++x)
+                holes += screen.pixel(x, y) == qRgb(0, 0, 0);
+        EXPECT_EQ(holes, 0) << "at size " << size;
+    }
+}
