@@ -28,8 +28,11 @@ void SelectUnit(benchmark::State& p_state)
     StartHeadlessBattle();
     const auto& army = TurnState::currPlayer->ListOfUnits;
     size_t next = 0;
-    for (auto _ : p_state)
-        army[next++ % army.size()]->unitGO->SelectUnit(false);
+    for (auto _ : p_state) {
+        UnitGO& counter = *army[next++ % army.size()]->unitGO;
+        counter.SelectUnit(false);
+        counter.CalculateSupplyRoute(true);
+    }
     Scenes::Unload();
 }
 
