@@ -120,6 +120,26 @@ private:
     int _lastID = 0;
 };
 
+// The towns of a battlefield cannot man the armies on it, least of all an invader's. So a side's airfields stand for
+// its homeland: they count as its own soil, and yield the men of its army and as many again to replace them.
+void LinkToHomeland(const Draft& p_draft, const Side& p_side, Map& o_map)
+{
+    constexpr int kMenPerManFielded = 2;
+    int men = 0;
+    for (const auto& unit : p_side.player->ListOfUnits) {
+        unit->CalculateAndSetManpowerCost();
+        men += kMenPerManFielded * unit->manpowerCost;
+    }
+    const auto isBase = [&](const Town& p_town) { return p_town.owner == &p_side && !p_town.place; };
+    const auto bases = int(std::ranges::count_if(p_draft.towns, isBase));
+    for (const Town& town : p_draft.towns)
+        if (isBase(town)) {
+            Tile& base = o_map.TileAt(town.cell.x, town.cell.y);
+            base.OriginalCountryOwner = p_side.player->Country;
+            base.EditorOverwrite_manpower = men / bases;
+        }
+}
+
 } // namespace
 
 void DeployForces(const Draft& p_draft, const UnitKindIndex& p_kinds, Map& o_map)
@@ -136,4 +156,6 @@ void DeployForces(const Draft& p_draft, const UnitKindIndex& p_kinds, Map& o_map
             else if (order.keyword == "line")
                 quartermaster.DeployLine(side, order);
         }
+    for (const Side& side : p_draft.sides)
+        LinkToHomeland(p_draft, side, o_map);
 }
