@@ -30,8 +30,22 @@ enum class BattlePanel {
     Count
 };
 
+// Orders whose rules are with the store and the order of battle. A class that QML knows cannot have signals that pass
+// records by reference, so these stand apart.
+class UnitRequests : public Panel {
+    Q_OBJECT
+
+protected:
+    UnitRequests() : Panel(true) {}
+
+signals:
+    void UpgradeRequested(Unit& p_unit);
+    void DisbandRequested(Unit& p_unit);
+    void RedeployRequested(Unit& p_unit);
+};
+
 // The battle's interface: its top bar, its keys, its menu, and what its panels must know of each other.
-class UIManager : public Panel, public InterfaceState {
+class UIManager : public UnitRequests, public InterfaceState {
     Q_OBJECT
     QML_PANEL
 
@@ -74,7 +88,7 @@ class UIManager : public Panel, public InterfaceState {
 public:
     static inline Handle<UIManager> instance;
 
-    UIManager() : Panel(true) {}
+    UIManager() = default;
 
     void OnCreate() override;
     void OnBegin() override;
@@ -160,12 +174,6 @@ public:
 
     // The class of units that the open order of battle lists, and that cycling keeps to. Empty for all.
     QString orderOfBattleFilter;
-
-signals:
-    // For the store and the order of battle, which have the rules of these.
-    void UpgradeRequested(Unit& p_unit);
-    void DisbandRequested(Unit& p_unit);
-    void RedeployRequested(Unit& p_unit);
 
 private:
     struct Registration {
