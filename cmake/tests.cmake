@@ -29,6 +29,7 @@ salient_tests(model_tests  salient_model  model content localisation)
 salient_tests(battle_tests salient_battle battlefield turns)
 salient_tests(ai_tests     salient_ai     ai)
 salient_tests(panel_tests  salient_panels ui menus editor scenarios)
+salient_tests(game_tests   salient_autoplay autoplay)
 
 salient_sources(benchmarks benchmarks)
 list(FILTER benchmarks EXCLUDE REGEX "/benchmarks/window/")

@@ -1,0 +1,86 @@
+#include "computer_turn_fixture.h"
+
+class ComputerTurn : public ComputerTurnFixture {};
+
+TEST_F(ComputerTurn, MarchesShowsItsPanelAndHandsTheTurnOn)
+{
+    rules.IsQuickMovement = false;
+    const Unit& unit = AddUnit(*germany, 4, 1);
+    StartBattle();
+    Scheduler::Step();
+    EXPECT_TRUE(AI::isPlaying);
+    EXPECT_TRUE(AI::instance->Panel().isShown);
+    EXPECT_TRUE(AI::instance->Panel().label.endsWith(" is playing..."));
+
+    FinishTurn();
+    EXPECT_GT(unit.unitGO->tileGO->tile->PosX, 4);
+    EXPECT_FALSE(AI::isPlaying);
+    EXPECT_FALSE(AI::instance->Panel().isShown);
+    EXPECT_FALSE(rules.IsQuickMovement);
+    ExpectSoundGame();
+}
+
+TEST_F(ComputerTurn, AUnitThatFallsInItsOwnPlayDoesNotCostTheNextItsTurn)
+{
+    const auto doomed = AddUnit(*germany, 7, 1).shared_from_this();
+    const Unit& next = AddUnit(*germany, 5, 1);
+    const Unit& last = AddUnit(*germany, 3, 1);
+    StartBattle();
+
+    std::vector<const Unit*> movers;
+    On(&BoardEvents::CounterChanged, [&](UnitGO& p_counter) {
+        if (&p_counter == MapGO::selectedUnitGO && !Contains(movers, p_counter.unit.get()))
+            movers.push_back(p_counter.unit.get());
+    });
+    rules.IsFogOfWar = false;
+    MapGO::RefreshFogOfWar();
+    ASSERT_TRUE(Scheduler::RunUntil([&] { return MapGO::selectedUnitGO == doomed->unitGO; }));
+    doomed->CurrHP = 0;
+    doomed->unitGO->KillUnit(false, true);
+
+    FinishTurn();
+    std::erase(movers, doomed.get());
+    EXPECT_EQ(movers, (std::vector{&next, &last}));
+}
+
+TEST_F(ComputerTurn, NeitherAStuckCameraNorTheEndOfTheGameHoldsUpTheTurn)
+{
+    rules.IsFogOfWar = rules.FastAI = false;
+    rules.FollowAIMoves = true;
+    const Unit& first = AddUnit(*germany, 6, 1);
+    const Unit& second = AddUnit(*germany, 3, 1);
+    const QObject camera;
+    QObject::connect(&AIEvents::Get(), &AIEvents::CameraPulled, &camera,
+                     [](Vec2, float, float& o_distance) { o_distance = 100; });
+    StartBattle();
+
+    ASSERT_TRUE(Scheduler::RunUntil([&] { return MapGO::selectedUnitGO == second.unitGO; }, 30));
+    EXPECT_TRUE(first.HasMoved);
+    MapGO::isOver = true;
+    EXPECT_TRUE(Scheduler::RunUntil([] { return !AI::isPlaying; }, 30));
+}
+
+TEST_F(ComputerTurn, UnseenMovesCostNoFrames)
+{
+    rules.IsFogOfWar = true;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 2; x < 6; ++x)
+            AddUnit(*germany, x, y);
+    }
+    StartBattle();
+    const int64_t firstFrame = Scheduler::FrameCount();
+    FinishTurn();
+    EXPECT_GE(std::ranges::count_if(germany->ListOfUnits, &Unit::TotalDistance), 3);
+    EXPECT_LE(Scheduler::FrameCount() - firstFrame, 5);
+}
+
+TEST_F(ComputerTurn, StandsStillWhileTheGameIsPaused)
+{
+    const Unit& unit = AddUnit(*germany, 4, 1);
+    StartBattle();
+    Scheduler::SetTimeScale(0);
+    Scheduler::RunFor(1);
+    EXPECT_FALSE(unit.HasMoved);
+    Scheduler::SetTimeScale(1);
+    FinishTurn();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/sandbox.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+#include <functional>
+
+struct GeneratorSettings;
+class Player;
+
+struct RoundReport {
+    QJsonObject ToJson() const;
+
+    int round = 0;
+    // Of all sides, as the round began.
+    int units = 0;
+    double ms = 0;
+    QByteArray hash;
+};
+
+// The counts cover only the rounds that were played here.
+struct GameReport {
+    QJsonObject ToJson() const;
+
+    int rounds = 0;
+    bool isOver = false;
+    double msPerUnitTurn = 0;
+    QByteArray hash;
+    // Answering fire included.
+    int attacks = 0;
+    int kills = 0;
+    int captures = 0;
+    int purchases = 0;
+    // Broken invariants, failures and stuck turns. Play stops after the first round that has any.
+    QStringList violations;
+};
+
+// One game of the computer against itself, through the real scene, in virtual time and apart from the player's files.
+// Load or generate a game, adjust it or the rules if need be, then play. What cannot be set up throws an Error.
+class Autoplay {
+public:
+    explicit Autoplay(int64_t p_seed);
+    ~Autoplay();
+
+    void Load(const QString& p_path);
+    // Every side for itself, with a country drawn for it.
+    void Generate(GeneratorSettings p_settings, int p_sides);
+
+    GameReport Play(int p_rounds, const std::function<void(const RoundReport&)>& p_onRound = {});
+    void Save(const QString& p_path) const;
+
+private:
+    void OpenBattle();
+    void PlayRound();
+
+    Sandbox _sandbox;
+    QStringList _violations;
+};
