@@ -54,7 +54,8 @@ bool Turns::CloseEndTurnPanel(const QString& p_typedPassword)
     }
 
     endTurn_Panel.isShown = false;
-    InterfaceState::isUIOpen = false;
+    // In a loaded game the start-scenario panel may still be up.
+    InterfaceState::isUIOpen = !MapGO::instance->HasStarted();
     GameData::GetInstance().endOfTurnPanelOpen = false;
     emit BoardEvents::Get().EndTurnPanelChanged();
     return true;

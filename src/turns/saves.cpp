@@ -16,6 +16,7 @@ constexpr float kFailureToastSeconds = 5;
 void SaveBetweenTurns(const QString& p_name)
 {
     try {
+        Files::MakeFolder(Files::DataPath(kSavesFolder));
         GameData::GetInstance().SaveToSavesFolder(Files::ToPlainName(p_name));
     } catch (const Error& error) {
         emit ModelEvents::Get().ToastRequested(error.Message(), kFailureToastSeconds);

@@ -35,6 +35,17 @@ void AgeCaptures()
     }
 }
 
+// The other members began this turn before they heard of its events. The events' messages then took the income away
+// again, and brought units that had not been readied.
+void ResendAfterEvents(const Player& p_side, const std::vector<std::shared_ptr<Unit>>& p_armyBefore)
+{
+    p_side.Sync();
+    for (const auto& unit : p_side.ListOfUnits) {
+        if (!Contains(p_armyBefore, unit))
+            unit->Sync();
+    }
+}
+
 void RecordRound()
 {
     CurrentMap().timePlayed += static_cast<float>(MapGO::timeElapsedSinceGameStarted.ElapsedMilliseconds());
@@ -88,13 +99,13 @@ void Turns::NextTurn(bool p_sendRPC)
 
     FinishTurn();
     const bool isNewRound = PassTurn();
+    const auto armyBefore = currPlayer->ListOfUnits;
     _haveEventsActed = false;
     if (isNewRound)
         OpenRound();
     StartTurn();
-    // The other members paid the income before they heard of the events, whose messages then took it away again.
     if (_haveEventsActed)
-        currPlayer->Sync();
+        ResendAfterEvents(*currPlayer, armyBefore);
     if (isNewRound)
         RecordRound();
 

@@ -158,7 +158,7 @@ void MapGO::StartScenario()
     if (std::exchange(_hasStarted, true))
         return;
     emit ModelEvents::Get().UISoundRequested("Click");
-    InterfaceState::isUIOpen = false;
+    InterfaceState::isUIOpen = Turns::instance->endTurn_Panel.isShown;
     emit BoardEvents::Get().ScenarioStarted();
 
     if (Turns::currPlayer->IsComputer && (!StaticClass::IsRealtimeMultiplayer() || StaticClass::IsMasterClient())) {

@@ -139,6 +139,8 @@ void GenerateGame(const GeneratorSettings& p_settings)
 void SaveGeneratedMap()
 {
     const QString name = "Generated map " + QDateTime::currentDateTime().toString("dd-MM-yyyy     HH'h'mm");
+    const QString folder = Files::DataPath(kMapsFolder);
+    Files::MakeFolder(folder);
     GameData::GetInstance().Save(name);
-    MenuState::selectedMap = Files::Child(Files::DataPath(kMapsFolder), name + kGameFileExtension);
+    MenuState::selectedMap = Files::Child(folder, name + kGameFileExtension);
 }
