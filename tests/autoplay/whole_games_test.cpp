@@ -1,10 +1,14 @@
 #include "autoplay/autoplay.h"
 #include "editor/generator/map_generator.h"
+#include "engine/built_in.h"
 #include "model/game_data.h"
 #include "model/player.h"
+#include "model/unit.h"
 #include "support/engine_test.h"
 
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <set>
 
 namespace {
 
@@ -17,6 +21,33 @@ GameReport PlaySmallGame(int p_seed, int p_rounds)
     return game.Play(p_rounds);
 }
 
+// What the sides have been seen to do, from the state of the game after each round.
+struct Deeds {
+    void Note(const Player& p_side)
+    {
+        NoteIf(!p_side.CurrentUnitsResearch.empty(), "researches");
+        NoteIf(!p_side.ListActivePolicies.empty(), "picks policies");
+        for (const auto& unit : p_side.ListOfUnits) {
+            NoteIf(unit->IsOnBoard() && !firstUnits.contains(unit->ID), "deploys");
+            NoteIf(unit->IsPlane() && unit->TotalDistance > 0, "flies");
+            NoteIf(unit->IsFilterBoat() && unit->TotalDistance > 0, "sails");
+            NoteIf(!unit->IsOnBoat && unit->IsOnBoard() && embarked.contains(unit->ID), "lands");
+            if (unit->IsOnBoat)
+                embarked.insert(unit->ID);
+        }
+    }
+
+    void NoteIf(bool p_isDone, const char* p_deed)
+    {
+        if (p_isDone)
+            seen.insert(p_deed);
+    }
+
+    std::set<int> firstUnits;
+    std::set<int> embarked;
+    std::set<std::string> seen;
+};
+
 } // namespace
 
 TEST(WholeGames, TheComputerBuysFightsAndConquersWithoutBreakingAnything)
@@ -27,6 +58,28 @@ TEST(WholeGames, TheComputerBuysFightsAndConquersWithoutBreakingAnything)
     EXPECT_GT(report.attacks, 0);
     EXPECT_GT(report.kills, 0);
     EXPECT_GT(report.captures, 0);
+}
+
+TEST(WholeGames, TheComputerUsesEveryArmAndRunsItsCountry)
+{
+    Autoplay game(1);
+    game.Load(BuiltIn::Folder() + "/scenarios/Standalone Scenarios/Pacific 1941.sav");
+    const auto& sides = GameData::GetInstance().listOfPlayers;
+    Deeds deeds;
+    for (const auto& side : sides) {
+        side->HighCommandPoints = 150;
+        side->ListActivePolicies.clear();
+        for (const auto& unit : side->ListOfUnits)
+            deeds.firstUnits.insert(unit->ID);
+    }
+
+    const GameReport report = game.Play(10, [&](const RoundReport&) {
+        for (const auto& side : sides)
+            deeds.Note(*side);
+    });
+    EXPECT_EQ(report.violations.join('\n'), "");
+    EXPECT_THAT(deeds.seen,
+                testing::UnorderedElementsAre("deploys", "researches", "picks policies", "flies", "sails", "lands"));
 }
 
 TEST(WholeGames, OneSeedGivesOneGame)
@@ -53,8 +106,7 @@ TEST(WholeGames, ASavedGamePlaysOn)
     EXPECT_EQ(report.rounds, 3);
 }
 
-// Too long for every run: ask for it with --gtest_also_run_disabled_tests.
-TEST(WholeGames, DISABLED_ThreeTimesTheIncomeWinsNineGamesOfTen)
+TEST(WholeGames, ThreeTimesTheIncomeWinsNineGamesOfTen)
 {
     int wins = 0;
     for (int seed = 1; seed <= 10; ++seed) {
