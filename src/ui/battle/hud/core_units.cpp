@@ -2,6 +2,7 @@
 
 #include "battlefield/board_events.h"
 #include "battlefield/map_go.h"
+#include "model/model_events.h"
 #include "model/player.h"
 #include "model/turn_state.h"
 #include "ui/battle/ui_manager.h"
@@ -10,6 +11,18 @@ void CoreUnits::OnCreate()
 {
     instance = this;
     connect(&BoardEvents::Get(), &BoardEvents::TurnEnding, this, [this] { SetShown(false); });
+
+    // Not at once: rebuilding sorts the side's list, which whoever brings the news may be walking.
+    const auto rebuildIfOpen = [this] {
+        if (!IsShown())
+            return;
+        Invoke(0, [this] {
+            if (IsShown())
+                GenerateCoreUnitsSlots();
+        });
+    };
+    connect(&ModelEvents::Get(), &ModelEvents::UnitRedeployed, this, rebuildIfOpen);
+    connect(&BoardEvents::Get(), &BoardEvents::CoreUnitsChanged, this, rebuildIfOpen);
 }
 
 void CoreUnits::ManageCoreUnitsPanel()
