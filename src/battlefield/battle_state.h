@@ -47,6 +47,8 @@ struct TileTransferState {
     static void RequestTile(TileGO& p_hex);
 
     static inline bool isOpen = false;
+    // In the order of their picking. The board rings them.
+    static inline std::vector<TileGO*> pickedHexes;
 };
 
 // The drawing tools'.

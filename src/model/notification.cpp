@@ -7,9 +7,12 @@
 
 namespace {
 
-// Neither the sender nor the amount tells two notifications apart.
+// Neither the sender nor the amount tells two notifications apart. Invitations, which differ in nothing else, are
+// all filed: their sender looks for an earlier one.
 bool Repeats(const Notification& p_a, const Notification& p_b)
 {
+    if (p_a.Type == NotificationTypes::ALLIANCE_INVITATION)
+        return false;
     return p_a.Type == p_b.Type && p_a.TurnCreated == p_b.TurnCreated && p_a.PosX == p_b.PosX && p_a.PosY == p_b.PosY &&
            p_a.OwnerName == p_b.OwnerName && p_a.Description == p_b.Description;
 }

@@ -82,5 +82,6 @@ QtObject {
 
     readonly property int quick: 90
     readonly property int smooth: 180
+    readonly property int holdDelay: 500
     readonly property int tooltipDelay: 750
 }
