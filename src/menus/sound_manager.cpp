@@ -38,6 +38,7 @@ void SoundManager::OnCreate()
     const ModelEvents* events = &ModelEvents::Get();
     connect(events, &ModelEvents::UISoundRequested, this, &SoundManager::PlayUISound);
     connect(events, &ModelEvents::DelayedUnitSoundRequested, this, &SoundManager::PlayDelayedUnitSound);
+    connect(&BoardEvents::Get(), &BoardEvents::UnitSoundRequested, this, &SoundManager::PlayUnitSound);
     connect(events, &ModelEvents::VolumesLoaded, this, &SoundManager::ApplyVolumes);
 
     if (!MenuState::isEditor && Scenes::ActiveName() != SceneNames::kMainMenu)
@@ -170,6 +171,18 @@ void SoundManager::ApplyVolumes()
 void SoundManager::PlayUISound(const QString& p_name)
 {
     UI_Source.PlayOneShot(StaticClass::GetUISound(p_name));
+}
+
+void SoundManager::PlayUnitSound(UnitSound p_kind, const QString& p_name, float p_delay)
+{
+    if (p_kind == UnitSound::Movement)
+        unit_Source.PlayOneShot(StaticClass::GetMovementSound(p_name));
+    else if (p_kind == UnitSound::Interface)
+        unit_Source.PlayOneShot(StaticClass::GetUISound(p_name));
+    else if (p_delay > 0)
+        PlayDelayedUnitSound(p_delay, p_name);
+    else
+        unit_Source.PlayOneShot(StaticClass::GetAttackSound(p_name));
 }
 
 void SoundManager::PlayDelayedUnitSound(float p_delay, const QString& p_soundName)

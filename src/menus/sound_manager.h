@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battlefield/board_events.h"
 #include "engine/audio.h"
 #include "model/modded_media.h"
 #include "ui/panel.h"
@@ -52,6 +53,7 @@ public:
 private:
     Routine CR_PlayDelayedUnitSound(float p_delay, QString p_soundName);
     void PlayUISound(const QString& p_name);
+    void PlayUnitSound(UnitSound p_kind, const QString& p_name, float p_delay);
     void ApplyVolumes();
     void StartBattleMusic();
     void StepPlaylist(int p_step);

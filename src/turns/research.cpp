@@ -1,3 +1,5 @@
+#include "turns/research.h"
+
 #include "battlefield/board_events.h"
 #include "battlefield/map_go.h"
 #include "engine/curve.h"
@@ -53,24 +55,6 @@ float RateByDate(const Unit& p_kind)
     return rate <= 0 ? kSlowestRate : std::min(rate, 1.0f);
 }
 
-float ProgressPerTurn(const Player& p_side, const Unit& p_kind)
-{
-    float rate = RateByDate(p_kind);
-    if (p_kind.IsFilterBoat())
-        rate /= 2;
-    if (p_kind.IsPrototype)
-        rate /= 2;
-    for (const Mobilization& mobilization : kMobilizations) {
-        if (p_side.HasActivePolicy(mobilization.policy)) {
-            rate -= rate * mobilization.loss;
-            break;
-        }
-    }
-    if (p_side.HasActivePolicy(Policies::Better_scientists))
-        rate += rate * kBetterScientistsGain;
-    return rate;
-}
-
 void CompleteResearch(Player& p_side, const Unit& p_kind)
 {
     p_side.ListOfUnitsResearched.push_back(p_kind.Name);
@@ -87,13 +71,31 @@ void AdvanceResearch(Player& p_side)
         const Unit* kind = FindKind(p_side, name);
         if (!kind)
             continue;
-        const float progress = p_side.CurrentUnitsResearch[name] = before + ProgressPerTurn(p_side, *kind);
+        const float progress = p_side.CurrentUnitsResearch[name] = before + GetResearchProgressPerTurn(p_side, *kind);
         if (progress >= 1 && !Contains(p_side.ListOfUnitsResearched, name))
             CompleteResearch(p_side, *kind);
     }
 }
 
 } // namespace
+
+float GetResearchProgressPerTurn(const Player& p_side, const Unit& p_kind)
+{
+    float rate = RateByDate(p_kind);
+    if (p_kind.IsFilterBoat())
+        rate /= 2;
+    if (p_kind.IsPrototype)
+        rate /= 2;
+    for (const Mobilization& mobilization : kMobilizations) {
+        if (p_side.HasActivePolicy(mobilization.policy)) {
+            rate -= rate * mobilization.loss;
+            break;
+        }
+    }
+    if (p_side.HasActivePolicy(Policies::Better_scientists))
+        rate += rate * kBetterScientistsGain;
+    return rate;
+}
 
 void DoPlayerResearch(Player& p_side)
 {

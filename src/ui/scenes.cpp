@@ -13,6 +13,15 @@
 #include "ui/battle/hud/hud.h"
 #include "ui/battle/map/map_views.h"
 #include "ui/confirmation.h"
+#include "ui/battle/reserve/reserve_panel.h"
+#include "ui/battle/store/store.h"
+#include "ui/panels/diplomacy.h"
+#include "ui/panels/notifications.h"
+#include "ui/panels/order_of_battle.h"
+#include "ui/panels/policies_panel.h"
+#include "ui/panels/receiver_choice.h"
+#include "ui/panels/research.h"
+#include "ui/panels/territory.h"
 #include "ui/toasts.h"
 #include "ui/tooltips.h"
 
@@ -32,6 +41,15 @@ void BuildMainMenu()
 void CreateBattlePanels()
 {
     CreateHud();
+    Scenes::Create<ReceiverChoice>();
+    Scenes::Create<TechTreeGO>();
+    Scenes::Create<PoliciesGO>();
+    Scenes::Create<DiplomacyGO>();
+    Scenes::Create<TilesManagerGO>();
+    Scenes::Create<OrderOfBattleGO>();
+    Scenes::Create<NotificationManager>();
+    Scenes::Create<ReservePanelGO>();
+    Scenes::Create<StoreGO>();
 }
 
 void BuildGame()

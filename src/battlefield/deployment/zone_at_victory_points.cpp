@@ -1,5 +1,6 @@
 #include "battlefield/deployment/zone_hexes.h"
 #include "battlefield/deployment/zone_sources.h"
+#include "battlefield/deployment/heavy_equipment.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player_settings.h"
@@ -18,17 +19,6 @@ constexpr QLatin1StringView kMilitiaNames[] = {QLatin1StringView("Militia"), QLa
 // The rows of a map of Europe from here northwards are not invaded from the sea before the spring of 1944.
 constexpr int kFirstNorthernRow = 68;
 const DateTime kInvasionSeason(1944, 5, 1);
-
-constexpr int kHeavyArmour = 20;
-constexpr int kHeavyArtilleryDamage = 15;
-constexpr int kHeavyAntitankDamage = 60;
-
-bool IsHeavy(const Unit& p_unit)
-{
-    return !p_unit.CoastalBattery &&
-           (p_unit.Armour > kHeavyArmour || (p_unit.IsFilterArtillery() && p_unit.SoftDamage > kHeavyArtilleryDamage) ||
-            (p_unit.IsFilterAntitank() && p_unit.HardDamage > kHeavyAntitankDamage));
-}
 
 bool IsMilitia(const Unit& p_unit)
 {
@@ -202,7 +192,7 @@ private:
     const Unit& _unit;
     const Player& _side;
     const bool _hasPact = _side.HasActivePolicy(Policies::Mutual_Support_Pact);
-    const bool _isHeavy = IsHeavy(_unit);
+    const bool _isHeavy = IsHeavyEquipment(_unit) && !_unit.CoastalBattery;
     const bool _isMilitia = IsMilitia(_unit);
     const bool _isOnFoot = _unit.IsFilterInfantry() && !_unit.HasMotorTransport() && !_unit.IsHorsed;
     const bool _opensCampaign = _unit.IsCoreUnit && CurrentMap().IsCampaign && CurrentMap().turnCount == 1;

@@ -93,6 +93,8 @@ Stage {
 
             anchors.right: parent.right
             spacing: Theme.smallGap
+
+            NotificationsView { maximumHeight: field.height / 2 }
         }
 
         Column {
@@ -129,6 +131,21 @@ Stage {
                 Item { CoreUnitsView {} }
             }
             OnDemand {
+                when: ReservePanelGO.shown
+
+                Item { ReserveView { height: parent.height } }
+            }
+            OnDemand {
+                when: OrderOfBattleGO.shown
+
+                Item { OrderOfBattleView { height: parent.height } }
+            }
+            OnDemand {
+                when: TilesManagerGO.shown
+
+                Item { TerritoryView { height: parent.height } }
+            }
+            OnDemand {
                 when: ChatBox.shown
 
                 Item { ChatView {} }
@@ -158,6 +175,14 @@ Stage {
 
         StartView {}
     }
+
+    OnDemand {
+        when: StoreGO.shown
+
+        StoreView {}
+    }
+
+    StrategicWindows {}
 
     RelationshipView {}
 

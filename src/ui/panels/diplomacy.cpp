@@ -75,13 +75,6 @@ void DiplomacyGO::OnHide()
     WithdrawQuestion();
 }
 
-void DiplomacyGO::ManageDiplomacyPanel()
-{
-    PlayClick();
-    if (CheckLocalTurn() && IsHumanInCharge())
-        SetShown(!IsShown());
-}
-
 void DiplomacyGO::ClosePanel()
 {
     PlayClick();

@@ -38,7 +38,6 @@ public:
     void OnShow() override;
     void OnHide() override;
 
-    Q_INVOKABLE void ManageDiplomacyPanel();
     Q_INVOKABLE void ClosePanel();
     Q_INVOKABLE void TransferVP_Button();
 

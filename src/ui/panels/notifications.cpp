@@ -6,10 +6,9 @@
 #include "model/display_texts.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
-#include "model/map.h"
 #include "model/notification.h"
 #include "model/player.h"
-#include "model/turn_state.h"
+#include "turns/turns.h"
 #include "ui/confirmation.h"
 #include "ui/panels/notification_texts.h"
 #include "ui/panels/panel_kit.h"
@@ -48,14 +47,10 @@ void NotificationManager::OnCreate()
 
 void NotificationManager::Rebuild()
 {
-    _shown.clear();
+    _shown = Turns::instance->shownNotifications;
     std::vector<NotificationButton> rows;
-    for (const auto& notification : CurrentMap().Notifications) {
-        if (notification->OwnerName == TurnState::currPlayer->Name && UIManager::IsLocalHumanTurn()) {
-            _shown.push_back(notification);
-            rows.push_back({DescribeNotification(*notification), notification->IsImportant});
-        }
-    }
+    for (const auto& notification : _shown)
+        rows.push_back({DescribeNotification(*notification), notification->IsImportant});
     buttons = std::move(rows);
 }
 

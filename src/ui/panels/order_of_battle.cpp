@@ -87,7 +87,9 @@ OOBSlot SlotOf(const Unit& p_unit)
 void OrderOfBattleGO::OnCreate()
 {
     instance = this;
-    UIManager::Register(BattlePanel::OrderOfBattle, this);
+    UIManager::Register(BattlePanel::OrderOfBattle, this, {}, [this] { ManageOOB(); });
+    connect(UIManager::instance, &UIManager::DisbandRequested, this, &OrderOfBattleGO::DisbandUnit);
+    connect(UIManager::instance, &UIManager::RedeployRequested, this, &OrderOfBattleGO::RedeployUnit);
     filterNames = QStringList(Text("oob-all")) + UnitClassNames();
 
     const BoardEvents* board = &BoardEvents::Get();
@@ -124,6 +126,7 @@ void OrderOfBattleGO::SetFilter(int p_filter)
 {
     PlayClick();
     filter = std::clamp(p_filter, 0, int(kUnitClasses.size()));
+    UIManager::instance->orderOfBattleFilter = filter == 0 ? QString() : QString(kUnitClasses[filter - 1].filter);
     GenerateAllSlots();
 }
 

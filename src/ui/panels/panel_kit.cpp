@@ -8,17 +8,7 @@
 #include "model/model_events.h"
 #include "model/notification.h"
 #include "model/player.h"
-#include "model/player_settings.h"
-#include "model/turn_state.h"
-
-namespace {
-
-bool IsLocalTurn()
-{
-    return !StaticClass::IsRealtimeMultiplayer() || TurnState::currPlayer->Nickname == PlayerSettings::GetInstance().Username;
-}
-
-} // namespace
+#include "turns/turns.h"
 
 QString Text(const QString& p_key) { return LocalizationManager::Translate(p_key); }
 
@@ -30,14 +20,14 @@ QString CountryOf(const Player& p_side) { return StaticClass::GetLocalizedCountr
 
 bool CheckLocalTurn()
 {
-    if (!IsLocalTurn())
+    if (!Turns::IsLocalMembersTurn())
         Toast("error-not your turn");
-    return IsLocalTurn();
+    return Turns::IsLocalMembersTurn();
 }
 
 bool IsHumanInCharge() { return !TurnState::currPlayer->IsComputer || MapGO::IsAIOnly; }
 
-bool MayGiveOrders() { return IsLocalTurn() && IsHumanInCharge(); }
+bool MayGiveOrders() { return Turns::IsLocalMembersTurn() && IsHumanInCharge(); }
 
 void RefreshSightAfterRelations()
 {

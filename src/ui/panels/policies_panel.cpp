@@ -60,7 +60,7 @@ PolicySlot SlotOf(const Policy& p_policy, const Player& p_side)
 void PoliciesGO::OnCreate()
 {
     instance = this;
-    UIManager::Register(BattlePanel::Policies, this);
+    UIManager::Register(BattlePanel::Policies, this, {}, [this] { ManagePoliciesPanel(); });
     connect(&BoardEvents::Get(), &BoardEvents::CurrentPlayerChanged, this, &PoliciesGO::RefreshPolicies);
 }
 

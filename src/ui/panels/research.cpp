@@ -48,7 +48,7 @@ ResearchSlot SlotOf(const Unit& p_kind, const Player& p_side)
 void TechTreeGO::OnCreate()
 {
     instance = this;
-    UIManager::Register(BattlePanel::Research, this);
+    UIManager::Register(BattlePanel::Research, this, {}, [this] { ManageTechTreePanel(); });
     connect(&BoardEvents::Get(), &BoardEvents::CurrentPlayerChanged, this, &TechTreeGO::RefreshAllSlots);
 }
 
@@ -145,6 +145,7 @@ void TechTreeGO::SelectResearch(const QString& p_name)
         --side.NumberOfAvailableResearchPoints;
     }
     RefreshAllSlots();
+    emit BoardEvents::Get().ResearchChanged();
 }
 
 QVariantList TechTreeGO::FiguresOf(const QString& p_name) const

@@ -70,17 +70,14 @@ void ReservePanelGO::OnCreate()
 {
     instance = this;
     selectedUnit = nullptr;
-    UIManager::Register(BattlePanel::Reserve, this);
+    UIManager::Register(BattlePanel::Reserve, this, {}, [this] { ManageReserveMenu(); });
 
     const BoardEvents* board = &BoardEvents::Get();
-    connect(board, &BoardEvents::ReserveChanged, this, &ReservePanelGO::Refresh);
-    connect(&ModelEvents::Get(), &ModelEvents::UnitRedeployed, this, &ReservePanelGO::Refresh);
+    connect(board, &BoardEvents::ReserveChanged, this, &ReservePanelGO::GenerateButtonsList);
+    connect(&ModelEvents::Get(), &ModelEvents::UnitRedeployed, this, &ReservePanelGO::GenerateButtonsList);
     connect(board, &BoardEvents::NextUnitToDeployRequested, this, &ReservePanelGO::SelectNextUnitToDeploy);
     connect(board, &BoardEvents::ReserveEmptied, this, [this] { SetShown(false); });
-    connect(board, &BoardEvents::CurrentPlayerChanged, this, [this] {
-        SetShown(false);
-        Refresh();
-    });
+    connect(board, &BoardEvents::CurrentPlayerChanged, this, [this] { SetShown(false); });
 }
 
 void ReservePanelGO::OnShow()
@@ -122,15 +119,7 @@ void ReservePanelGO::OfferNewUnits()
     const auto isReady = [](const auto& p_unit) { return p_unit->IsReserve && TurnsLeft(*p_unit) == 0; };
     if (!IsShown() && std::ranges::any_of(Us().ListOfUnits, isReady))
         ManageReserveMenu();
-    Refresh();
-}
-
-void ReservePanelGO::Refresh()
-{
-    if (!TurnState::currPlayer)
-        return;
-    GenerateButtonsList();
-    CheckNotificationForUnitsWeCanDeploy();
+    emit BoardEvents::Get().ReserveChanged();
 }
 
 // The side's own list is sorted, and keeps that order.
@@ -145,17 +134,6 @@ void ReservePanelGO::GenerateButtonsList()
             rows.push_back(SlotOf(*unit));
     units = std::move(rows);
     _shownChoice = selectedUnit.get();
-}
-
-void ReservePanelGO::CheckNotificationForUnitsWeCanDeploy()
-{
-    int ready = 0;
-    int inProduction = 0;
-    if (!Us().IsComputer && !MenuState::isEditor)
-        for (const auto& unit : Us().ListOfUnits)
-            (TurnsLeft(*unit) == 0 ? ready : inProduction) += unit->IsReserve;
-    readyCount = ready;
-    isProducing = ready == 0 && inProduction > 0;
 }
 
 void ReservePanelGO::GetUnit(int p_id)

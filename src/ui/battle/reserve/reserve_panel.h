@@ -28,9 +28,6 @@ class ReservePanelGO : public Panel, public DeploymentState {
     Q_OBJECT
     QML_PANEL
     PANEL_ROWS(DeploySlot, units)
-    // For the badges: that of production shows only while nothing is ready.
-    PANEL_PROPERTY(int, readyCount)
-    PANEL_PROPERTY(bool, isProducing)
 
 public:
     static inline Handle<ReservePanelGO> instance;
@@ -50,9 +47,7 @@ public:
     Q_INVOKABLE void UpgradeUnit(int p_id);
 
 private:
-    void Refresh();
     void GenerateButtonsList();
-    void CheckNotificationForUnitsWeCanDeploy();
     void SelectNextUnitToDeploy();
 
     // The unit that the list shows as chosen; the board may drop the choice at any time.

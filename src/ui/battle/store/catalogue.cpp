@@ -1,5 +1,6 @@
 #include "ui/battle/store/catalogue.h"
 
+#include "battlefield/deployment/heavy_equipment.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/menu_state.h"
@@ -114,11 +115,6 @@ UnitList BuildCatalogue(const UnitList& p_database, const CatalogueRequest& p_re
     }
     StableSortBy(catalogue, [](const auto& p_unit) { return std::pair(p_unit->IsCommander, p_unit->Cost); });
     return catalogue;
-}
-
-bool IsHeavyEquipment(const Unit& p_unit)
-{
-    return p_unit.Armour > 20 || (p_unit.IsFilterArtillery() && p_unit.SoftDamage > 15) || (p_unit.IsFilterAntitank() && p_unit.HardDamage > 60);
 }
 
 const char* DeploymentRuleKey(const Unit& p_unit)

@@ -18,4 +18,3 @@ std::vector<QString> ListSupplierCountries();
 UnitList BuildCatalogue(const UnitList& p_database, const CatalogueRequest& p_request, const UnitList& p_basket);
 // The key of the text that says where such a unit can be deployed.
 const char* DeploymentRuleKey(const Unit& p_unit);
-bool IsHeavyEquipment(const Unit& p_unit);

@@ -32,7 +32,9 @@ bool ComesWinterFitted(const Unit& p_unit, const std::vector<const PurchaseOptio
 void StoreGO::OnCreate()
 {
     instance = this;
-    UIManager::Register(BattlePanel::Store, this);
+    UIManager::Register(BattlePanel::Store, this, {}, [this] { OpenPanelInPurchaseMode(); });
+    if (UIManager::instance)
+        connect(UIManager::instance, &UIManager::UpgradeRequested, this, &StoreGO::OpenPanelInUpgradeMode);
     connect(&BoardEvents::Get(), &BoardEvents::CurrentPlayerChanged, this, [this] { SetShown(false); });
     _allUnits = StaticClass::GetAllUnits();
 }

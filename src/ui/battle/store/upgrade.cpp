@@ -1,5 +1,6 @@
 #include "ui/battle/store/upgrade.h"
 
+#include "battlefield/deployment/heavy_equipment.h"
 #include "battlefield/map_go.h"
 #include "content/unit_instancing.h"
 #include "engine/numerics.h"
