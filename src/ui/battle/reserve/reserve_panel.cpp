@@ -188,7 +188,7 @@ void ReservePanelGO::DisbandUnit(int p_id)
     Us().RemoveUnit(*unit, true);
     DropChoice();
     UIManager::HideTooltip();
-    MenuState::isEditor ? Refresh() : AnnounceArmyChanged();
+    MenuState::isEditor ? GenerateButtonsList() : AnnounceArmyChanged();
 }
 
 void ReservePanelGO::UpgradeUnit(int p_id)
