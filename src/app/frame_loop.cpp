@@ -8,7 +8,7 @@
 namespace {
 // Some things announce nothing, such as the end of a piece of music.
 constexpr double kLongestSleep = 0.25;
-}
+} // namespace
 
 FrameLoop::FrameLoop(GameWindow& p_window) : _window(p_window), _frameSeconds(Scheduler::kFrameSeconds)
 {

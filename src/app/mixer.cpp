@@ -29,7 +29,7 @@ QByteArray FileOf(const QString& p_clip)
 {
     return QFile::encodeName(QDir::isAbsolutePath(p_clip) ? p_clip : BuiltIn::FindSound(p_clip));
 }
-}
+} // namespace
 
 struct Mixer::Stream {
     Mix_Music* music;
@@ -40,8 +40,8 @@ struct Mixer::Stream {
 std::unique_ptr<Mixer> Mixer::Open()
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0
-        || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         qInfo("Playing without sound: %s", SDL_GetError());
         SDL_Quit();
         return nullptr;

@@ -13,4 +13,4 @@ App& Install(QQmlEngine& p_engine);
 
 QUrl FileUrl(const QString& p_typeName);
 
-}
+} // namespace QmlModule

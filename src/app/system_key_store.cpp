@@ -11,8 +11,7 @@ namespace {
 constexpr int kPatienceMs = 15'000;
 
 // The job deletes itself when it is done. Jobs run in the order in which they start.
-template <class Job>
-Job* NewJob(const QString& p_account)
+template <class Job> Job* NewJob(const QString& p_account)
 {
     auto* job = new Job(QCoreApplication::applicationName());
     job->setInsecureFallback(false);
@@ -27,7 +26,7 @@ void RunToEnd(QKeychain::Job* p_job, QEventLoop& p_loop)
     p_job->start();
     p_loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
-}
+} // namespace
 
 QString SystemKeyStore::ReadPassword(const QString& p_account)
 {

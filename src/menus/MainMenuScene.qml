@@ -64,6 +64,7 @@ Stage {
 
     OnDemand { when: CampaignGO.shown; CampaignView {} }
     OnDemand { when: TwoPlayers.shown; QuickGameView {} }
+    OnDemand { when: MapGeneratorGO.shown; GeneratorView {} }
     OnDemand { when: LoadGO.shown; SavesView { panel: LoadGO } }
     OnDemand { when: Settings.shown; SettingsView {} }
 

@@ -62,6 +62,12 @@ ColumnLayout {
 
         Entry { objectName: "openScenarios"; text: qsTrId("btn-standalone scenarios"); iconName: "map"; onClicked: TwoPlayers.Open() }
         Entry { objectName: "openCampaigns"; text: qsTrId("btn-new campaign"); iconName: "medal"; onClicked: CampaignGO.Open() }
+        Entry {
+            objectName: "openGenerator"
+            text: qsTrId("btn-random scenario generator")
+            iconName: "dice"
+            onClicked: MapGeneratorGO.ManagePanel()
+        }
         Entry { objectName: "openSaves"; text: qsTrId("btn-load save"); iconName: "load"; onClicked: LoadGO.OpenLoadMenu() }
         Entry { objectName: "back"; text: qsTrId("btn-back"); iconName: "back"; onClicked: MainMenu.ChooseMenu("Back") }
     }

@@ -80,12 +80,9 @@ Modal {
                         spacing: Theme.gap
 
                         PictureLabel { Layout.fillWidth: true; picture: side.row.flag; text: side.row.name }
-                        Button {
+                        ControllerButton {
                             objectName: "side." + side.index + ".player"
-                            Layout.preferredWidth: Theme.px(Theme.compact ? 104 : 124)
-                            text: qsTrId(side.row.isComputer ? "drpdwn-IA" : "drpdwn-human")
-                            iconName: side.row.isComputer ? "computer" : "human"
-                            selected: !side.row.isComputer
+                            isComputer: side.row.isComputer
                             onClicked: TwoPlayers.ChangeConfiguration(side.index, !side.row.isComputer)
                         }
                         Slider {

@@ -26,7 +26,7 @@ std::vector<ModdedFile> BuiltInMusic()
         music.push_back({path.section('/', -1), path});
     return music;
 }
-}
+} // namespace
 
 void SoundManager::OnCreate()
 {

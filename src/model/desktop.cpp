@@ -10,7 +10,7 @@ namespace {
 constexpr int kScreenshotSizeFactor = 2;
 
 Desktop* installedDesktop = nullptr;
-}
+} // namespace
 
 Desktop& Desktop::Current()
 {
@@ -36,5 +36,6 @@ bool StaticClass::IsPointerOverUIObject()
 void StaticClass::MakeScreenshot()
 {
     const QString moment = QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss");
-    Desktop::Current().CaptureScreen(Files::DataPath("Screenshots/Screenshot_" + moment + ".png"), kScreenshotSizeFactor);
+    Desktop::Current().CaptureScreen(Files::DataPath("Screenshots/Screenshot_" + moment + ".png"),
+                                     kScreenshotSizeFactor);
 }

@@ -22,4 +22,4 @@ namespace StaticClass {
 void HideToolTip();
 bool IsPointerOverUIObject();
 void MakeScreenshot();
-}
+} // namespace StaticClass

@@ -17,7 +17,7 @@ inline Handle<ConfirmationWindow> activeConfirmationWindow;
 // Replaces the question that is open. The text is already translated.
 ConfirmationWindow* ShowConfirmationWindow(const QString& p_text, std::function<void()> p_onYes);
 void CloseConfirmationWindow(ConfirmationWindow* p_window);
-}
+} // namespace StaticClass
 
 // The game's one yes-or-no dialog, which shows the active question.
 class Confirmation : public Panel {

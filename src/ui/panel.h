@@ -4,21 +4,24 @@
 #include "ui/row_model.h"
 
 // Follows Q_OBJECT in a panel that QML reaches by its class name, and tells qmllint so.
-#define QML_PANEL \
-    Q_CLASSINFO("QML.Element", "auto") \
+#define QML_PANEL                                                                                                      \
+    Q_CLASSINFO("QML.Element", "auto")                                                                                 \
     Q_CLASSINFO("QML.Singleton", "true")
 
 // Something that the panel shows. Assigning to it is all it takes to change the screen.
-#define PANEL_PROPERTY(Type, name) \
-    Q_PROPERTY(Type name READ name NOTIFY Changed) \
-public: \
+#define PANEL_PROPERTY(Type, name)                                                                                     \
+    Q_PROPERTY(Type name READ name NOTIFY Changed)                                                                     \
+public:                                                                                                                \
     Observed<Type> name{this};
 
 // A list that the panel shows.
-#define PANEL_ROWS(Row, name) \
-    Q_PROPERTY(RowModel* name READ name##Model CONSTANT) \
-public: \
-    RowModel* name##Model() { return &name; } \
+#define PANEL_ROWS(Row, name)                                                                                          \
+    Q_PROPERTY(RowModel* name READ name##Model CONSTANT)                                                               \
+public:                                                                                                                \
+    RowModel* name##Model()                                                                                            \
+    {                                                                                                                  \
+        return &name;                                                                                                  \
+    }                                                                                                                  \
     Rows<Row> name;
 
 // The state and the commands of one screen. It needs no window; its QML only lays it out.

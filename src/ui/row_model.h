@@ -6,9 +6,9 @@
 #include <vector>
 
 // A member of a row. A row is a plain struct with Q_GADGET, these members and a defaulted operator==.
-#define ROW_FIELD(Type, name) \
-    Q_PROPERTY(Type name MEMBER name) \
-public: \
+#define ROW_FIELD(Type, name)                                                                                          \
+    Q_PROPERTY(Type name MEMBER name)                                                                                  \
+public:                                                                                                                \
     Type name{};
 
 // What QML sees of any list: a delegate reads `required property var row`.
@@ -30,8 +30,7 @@ signals:
 };
 
 // Assigning new rows announces only what differs, so the list keeps its scroll position and its delegates.
-template <class Row>
-class Rows : public RowModel {
+template <class Row> class Rows : public RowModel {
 public:
     Rows& operator=(std::vector<Row> p_rows)
     {

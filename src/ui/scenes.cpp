@@ -4,6 +4,7 @@
 #include "battlefield/board_scene.h"
 #include "engine/scenes.h"
 #include "menus/campaign_choice.h"
+#include "menus/generator_panel.h"
 #include "menus/iron_man.h"
 #include "menus/main_menu.h"
 #include "menus/quick_game.h"
@@ -12,9 +13,9 @@
 #include "menus/sound_manager.h"
 #include "ui/battle/hud/hud.h"
 #include "ui/battle/map/map_views.h"
-#include "ui/confirmation.h"
 #include "ui/battle/reserve/reserve_panel.h"
 #include "ui/battle/store/store.h"
+#include "ui/confirmation.h"
 #include "ui/panels/diplomacy.h"
 #include "ui/panels/notifications.h"
 #include "ui/panels/order_of_battle.h"
@@ -33,23 +34,9 @@ void BuildMainMenu()
     Scenes::Create<IronmanTooltip>();
     menu->Manage(Scenes::Create<CampaignGO>());
     menu->Manage(Scenes::Create<TwoPlayers>());
+    menu->Manage(Scenes::Create<MapGeneratorGO>());
     menu->Manage(Scenes::Create<LoadGO>());
     menu->Manage(Scenes::Create<Settings>());
-}
-
-// These are there to hear the board's set-up.
-void CreateBattlePanels()
-{
-    CreateHud();
-    Scenes::Create<ReceiverChoice>();
-    Scenes::Create<TechTreeGO>();
-    Scenes::Create<PoliciesGO>();
-    Scenes::Create<DiplomacyGO>();
-    Scenes::Create<TilesManagerGO>();
-    Scenes::Create<OrderOfBattleGO>();
-    Scenes::Create<NotificationManager>();
-    Scenes::Create<ReservePanelGO>();
-    Scenes::Create<StoreGO>();
 }
 
 void BuildGame()
@@ -68,6 +55,20 @@ void CreateSharedObjects()
     Scenes::Create<Toasts>();
     Scenes::Create<Confirmation>();
     Scenes::Create<Tooltips>();
+}
+
+void CreateBattlePanels()
+{
+    CreateHud();
+    Scenes::Create<ReceiverChoice>();
+    Scenes::Create<TechTreeGO>();
+    Scenes::Create<PoliciesGO>();
+    Scenes::Create<DiplomacyGO>();
+    Scenes::Create<TilesManagerGO>();
+    Scenes::Create<OrderOfBattleGO>();
+    Scenes::Create<NotificationManager>();
+    Scenes::Create<ReservePanelGO>();
+    Scenes::Create<StoreGO>();
 }
 
 void RegisterScenes()

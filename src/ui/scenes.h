@@ -5,3 +5,6 @@ void RegisterScenes();
 
 // The sound manager, the toasts, the confirmation and the tooltips, with which every scene begins.
 void CreateSharedObjects();
+
+// The battle's panels, which must be there to hear the board's set-up.
+void CreateBattlePanels();

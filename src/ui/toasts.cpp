@@ -7,7 +7,7 @@
 namespace {
 // So brief a toast is not worth a click, whatever the settings say.
 constexpr float kFleetingSeconds = 1;
-}
+} // namespace
 
 void Toasts::OnCreate()
 {
@@ -27,7 +27,8 @@ int Toasts::ShowMessage(const QString& p_text, float p_timeOverride)
     rows.Insert(0, {id, p_text});
     // In real time, so that toasts do not pile up over a paused game.
     if (p_timeOverride <= kFleetingSeconds || PlayerSettings::GetInstance().AutomaticallyHidePopups)
-        Scheduler::After(p_timeOverride, this, [this, id] { CloseMessageBox(id); }, Clock::Unscaled);
+        Scheduler::After(
+            p_timeOverride, this, [this, id] { CloseMessageBox(id); }, Clock::Unscaled);
     return id;
 }
 

@@ -31,11 +31,14 @@ protected:
         EnterScene(p_scene);
         return *SoundManager::instance;
     }
-    static QString Music() { return SoundManager::music_Source.IsPlaying() ? SoundManager::music_Source.Clip() : "none"; }
+    static QString Music()
+    {
+        return SoundManager::music_Source.IsPlaying() ? SoundManager::music_Source.Clip() : "none";
+    }
 
     Loudspeakers speakers;
 };
-}
+} // namespace
 
 TEST_F(Sound, ThePlaylistGoesRoundAndAdvancesWithoutAClick)
 {

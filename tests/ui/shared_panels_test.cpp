@@ -17,7 +17,7 @@ protected:
         EnterScene(SceneNames::kMainMenu);
     }
 };
-}
+} // namespace
 
 TEST_F(SharedPanels, ToastsCloseByTimeOnlyWhenBriefOrAllowedTo)
 {
@@ -73,8 +73,10 @@ TEST(Rows, ARefreshTouchesOnlyWhatDiffers)
     rows = {1, 2, 3};
     QStringList news;
     QObject::connect(&rows, &RowModel::dataChanged, [&](auto p_at) { news << QString("change %1").arg(p_at.row()); });
-    QObject::connect(&rows, &RowModel::rowsInserted, [&](auto, int p_from, int p_to) { news << QString("add %1-%2").arg(p_from).arg(p_to); });
-    QObject::connect(&rows, &RowModel::rowsRemoved, [&](auto, int p_from, int p_to) { news << QString("drop %1-%2").arg(p_from).arg(p_to); });
+    QObject::connect(&rows, &RowModel::rowsInserted,
+                     [&](auto, int p_from, int p_to) { news << QString("add %1-%2").arg(p_from).arg(p_to); });
+    QObject::connect(&rows, &RowModel::rowsRemoved,
+                     [&](auto, int p_from, int p_to) { news << QString("drop %1-%2").arg(p_from).arg(p_to); });
     rows = {1, 9, 3, 4, 5};
     EXPECT_EQ(rows[4], 5);
     rows = {1, 9};

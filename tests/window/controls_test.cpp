@@ -36,7 +36,7 @@ protected:
 
     int State(const char* p_name) { return Reach("gallery").property(p_name).toInt(); }
 };
-}
+} // namespace
 
 TEST_F(Controls, FitEveryScreen)
 {

@@ -80,6 +80,7 @@ void TakeAsBooty(const std::shared_ptr<Unit>& p_unit, Player& p_captor, bool p_s
     if (isCampaign && p_captor.CountCurrCoreUnits() >= StaticClass::GetMaxCoreUnitsNumber(p_captor))
         return p_captor.AddMoney(unit.Cost, false);
 
+    unit.unitGO = nullptr;
     unit.Hero = nullptr;
     unit.IsReserve = true;
     unit.XP = 0;

@@ -1,6 +1,6 @@
+#include "battlefield/deployment/heavy_equipment.h"
 #include "battlefield/deployment/zone_hexes.h"
 #include "battlefield/deployment/zone_sources.h"
-#include "battlefield/deployment/heavy_equipment.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player_settings.h"

@@ -85,28 +85,17 @@ ActionResult ChangeFinances(const EventRun& p_run, const EventAction& p_action, 
         else
             p_side.AddMoney(amount, false);
         break;
-    case ADD_HQ_POINTS:
-        p_side.AddHQPoints(p_action.HQPointsAmount, false);
-        break;
-    case RESET_INCOME:
-        EmptyPurse(p_run, p_side);
-        break;
-    case SET_FIXED_INCOME:
-        p_side.FixedIncome = amount;
-        break;
-    case SET_FIXED_INCOME_PERCENT:
-        p_side.FixedIncome = PercentOf(amount, p_side.FixedIncome);
-        break;
+    case ADD_HQ_POINTS: p_side.AddHQPoints(p_action.HQPointsAmount, false); break;
+    case RESET_INCOME: EmptyPurse(p_run, p_side); break;
+    case SET_FIXED_INCOME: p_side.FixedIncome = amount; break;
+    case SET_FIXED_INCOME_PERCENT: p_side.FixedIncome = PercentOf(amount, p_side.FixedIncome); break;
     case SET_FIXED_INCOME_FROM_BASE_INCOME_PERCENT:
         p_side.CalculateTurnIncome();
         p_side.FixedIncome = PercentOf(amount, int64_t{p_side.baseIncome} - p_side.FixedIncome);
         p_side.CalculateTurnIncome();
         break;
-    case ADD_FIXED_INCOME:
-        AddTo(p_side.FixedIncome, amount);
-        break;
-    default:
-        return Failed;
+    case ADD_FIXED_INCOME: AddTo(p_side.FixedIncome, amount); break;
+    default: return Failed;
     }
     p_side.Sync();
     return Done;

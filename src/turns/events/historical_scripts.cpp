@@ -128,7 +128,8 @@ void PartitionPact(const Player& p_capturing, const Player& p_losing)
 
 void RunHistoricalScripts(const Player& p_capturing, Player& p_losing)
 {
-    if (StaticClass::IsRealtimeMultiplayer() || !PlayerSettings::GetInstance().ISHistoricalFocus || CurrentMap().ScenarioName != kEurope1939)
+    if (StaticClass::IsRealtimeMultiplayer() || !PlayerSettings::GetInstance().ISHistoricalFocus ||
+        CurrentMap().ScenarioName != kEurope1939)
         return;
     CreateVichyFrance(p_capturing, p_losing);
     CreateCroatia(p_capturing, p_losing);

@@ -8,10 +8,10 @@
 #include "model/line_data.h"
 #include "model/map.h"
 #include "model/player.h"
+#include "turns/events/actions.h"
 #include "turns/messages/handlers.h"
 #include "turns/messages/mirrored_fields.h"
 #include "turns/messages/room_link.h"
-#include "turns/events/actions.h"
 #include "turns/turns.h"
 
 namespace {

@@ -14,9 +14,15 @@
 
 namespace {
 
-Player& Us() { return *TurnState::currPlayer; }
+Player& Us()
+{
+    return *TurnState::currPlayer;
+}
 
-QString PriceQuestion(int p_price) { return Text("info-future cost") + QString::number(p_price) + Text("info-diplomacy confirmation"); }
+QString PriceQuestion(int p_price)
+{
+    return Text("info-future cost") + QString::number(p_price) + Text("info-diplomacy confirmation");
+}
 
 DiplomacySlot SlotOf(const Player& p_side)
 {
@@ -35,7 +41,8 @@ DiplomacySlot SlotOf(const Player& p_side)
             .isComputer = p_side.IsComputer,
             .canChangeRelations = !isSelf && !map.IsCampaign,
             .canInvite = !isSelf && !isEnemy && !isAlly && !map.IsCampaign && p_side.Country != Countries::kNeutral,
-            .canSwap = !map.IsOnlineGame && !StaticClass::IsRealtimeMultiplayer() && !GameData::GetInstance().offlinePBEM};
+            .canSwap =
+                !map.IsOnlineGame && !StaticClass::IsRealtimeMultiplayer() && !GameData::GetInstance().offlinePBEM};
 }
 
 void InviteHuman(const Player& p_invited)
@@ -146,7 +153,8 @@ void DiplomacyGO::ThreatenWar(Player& p_target)
     if (Us().HasTruceWith(p_target)) {
         const int price = PriceOfBreakingTruce(Us(), p_target);
         if (Us().MoneyAmount < price)
-            return Toast("info-going to war not enough funds 1", QString::number(price) + u'.' + Text("info-going to war not enough funds 2"));
+            return Toast("info-going to war not enough funds 1",
+                         QString::number(price) + u'.' + Text("info-going to war not enough funds 2"));
         question = Text("info-you have a truce") + CountryOf(p_target) + u'.' + Text("info-going to war cost") +
                    QString::number(price) + Text("txt-funds") + u'.' + Text("info-are you sure war");
     }
@@ -245,11 +253,14 @@ QVariantList DiplomacyGO::RelationsOf(const QString& p_name) const
         QVariantList entries;
         for (const QString& name : p_names)
             if (const Player* other = game.FindPlayerByName(name); other && other != side)
-                entries << QVariantMap{{"flag", StaticClass::GetFlagSprite(other->Country)}, {"text", CountryOf(*other) + p_suffixOf(name)}};
+                entries << QVariantMap{{"flag", StaticClass::GetFlagSprite(other->Country)},
+                                       {"text", CountryOf(*other) + p_suffixOf(name)}};
         return QVariantMap{{"titleKey", p_titleKey}, {"entries", entries}};
     };
     const auto nothing = [](const QString&) { return QString(); };
-    const auto turnsLeft = [&](const QString& p_other) { return QString(" : %1 %2").arg(side->Truces.ValueOr(p_other)).arg(Text("txt-turns")); };
+    const auto turnsLeft = [&](const QString& p_other) {
+        return QString(" : %1 %2").arg(side->Truces.ValueOr(p_other)).arg(Text("txt-turns"));
+    };
     return {section("txt-wars", side->PlayersAtWar, nothing), section("txt-alliances", side->AlliedPlayers, nothing),
             section("txt-truces", side->Truces | std::views::keys, turnsLeft)};
 }

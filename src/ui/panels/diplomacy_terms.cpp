@@ -38,7 +38,9 @@ int ProductionOf(const Player& p_side)
 std::vector<std::shared_ptr<Player>> FactionAlliesOf(const Player& p_side)
 {
     std::vector<std::shared_ptr<Player>> allies = GameData::GetInstance().listOfPlayers;
-    std::erase_if(allies, [&](const auto& p_other) { return p_other->Faction != p_side.Faction || !p_other->IsAlliedWith(p_side); });
+    std::erase_if(allies, [&](const auto& p_other) {
+        return p_other->Faction != p_side.Faction || !p_other->IsAlliedWith(p_side);
+    });
     return allies;
 }
 
@@ -89,7 +91,8 @@ void NotifyOfMoney(NotificationTypes p_type, const Player& p_payer, const Player
 void Proclaim(const Player& p_side, const Player& p_other, const QString& p_textKey, const QString& p_sound)
 {
     PlayUISound(p_sound);
-    TurnState::Execute_RPC(Rpc::kShowRelationshipWindow, Rpc::kOthers, p_side.Country, p_other.Country, Text(p_textKey));
+    TurnState::Execute_RPC(Rpc::kShowRelationshipWindow, Rpc::kOthers, p_side.Country, p_other.Country,
+                           Text(p_textKey));
     TurnState::Execute_RPC(Rpc::kPlaySound, Rpc::kOthers, int16_t(0), int16_t(0), p_sound, QString(SoundKind::kUI));
     p_other.Sync();
     p_side.Sync();
@@ -102,14 +105,21 @@ int PriceOfPeace(const Player& p_side, const Player& p_enemy)
     int weight = 0;
     for (const auto& tile : CurrentMap().TilesTable)
         if (const Player* owner = tile->ownerPlayer; owner && tile->MoneyProductionPerTurn > 0)
-            weight += tile->MoneyProductionPerTurn * ((owner->Country == p_side.Country) + 2 * (owner->Country == p_enemy.Country));
+            weight += tile->MoneyProductionPerTurn *
+                      ((owner->Country == p_side.Country) + 2 * (owner->Country == p_enemy.Country));
     return Truncate(float(weight) * (p_side.HasActivePolicy(Policies::Good_diplomats) ? kGoodDiplomatsPeaceShare : 1));
 }
 
 // Two sides that are both running at a loss do not make the war free money.
-int PriceOfBreakingTruce(const Player& p_side, const Player& p_other) { return std::max(0, p_side.turnIncome + p_other.turnIncome); }
+int PriceOfBreakingTruce(const Player& p_side, const Player& p_other)
+{
+    return std::max(0, p_side.turnIncome + p_other.turnIncome);
+}
 
-bool IsVanquished(const Player& p_side) { return ProductionOf(p_side) == 0; }
+bool IsVanquished(const Player& p_side)
+{
+    return ProductionOf(p_side) == 0;
+}
 
 int PriceOfAlliance(const Player& p_side, const Player& p_invited)
 {
@@ -120,19 +130,22 @@ int PriceOfAlliance(const Player& p_side, const Player& p_invited)
         else
             price *= p_invited.Ideology == Ideologies::kNeutral ? kNeutralReluctance : kHostileReluctance;
     }
-    return p_side.HasActivePolicy(Policies::Good_diplomats) ? price - Truncate(float(price) * kGoodDiplomatsDiscount) : price;
+    return p_side.HasActivePolicy(Policies::Good_diplomats) ? price - Truncate(float(price) * kGoodDiplomatsDiscount)
+                                                            : price;
 }
 
 int PriceOfChangingFaction(const Player& p_side)
 {
-    return p_side.Faction == kNeutral ? 0 : p_side.baseIncome * (int(p_side.PlayersAtWar.size()) + kFactionChangeInIncomes);
+    return p_side.Faction == kNeutral ? 0
+                                      : p_side.baseIncome * (int(p_side.PlayersAtWar.size()) + kFactionChangeInIncomes);
 }
 
 QString ResolveFactionName(const QString& p_typed)
 {
     if (LocalizationManager::activeLocale)
         for (const auto& [key, text] : LocalizationManager::activeLocale->keyValuePairs | std::views::take(100))
-            if (Contains(std::array{kAxis, kAllies, kCommunists, kNeutral}, key) && text.contains(p_typed, Qt::CaseInsensitive))
+            if (Contains(std::array{kAxis, kAllies, kCommunists, kNeutral}, key) &&
+                text.contains(p_typed, Qt::CaseInsensitive))
                 return key;
     return p_typed.left(1).toUpper() + p_typed.mid(1).toLower();
 }

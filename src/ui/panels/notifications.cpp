@@ -32,7 +32,8 @@ void ShowPlace(Vec2 p_place)
 void Answer(const Notification& p_invitation, bool p_accepts)
 {
     const Player& us = *TurnState::currPlayer;
-    const auto type = p_accepts ? NotificationTypes::ALLIANCE_PROPOSITION_ACCEPTED : NotificationTypes::ALLIANCE_PROPOSITION_REJECTED;
+    const auto type =
+        p_accepts ? NotificationTypes::ALLIANCE_PROPOSITION_ACCEPTED : NotificationTypes::ALLIANCE_PROPOSITION_REJECTED;
     const QString text = us.Country + (p_accepts ? " accepted" : " rejected") + " your alliance proposition.";
     Notification::Post(type, p_invitation.SenderName, 0, 0, text, true)->SenderName = us.Name;
 }
@@ -65,7 +66,8 @@ void NotificationManager::Follow(int p_row)
 
     const Player* sender = GameData::GetInstance().FindPlayerByName(notification->SenderName);
     if (notification->Type == NotificationTypes::ALLIANCE_INVITATION && sender) {
-        StaticClass::ShowConfirmationWindow(Text("info-confirmation join alliance") + StaticClass::GetLocalizedFaction(sender->Faction),
+        StaticClass::ShowConfirmationWindow(Text("info-confirmation join alliance") +
+                                                StaticClass::GetLocalizedFaction(sender->Faction),
                                             [this, notification] { ConfirmJoinFaction(notification); });
     } else if (notification->Type == NotificationTypes::RESEARCH_COMPLETE) {
         TechTreeGO::instance->ManageTechTreePanel();

@@ -20,11 +20,20 @@ constexpr float kGlideSeconds = 0.3f;
 constexpr float kFocusDiscount = 0.25f;
 constexpr float kDisbandRefund = 0.5f;
 
-Player& Us() { return *TurnState::currPlayer; }
+Player& Us()
+{
+    return *TurnState::currPlayer;
+}
 
-float Strength(const Unit& p_unit) { return p_unit.MaxHP ? float(p_unit.CurrHP) / float(p_unit.MaxHP) : 0; }
+float Strength(const Unit& p_unit)
+{
+    return p_unit.MaxHP ? float(p_unit.CurrHP) / float(p_unit.MaxHP) : 0;
+}
 
-bool IsFielded(const Unit& p_unit) { return !p_unit.IsDead && !p_unit.IsReserve && p_unit.OwnerPlayer && p_unit.unitGO; }
+bool IsFielded(const Unit& p_unit)
+{
+    return !p_unit.IsDead && !p_unit.IsReserve && p_unit.OwnerPlayer && p_unit.unitGO;
+}
 
 // A unit in the middle of its walk is left alone.
 bool IsAtOurDisposal(const Unit& p_unit)
@@ -157,9 +166,12 @@ void OrderOfBattleGO::SortUnits() const
     if (sortsByHealth)
         StableSortBy(list, [](const auto& p_unit) { return Strength(*p_unit); });
     else if (sortsByUpkeep)
-        StableSortBy(list, [](const auto& p_unit) { return p_unit->GetUpkeepCost(false); }, std::greater());
+        StableSortBy(
+            list, [](const auto& p_unit) { return p_unit->GetUpkeepCost(false); }, std::greater());
     else
-        StableSortBy(list, [](const auto& p_unit) { return std::tuple(p_unit->IsCommander, p_unit->Cost, p_unit->XP); }, std::greater());
+        StableSortBy(
+            list, [](const auto& p_unit) { return std::tuple(p_unit->IsCommander, p_unit->Cost, p_unit->XP); },
+            std::greater());
 }
 
 void OrderOfBattleGO::ShowUnits()
@@ -266,12 +278,13 @@ void OrderOfBattleGO::RedeployUnit(Unit& p_unit)
     if (HasNeighbour(p_unit, [](const Player& p_owner) { return p_owner.IsAtWarWith(Us()); }))
         return Toast("error-redeploy unit enemies around");
 
-    StaticClass::ShowConfirmationWindow(Text("confirmation-redeploy unit") + QString::number(price), [unit = p_unit.shared_from_this()] {
-        if (!IsAtOurDisposal(*unit))
-            return;
-        unit->RedeployUnit(true, true);
-        PlayUISound("Unfield unit");
-    });
+    StaticClass::ShowConfirmationWindow(Text("confirmation-redeploy unit") + QString::number(price),
+                                        [unit = p_unit.shared_from_this()] {
+                                            if (!IsAtOurDisposal(*unit))
+                                                return;
+                                            unit->RedeployUnit(true, true);
+                                            PlayUISound("Unfield unit");
+                                        });
 }
 
 void OrderOfBattleGO::ManageTransferPanel(int p_id)

@@ -10,13 +10,25 @@
 #include "model/player.h"
 #include "turns/turns.h"
 
-QString Text(const QString& p_key) { return LocalizationManager::Translate(p_key); }
+QString Text(const QString& p_key)
+{
+    return LocalizationManager::Translate(p_key);
+}
 
-void Toast(const QString& p_key, const QString& p_suffix) { emit ModelEvents::Get().ToastRequested(Text(p_key) + p_suffix); }
+void Toast(const QString& p_key, const QString& p_suffix)
+{
+    emit ModelEvents::Get().ToastRequested(Text(p_key) + p_suffix);
+}
 
-void PlayUISound(const QString& p_name) { emit ModelEvents::Get().UISoundRequested(p_name); }
+void PlayUISound(const QString& p_name)
+{
+    emit ModelEvents::Get().UISoundRequested(p_name);
+}
 
-QString CountryOf(const Player& p_side) { return StaticClass::GetLocalizedCountry(p_side.Country).remove(u'.'); }
+QString CountryOf(const Player& p_side)
+{
+    return StaticClass::GetLocalizedCountry(p_side.Country).remove(u'.');
+}
 
 bool CheckLocalTurn()
 {
@@ -25,9 +37,15 @@ bool CheckLocalTurn()
     return Turns::IsLocalMembersTurn();
 }
 
-bool IsHumanInCharge() { return !TurnState::currPlayer->IsComputer || MapGO::IsAIOnly; }
+bool IsHumanInCharge()
+{
+    return !TurnState::currPlayer->IsComputer || MapGO::IsAIOnly;
+}
 
-bool MayGiveOrders() { return Turns::IsLocalMembersTurn() && IsHumanInCharge(); }
+bool MayGiveOrders()
+{
+    return Turns::IsLocalMembersTurn() && IsHumanInCharge();
+}
 
 void RefreshSightAfterRelations()
 {
@@ -57,7 +75,8 @@ QString DescribeHQPoints(const Player& p_side)
 
 bool CheckRoomForTransfer(const Unit& p_unit, const Player& p_receiver)
 {
-    const bool hasRoom = !p_unit.IsCoreUnit || p_receiver.CountCurrCoreUnits() < StaticClass::GetMaxCoreUnitsNumber(p_receiver);
+    const bool hasRoom =
+        !p_unit.IsCoreUnit || p_receiver.CountCurrCoreUnits() < StaticClass::GetMaxCoreUnitsNumber(p_receiver);
     if (!hasRoom)
         Toast("error-transfer core unit");
     return hasRoom;
@@ -73,7 +92,8 @@ void GiveUnit(const std::shared_ptr<Unit>& p_unit, Player& p_receiver, Vec2 p_pl
     giver.RemoveUnit(*p_unit, true);
     p_receiver.AddUnit(p_unit, true);
 
-    Notification::Post(NotificationTypes::UNIT_TRANSFER, p_receiver.Name, p_place.x, p_place.y, p_unit->Name, true)->SenderName = giver.Name;
+    Notification::Post(NotificationTypes::UNIT_TRANSFER, p_receiver.Name, p_place.x, p_place.y, p_unit->Name, true)
+        ->SenderName = giver.Name;
     PlayUISound("Option select store");
     AnnounceArmyChanged();
 }

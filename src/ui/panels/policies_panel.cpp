@@ -139,7 +139,8 @@ void PoliciesGO::ClickOnPolicy(int p_type)
     const bool adopts = !side->HasActivePolicy(type);
     if (adopts && side->HighCommandPoints < CostFor(*side, *policy))
         return Toast("error-not enough hq points");
-    const QString question = adopts ? Text("info-are you sure war") : Text("info-confirmation remove policy") + policy->Name + " ?";
+    const QString question =
+        adopts ? Text("info-are you sure war") : Text("info-confirmation remove policy") + policy->Name + " ?";
     StaticClass::ShowConfirmationWindow(question, [=, this] {
         if (side == TurnState::currPlayer)
             ChangePolicy(type, adopts);

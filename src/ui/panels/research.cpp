@@ -27,7 +27,8 @@ constexpr Era kSecondWorldWar{1936, 1946, 1};
 
 Era EraOf(int p_year)
 {
-    const auto era = std::ranges::find_if(kEras, [=](Era p_era) { return p_year >= p_era.start && p_year <= p_era.end; });
+    const auto era =
+        std::ranges::find_if(kEras, [=](Era p_era) { return p_year >= p_era.start && p_year <= p_era.end; });
     return era == std::end(kEras) ? kSecondWorldWar : *era;
 }
 
@@ -84,7 +85,8 @@ std::vector<Unit*> TechTreeGO::Kinds() const
 {
     std::vector<Unit*> kinds;
     for (const auto& kind : MapGO::instance->listOfAllUnits)
-        if (kind->FilterType == kUnitClasses[filter].filter && kind->Country == Turns::currPlayer->Country && !kind->IsCommander)
+        if (kind->FilterType == kUnitClasses[filter].filter && kind->Country == Turns::currPlayer->Country &&
+            !kind->IsCommander)
             kinds.push_back(kind.get());
     return kinds;
 }
@@ -113,7 +115,9 @@ void TechTreeGO::RefreshAllSlots()
     const Era era = EraOf(thisYear);
     std::vector<ResearchYear> columns;
     for (int year = era.start; year < era.end; year += era.step) {
-        const auto isInColumn = [&](int p_year) { return p_year <= year && (year == era.start || p_year > year - era.step); };
+        const auto isInColumn = [&](int p_year) {
+            return p_year <= year && (year == era.start || p_year > year - era.step);
+        };
         ResearchYear& column = columns.emplace_back(ResearchYear{.year = year, .isCurrent = isInColumn(thisYear)});
         for (const Unit* kind : kinds)
             if (isInColumn(kind->ProductionYear))
@@ -131,7 +135,8 @@ void TechTreeGO::SelectResearch(const QString& p_name)
         return;
 
     const auto holdsItBack = [&](const Unit* p_older) {
-        return !p_older->IsPrototype && p_older->ProductionYear < kind->ProductionYear && !side.HasResearched(p_older->Name);
+        return !p_older->IsPrototype && p_older->ProductionYear < kind->ProductionYear &&
+               !side.HasResearched(p_older->Name);
     };
     if (side.CurrentUnitsResearch.erase(p_name)) {
         ++side.NumberOfAvailableResearchPoints;
@@ -164,7 +169,8 @@ QVariantList TechTreeGO::FiguresOf(const QString& p_name) const
     priced.BaseVisibility = priced.Visibility;
     priced.CalculateAndSetUnitPrice();
 
-    QVariantList figures{QVariant::fromValue(UnitFigure{"money", "txt-cost", priced.Cost}), QVariant::fromValue(UpkeepFigure(priced))};
+    QVariantList figures{QVariant::fromValue(UnitFigure{"money", "txt-cost", priced.Cost}),
+                         QVariant::fromValue(UpkeepFigure(priced))};
     for (const UnitFigure& figure : FiguresOfKind(priced))
         figures << QVariant::fromValue(figure);
     return figures;

@@ -12,9 +12,15 @@ namespace {
 
 constexpr float kGlideSeconds = 0.3f;
 
-bool IsOurs(const Tile& p_tile) { return p_tile.ownerPlayer == TurnState::currPlayer; }
+bool IsOurs(const Tile& p_tile)
+{
+    return p_tile.ownerPlayer == TurnState::currPlayer;
+}
 
-bool IsHomeland(const Tile& p_tile) { return p_tile.OriginalCountryOwner == TurnState::currPlayer->Country; }
+bool IsHomeland(const Tile& p_tile)
+{
+    return p_tile.OriginalCountryOwner == TurnState::currPlayer->Country;
+}
 
 TileTransferSlot SlotOf(const Tile& p_tile)
 {
@@ -127,10 +133,11 @@ void TilesManagerGO::AskToPay(TileGO& p_hex, int p_price, const QString& p_quest
 {
     if (TurnState::currPlayer->MoneyAmount < p_price)
         return Toast("error-request not enough funds", QString::number(p_price));
-    StaticClass::ShowConfirmationWindow(Text(p_questionKey) + QString::number(p_price), [hex = &p_hex, deed = std::move(p_deed)] {
-        if (Contains(pickedHexes, hex))
-            deed();
-    });
+    StaticClass::ShowConfirmationWindow(Text(p_questionKey) + QString::number(p_price),
+                                        [hex = &p_hex, deed = std::move(p_deed)] {
+                                            if (Contains(pickedHexes, hex))
+                                                deed();
+                                        });
 }
 
 void TilesManagerGO::Annex(int p_row)
@@ -147,7 +154,8 @@ void TilesManagerGO::Request(int p_row)
         return;
     if (!hex->tile->ownerPlayer->IsComputer)
         return Toast("error-request tile ownership");
-    AskToPay(*hex, hex->tile->GetRequestOwnershipCost(*TurnState::currPlayer), "info-request tile cost", [hex] { RequestTile(*hex); });
+    AskToPay(*hex, hex->tile->GetRequestOwnershipCost(*TurnState::currPlayer), "info-request tile cost",
+             [hex] { RequestTile(*hex); });
 }
 
 void TilesManagerGO::Transfer(int p_row)

@@ -1,7 +1,7 @@
 #include "ui/widgets/pictures.h"
 
-#include "engine/built_in.h"
 #include "content/mod_media.h"
+#include "engine/built_in.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -21,7 +21,8 @@ constexpr int kLongestSide = MediaDecoder::kMaxPictureSide;
 
 QSize Fitted(QSize p_own, QSize p_wanted, Fit p_fit)
 {
-    const QSize size = p_own.scaled(p_wanted, p_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSize size =
+        p_own.scaled(p_wanted, p_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     return size.boundedTo({kLongestSide, kLongestSide}).expandedTo({1, 1});
 }
 
@@ -73,7 +74,7 @@ public:
         return image;
     }
 };
-}
+} // namespace
 
 QImage Pictures::Load(const QString& p_picture, QSize p_size, Fit p_fit)
 {

@@ -22,4 +22,4 @@ bool IsReadable(const QString& p_file);
 QUrl Url(const QString& p_picture, const QString& p_fallback, QSize p_size, QColor p_tint, Fit p_fit);
 void ServeTo(QQmlEngine& p_engine);
 
-}
+} // namespace Pictures

@@ -15,7 +15,7 @@ QPointingDevice* TouchScreen()
     static QPointingDevice* const device = QTest::createTouchDevice();
     return device;
 }
-}
+} // namespace
 
 void WindowTest::Hover(QPoint p_point)
 {
@@ -117,7 +117,8 @@ void WindowTest::Type(const QString& p_field, const QString& p_text)
     Press(Qt::Key_A, Qt::ControlModifier);
     Press(Qt::Key_Backspace);
     for (const QChar letter : p_text) {
-        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key(letter.toUpper().unicode()), QString(letter), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key(letter.toUpper().unicode()), QString(letter),
+                            Qt::NoModifier);
         Settle();
     }
 }

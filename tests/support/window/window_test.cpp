@@ -16,8 +16,8 @@ constexpr int kLongestAnimationMs = 220;
 
 void FailOnQmlWarning(QtMsgType p_type, const QMessageLogContext& p_context, const QString& p_message)
 {
-    const bool isFromQml = p_message.contains(".qml") || QByteArray(p_context.file).endsWith(".qml")
-                           || p_message.contains("Qt Quick") || p_message.startsWith("QQ");
+    const bool isFromQml = p_message.contains(".qml") || QByteArray(p_context.file).endsWith(".qml") ||
+                           p_message.contains("Qt Quick") || p_message.startsWith("QQ");
     if (isFromQml && p_type != QtDebugMsg && p_type != QtInfoMsg)
         ADD_FAILURE() << p_message.toStdString();
     else
@@ -67,10 +67,13 @@ std::string Describe(const QQuickItem& p_item)
     const QStringList words{p_item.metaObject()->className(), p_item.objectName(), p_item.property("text").toString()};
     return words.join(' ').toStdString();
 }
-}
+} // namespace
 
 struct WindowTest::Platform : DisplayDevice, SystemDesktop {
-    explicit Platform(QQuickWindow& p_window) : SystemDesktop(p_window), window(p_window) { DisplayDevice::Install(this); }
+    explicit Platform(QQuickWindow& p_window) : SystemDesktop(p_window), window(p_window)
+    {
+        DisplayDevice::Install(this);
+    }
     ~Platform() override { DisplayDevice::Install(nullptr); }
 
     QSize ScreenSize() const override { return window.size(); }
@@ -212,8 +215,8 @@ void WindowTest::ExpectFinishedScreen()
         for (const char* text : {"text", "tooltip", "placeholderText"})
             EXPECT_FALSE(item->property(text).toString().contains(kNoTranslation)) << Describe(*item);
 
-        const bool isControl = item->inherits("QQuickControl") || item->inherits("QQuickText")
-                               || item->inherits("QQuickTextInput") || item->inherits("QQuickFlickable");
+        const bool isControl = item->inherits("QQuickControl") || item->inherits("QQuickText") ||
+                               item->inherits("QQuickTextInput") || item->inherits("QQuickFlickable");
         const QRectF place = item->mapRectToScene({{}, item->size()});
         if (isControl && !place.isEmpty() && !ScrollerAround(*item) && !screen.contains(place))
             ADD_FAILURE() << Describe(*item) << " is outside the window of width " << _window->width();

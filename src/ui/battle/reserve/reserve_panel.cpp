@@ -18,7 +18,10 @@
 
 namespace {
 
-Player& Us() { return *TurnState::currPlayer; }
+Player& Us()
+{
+    return *TurnState::currPlayer;
+}
 
 int TurnsLeft(const Unit& p_unit)
 {
@@ -51,7 +54,8 @@ DeploySlot SlotOf(const Unit& p_unit)
 void Refund(const Unit& p_unit)
 {
     const float strength = p_unit.MaxHP ? float(p_unit.CurrHP) / float(p_unit.MaxHP) : 1;
-    const bool isUsed = p_unit.NumberOfTimesTheUnitMoved > 0 || (p_unit.XP >= 1 && p_unit.Lvl == 1) || p_unit.CurrHP != p_unit.MaxHP;
+    const bool isUsed =
+        p_unit.NumberOfTimesTheUnitMoved > 0 || (p_unit.XP >= 1 && p_unit.Lvl == 1) || p_unit.CurrHP != p_unit.MaxHP;
     Us().AddManpower(RoundHalfAway(strength * float(p_unit.manpowerCost)), false, false);
     Us().AddMoney(RoundHalfAway(strength * float(p_unit.Cost)) / (isUsed ? 2 : 1), true);
 }

@@ -21,7 +21,10 @@ constexpr int kPickedMorale = 85;
 constexpr int kRecruitMorale = 75;
 constexpr int kLargestID = 999'999'999;
 
-Player& Buyer() { return *TurnState::currPlayer; }
+Player& Buyer()
+{
+    return *TurnState::currPlayer;
+}
 
 void MakeReady(Unit& o_unit)
 {
@@ -65,7 +68,8 @@ int Basket::Total() const
 
 int Basket::CountLimited(const QString& p_kindName) const
 {
-    return int(std::ranges::count_if(_units, [&](const auto& p_unit) { return p_unit->Name == p_kindName && p_unit->MaxPurchaseTime >= 1; }));
+    return int(std::ranges::count_if(
+        _units, [&](const auto& p_unit) { return p_unit->Name == p_kindName && p_unit->MaxPurchaseTime >= 1; }));
 }
 
 bool Basket::Add(const std::shared_ptr<Unit>& p_unit)
@@ -84,7 +88,8 @@ bool Basket::Add(const std::shared_ptr<Unit>& p_unit)
 bool Basket::Duplicate(const Unit& p_unit)
 {
     const std::shared_ptr<Unit> copy = StaticClass::CloneUnit(p_unit, true);
-    copy->Cost += copy->ProgressiveCost * (Buyer().PurchasedUnits.ValueOr(copy->Name) + int(std::ranges::count(_units, copy->Name, &Unit::Name)));
+    copy->Cost += copy->ProgressiveCost * (Buyer().PurchasedUnits.ValueOr(copy->Name) +
+                                           int(std::ranges::count(_units, copy->Name, &Unit::Name)));
     return Add(copy);
 }
 
@@ -121,7 +126,8 @@ void Basket::BuyAll()
 
 bool CheckPurchaseLimit(const Unit& p_unit, int p_inBasket)
 {
-    const bool isWithin = p_unit.MaxPurchaseTime < 1 || Buyer().PurchasedUnits.ValueOr(p_unit.Name) + p_inBasket < p_unit.MaxPurchaseTime;
+    const bool isWithin =
+        p_unit.MaxPurchaseTime < 1 || Buyer().PurchasedUnits.ValueOr(p_unit.Name) + p_inBasket < p_unit.MaxPurchaseTime;
     if (!isWithin)
         Toast("error-unit purchase limit reached", QString("(x%1).").arg(p_unit.MaxPurchaseTime));
     return isWithin;
@@ -129,7 +135,8 @@ bool CheckPurchaseLimit(const Unit& p_unit, int p_inBasket)
 
 bool CheckCoreLimit(const Unit& p_unit)
 {
-    const bool isWithin = !p_unit.IsCoreUnit || Buyer().CountCurrCoreUnits() < StaticClass::GetMaxCoreUnitsNumber(Buyer());
+    const bool isWithin =
+        !p_unit.IsCoreUnit || Buyer().CountCurrCoreUnits() < StaticClass::GetMaxCoreUnitsNumber(Buyer());
     if (!isWithin)
         Toast("error-exceeding core unit limit");
     return isWithin;
@@ -137,6 +144,7 @@ bool CheckCoreLimit(const Unit& p_unit)
 
 void PayLendLease(Player& o_maker, const Unit& p_unit)
 {
-    Notification::Post(NotificationTypes::UNIT_PURCHASE, o_maker.Name, 0, 0, p_unit.Name, true)->SenderName = Buyer().Name;
+    Notification::Post(NotificationTypes::UNIT_PURCHASE, o_maker.Name, 0, 0, p_unit.Name, true)->SenderName =
+        Buyer().Name;
     o_maker.AddMoney(Truncate(float(p_unit.Cost) * Player::UNIT_LEND_LEASE_COST_MODIFIER), true);
 }

@@ -14,24 +14,108 @@
 
 namespace {
 
-constexpr std::string_view kOfferedMembers[] = {"Name", "Type", "FilterType", "Country", "CommanderTargets", "AttackSound", "MovementSound", "AllowedRotation", "ID", "ProductionYear", "ProductionMonth", "MaxPurchaseTime", "ProgressiveCost", "MaxHP", "SoftDamage", "HardDamage", "AirDamage", "MaxAutonomy", "MaxMP", "Visibility", "Range", "Armour", "MaxAmmo", "CanCarryBombs", "CanCarryDropTank", "CanCarryRockets", "CanCarryTorpedo", "CanCarryABomb", "HasBombs", "HasRockets", "HasDropTank", "HasTorpedo", "HasABomb", "IsHorsed", "IsMotorized", "IsMechanized", "IsEliteUnit", "IsArmouredTrain", "IsMountaineer", "IsDropable", "IsSubmarine", "IsCarrier", "IsCatapultPlane", "IsDestroyer", "CanCatapultPlanes", "CanBeRefueledOnCarrier", "IsRecon", "IsCommander", "IsSupplyShip", "BuiltByEngineers", "IsParatrooper", "HasFlamethrower", "IsPrototype", "IsMine", "IsRADAR", "HasSonar", "IsSupplyDepot", "IsPartisans", "IsMissile", "IsLaunchSite", "IsMineFlail", "IsCavalry", "IsPatrolBoat", "IsConvoy", "IsEngineers", "TileBuilding", "CoastalBattery", "IsPontoonBridge", "IsArmourObstacle", "IsAmphibious", "NoLendLease", "NoCapture", "PermanentDeath", "ImmuneToWinterDamage", "CanAttackShips", "CustomCost", "CustomManpowerCost", "CustomTurnProduction", "CustomUpkeepValue", "AIPurchaseChanceOverride"};
+constexpr std::string_view kOfferedMembers[] = {"Name",
+                                                "Type",
+                                                "FilterType",
+                                                "Country",
+                                                "CommanderTargets",
+                                                "AttackSound",
+                                                "MovementSound",
+                                                "AllowedRotation",
+                                                "ID",
+                                                "ProductionYear",
+                                                "ProductionMonth",
+                                                "MaxPurchaseTime",
+                                                "ProgressiveCost",
+                                                "MaxHP",
+                                                "SoftDamage",
+                                                "HardDamage",
+                                                "AirDamage",
+                                                "MaxAutonomy",
+                                                "MaxMP",
+                                                "Visibility",
+                                                "Range",
+                                                "Armour",
+                                                "MaxAmmo",
+                                                "CanCarryBombs",
+                                                "CanCarryDropTank",
+                                                "CanCarryRockets",
+                                                "CanCarryTorpedo",
+                                                "CanCarryABomb",
+                                                "HasBombs",
+                                                "HasRockets",
+                                                "HasDropTank",
+                                                "HasTorpedo",
+                                                "HasABomb",
+                                                "IsHorsed",
+                                                "IsMotorized",
+                                                "IsMechanized",
+                                                "IsEliteUnit",
+                                                "IsArmouredTrain",
+                                                "IsMountaineer",
+                                                "IsDropable",
+                                                "IsSubmarine",
+                                                "IsCarrier",
+                                                "IsCatapultPlane",
+                                                "IsDestroyer",
+                                                "CanCatapultPlanes",
+                                                "CanBeRefueledOnCarrier",
+                                                "IsRecon",
+                                                "IsCommander",
+                                                "IsSupplyShip",
+                                                "BuiltByEngineers",
+                                                "IsParatrooper",
+                                                "HasFlamethrower",
+                                                "IsPrototype",
+                                                "IsMine",
+                                                "IsRADAR",
+                                                "HasSonar",
+                                                "IsSupplyDepot",
+                                                "IsPartisans",
+                                                "IsMissile",
+                                                "IsLaunchSite",
+                                                "IsMineFlail",
+                                                "IsCavalry",
+                                                "IsPatrolBoat",
+                                                "IsConvoy",
+                                                "IsEngineers",
+                                                "TileBuilding",
+                                                "CoastalBattery",
+                                                "IsPontoonBridge",
+                                                "IsArmourObstacle",
+                                                "IsAmphibious",
+                                                "NoLendLease",
+                                                "NoCapture",
+                                                "PermanentDeath",
+                                                "ImmuneToWinterDamage",
+                                                "CanAttackShips",
+                                                "CustomCost",
+                                                "CustomManpowerCost",
+                                                "CustomTurnProduction",
+                                                "CustomUpkeepValue",
+                                                "AIPurchaseChanceOverride"};
 
-const Player& Buyer() { return *TurnState::currPlayer; }
+const Player& Buyer()
+{
+    return *TurnState::currPlayer;
+}
 
 bool SellsTo(const Player& p_seller, const Player& p_buyer)
 {
     if (MenuState::isEditor)
         return !p_seller.Country.isEmpty();
-    return !p_buyer.IsAtWarWith(p_seller) && (p_buyer.IsAlliedWith(p_seller) || p_seller.Faction == p_buyer.Faction ||
-                                              p_seller.Faction == Factions::kNeutral || p_buyer.Faction == Factions::kNeutral);
+    return !p_buyer.IsAtWarWith(p_seller) &&
+           (p_buyer.IsAlliedWith(p_seller) || p_seller.Faction == p_buyer.Faction ||
+            p_seller.Faction == Factions::kNeutral || p_buyer.Faction == Factions::kNeutral);
 }
 
 bool IsOfSameShipClass(const Unit& p_old, const Unit& p_new)
 {
     const auto isKept = [&](NameWord p_class) { return !p_old.NameHas(p_class) || p_new.NameHas(p_class); };
     return (!p_old.IsCarrier || p_new.IsCarrier) && (!p_old.IsDestroyer || p_new.IsDestroyer) &&
-           (!p_old.IsSubmarine || p_new.IsSubmarine) && (!p_old.IsPatrolBoat || p_new.IsPatrolBoat || p_new.IsDestroyer) &&
-           isKept(NameWord::LightCruiser) && isKept(NameWord::HeavyCruiser) && isKept(NameWord::Battleship);
+           (!p_old.IsSubmarine || p_new.IsSubmarine) &&
+           (!p_old.IsPatrolBoat || p_new.IsPatrolBoat || p_new.IsDestroyer) && isKept(NameWord::LightCruiser) &&
+           isKept(NameWord::HeavyCruiser) && isKept(NameWord::Battleship);
 }
 
 bool IsUpgradeFor(const Unit& p_old, const Unit& p_kind)

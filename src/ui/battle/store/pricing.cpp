@@ -10,7 +10,10 @@
 
 namespace {
 
-int ShareOf(int p_price, float p_share) { return RoundHalfEven(float(p_price) * p_share); }
+int ShareOf(int p_price, float p_share)
+{
+    return RoundHalfEven(float(p_price) * p_share);
+}
 
 // Each is a share of the same price, never of the running total.
 int PolicyAdjustments(const Unit& p_unit, int p_price)
@@ -65,4 +68,7 @@ void RefreshUnitCost(Unit& o_unit, bool p_isUpgrade)
     o_unit.Cost += PolicyAdjustments(o_unit, o_unit.Cost);
 }
 
-bool IsPaidInHQPoints(const Unit& p_unit) { return p_unit.IsCommander && PlayerSettings::GetInstance().Policies; }
+bool IsPaidInHQPoints(const Unit& p_unit)
+{
+    return p_unit.IsCommander && PlayerSettings::GetInstance().Policies;
+}

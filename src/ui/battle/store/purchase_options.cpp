@@ -16,15 +16,22 @@ using enum PurchaseOption::Group;
 constexpr int kMostLoadouts = 2;
 
 constexpr std::pair<QLatin1StringView, int> kMechanizationYears[] = {
-    {kNaziGermany, 1939}, {kUSA, 1940},     {kGreatBritain, 1941}, {kSovietUnion, 1942}, {kAustralia, 1942}, {kCanada, 1942},
-    {kNewZealand, 1942},  {kFrance, 1943},  {kJapan, 1943},        {kItaly, 1943},       {kHungary, 1943},   {kFinland, 1943},
-    {kRomania, 1943},     {kBulgaria, 1943}, {kChina, 1943},       {kSlovakia, 1943},    {kCroatia, 1943},
+    {kNaziGermany, 1939}, {kUSA, 1940},        {kGreatBritain, 1941}, {kSovietUnion, 1942}, {kAustralia, 1942},
+    {kCanada, 1942},      {kNewZealand, 1942}, {kFrance, 1943},       {kJapan, 1943},       {kItaly, 1943},
+    {kHungary, 1943},     {kFinland, 1943},    {kRomania, 1943},      {kBulgaria, 1943},    {kChina, 1943},
+    {kSlovakia, 1943},    {kCroatia, 1943},
 };
 constexpr int kLatestMechanizationYear = 1946;
 
-int Year() { return CurrentMap().Date.Year(); }
+int Year()
+{
+    return CurrentMap().Date.Year();
+}
 
-const QString& OurCountry() { return TurnState::currPlayer->Country; }
+const QString& OurCountry()
+{
+    return TurnState::currPlayer->Country;
+}
 
 bool IsLandForce(const Unit& p_unit)
 {
@@ -46,27 +53,35 @@ bool CanClimb(const Unit& p_unit)
 bool NeedsTransport(const Unit& p_unit)
 {
     const bool isSelfPropelledGun = (p_unit.IsFilterArtillery() || p_unit.IsFilterAntitank()) && p_unit.MaxMP >= 2;
-    return p_unit.MaxMP > 0 && !p_unit.IsCavalry && !p_unit.IsCommander && !p_unit.IsPlane() && !p_unit.IsFilterBoat() &&
-           p_unit.Armour <= 0 && !isSelfPropelledGun;
+    return p_unit.MaxMP > 0 && !p_unit.IsCavalry && !p_unit.IsCommander && !p_unit.IsPlane() &&
+           !p_unit.IsFilterBoat() && p_unit.Armour <= 0 && !isSelfPropelledGun;
 }
 
 bool CanBeHorsed(const Unit& p_unit)
 {
-    return NeedsTransport(p_unit) && Year() < 1980 && p_unit.HardDamage < 71 && (!p_unit.IsFilterInfantry() || Year() < 1700) &&
-           (!p_unit.IsFilterArtillery() || p_unit.SoftDamage < 21) && (p_unit.Range < 2 || Year() < 1936);
+    return NeedsTransport(p_unit) && Year() < 1980 && p_unit.HardDamage < 71 &&
+           (!p_unit.IsFilterInfantry() || Year() < 1700) && (!p_unit.IsFilterArtillery() || p_unit.SoftDamage < 21) &&
+           (p_unit.Range < 2 || Year() < 1936);
 }
 
-bool CanBeMotorized(const Unit& p_unit) { return NeedsTransport(p_unit) && Year() >= 1920; }
+bool CanBeMotorized(const Unit& p_unit)
+{
+    return NeedsTransport(p_unit) && Year() >= 1920;
+}
 
 bool CanBeMechanized(const Unit& p_unit)
 {
-    const auto entry = std::ranges::find_if(kMechanizationYears, [](const auto& p_entry) { return p_entry.first == OurCountry(); });
-    return NeedsTransport(p_unit) && Year() >= (entry == std::end(kMechanizationYears) ? kLatestMechanizationYear : entry->second);
+    const auto entry =
+        std::ranges::find_if(kMechanizationYears, [](const auto& p_entry) { return p_entry.first == OurCountry(); });
+    return NeedsTransport(p_unit) &&
+           Year() >= (entry == std::end(kMechanizationYears) ? kLatestMechanizationYear : entry->second);
 }
 
 bool IsRocketAvailable(const Unit& p_unit)
 {
-    return p_unit.CanCarryRockets && Year() > (OurCountry() == kSovietUnion ? 1941 : OurCountry() == kNaziGermany ? 1942 : 1943);
+    return p_unit.CanCarryRockets && Year() > (OurCountry() == kSovietUnion   ? 1941
+                                               : OurCountry() == kNaziGermany ? 1942
+                                                                              : 1943);
 }
 
 bool CanBePolitical(const Unit& p_unit)
@@ -75,7 +90,10 @@ bool CanBePolitical(const Unit& p_unit)
            (OurCountry() == kNaziGermany || OurCountry() == kSovietUnion);
 }
 
-template <bool Unit::*Capability> bool Has(const Unit& p_unit) { return p_unit.*Capability; }
+template <bool Unit::*Capability> bool Has(const Unit& p_unit)
+{
+    return p_unit.*Capability;
+}
 
 void FitNothing(Unit&, int) {}
 
@@ -170,7 +188,10 @@ void Switch(const PurchaseOption& p_option, Unit& o_unit)
 
 } // namespace
 
-std::span<const PurchaseOption> PurchaseOptions() { return kOptions; }
+std::span<const PurchaseOption> PurchaseOptions()
+{
+    return kOptions;
+}
 
 std::vector<const PurchaseOption*> OptionsOfferedFor(const Unit& p_unit, bool p_isUpgrade)
 {
@@ -205,7 +226,9 @@ QString PictureOf(const PurchaseOption& p_option, const Unit& p_unit)
 {
     QString name = p_option.pictureName;
     if (p_option.flag == &Unit::IsPoliticalUnit)
-        name = p_unit.Country != kNaziGermany ? "Guards" : PlayerSettings::GetInstance().CensoredGermany ? "Censored SS" : "SS";
+        name = p_unit.Country != kNaziGermany                  ? "Guards"
+               : PlayerSettings::GetInstance().CensoredGermany ? "Censored SS"
+                                                               : "SS";
     return "Store/Options/" + name + (p_unit.*p_option.flag ? " selected" : "");
 }
 

@@ -71,7 +71,8 @@ void StoreGO::OnShow()
     InterfaceState::isUIOpen = true;
     upgradeMode = _unitToUpgrade != nullptr;
     funds = Text("txt-funds") + ": " + QString::number(buyer.MoneyAmount);
-    highCommandPoints = PlayerSettings::GetInstance().Policies && !MenuState::isEditor ? DescribeHQPoints(buyer) : QString();
+    highCommandPoints =
+        PlayerSettings::GetInstance().Policies && !MenuState::isEditor ? DescribeHQPoints(buyer) : QString();
 
     _availableCountries = upgradeMode ? std::vector{buyer.Country} : ListSupplierCountries();
     QStringList names;
@@ -105,7 +106,10 @@ void StoreGO::OnLateFrame()
         CloseStorePanel();
 }
 
-bool StoreGO::IsOpenForOrders() const { return IsShown() && (MenuState::isEditor || MayGiveOrders()); }
+bool StoreGO::IsOpenForOrders() const
+{
+    return IsShown() && (MenuState::isEditor || MayGiveOrders());
+}
 
 void StoreGO::SelectCountryFilter(int p_country)
 {

@@ -19,11 +19,59 @@ namespace {
 
 constexpr float kEfficientModernizationShare = 0.75f;
 
-constexpr std::string_view kRefittedFigures[] = {"Name", "Armour", "Country", "FilterType", "SoftDamage", "HardDamage", "AirDamage", "AttackSound", "MovementSound", "AllowedRotation", "Range", "Visibility", "MaxAmmo", "CustomCost", "MaxAutonomy", "BaseMaxAutonomy", "MaxMP", "BaseMaxMP"};
+constexpr std::string_view kRefittedFigures[] = {
+    "Name",      "Armour",      "Country",       "FilterType",      "SoftDamage", "HardDamage",
+    "AirDamage", "AttackSound", "MovementSound", "AllowedRotation", "Range",      "Visibility",
+    "MaxAmmo",   "CustomCost",  "MaxAutonomy",   "BaseMaxAutonomy", "MaxMP",      "BaseMaxMP"};
 
-constexpr std::string_view kRefittedFlags[] = {"IsMotorized", "IsMechanized", "IsHorsed", "CanCarryABomb", "HasTorpedo", "IsArmouredTrain", "HasABomb", "HasFlamethrower", "CanCarryRockets", "HasRockets", "CanCarryBombs", "HasBombs", "CanCarryDropTank", "HasDropTank", "CanCarryTorpedo", "IsParatrooper", "IsEngineers", "IsAmphibious", "NoLendLease", "NoCapture", "PermanentDeath", "CanAttackShips", "ImmuneToWinterDamage", "IsMountaineer", "IsWinterSpecialized", "IsSupplyDepot", "IsSupplyShip", "IsPartisans", "IsLaunchSite", "IsMissile", "IsMineFlail", "IsCavalry", "IsRecon", "IsCatapultPlane", "CanCatapultPlanes", "CanBeRefueledOnCarrier", "IsPatrolBoat", "BuiltByEngineers", "IsPontoonBridge", "IsConvoy", "IsPoliticalUnit", "IsCoreUnit", "IsEliteUnit"};
+constexpr std::string_view kRefittedFlags[] = {"IsMotorized",
+                                               "IsMechanized",
+                                               "IsHorsed",
+                                               "CanCarryABomb",
+                                               "HasTorpedo",
+                                               "IsArmouredTrain",
+                                               "HasABomb",
+                                               "HasFlamethrower",
+                                               "CanCarryRockets",
+                                               "HasRockets",
+                                               "CanCarryBombs",
+                                               "HasBombs",
+                                               "CanCarryDropTank",
+                                               "HasDropTank",
+                                               "CanCarryTorpedo",
+                                               "IsParatrooper",
+                                               "IsEngineers",
+                                               "IsAmphibious",
+                                               "NoLendLease",
+                                               "NoCapture",
+                                               "PermanentDeath",
+                                               "CanAttackShips",
+                                               "ImmuneToWinterDamage",
+                                               "IsMountaineer",
+                                               "IsWinterSpecialized",
+                                               "IsSupplyDepot",
+                                               "IsSupplyShip",
+                                               "IsPartisans",
+                                               "IsLaunchSite",
+                                               "IsMissile",
+                                               "IsMineFlail",
+                                               "IsCavalry",
+                                               "IsRecon",
+                                               "IsCatapultPlane",
+                                               "CanCatapultPlanes",
+                                               "CanBeRefueledOnCarrier",
+                                               "IsPatrolBoat",
+                                               "BuiltByEngineers",
+                                               "IsPontoonBridge",
+                                               "IsConvoy",
+                                               "IsPoliticalUnit",
+                                               "IsCoreUnit",
+                                               "IsEliteUnit"};
 
-Player& Us() { return *TurnState::currPlayer; }
+Player& Us()
+{
+    return *TurnState::currPlayer;
+}
 
 // The key of the refusal, or null if it can be refitted where it is.
 const char* CheckWorkshop(const Unit& p_old, const Unit& p_new)
@@ -43,7 +91,8 @@ const char* CheckWorkshop(const Unit& p_old, const Unit& p_new)
         return nullptr;
     if (IsHeavyEquipment(p_new))
         return "info-cannot upgrade heavy";
-    const bool hasWorkshop = p_new.NameHas(ExactWord::Garrison) ? isNear(Town, Village, Harbour) : isNear(Town, BigHarbour);
+    const bool hasWorkshop =
+        p_new.NameHas(ExactWord::Garrison) ? isNear(Town, Village, Harbour) : isNear(Town, BigHarbour);
     return hasWorkshop ? nullptr : "info-cannot upgrade regular";
 }
 
@@ -51,7 +100,9 @@ QString HistoryEntry(const Unit& p_old, const Unit& p_new)
 {
     if (p_old.Name != p_new.Name)
         return Text(p_new.Cost > p_old.Cost ? "history-upgraded to" : "history-downgraded to") + p_new.Name;
-    return Text(p_new.Cost == p_old.Cost ? "history-updated" : p_new.Cost > p_old.Cost ? "history-upgraded" : "history-downgraded");
+    return Text(p_new.Cost == p_old.Cost  ? "history-updated"
+                : p_new.Cost > p_old.Cost ? "history-upgraded"
+                                          : "history-downgraded");
 }
 
 // As it would come from the factory, for the time that the refit takes.
@@ -148,7 +199,9 @@ int UpgradePrice(Unit& o_old, const Unit& p_new)
     RefreshUnitCost(o_old, true);
     o_old.CalculateAndSetManpowerCost();
     const int price = p_new.Cost - o_old.Cost;
-    return price > 0 && Us().HasActivePolicy(Policies::Efficient_modernization) ? Truncate(float(price) * kEfficientModernizationShare) : price;
+    return price > 0 && Us().HasActivePolicy(Policies::Efficient_modernization)
+               ? Truncate(float(price) * kEfficientModernizationShare)
+               : price;
 }
 
 bool CheckUpgrade(Unit& o_old, const Unit& p_new)
@@ -159,7 +212,8 @@ bool CheckUpgrade(Unit& o_old, const Unit& p_new)
     const char* refusal = CheckWorkshop(o_old, p_new);
     if (price > Us().MoneyAmount)
         refusal = "error-upgrade not enough money";
-    else if (PlayerSettings::GetInstance().Manpower && Us().GetAvailableManpower() < p_new.manpowerCost - o_old.manpowerCost)
+    else if (PlayerSettings::GetInstance().Manpower &&
+             Us().GetAvailableManpower() < p_new.manpowerCost - o_old.manpowerCost)
         refusal = "error-upgrade not enough manpower";
     if (refusal)
         Toast(refusal);
@@ -188,7 +242,8 @@ void UpgradeUnit(const std::shared_ptr<Unit>& p_unit, const Unit& p_new, const U
 
     Us().RemoveManpower(manpower, false);
     Us().RemoveMoney(price, true);
-    if (Player* maker = GameData::GetInstance().FindPlayerByCountry(unit.Country); maker && unit.Country != Us().Country)
+    if (Player* maker = GameData::GetInstance().FindPlayerByCountry(unit.Country);
+        maker && unit.Country != Us().Country)
         PayLendLease(*maker, unit);
     unit.Cost = p_new.Cost;
 

@@ -1,0 +1,185 @@
+#include "battlefield/board_scene.h"
+#include "content/official_content.h"
+#include "engine/scenes.h"
+#include "model/notification.h"
+#include "model/unit.h"
+#include "support/battle_test.h"
+#include "support/mirror_check.h"
+#include "ui/battle/reserve/reserve_panel.h"
+#include "ui/battle/store/store.h"
+#include "ui/battle/ui_manager.h"
+#include "ui/confirmation.h"
+#include "ui/panels/diplomacy.h"
+#include "ui/panels/notification_texts.h"
+#include "ui/panels/notifications.h"
+#include "ui/panels/order_of_battle.h"
+#include "ui/panels/policies_panel.h"
+#include "ui/panels/research.h"
+#include "ui/scenes.h"
+
+namespace {
+// Germany, with Italy for an ally, against Poland; Hungary stands aside.
+class StaffPanels : public BattleTest {
+protected:
+    StaffPanels()
+    {
+        StaticClass::InstallBaseContent();
+        italy = &AddSide(Countries::kItaly, Factions::kAxis);
+        hungary = &AddSide(Countries::kHungary, Factions::kNeutral);
+        DrawMap({"C.......C", ".........", ".........", ".........", "C.......C"}).Date = DateTime(1941, 6, 1);
+        GiveVP(*germany, 0, 4);
+        GiveVP(*poland, 8, 4);
+        GiveVP(*italy, 0, 0);
+        GiveVP(*hungary, 8, 0);
+        AddUnit(*poland, 8, 4);
+        germany->MoneyAmount = 5000;
+        rules.Manpower = rules.Upkeep = rules.TechTree = rules.ProductionTakesTime = false;
+    }
+
+    void BuildScene() override
+    {
+        CreateSharedObjects();
+        CreateBoardScene(CreateBattlePanels);
+    }
+
+    static void Agree() { Confirmation::instance->Yes(); }
+
+    Player* italy;
+    Player* hungary;
+};
+
+TEST_F(StaffPanels, APurchaseIsPaidForAndDeployedFromTheReserve)
+{
+    StartBattle();
+    StoreGO& store = *StoreGO::instance;
+    UIManager::instance->OpenStorePanel();
+    const int price = store.catalogue[0].price;
+    const int funds = germany->MoneyAmount;
+    store.AddToBasket(0);
+    store.DuplicateBasketUnit(0);
+
+    germany->MoneyAmount = 2 * price - 1;
+    store.Buy();
+    EXPECT_TRUE(germany->ListOfUnits.empty());
+
+    germany->MoneyAmount = funds;
+    store.Buy();
+    ASSERT_EQ(germany->ListOfUnits.size(), 2u);
+    EXPECT_EQ(germany->MoneyAmount, funds - 2 * price);
+
+    ReservePanelGO& reserve = *ReservePanelGO::instance;
+    ASSERT_TRUE(reserve.IsShown());
+    reserve.GetUnit(reserve.units[0].id);
+    Settle();
+    Click(0, 4);
+    EXPECT_TRUE(At(0, 4).GroundUnit);
+    ExpectSoundGame();
+}
+
+TEST_F(StaffPanels, ResearchTakesAPointAndCancellingGivesItBack)
+{
+    rules.TechTree = true;
+    StartBattle();
+    germany->NumberOfAvailableResearchPoints = 1;
+    TechTreeGO& tree = *TechTreeGO::instance;
+    tree.ManageTechTreePanel();
+    tree.SelectFilter(1);
+
+    QStringList open;
+    for (int year = 0; tree.years.Has(year); ++year)
+        for (const QVariant& kind : tree.years[year].kinds)
+            if (!kind.value<ResearchSlot>().isResearched)
+                open << kind.value<ResearchSlot>().name;
+    ASSERT_GT(open.size(), 2);
+
+    tree.SelectResearch(open.last());
+    EXPECT_TRUE(germany->CurrentUnitsResearch.empty()) << "The older kinds come first";
+    tree.SelectResearch(open.first());
+    EXPECT_EQ(germany->NumberOfAvailableResearchPoints, 0);
+    tree.SelectResearch(open.first());
+    EXPECT_EQ(germany->NumberOfAvailableResearchPoints, 1);
+    EXPECT_TRUE(germany->CurrentUnitsResearch.empty());
+}
+
+TEST_F(StaffPanels, OnlyMoneyThatIsThereCanBeSent)
+{
+    StartBattle();
+    UIManager::instance->ManageDiplomacyPanel();
+    const int ours = germany->MoneyAmount;
+    const int theirs = italy->MoneyAmount;
+    for (const char* amount : {"-5", "0", "much", "999999", "99999999999"})
+        DiplomacyGO::instance->SendMoney(italy->Name, amount);
+    EXPECT_EQ(germany->MoneyAmount, ours);
+
+    DiplomacyGO::instance->SendMoney(italy->Name, "300");
+    EXPECT_EQ(germany->MoneyAmount, ours - 300);
+    EXPECT_EQ(italy->MoneyAmount, theirs + 300);
+}
+
+TEST_F(StaffPanels, WarsAndAlliancesChangeOnlyWhileThePanelAsks)
+{
+    StartBattle();
+    DiplomacyGO& diplomacy = *DiplomacyGO::instance;
+    diplomacy.SetShown(true);
+    ASSERT_FALSE(germany->IsAtWarWith(*hungary));
+    diplomacy.ManageRelations(hungary->Name);
+    diplomacy.ClosePanel();
+    Agree();
+    EXPECT_FALSE(germany->IsAtWarWith(*hungary));
+
+    diplomacy.SetShown(true);
+    diplomacy.ManageRelations(hungary->Name);
+    Agree();
+    EXPECT_TRUE(germany->IsAtWarWith(*hungary));
+    EXPECT_TRUE(hungary->IsAtWarWith(*germany));
+
+    diplomacy.KickFromFaction(italy->Name);
+    EXPECT_FALSE(diplomacy.sides[2].isAlly);
+}
+
+TEST_F(StaffPanels, AnInvitationWaitsForItsReaderWhoMayAcceptIt)
+{
+    StartBattle();
+    DiplomacyGO::instance->SetShown(true);
+    DiplomacyGO::instance->InviteToAlliance(hungary->Name);
+    DiplomacyGO::instance->ClosePanel();
+    NotificationManager& news = *NotificationManager::instance;
+    EXPECT_FALSE(news.buttons.Has(0));
+
+    for (int turn = 0; turn < 3; ++turn)
+        EndTurn();
+    ASSERT_EQ(Turns::currPlayer, hungary);
+    ASSERT_TRUE(news.buttons.Has(0));
+    news.Follow(0);
+    Agree();
+    EXPECT_EQ(hungary->Faction, Factions::kAxis);
+}
+
+TEST_F(StaffPanels, AGuestKeepsInStepWithTheStaffsOrders)
+{
+    rules.Policies = true;
+    AddUnit(*germany, 1, 3);
+    MirrorCheck mirror;
+    StartBattle();
+    germany->HighCommandPoints = 100;
+    mirror.StartRecording();
+
+    DiplomacyGO::instance->SetShown(true);
+    DiplomacyGO::instance->SendMoney(italy->Name, "100");
+    PoliciesGO& policies = *PoliciesGO::instance;
+    policies.ManagePoliciesPanel();
+    policies.ClickOnPolicy(policies.policies[1].type);
+    Agree();
+    EXPECT_TRUE(policies.policies[1].isActive);
+    policies.ClosePoliciesPanel();
+
+    OrderOfBattleGO::instance->TransferUnit(germany->ListOfUnits[0]->shared_from_this(), *italy);
+    EXPECT_TRUE(germany->ListOfUnits.empty());
+    EXPECT_EQ(At(1, 3).GroundUnit->OwnerPlayer, italy);
+
+    UIManager::instance->OpenStorePanel();
+    StoreGO::instance->AddToBasket(0);
+    StoreGO::instance->Buy();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+} // namespace
