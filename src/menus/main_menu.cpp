@@ -78,9 +78,9 @@ void MainMenu::OnCreate()
             links.Append({link.tooltipKey, link.iconName, link.address});
     ForgetLastGame();
 
+    Attempt(CreateAllDirectories);
     Attempt(PlayerSettings::Load);
     DisplayDevice::Current().SetVsync(PlayerSettings::GetInstance().VsyncValue);
-    Attempt(CreateAllDirectories);
     StaticClass::GenerateListOfCountries();
     WriteAllFilesToDisk();
     isTablet = StaticClass::IsTablet();

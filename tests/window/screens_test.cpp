@@ -81,6 +81,8 @@ TEST_F(ScreensTest, AScenarioIsStartedStaffedSavedAndContinued)
     Click("openScenarios");
     Click("file.Poland 1939");
     FastForward(1);
+    Click("side.0.player");
+    Click("side.0.first");
     Click("scenarios.start");
     AwaitBattle();
     Player& us = *TurnState::currPlayer;
