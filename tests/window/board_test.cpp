@@ -2,6 +2,7 @@
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/game_checks.h"
 #include "battlefield/map_go.h"
+#include "battlefield/scenery/board_markers.h"
 #include "content/databases.h"
 #include "content/official_content.h"
 #include "content/unit_instancing.h"
@@ -99,6 +100,7 @@ protected:
         p_point(PixelOf(kNextToThem));
         FastForward(kCalmSeconds);
         ASSERT_TRUE(Hex(kNextToThem).groundUnitGO);
+        Screenshot("board-target");
         const Unit& enemy = *Hex(kTheirs).tile->GroundUnit;
         p_point(PixelOf(kTheirs));
         EXPECT_LT(enemy.CurrHP, enemy.MaxHP);
@@ -242,11 +244,19 @@ TEST_F(BoardOnScreen, ARealMapHasNoSeamsAtAnyZoom)
     const auto& army = TurnState::currPlayer->ListOfUnits;
     UnitGO& counter = *(*std::ranges::find_if(army, &Unit::IsTank))->unitGO;
     Camera().SetPosition(counter.tileGO->position);
+    PlayerSettings::GetInstance().ShowUnitMovePath = true;
     counter.SelectUnit(false);
     Settle();
     const Tile& goal = *counter.listOfpotentialTiles.back()->tile;
     Hover(PixelOf({goal.PosX, goal.PosY}));
+    EXPECT_FALSE(MapGO::unitMovePath.empty());
+    counter.unit->Waypoints.push_back({goal.PosX + 2, goal.PosY + 3});
+    BoardMarkers::ShowWaypoints({counter.unit.get()});
+    BoardMarkers::ToggleBuildingIcons();
+    emit BoardEvents::Get().EffectPlays(BoardEffect::Explosion, *counter.listOfpotentialTiles.front());
     Grab();
+    Screenshot("board-orders");
+    BoardMarkers::ToggleBuildingIcons();
     InspectAtEverySize("board");
 
     for (const float size : {11.0f, 47.0f, CameraGO::maxZoom}) {

@@ -17,7 +17,7 @@ inline constexpr Color kRed{226, 62, 48};
 inline constexpr Color kGreen{96, 200, 88};
 inline constexpr Color kBlue{0, 178, 255};
 inline constexpr Color kAmber{240, 180, 50};
-inline constexpr Color kFog{150, 153, 166};
+inline constexpr Color kFog{164, 167, 182};
 } // namespace Ink
 
 constexpr Color Faded(Color p_colour, float p_opacity)

@@ -3,6 +3,7 @@
 #include "engine/handle.h"
 
 #include <QQuickItem>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class BoardPainter;
 

@@ -1,5 +1,7 @@
 #include "battlefield/view/counter_face.h"
 
+#include <QDir>
+
 namespace {
 constexpr float kSidePerScale = 11.6f;
 
@@ -56,7 +58,15 @@ private:
     {
         const float width = _face.isSymbol ? (_face.isRound ? 58 : 64) : 88;
         _canvas.Draw(_canvas.sprites.Picture(_look.picture, QStringLiteral("Units/Null")), At({50, 45}), width * _unit,
-                     _tint, {_look.pictureDegrees, _look.isMirrored});
+                     _tint, Facing());
+    }
+
+    // Mods draw their units facing west, and ours face east. A symbol never turns.
+    Pose Facing() const
+    {
+        if (_face.isSymbol)
+            return {};
+        return {_look.pictureDegrees, _look.isMirrored == QDir::isAbsolutePath(_look.picture)};
     }
 
     void DrawHealthBar()

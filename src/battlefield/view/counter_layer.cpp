@@ -12,7 +12,7 @@ constexpr float kRevealScale = 2.7f;
 constexpr float kFallSeconds = 0.75f;
 constexpr float kRingSeconds = 0.1f;
 constexpr float kRingFadeSeconds = 0.06f;
-constexpr float kRingSize = 6.3f;
+constexpr float kRingSize = 6.2f;
 constexpr float kEnlargedRing = 3;
 constexpr Color kContrastRing{35, 180, 14};
 } // namespace
@@ -108,7 +108,6 @@ void CounterLayer::Draw(Canvas& o_canvas)
 {
     if (!MapGO::areUnitsShown)
         return;
-    DrawRing(o_canvas);
     const Slot* selected = nullptr;
     for (const Slot& slot : _slots) {
         if (!o_canvas.View().Shows(slot.position, 2 * kHexWidth))
@@ -118,6 +117,7 @@ void CounterLayer::Draw(Canvas& o_canvas)
         else
             DrawPiece(o_canvas, slot);
     }
+    DrawRing(o_canvas);
     if (selected)
         DrawPiece(o_canvas, *selected);
 }
@@ -161,7 +161,7 @@ void CounterLayer::DrawRing(Canvas& o_canvas)
             return;
         _ring.position = counter->tileGO->position;
         _ring.colour =
-            hasMoreContrast || counter->tileGO->tile->Season == Seasons::kWinter ? kContrastRing : Ink::kBrass;
+            hasMoreContrast || counter->tileGO->tile->Season == Seasons::kWinter ? kContrastRing : Ink::kWhite;
     }
     if (elapsed < kRingSeconds)
         o_canvas.KeepAnimating();

@@ -34,7 +34,7 @@ constexpr TextStyle kTextStyles[] = {
     {FloatingText::Gain, {0, 3}, Ink::kGreen, 1.8f, 2, 0, 0.5f},
     {FloatingText::Ambush, {0, 5}, kDamageInk, 2, 2, 0, 0.5f},
     {FloatingText::ScorchedEarth, {0, 5}, Ink::kAmber, 1.8f, 2, 0, 0.5f},
-    {FloatingText::Experience, {}, Ink::kBrass, 1.2f, 3.5f, 2.5f, 0, true, "UI/Icons/experience"},
+    {FloatingText::Experience, {-0.5f, -2.5f}, Ink::kBrass, 1.2f, 3.5f, 2.5f, 0, true, "UI/Icons/experience"},
     {FloatingText::LevelUp, {2, 0}, Ink::kWhite, 2.4f, 2, 3, 0.4f, true},
     {FloatingText::AmmoLoss, {2.5f, 1}, Ink::kAmber, 1.1f, 2, 0, 0.35f, true, "UI/Icons/ammo"},
     {FloatingText::FuelLoss, {2.5f, 0}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/fuel"},

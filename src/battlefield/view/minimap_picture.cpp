@@ -85,7 +85,7 @@ void MinimapPicture::PaintHex(const TileGO& p_hex)
     if (tile.terrainOwner && tile.enumType != TileTypes::SEA)
         colour = Mixed(colour, _colours->Of(*tile.terrainOwner).value_or(colour), 0.25f);
     if (p_hex.isInFogOfWar)
-        colour = Mixed(colour, Ink::kCharcoal, 0.38f);
+        colour = Mixed(colour, Ink::kCharcoal, 0.28f);
 
     const int top = (MapGO::instance->hexes.SizeY() - 1 - tile.PosY) * _brick + (tile.PosX % 2) * _brick / 2;
     for (int y = top; y < top + _brick; ++y)

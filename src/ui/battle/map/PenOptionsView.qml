@@ -39,7 +39,7 @@ ColumnLayout {
     RowLayout {
         spacing: Theme.smallGap
 
-        Label { Layout.fillWidth: true; text: qsTrId("txt-pen width") }
+        Label { Layout.fillWidth: true; Layout.leftMargin: Theme.gap; text: qsTrId("txt-pen width") }
         IconButton { objectName: "pen.thinner"; iconName: "minus"; onClicked: DrawingManager.DecreaseWidth() }
         Label { text: DrawingManager.widthText; font: Theme.figureFont }
         IconButton { objectName: "pen.thicker"; iconName: "plus"; onClicked: DrawingManager.IncreaseWidth() }

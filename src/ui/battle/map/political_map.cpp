@@ -3,7 +3,7 @@
 #include "engine/numerics.h"
 
 namespace {
-constexpr float kUsualOpacity = 0.55f;
+constexpr float kUsualOpacity = 0.45f;
 }
 
 void PoliticalMap::OnCreate()
