@@ -21,7 +21,7 @@ SideSheet {
 
         model: ChatBox.lines
         spacing: Theme.smallGap
-        onCountChanged: Qt.callLater(positionViewAtEnd)
+        onCountChanged: positionViewAtEnd()
 
         delegate: Paragraph {
             required property string modelData

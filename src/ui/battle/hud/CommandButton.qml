@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Salient
 
 // Opens one of the staff's panels: an icon over its name.

@@ -18,11 +18,14 @@ Modal {
         onClicked: UIManager.ManageSoundPanel()
     }
 
-    RowLayout {
-        spacing: Theme.padding
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: choices.implicitHeight
 
         ColumnLayout {
-            Layout.preferredWidth: Theme.px(300)
+            id: choices
+
+            width: UIManager.isSoundPanelOpen ? parent.width / 2 - Theme.padding : parent.width
             spacing: Theme.compact ? Theme.smallGap : Theme.gap
 
             Button {
@@ -78,11 +81,14 @@ Modal {
             }
         }
         Divider {
+            anchors.centerIn: parent
+            height: parent.height
             visible: UIManager.isSoundPanelOpen
-            vertical: true
         }
         SoundPanelView {
-            Layout.preferredWidth: Theme.px(300)
+            anchors.right: parent.right
+            width: choices.width
+            height: parent.height
             visible: UIManager.isSoundPanelOpen
         }
     }

@@ -34,7 +34,7 @@ Repeater {
                 }
                 Icon {
                     visible: window.row.flag2 !== ""
-                    name: "diplomacy"
+                    name: "swap"
                     size: Theme.px(32)
                     tint: Theme.brass
                 }

@@ -1,5 +1,6 @@
 #include "battlefield/board_events.h"
 #include "battlefield/map_go.h"
+#include "battlefield/pointer/board_pointer.h"
 #include "engine/input.h"
 #include "model/helpers.h"
 #include "model/player.h"
@@ -23,6 +24,15 @@ void FocusOnSelectedUnit(UIManager&)
         emit BoardEvents::Get().CameraGlideRequested(MapGO::selectedUnitGO->tileGO->position, kFocusSeconds);
 }
 
+// The board gives this key to the counter under the pointer, which must not take it twice.
+void PutSelectedUnitToSleep(UIManager& p_ui)
+{
+    const UnitGO* selected = MapGO::selectedUnitGO;
+    const bool isBoardListening = !InterfaceState::isUIOpen && !Input::IsPointerOverInterface();
+    if (selected && !(isBoardListening && BoardPointer::instance->HoveredHex() == selected->tileGO))
+        p_ui.ManageUnitSleep();
+}
+
 template <UnitOrder kOrder> void Resupply(UIManager& p_ui)
 {
     p_ui.Resupply(kOrder);
@@ -44,7 +54,7 @@ const Shortcut kShortcuts[] = {
     {{&PlayerSettings::Undo}, &UIManager::Undo},
     {{&PlayerSettings::Quicksave}, &UIManager::QuickSave},
     {{&PlayerSettings::HideAllUnits}, &UIManager::SHowHideAllUnitsButton},
-    {{&PlayerSettings::PutUnitToSleep}, &UIManager::ManageUnitSleep},
+    {{&PlayerSettings::PutUnitToSleep}, PutSelectedUnitToSleep},
     {{&PlayerSettings::NextUnit, &PlayerSettings::NextUnitGround, &PlayerSettings::NextUnitAir,
       &PlayerSettings::NextUnitNaval},
      &UIManager::NextUnit},

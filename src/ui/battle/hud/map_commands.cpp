@@ -51,10 +51,10 @@ void PointOut(TileGO& p_hex, float p_glideSeconds)
 // The air or ground view follows the selection, but leaves the selected hex as it finds it.
 void BringForward(UnitGO& p_counter)
 {
+    p_counter.SelectUnit(true);
     if (UnitGO* other = p_counter.unit->IsPlane() ? p_counter.tileGO->groundUnitGO : p_counter.tileGO->airUnitGO)
         other->SetShown(false);
     p_counter.SetShown(true);
-    p_counter.SelectUnit(true);
     PointOut(*p_counter.tileGO, kCyclingGlideSeconds);
 }
 } // namespace
