@@ -79,8 +79,19 @@ void Adopt(PlayerSettings& p_stored)
     settings.savedUsername = settings.Username;
 }
 
-void Apply(const PlayerSettings& p_settings)
+void ReadOrCreateFile()
 {
+    if (const std::shared_ptr<PlayerSettings> stored = ReadSettingsFile()) {
+        Adopt(*stored);
+    } else {
+        PlayerSettings::ResetValuesToDefault();
+        PlayerSettings::Save();
+    }
+}
+
+void RepairAndApply(PlayerSettings& p_settings)
+{
+    RepairSettings(p_settings);
     DisplayDevice& display = DisplayDevice::Current();
     display.SetResolution(p_settings.WindowSize(), p_settings.Fullscreen);
     display.SetAntiAliasing(p_settings.AntiAliasing);
@@ -97,15 +108,15 @@ QString PlayerSettings::FilePath()
 
 void PlayerSettings::Load()
 {
-    const std::shared_ptr<PlayerSettings> stored = ReadSettingsFile();
-    if (stored) {
-        Adopt(*stored);
-    } else {
+    try {
+        ReadOrCreateFile();
+    } catch (const Error&) {
+        // The player is told of a data folder that cannot be written, and plays on with the defaults.
         ResetValuesToDefault();
-        Save();
+        RepairAndApply(GetInstance());
+        throw;
     }
-    RepairSettings(GetInstance());
-    Apply(GetInstance());
+    RepairAndApply(GetInstance());
 }
 
 void PlayerSettings::Save()
@@ -116,6 +127,7 @@ void PlayerSettings::Save()
     if (MenuState::gameSettingsBackup.isBackup)
         written.SetRules(MenuState::gameSettingsBackup);
 
+    Files::MakeFolder(Files::DataFolder()); // At the very first start nothing else has made it yet.
     WriteObjectFile(FilePath(), written);
     ForgetFormerAccount(GetInstance());
     StorePassword(GetInstance());

@@ -1,3 +1,4 @@
+#include "engine/error.h"
 #include "engine/files.h"
 #include "model/game_data.h"
 #include "model/menu_state.h"
@@ -38,6 +39,7 @@ protected:
 
 TEST_F(PlayerSettingsTest, ChoicesSurviveARestartButTheWindowSizeOnlyAReturnToTheMenu)
 {
+    QDir(Files::DataFolder()).removeRecursively();
     Restart();
     EXPECT_TRUE(QFile::exists(PlayerSettings::FilePath()));
     EXPECT_EQ(PlayerSettings::KeyBindingNames().size(), 59u);
@@ -80,6 +82,15 @@ TEST_F(PlayerSettingsTest, ADamagedFileIsMovedAsideForAFirstStart)
     EXPECT_EQ(settings.DifficultyLevel, Difficulty::kNormal);
     EXPECT_TRUE(ReadObjectFile(PlayerSettings::FilePath()).Holds<PlayerSettings>());
     EXPECT_EQ(QDir(Files::DataFolder()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(PlayerSettingsTest, AnUnwritableDataFolderIsReportedAndLeavesUsableSettings)
+{
+    QDir(Files::DataFolder()).removeRecursively();
+    Files::WriteIfChanged(Files::DataFolder(), "a file in the folder's place");
+    EXPECT_THROW(Restart(), Error);
+    EXPECT_EQ(settings.DifficultyLevel, Difficulty::kNormal);
+    EXPECT_FALSE(settings.ListOfMods.IsNull());
 }
 
 TEST_F(PlayerSettingsTest, AResetKeepsTheAccountAndTheMods)
