@@ -6,6 +6,7 @@
 #include "model/unit.h"
 #include "support/engine_test.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <set>
@@ -80,6 +81,19 @@ TEST(WholeGames, TheComputerUsesEveryArmAndRunsItsCountry)
     EXPECT_EQ(report.violations.join('\n'), "");
     EXPECT_THAT(deeds.seen,
                 testing::UnorderedElementsAre("deploys", "researches", "picks policies", "flies", "sails", "lands"));
+}
+
+TEST(WholeGames, EveryBuiltInScenarioPlaysARound)
+{
+    QDirIterator files(BuiltIn::Path("scenarios"), {"*.sav"}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    while (files.hasNext()) {
+        Autoplay game(1);
+        game.Load(files.next());
+        const GameReport report = game.Play(1);
+        EXPECT_EQ(report.violations.join('\n'), "") << qPrintable(files.fileName());
+        EXPECT_EQ(report.rounds, 1) << qPrintable(files.fileName());
+    }
 }
 
 TEST(WholeGames, OneSeedGivesOneGame)

@@ -1,0 +1,124 @@
+#include "engine/files.h"
+#include "engine/scenes.h"
+#include "menus/campaign_choice.h"
+#include "menus/generator_panel.h"
+#include "menus/main_menu.h"
+#include "menus/saves_panel.h"
+#include "menus/scenario_files.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/player_settings.h"
+#include "support/model_test.h"
+#include "ui/scenes.h"
+#include "ui/toasts.h"
+
+#include <QFile>
+
+namespace {
+class Menus : public ModelTest {
+protected:
+    static void StartApplication()
+    {
+        RegisterScenes();
+        EnterScene(SceneNames::kMainMenu);
+    }
+
+    template <class T> static T& Open()
+    {
+        T* panel = Scenes::Create<T>();
+        panel->SetShown(true);
+        return *panel;
+    }
+
+    static int CountToasts() { return Toasts::instance->rows.Count(); }
+    static QString SavePath(const QString& p_name) { return Files::DataPath(kSavesFolder) + u'/' + p_name + ".sav"; }
+    static bool BattleBegins()
+    {
+        return Scheduler::RunUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 5);
+    }
+};
+
+TEST_F(Menus, TheFirstStartMakesItsOwnDataFolder)
+{
+    QDir(Files::DataPath("")).removeRecursively();
+    StartApplication();
+    EXPECT_EQ(CountToasts(), 0);
+    EXPECT_TRUE(QFile::exists(PlayerSettings::FilePath()));
+    EXPECT_TRUE(QFile::exists(Files::DataPath(kStandaloneFolder) + "/_Tutorial.sav"));
+    EXPECT_FALSE(MainMenu::instance->canContinue);
+}
+
+TEST_F(Menus, ACampaignStartsOnlyFromACellThatHasAScenario)
+{
+    StartApplication();
+    CampaignGO& campaigns = Open<CampaignGO>();
+    const auto choose = [&](const char* p_front, const char* p_year) {
+        campaigns.SelectCountry_Toggle("Nazi Germany");
+        campaigns.SelectFront_Toggle(p_front);
+        campaigns.SelectDate_Toggle(p_year);
+    };
+    choose("Eastern", "1941");
+    EXPECT_TRUE(campaigns.canStart);
+    choose("Western", "1945");
+    EXPECT_FALSE(campaigns.canStart);
+
+    choose("Eastern", "1941");
+    campaigns.StartNewCampaign();
+    ASSERT_TRUE(BattleBegins());
+    EXPECT_TRUE(CurrentMap().IsCampaign);
+}
+
+TEST_F(Menus, ADamagedSaveIsReportedAndARenameOverwritesNothing)
+{
+    StartApplication();
+    Files::Write(SavePath("one"), "not a game");
+    Files::Write(SavePath("two"), "nor this");
+    LoadGO& saves = Open<LoadGO>();
+    ASSERT_TRUE(Scheduler::RunUntil([&] { return saves.files.Count() == 2; }, 5));
+    saves.SetSaveChoice(saves.files[0].text == "one" ? 0 : 1);
+
+    saves.Load();
+    EXPECT_EQ(CountToasts(), 1);
+    EXPECT_FALSE(BattleBegins());
+
+    for (const char* name : {"two", "../outside", " "}) {
+        saves.SetName(name);
+        saves.RenameSave();
+        EXPECT_TRUE(QFile::exists(SavePath("one"))) << name;
+    }
+    saves.SetName("three");
+    saves.RenameSave();
+    EXPECT_EQ(saves.selectedPath(), SavePath("three"));
+    saves.DeleteSave();
+    ASSERT_EQ(saves.files.Count(), 1);
+    EXPECT_EQ(saves.files[0].text, "two");
+}
+
+TEST_F(Menus, TheGeneratorStartsNothingUntilItsInputsAreSound)
+{
+    constexpr int kWidth = 0, kDaysPerTurn = 2;
+    StartApplication();
+    MapGeneratorGO& generator = Open<MapGeneratorGO>();
+    const auto isRefused = [&] {
+        generator.StartGeneratingTheMap();
+        return !GameData::GetInstance().map;
+    };
+
+    generator.ChangeAmountOfPlayers("500");
+    EXPECT_EQ(generator.sides.Count(), 42);
+    generator.ChangeAmountOfPlayers("3");
+    EXPECT_TRUE(isRefused()) << "Nobody plays first";
+    generator.SetPlaysFirstForPlayer(1);
+    EXPECT_TRUE(isRefused()) << "Nobody has a country";
+    generator.SetRandomCountryForAll();
+    generator.ChangeNumber(kWidth, "4");
+    EXPECT_TRUE(isRefused());
+    generator.ChangeNumber(kWidth, "20");
+    generator.ChangeNumber(kDaysPerTurn, "");
+    EXPECT_TRUE(isRefused());
+    generator.ChangeNumber(kDaysPerTurn, "7");
+    EXPECT_FALSE(isRefused());
+    ASSERT_TRUE(BattleBegins());
+    EXPECT_EQ(CurrentMap().SizeX, 20);
+}
+} // namespace
