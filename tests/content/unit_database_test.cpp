@@ -115,6 +115,7 @@ TEST(UnitDatabase, KindsAreUniqueAndWellFormed)
         EXPECT_LE(kind->ProductionYear, std::min<int>(kind->EndUseYear, 1945));
         EXPECT_GT(kind->Cost, 0);
         EXPECT_EQ(kind->IsCommander, !kind->CommanderTargets.isEmpty());
+        EXPECT_TRUE(kind->IsFilterBoat() || !kind->NameHas(NameWord::Cruiser)) << "the word makes it give flak support";
 
         const bool isArmed = kind->SoftDamage + kind->HardDamage + kind->AirDamage > 0;
         EXPECT_TRUE(!isArmed || kind->IsMine || kind->IsCommander || (kind->Range > 0 && kind->MaxAmmo > 0));

@@ -24,6 +24,9 @@ install_missing_packages() {
 
 # build PRESET [TARGET]
 build() {
-    [ -f "build/$1/build.ninja" ] || cmake --preset "$1" --log-level=WARNING ${CI:+-DSALIENT_WERROR=ON}
+    # CI always configures: a folder left by ./run or ./test would let warnings pass.
+    if [ -n "${CI:-}" ] || [ ! -f "build/$1/build.ninja" ]; then
+        cmake --preset "$1" --log-level=WARNING ${CI:+-DSALIENT_WERROR=ON}
+    fi
     cmake --build --preset "$1" ${2:+--target "$2"}
 }
