@@ -66,16 +66,18 @@ SideSheet {
 
         readonly property int selectedRow: OrderOfBattleGO.selectedRow
 
-        function showSelected() {
-            if (selectedRow >= 0)
-                positionViewAtIndex(selectedRow, ListView.Contain);
-        }
-
         spacing: Theme.smallGap
         model: OrderOfBattleGO.units
         emptyText: qsTrId("txt-no entries")
-        onSelectedRowChanged: Qt.callLater(showSelected)
-        Component.onCompleted: Qt.callLater(showSelected)
+        onSelectedRowChanged: laidOut.restart()
+
+        Timer {
+            id: laidOut
+
+            interval: 0
+            running: true
+            onTriggered: if (list.selectedRow >= 0) list.positionViewAtIndex(list.selectedRow, ListView.Contain)
+        }
 
         // The selected unit's row opens to show its orders.
         delegate: ColumnLayout {

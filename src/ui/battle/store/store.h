@@ -8,6 +8,7 @@ struct PurchaseOption;
 
 struct UnitStoreSlot {
     Q_GADGET
+    Q_CLASSINFO("QML.Element", "anonymous")
     ROW_FIELD(QString, name)
     ROW_FIELD(QString, picture)
     ROW_FIELD(QString, background)
