@@ -140,6 +140,15 @@ QString StaticClass::GetUnitBackground(const Unit& p_unit, const QString& p_notO
     });
 }
 
+QString StaticClass::GetBackgroundForColour(const QString& p_country)
+{
+    for (const auto& [name, path] : MenuState::moddedUnitsGraphics) {
+        if (name.contains(p_country) && name.contains(UnitSymbols::kSquareCounter))
+            return path;
+    }
+    return Picture({"Units", p_country, UnitSymbols::kSquareCounter});
+}
+
 QString StaticClass::GetModdedHeroSprite(const Hero& p_hero)
 {
     return Modded(MenuState::moddedHeroesGraphics, p_hero.Country, p_hero.Name);

@@ -26,6 +26,8 @@ QString GetTileSprite(const Tile& p_tile, int p_variant);
 
 QString GetUnitSprite(const Unit& p_unit);
 QString GetUnitBackground(const Unit& p_unit, const QString& p_notOriginalCountry = {});
+// The square counter whose colour stands for a country.
+QString GetBackgroundForColour(const QString& p_country);
 QString GetModdedHeroSprite(const Hero& p_hero);
 QString GetHeroIconSprite(const Unit& p_unit);
 QString GetPoliticalSprite(const Unit& p_unit);

@@ -5,7 +5,6 @@
 
 namespace {
 constexpr QLatin1StringView kRoundCounter{"Counter full round"};
-constexpr QLatin1StringView kSquareCounter{"Counter full square"};
 constexpr QLatin1StringView kNavyCounter{"Counter navy"};
 constexpr QLatin1StringView kMarinesCounter{"Counter marines"};
 

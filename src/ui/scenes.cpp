@@ -11,6 +11,7 @@
 #include "menus/saves_panel.h"
 #include "menus/settings_menu.h"
 #include "menus/sound_manager.h"
+#include "ui/battle/cards/cards.h"
 #include "ui/battle/hud/hud.h"
 #include "ui/battle/map/map_views.h"
 #include "ui/battle/reserve/reserve_panel.h"
@@ -60,6 +61,7 @@ void CreateSharedObjects()
 void CreateBattlePanels()
 {
     CreateHud();
+    CreateCards();
     Scenes::Create<ReceiverChoice>();
     Scenes::Create<TechTreeGO>();
     Scenes::Create<PoliciesGO>();

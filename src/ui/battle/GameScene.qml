@@ -75,12 +75,15 @@ Stage {
             spacing: Theme.smallGap
 
             HexBoxView {}
+            HoverUnitView {}
         }
 
         Column {
             id: selectedSlot
 
             anchors.bottom: parent.bottom
+
+            SelectedUnitView {}
         }
 
         ActionBarView {
@@ -169,7 +172,32 @@ Stage {
         }
     }
 
+    OnDemand {
+        when: WeatherTooltipGO.shown
+
+        Item {
+            Card {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: topBar.height + Theme.gap }
+                floating: true
+                borderColor: Theme.darkBrass
+
+                ForecastView {}
+            }
+        }
+    }
+    BattlePreviewView {}
+
     // The windows, the lowest first.
+    OnDemand {
+        when: UnitStatsPanelUI.shown
+
+        UnitHistoryView {}
+    }
+    OnDemand {
+        when: GraphPanelGO.shown
+
+        StatisticsView {}
+    }
     OnDemand {
         when: StartPanel.shown
 

@@ -24,6 +24,7 @@ enum class BattlePanel {
     Store,
     Objectives,
     Forecast,
+    Statistics,
     Chat,
     // While it is up, neither Escape nor any other key reaches the battle.
     HandOver,

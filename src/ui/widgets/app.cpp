@@ -46,3 +46,10 @@ QUrl App::PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF
     return Pictures::Url(p_picture, p_fallback, {InSteps(pixels.width()), InSteps(pixels.height())}, p_tint,
                          p_crop ? Fit::Cover : Fit::Inside);
 }
+
+QColor App::CentreColour(const QString& p_picture) const
+{
+    constexpr QSize kSample{32, 32};
+    const QImage image = p_picture.isEmpty() ? QImage() : Pictures::Load(p_picture, kSample);
+    return image.isNull() ? QColor(Qt::white) : image.pixelColor(image.width() / 2, image.height() / 2);
+}

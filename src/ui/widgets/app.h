@@ -28,6 +28,8 @@ public:
 
     Q_INVOKABLE QUrl PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF p_size, QColor p_tint,
                                 bool p_crop) const;
+    // White if there is no such picture.
+    Q_INVOKABLE QColor CentreColour(const QString& p_picture) const;
 
 signals:
     void SizeChanged();

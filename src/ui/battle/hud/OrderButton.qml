@@ -6,6 +6,8 @@ Item {
     id: slot
 
     required property var row
+    readonly property string explanation: qsTrId(row.tooltipKey)
+    readonly property bool hasCost: ResupplyCostGO.IsResupply(row.order)
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -17,11 +19,18 @@ Item {
         enabled: slot.row.isAllowed
         flat: true
         iconName: slot.row.icon
-        tooltip: qsTrId(slot.row.tooltipKey)
+        tooltip: slot.hasCost ? "" : slot.explanation
         onClicked: ActionBar.Give(slot.row.order)
+
+        Tooltip {
+            enabled: slot.hasCost
+            forced: true
+            card: ResupplyCostCard { title: slot.explanation }
+            onRestingChanged: resting ? ResupplyCostGO.Show(slot.row.order) : ResupplyCostGO.Close(slot.row.order)
+        }
     }
     Tooltip {
         enabled: !button.enabled
-        text: button.tooltip
+        text: slot.explanation
     }
 }

@@ -83,6 +83,12 @@ Grid {
         onClicked: { UIManager.ManageTurnSummary(); staff.chosen(); }
     }
     CommandButton {
+        objectName: "hud.statistics"
+        iconName: "statistics"
+        text: qsTrId("txt-statistics")
+        onClicked: { GraphPanelGO.ManageGraphPanel(); staff.chosen(); }
+    }
+    CommandButton {
         objectName: "hud.chat"
         visible: ChatBox.isOffered
         selected: ChatBox.shown

@@ -50,7 +50,17 @@ Card {
             text: UIManager.money
             note: UIManager.income
             noteColor: UIManager.isIncomeNegative ? Theme.bad : Theme.good
-            tooltip: qsTrId("tooltip-money amount")
+
+            Tooltip {
+                enabled: MoneyTooltipGO.isOffered
+                forced: true
+                card: LedgerView {
+                    ledger: MoneyTooltipGO
+                    title: qsTrId("txt-income summary")
+                    detailsTitle: qsTrId("txt-upkeep summary")
+                    detailColumns: 2
+                }
+            }
         }
         Figure {
             objectName: "hud.manpower"
@@ -58,7 +68,16 @@ Card {
             visible: UIManager.hasManpower
             iconName: "manpower"
             text: UIManager.manpower
-            tooltip: qsTrId("tooltip-available manpower")
+
+            Tooltip {
+                enabled: ManpowerTooltipGO.isOffered
+                forced: true
+                card: LedgerView {
+                    ledger: ManpowerTooltipGO
+                    title: qsTrId("txt-manpower summary")
+                    detailsTitle: qsTrId("txt-total fielded manpower")
+                }
+            }
         }
         Figure {
             objectName: "hud.victoryPoints"
@@ -82,7 +101,7 @@ Card {
             IconButton {
                 objectName: "hud.weather"
                 flat: true
-                tooltip: qsTrId("tooltip-weather")
+                selected: WeatherTooltipGO.shown
                 onClicked: UIManager.ManageForecast()
 
                 Icon {
@@ -90,6 +109,7 @@ Card {
                     size: Theme.px(28)
                     path: UIManager.weather
                 }
+                Tooltip { enabled: !WeatherTooltipGO.shown; forced: true; card: ForecastView {} }
             }
             ColumnLayout {
                 Layout.maximumWidth: implicitWidth

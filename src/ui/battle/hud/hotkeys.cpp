@@ -113,7 +113,7 @@ void UIManager::ServeEscape()
         if (!MapGO::instance->HasStarted())
             MapGO::instance->StartScenario();
         for (const BattlePanel panel : {History, SaveLoad, HeroStats, Diplomacy, TurnSummary, Research, OrderOfBattle,
-                                        Policies, Reserve, TileTransfer})
+                                        Policies, Reserve, TileTransfer, Statistics, Forecast})
             Close(panel);
     }
     isUIOpen = false;
