@@ -2,14 +2,11 @@
 
 #include "battlefield/scenery/cloud_manager.h"
 #include "battlefield/view/canvas.h"
-#include "model/game_data.h"
-#include "model/map.h"
-#include "model/player_settings.h"
 #include "model/turn_state.h"
+#include "turns/round_weather.h"
 
 namespace {
 constexpr float kCloudSize = 30;
-constexpr float kParticlesUpToSize = 50;
 constexpr float kPixelsPerParticle = 4500;
 
 // In screen heights a second.
@@ -45,12 +42,13 @@ Vec2 ParticlePlace(const Lens& p_view, uint32_t p_number, Vec2 p_velocity)
 void DrawPrecipitation(Canvas& o_canvas)
 {
     const Lens& view = o_canvas.View();
-    if (!TurnState::isRaining || !PlayerSettings::GetInstance().IsWeatherParticles || view.size > kParticlesUpToSize)
+    const Precipitation precipitation = GetShownPrecipitation(view.size);
+    if (precipitation == Precipitation::None)
         return;
     const uint32_t count = uint32_t(view.pixels.x * view.pixels.y / kPixelsPerParticle);
     for (uint32_t number = 0; number < count; ++number) {
         const float nearness = 0.5f + Scatter(3 * number + 2);
-        if (CurrentMap().IsWinter) {
+        if (precipitation == Precipitation::Snow) {
             const float sway = o_canvas.Units(8) * float(std::sin(Scheduler::Time() * nearness + number));
             const Vec2 place = ParticlePlace(view, number, kSnowVelocity * nearness) + Vec2{sway, 0};
             o_canvas.Draw(Shape::Glow, place, o_canvas.Units(8 * nearness), Faded(Ink::kWhite, 0.9f));

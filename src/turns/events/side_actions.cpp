@@ -107,8 +107,11 @@ ActionResult DeclareWar(const EventRun& p_run, const EventAction& p_action, Play
         return Failed;
 
     ShowRelationship(p_side, *victim, kTextKey);
-    if (victim->Faction == Factions::kNeutral)
+    if (victim->Faction == Factions::kNeutral) {
         victim->Faction = FactionOfAttackedNeutral(p_side, *victim);
+        // The declaration sends nothing if the two are at war already.
+        victim->Sync();
+    }
     p_side.AddWarWith(*victim, true, true);
     RefreshFogAfterEvent();
     SendRelationship(p_side, *victim, kTextKey);
