@@ -20,8 +20,8 @@ bool WantsRepair(Unit& p_unit, const Tile& p_here, bool p_isAircraft)
     const float strength = p_unit.GetHPPercent();
     if (p_unit.IsBoat() || strength <= kAlwaysRepairedStrength)
         return true;
-    if (!p_isAircraft && p_here.IsVictoryPoint)
-        return strength < kGarrisonStrength;
+    if (!p_isAircraft && p_here.IsVictoryPoint && strength < kGarrisonStrength)
+        return true;
     if (!CanDealDamage(p_unit) && (p_isAircraft || !p_unit.IsCommander))
         return true;
     return strength < kFightsOnStrength && Random::Range(0, p_unit.MaxHP + 1) >= p_unit.CurrHP;
