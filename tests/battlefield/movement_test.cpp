@@ -150,6 +150,28 @@ TEST_F(MovementTest, AHiddenEnemyAmbushesWithoutUsingUpItsTurn)
     ExpectSoundGame();
 }
 
+TEST_F(MovementTest, AnAmbushOutlastsTheSelectionAndTheTurn)
+{
+    rules.IsFogOfWar = true;
+    DrawMap({"............"});
+    Unit& hasty = AddTank(*germany, 0);
+    Unit& late = AddTank(*germany, 11);
+    AddUnit(*poland, 5, 0);
+    AddUnit(*poland, 7, 0);
+    rules.IsQuickMovement = true;
+    StartBattle();
+    Order(hasty, 6);
+    MapGO::UnselectUnit();
+    Settle();
+    EXPECT_LT(hasty.CurrHP, 100);
+
+    Order(late, 6);
+    Turns::instance->NextTurnConfirmation();
+    Settle();
+    EXPECT_EQ(Turns::currPlayer, poland);
+    EXPECT_FALSE(MapGO::selectedUnitGO);
+}
+
 TEST_F(MovementTest, AHiddenZoneOfControlStopsTheWalkWithoutAFight)
 {
     rules.IsFogOfWar = rules.ZoneOfControl = true;

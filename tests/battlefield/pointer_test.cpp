@@ -70,6 +70,21 @@ TEST_F(Pointer, APlaneIsSentOverAFriendAndStrikesTheEnemyBeneathIt)
     ExpectSoundGame();
 }
 
+TEST_F(Pointer, ASupplyShipGivesNothingToAnEnemyUnderAFriendlyPlane)
+{
+    Unit& tender = AddUnit(*germany, 0, 0, UnitType::kBoat, UnitFilter::kBoat);
+    Unit& plane = AddUnit(*germany, 0, 1, UnitType::kPlane, UnitFilter::kFighter);
+    Unit& enemy = AddUnit(*poland, 0, 1);
+    StartBattle();
+    tender.IsSupplyShip = true;
+    enemy.CurrAmmo = 0;
+    Click(0, 0);
+    plane.unitGO->SetShown(true);
+    Click(0, 1);
+    EXPECT_EQ(enemy.CurrAmmo, 0);
+    EXPECT_EQ(MapGO::selectedUnitGO, plane.unitGO);
+}
+
 TEST_F(Pointer, KeysSetWaypointsAndSleep)
 {
     StartBattle();

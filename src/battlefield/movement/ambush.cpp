@@ -23,8 +23,27 @@ void OpenFire(UnitGO& p_ambusher, UnitGO& p_victim)
     p_ambusher.ShowPotentialTargets();
     unit.GetPotentialDamage(p_ambusher, p_victim, false, false);
     p_ambusher.targetedUnitGO = &p_victim;
+
+    // No attack is made without a selection, and letting go of the unit during the alarm must not save it.
+    const bool lacksSelection = !MapGO::selectedUnitGO;
+    if (lacksSelection)
+        MapGO::selectedUnitGO = &p_victim;
     p_ambusher.AttackUnit(*p_victim.tileGO, false, false, true);
+    if (lacksSelection)
+        MapGO::selectedUnitGO = nullptr;
     unit.HasAttacked = false;
+}
+
+// A unit that is caught outside its own turn must not be handed to the side that is playing.
+void RestoreSelection(UnitGO& p_victim)
+{
+    if (HasLeftBoard(p_victim))
+        return MapGO::UnselectUnit();
+    if (p_victim.unit->OwnerPlayer == TurnState::currPlayer)
+        return p_victim.SelectUnit(false);
+    MapGO::ClearTargetedUnits();
+    if (MapGO::selectedUnitGO)
+        MapGO::selectedUnitGO->ShowPotentialTargets();
 }
 
 Routine CR_Ambush(UnitGO& p_victim, Handle<UnitGO> p_ambusher)
@@ -45,11 +64,7 @@ Routine CR_Ambush(UnitGO& p_victim, Handle<UnitGO> p_ambusher)
         co_return;
     p_victim.unit->NumberOfTimesTheUnitMoved = kNoMovesLeft;
     OpenFire(*p_ambusher, p_victim);
-
-    if (HasLeftBoard(p_victim))
-        MapGO::UnselectUnit();
-    else
-        p_victim.SelectUnit(false);
+    RestoreSelection(p_victim);
 }
 
 } // namespace

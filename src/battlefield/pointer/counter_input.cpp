@@ -1,4 +1,5 @@
 #include "battlefield/board_events.h"
+#include "battlefield/combat/sides.h"
 #include "battlefield/map_go.h"
 #include "battlefield/pointer/board_pointer.h"
 #include "engine/input.h"
@@ -87,6 +88,9 @@ void AdvanceSleep(UnitGO& p_counter)
 bool ResupplyFromSelected(const TileGO& p_hex)
 {
     if (!Selected()->unit->IsSupplyShip || !p_hex.groundUnitGO || p_hex.groundUnitGO == Selected())
+        return false;
+    // The click may have been on a friendly plane above an enemy.
+    if (!AreAllied(*Selected()->unit, *p_hex.groundUnitGO->unit))
         return false;
     Selected()->ResupplyAlly(*p_hex.groundUnitGO);
     return true;

@@ -42,7 +42,7 @@ void ManageWaypoints(const Tile& p_tile)
 void OrderMoveTo(TileGO& p_hex)
 {
     UnitGO* selected = MapGO::selectedUnitGO;
-    if (selected && selected->tileGO != &p_hex && !InterfaceState::isUIOpen)
+    if (selected && !selected->isMoving && selected->tileGO != &p_hex && !InterfaceState::isUIOpen)
         selected->MoveUnitToTile(p_hex);
 }
 

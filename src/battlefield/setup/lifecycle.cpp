@@ -55,6 +55,7 @@ void ForgetBoard()
     DeploymentState::selectedUnit.reset();
     DeploymentState::countdownsData.clear();
     TileTransferState::isOpen = false;
+    TileTransferState::pickedHexes.clear();
     InterfaceState::showAirUnit = InterfaceState::isUIOpen = false;
     AIState::startTurn = false;
     AIState::AIWaitInstructions.clear();
