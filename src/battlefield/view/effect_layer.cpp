@@ -30,7 +30,7 @@ constexpr TextStyle kTextStyles[] = {
     {FloatingText::Damage, {0, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
     {FloatingText::DamageOnTheLeft, {-1.5f, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
     {FloatingText::DamageOnTheRight, {1.5f, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
-    {FloatingText::Announcement, {}, Ink::kPaper, 1.6f, 1.5f, 2},
+    {FloatingText::Announcement, {0, 5}, Ink::kPaper, 1.6f, 2, 0, 0.5f},
     {FloatingText::Gain, {0, 3}, Ink::kGreen, 1.8f, 2, 0, 0.5f},
     {FloatingText::Ambush, {0, 5}, kDamageInk, 2, 2, 0, 0.5f},
     {FloatingText::ScorchedEarth, {0, 5}, Ink::kAmber, 1.8f, 2, 0, 0.5f},

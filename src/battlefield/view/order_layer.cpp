@@ -1,5 +1,6 @@
 #include "battlefield/view/order_layer.h"
 
+#include "battlefield/battle_state.h"
 #include "battlefield/board_events.h"
 #include "battlefield/map_go.h"
 #include "battlefield/scenery/board_markers.h"
@@ -11,6 +12,7 @@
 #include "model/player_settings.h"
 #include "model/turn_state.h"
 
+#include <QEasingCurve>
 #include <QtMath>
 #include <unordered_set>
 
@@ -19,6 +21,9 @@ constexpr float kOutlineWidth = 0.16f;
 constexpr float kRouteWidth = 0.5f;
 constexpr float kThinnestLinePixels = 1.6f;
 constexpr float kTargetFadeSeconds = 0.15f;
+constexpr float kPickRingSeconds = 0.25f;
+constexpr float kPickRingSize = 1.3f * kHexWidth;
+constexpr float kSmallestPickRingPixels = 30;
 constexpr float kDiscSize = 2.4f;
 constexpr float kSmallestDiscPixels = 20;
 constexpr Vec2 kCountdownPlace{2, 2};
@@ -204,7 +209,43 @@ OrderLayer::OrderLayer()
             _reach.reset();
         else if (p_overlay == BoardOverlay::Targets)
             _targetsShownAt = Scheduler::Time();
+        else if (p_overlay == BoardOverlay::Waypoints)
+            FollowPickedHexes();
     });
+}
+
+// The ring of a hex that is no longer picked stays until it has shrunk away.
+void OrderLayer::FollowPickedHexes()
+{
+    const std::vector<TileGO*>& picked = TileTransferState::pickedHexes;
+    for (PickRing& ring : _pickRings) {
+        const bool isPicked = std::ranges::find(picked, ring.hex) != picked.end();
+        if (std::exchange(ring.isPicked, isPicked) != isPicked)
+            ring.changedAt = Scheduler::Time();
+    }
+    for (const TileGO* hex : picked)
+        if (std::ranges::find(_pickRings, hex, &PickRing::hex) == _pickRings.end())
+            _pickRings.push_back({hex, Scheduler::Time()});
+}
+
+void OrderLayer::DrawPickRings(Canvas& o_canvas)
+{
+    static const QEasingCurve growing(QEasingCurve::InOutBack);
+    static const QEasingCurve shrinking(QEasingCurve::InBack);
+    std::erase_if(_pickRings, [](const PickRing& p_ring) {
+        return !p_ring.isPicked && Since(p_ring.changedAt) >= kPickRingSeconds;
+    });
+    const QString picture = QStringLiteral("Prefabs/Highlight ring 2");
+    const float fullSize = std::max(kPickRingSize, o_canvas.Units(kSmallestPickRingPixels));
+    for (const PickRing& ring : _pickRings) {
+        const float progress = EaseIn(Since(ring.changedAt), kPickRingSeconds);
+        if (progress < 1)
+            o_canvas.KeepAnimating();
+        const float size = fullSize * float(ring.isPicked ? growing.valueForProgress(progress)
+                                                          : 1 - shrinking.valueForProgress(progress));
+        o_canvas.Picture(picture, ring.hex->position, size * 1.06f, kCasing);
+        o_canvas.Picture(picture, ring.hex->position, size, Ink::kBrass);
+    }
 }
 
 void OrderLayer::DrawUnderCounters(Canvas& o_canvas)
@@ -213,6 +254,7 @@ void OrderLayer::DrawUnderCounters(Canvas& o_canvas)
     DrawRadius(o_canvas);
     DrawSupplyLine(o_canvas);
     DrawMovePath(o_canvas);
+    DrawPickRings(o_canvas);
     DrawTargets(o_canvas);
     DrawDetections(o_canvas);
 }

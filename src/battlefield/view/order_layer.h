@@ -14,9 +14,18 @@ public:
     static void DrawOverCounters(Canvas& o_canvas);
 
 private:
+    struct PickRing {
+        const TileGO* hex;
+        double changedAt;
+        bool isPicked = true;
+    };
+
+    void FollowPickedHexes();
+    void DrawPickRings(Canvas& o_canvas);
     void DrawReach(Canvas& o_canvas);
     void DrawTargets(Canvas& o_canvas) const;
 
     std::optional<std::vector<ReachMark>> _reach;
     double _targetsShownAt = 0;
+    std::vector<PickRing> _pickRings;
 };
