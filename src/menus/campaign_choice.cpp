@@ -1,6 +1,5 @@
 #include "menus/campaign_choice.h"
 
-#include "engine/error.h"
 #include "localisation/localization_manager.h"
 #include "menus/iron_man.h"
 #include "menus/main_menu.h"
@@ -9,7 +8,6 @@
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/media_lookup.h"
-#include "model/model_events.h"
 
 namespace {
 
@@ -131,12 +129,8 @@ void CampaignGO::SelectDate_Toggle(const QString& p_year)
     PlayClick();
     Choose(selectedCountry, selectedFront, p_year);
     const QString path = FindFirstScenario({selectedCountry, selectedFront, selectedDate});
-    try {
-        GameData::GetInstance().Load(path);
-    } catch (const Error&) {
-        emit ModelEvents::Get().ToastRequested(LocalizationManager::Translate("error-loading map"));
+    if (!LoadScenario(path))
         return;
-    }
 
     MenuState::selectedMap = path;
     canStart = true;

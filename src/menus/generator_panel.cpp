@@ -1,6 +1,7 @@
 #include "menus/generator_panel.h"
 
 #include "engine/error.h"
+#include "engine/random.h"
 #include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
 #include "model/display_texts.h"
@@ -95,6 +96,7 @@ void MapGeneratorGO::OnShow()
     factionNames = Describe(MainMenu::listOfAllFactions, StaticClass::GetLocalizedFaction);
     seasonNames = Describe(MainMenu::listOfAllSeasons, StaticClass::GetLocalizedCountry);
     season = 0;
+    Random::SeedFromClock();
     RefreshPlayersSlotUI();
     RefreshOptions();
 }

@@ -113,7 +113,11 @@ void MainMenu::WriteAllFilesToDisk()
     listOfAllMapsQuickGame.clear();
     Attempt(WriteBuiltInScenarios);
     ListCampaignScenarios();
-    Attempt(StaticClass::InstallBaseContent);
+    if (Attempt(StaticClass::InstallBaseContent))
+        return;
+    // The files that could not be renewed are better than no units and no terrain.
+    Attempt(StaticClass::UpdateUnitsStatsFromModsChanges);
+    Attempt(StaticClass::UpdateTilesStatsFromModsChanges);
 }
 
 void MainMenu::OnBegin()

@@ -1,6 +1,5 @@
 #include "menus/quick_game.h"
 
-#include "engine/error.h"
 #include "localisation/localization_manager.h"
 #include "menus/iron_man.h"
 #include "menus/main_menu.h"
@@ -10,7 +9,6 @@
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/media_lookup.h"
-#include "model/model_events.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 
@@ -130,14 +128,10 @@ Routine TwoPlayers::CR_LoadMap(QString p_path)
     co_await Seconds{kLoadingIndicatorSeconds};
     isLoading = false;
 
-    GameData& game = GameData::GetInstance();
-    try {
-        game.Load(p_path);
-    } catch (const Error&) {
-        emit ModelEvents::Get().ToastRequested(LocalizationManager::Translate("error-loading map"));
+    if (!LoadScenario(p_path))
         co_return;
-    }
 
+    const GameData& game = GameData::GetInstance();
     selectedPath = MenuState::selectedMap = p_path;
     title = TitleOf(p_path);
     mapSize = DescribeSize(*game.map);

@@ -2,10 +2,13 @@
 
 #include "content/mod_loader.h"
 #include "engine/built_in.h"
+#include "engine/error.h"
 #include "engine/files.h"
+#include "localisation/localization_manager.h"
 #include "model/folder_listing.h"
 #include "model/game_data.h"
 #include "model/menu_state.h"
+#include "model/model_events.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 
@@ -74,9 +77,17 @@ void CreateAllDirectories()
 void WriteBuiltInScenarios()
 {
     const QDir builtIn(BuiltIn::Path("scenarios"));
-    for (const QString& file : FilesUnder(builtIn.path()))
-        if (IsGameFile(file))
-            Files::WriteIfChanged(Files::DataPath(builtIn.relativeFilePath(file)), Files::Read(file));
+    std::exception_ptr failure;
+    for (const QString& file : FilesUnder(builtIn.path())) {
+        try {
+            if (IsGameFile(file))
+                Files::WriteIfChanged(Files::DataPath(builtIn.relativeFilePath(file)), Files::Read(file));
+        } catch (const Error&) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void ListCampaignScenarios()
@@ -97,6 +108,22 @@ void GetAllCustomUserMadeMaps()
         return std::tuple(folder == kMapsFolder, folder.toLower(), FileNameOf(p_path).toLower());
     });
     MenuState::listOfAllMapsQuickGame = std::move(maps);
+}
+
+bool LoadScenario(const QString& p_path)
+{
+    const auto refuse = [] {
+        emit ModelEvents::Get().ToastRequested(LocalizationManager::Translate("error-loading map"));
+        return false;
+    };
+    if (p_path.isEmpty())
+        return refuse();
+    try {
+        GameData::GetInstance().Load(p_path);
+        return true;
+    } catch (const Error&) {
+        return refuse();
+    }
 }
 
 void RaiseComputerIncomeToDifficulty(GameData& o_game)

@@ -33,11 +33,14 @@ QString FolderNameOf(const QString& p_path);
 QString PreviewOf(const QString& p_path);
 
 void CreateAllDirectories();
-// Copies the built-in scenarios into the data folder.
+// Copies the built-in scenarios into the data folder: all that it can, before it throws an Error for one that failed.
 void WriteBuiltInScenarios();
 // These rebuild the lists of the menu state.
 void ListCampaignScenarios();
 void GetAllCustomUserMadeMaps();
+
+// Makes it the current game. If there is no such scenario, or it cannot be read, tells the player and returns false.
+bool LoadScenario(const QString& p_path);
 
 // In a campaign, a hard game gives every computer side at least the income that the difficulty stands for.
 void RaiseComputerIncomeToDifficulty(GameData& o_game);

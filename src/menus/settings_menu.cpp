@@ -223,6 +223,7 @@ void Settings::ResetSettingsToDefault()
         PlayerSettings::ResetValuesToDefault();
         ApplyPaceAndVolumes();
         ApplyWindow();
+        LocalizationManager::RefreshActiveLocale();
         RefreshSettings();
     });
 }

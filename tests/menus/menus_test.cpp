@@ -59,8 +59,10 @@ TEST_F(Menus, ACampaignStartsOnlyFromACellThatHasAScenario)
     };
     choose("Eastern", "1941");
     EXPECT_TRUE(campaigns.canStart);
-    choose("Western", "1945");
+    campaigns.SelectDate_Toggle("1940");
     EXPECT_FALSE(campaigns.canStart);
+    EXPECT_TRUE(MainMenu::selectedMap.isEmpty());
+    EXPECT_EQ(CountToasts(), 1);
 
     choose("Eastern", "1941");
     campaigns.StartNewCampaign();
