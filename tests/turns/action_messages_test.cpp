@@ -57,6 +57,10 @@ TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
     wanderer.CurrHP = 1;
     wanderer.Waypoints.Create();
     wanderer.Waypoints.push_back({99, 0});
+    Unit overranked = tank;
+    overranked.Lvl = Unit::kMaxLevel + 1;
+    Unit overkilled = infantry;
+    overkilled.CurrHP = -1;
     Unit stranger = tank;
     stranger.OwnerName = nobody;
     const std::vector line{std::make_shared<LineData>()};
@@ -85,6 +89,8 @@ TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
         {"added twice", Rpc::kAddUnit, Pack(tank)},
         {"a tank takes off", Rpc::kEmbarkDisembark, Pack(tank.ID, us, QString(EmbarkKind::kLoadPara))},
         {"waypoint off the map", Rpc::kSyncUnit, Pack(wanderer, false)},
+        {"no such level", Rpc::kSyncUnit, Pack(overranked, false)},
+        {"negative hit points", Rpc::kAttackUnit, Pack(tank, overkilled)},
         {"half an attack", Rpc::kAttackUnit, Pack(stranger, wanderer)},
         {"conqueror without a side", Rpc::kCaptureVP, Pack(2_s, 2_s, stranger)},
         {"hex off the map", Rpc::kSyncTile, Pack(At(0, 0), int16_t(-1), 0_s)},
@@ -114,6 +120,21 @@ TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
     EXPECT_EQ(poland->LineDatas.size(), 1u);
     Receive(Rpc::kEndTurn, "anything");
     EXPECT_EQ(TurnState::currPlayer, poland);
+}
+
+TEST_F(ActionMessages, ASidesRecordChangesItsCountryOnlyWhenTheHostSendsIt)
+{
+    const QString country = std::exchange(poland->Country, "Italy");
+    poland->MoneyAmount = 55;
+    const QByteArray record = Pack(*poland);
+    poland->Country = country;
+    poland->MoneyAmount = 0;
+
+    Receive(Rpc::kSyncPlayer, record);
+    EXPECT_EQ(poland->MoneyAmount, 55);
+    EXPECT_EQ(poland->Country, country);
+    Receive(Rpc::kSyncPlayer, record, kHost);
+    EXPECT_EQ(poland->Country, "Italy");
 }
 
 TEST_F(ActionMessages, ALateJoinerTakesOverTheGameAndMissesNothingMeanwhile)

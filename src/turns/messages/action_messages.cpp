@@ -91,6 +91,7 @@ struct MessageKind {
 
 using enum From;
 
+// Of two rows with one name, the first that admits the sender counts.
 // clang-format off
 constexpr MessageKind kMessages[] = {
     {Rpc::kSyncUnit,               HostOrSideOnTurn, Decode<RPC_SyncUnit>,               " sync unit"},
@@ -113,7 +114,8 @@ constexpr MessageKind kMessages[] = {
     {Rpc::kShowRelationshipWindow, HostOrSideOnTurn, Decode<RPC_ShowRelationshipWindow>, " show relationship window"},
     {Rpc::kSyncTile,               HostOrSideOnTurn, Decode<RPC_SyncTile>,               " sync tile"},
     {Rpc::kCaptureVP,              HostOrSideOnTurn, Decode<RPC_CaptureVP>,              " capture Victory Point"},
-    {Rpc::kSyncPlayer,             HostOrSideOnTurn, Decode<RPC_SyncPlayer>,             " sync player"},
+    {Rpc::kSyncPlayer,             Host,             Decode<RPC_SyncPlayerAndCountry>,   " sync player"},
+    {Rpc::kSyncPlayer,             SideOnTurn,       Decode<RPC_SyncPlayer>,             " sync player"},
     {Rpc::kSyncNotifications,      HostOrSideOnTurn, Decode<RPC_SyncNotifications>,      " sync notifications"},
     {Rpc::kSyncLineDatas,   HostOrSideOnTurnOrOwner, Decode<RPC_SyncLineDatas>,          nullptr},
     {Rpc::kEndTurn,                SideOnTurn,       Decode<RPC_EndTurn>,                nullptr},
@@ -160,19 +162,22 @@ QString DescribeFailure(const MessageKind& p_kind, const Call& p_call, const std
     return LocalizationManager::Translate("error-RPC processing") +
            QString(p_kind.failure).replace("%1", p_call.lastText);
 }
+
+void Run(const MessageKind& p_kind, const Call& p_call)
+{
+    const TurnState::Muting muted(true);
+    try {
+        p_call.run();
+    } catch (const std::exception& failure) {
+        emit ModelEvents::Get().ToastRequested(DescribeFailure(p_kind, p_call, failure));
+    }
+}
 } // namespace
 
 void ReceiveActionMessage(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender)
 {
-    const MessageKind* kind = std::ranges::find(kMessages, p_name, &MessageKind::name);
-    const std::optional<Call> call = kind != std::end(kMessages) ? Admit(*kind, p_payload, p_sender) : std::nullopt;
-    if (!call)
-        return;
-
-    const TurnState::Muting muted(true);
-    try {
-        call->run();
-    } catch (const std::exception& failure) {
-        emit ModelEvents::Get().ToastRequested(DescribeFailure(*kind, *call, failure));
+    for (const MessageKind& kind : kMessages) {
+        if (const std::optional<Call> call = kind.name == p_name ? Admit(kind, p_payload, p_sender) : std::nullopt)
+            return Run(kind, *call);
     }
 }

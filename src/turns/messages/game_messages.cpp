@@ -30,19 +30,30 @@ void ChangeColours(Player& p_side, const QString& p_country)
     p_side.Country = p_country;
     RedrawSide(p_side);
 }
+
+// The side that has taken over the record's values, if any.
+Player* MirrorSide(Player& p_received)
+{
+    Player* side = FindSide(p_received.Name);
+    if (!side || !AreDrawable(p_received.LineDatas))
+        return nullptr;
+
+    MendSide(p_received);
+    CopyFields(*side, p_received, kMirroredPlayerFields);
+    side->SetAvailableManpower(p_received.ManpowerAvailable);
+    return side;
+}
 } // namespace
 
 void RPC_SyncPlayer(std::shared_ptr<Player> p_received)
 {
-    Player* side = FindSide(p_received->Name);
-    if (!side || !AreDrawable(p_received->LineDatas))
-        return;
+    MirrorSide(*p_received);
+}
 
-    MendSide(*p_received);
-    CopyFields(*side, *p_received, kMirroredPlayerFields);
-    side->SetAvailableManpower(p_received->ManpowerAvailable);
-    // A capitulation changes it without a message of its own.
-    if (side->Country != p_received->Country)
+// A capitulation changes the country without a message of its own.
+void RPC_SyncPlayerAndCountry(std::shared_ptr<Player> p_received)
+{
+    if (Player* side = MirrorSide(*p_received); side && side->Country != p_received->Country)
         ChangeColours(*side, p_received->Country);
 }
 

@@ -43,6 +43,8 @@ void RPC_CaptureVP(int16_t p_x, int16_t p_y, std::shared_ptr<Unit> p_conqueror);
 
 // Sides and the game
 void RPC_SyncPlayer(std::shared_ptr<Player> p_received);
+// RPC_SyncPlayer from the host, who alone may change a side's country.
+void RPC_SyncPlayerAndCountry(std::shared_ptr<Player> p_received);
 void RPC_CountryChange(QString p_playerName, QString p_newCountry);
 void RPC_SyncLineDatas(QString p_playerName, std::vector<std::shared_ptr<LineData>> p_lines);
 void RPC_AddPlayer(std::shared_ptr<Player> p_received, std::optional<int32_t> p_index);

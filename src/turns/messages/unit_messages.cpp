@@ -30,12 +30,12 @@ UnitGO* FindCounter(int p_id, const QString& p_owner)
     return CounterOf(FindUnit(p_id, p_owner));
 }
 
-// False for a unit that plans to leave the map.
+// False for a unit that cannot be, or that plans to leave the map.
 bool Admit(Unit& p_received)
 {
     const size_t waypoints = p_received.Waypoints.size();
     MendUnit(p_received, CurrentMap());
-    return p_received.Waypoints.size() == waypoints;
+    return p_received.Waypoints.size() == waypoints && p_received.CurrHP >= 0 && p_received.Lvl <= Unit::kMaxLevel;
 }
 
 UnitGO* Occupant(const TileGO& p_hex, bool p_inTheAir)
@@ -98,7 +98,7 @@ void RPC_AttackUnit(std::shared_ptr<Unit> p_attacker, std::shared_ptr<Unit> p_de
 {
     const std::shared_ptr<Unit> attackingUnit = FindUnit(p_attacker->ID, p_attacker->OwnerName);
     const std::shared_ptr<Unit> defendingUnit = FindUnit(p_defender->ID, p_defender->OwnerName);
-    if (!attackingUnit || !defendingUnit)
+    if (!attackingUnit || !defendingUnit || !Admit(*p_attacker) || !Admit(*p_defender))
         return;
     CopyFields(*defendingUnit, *p_defender, kMirroredCombatFields);
     CopyFields(*attackingUnit, *p_attacker, kMirroredCombatFields);
