@@ -56,5 +56,6 @@ void CoreUnits::CenterCameraOnCoreUnit(int p_unitID)
     if (!unit || !unit->IsOnBoard() || (MapGO::selectedUnitGO && MapGO::selectedUnitGO->isMoving))
         return;
     unit->unitGO->SelectUnit(true);
-    UIManager::CenterCameraOnUnit();
+    if (MapGO::selectedUnitGO.Get() == unit->unitGO)
+        UIManager::CenterCameraOnUnit();
 }

@@ -15,8 +15,8 @@ namespace {
 bool IsAnotherWindowOpen()
 {
     using enum BattlePanel;
-    constexpr std::array kWindows{History, SaveLoad,    Store,         Diplomacy, Chat,         Research,
-                                  Reserve, TurnSummary, OrderOfBattle, Policies,  TileTransfer, Statistics};
+    constexpr std::array kWindows{History,     SaveLoad,      Store,    Diplomacy,    Chat,       Research, Reserve,
+                                  TurnSummary, OrderOfBattle, Policies, TileTransfer, Statistics, Forecast};
     return std::ranges::any_of(kWindows, UIManager::IsOpen) || !MapGO::instance->HasStarted() ||
            StaticClass::activeConfirmationWindow;
 }

@@ -52,6 +52,8 @@ void PointOut(TileGO& p_hex, float p_glideSeconds)
 void BringForward(UnitGO& p_counter)
 {
     p_counter.SelectUnit(true);
+    if (MapGO::selectedUnitGO.Get() != &p_counter)
+        return;
     if (UnitGO* other = p_counter.unit->IsPlane() ? p_counter.tileGO->groundUnitGO : p_counter.tileGO->airUnitGO)
         other->SetShown(false);
     p_counter.SetShown(true);
