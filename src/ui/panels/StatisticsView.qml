@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Salient
 
 Modal {
-    id: view
+    readonly property string subject: GraphPanelGO.figureKeys[GraphPanelGO.figure] ?? ""
 
     // A chart is drawn once, from the series as they stand.
     function redraw() {
@@ -17,6 +17,7 @@ Modal {
     preferredWidth: Theme.px(1080)
     preferredHeight: Theme.px(640)
     onCloseRequested: GraphPanelGO.ManageGraphPanel()
+    onSubjectChanged: redraw()
     Component.onCompleted: redraw()
 
     header: Button {
@@ -52,11 +53,6 @@ Modal {
             Loader { id: chart; anchors { fill: parent; margins: Theme.smallGap } }
             Component { id: bars; TotalsChart {} }
             Component { id: lines; TurnsChart {} }
-            Connections {
-                target: GraphPanelGO
-
-                function onChartGenerated() { view.redraw(); }
-            }
         }
     }
 }

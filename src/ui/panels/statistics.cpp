@@ -104,7 +104,6 @@ void GraphPanelGO::ChooseFigure(int p_figure)
         GenerateBarChart(p_figure);
     else
         GenerateGraphChart(p_figure);
-    emit ChartGenerated();
 }
 
 void GraphPanelGO::GenerateBarChart(int p_figure)

@@ -36,9 +36,6 @@ public:
     Q_INVOKABLE void SwitchGraphBarChart();
     Q_INVOKABLE void ChooseFigure(int p_figure);
 
-signals:
-    void ChartGenerated();
-
 private:
     void GenerateBarChart(int p_figure);
     void GenerateGraphChart(int p_figure);
