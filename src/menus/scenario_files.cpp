@@ -129,8 +129,12 @@ bool LoadScenario(const QString& p_path)
 void RaiseComputerIncomeToDifficulty(GameData& o_game)
 {
     const int difficulty = PlayerSettings::GetInstance().DifficultyLevel;
-    if (difficulty != Difficulty::kHard && difficulty != Difficulty::kHardcore)
-        return;
+    if (difficulty == Difficulty::kHard || difficulty == Difficulty::kHardcore)
+        RaiseComputerIncomeToFloor(o_game);
+}
+
+void RaiseComputerIncomeToFloor(GameData& o_game)
+{
     for (const auto& player : o_game.listOfPlayers) {
         if (!player->IsComputer)
             continue;

@@ -42,5 +42,7 @@ void GetAllCustomUserMadeMaps();
 // Makes it the current game. If there is no such scenario, or it cannot be read, tells the player and returns false.
 bool LoadScenario(const QString& p_path);
 
-// In a campaign, a hard game gives every computer side at least the income that the difficulty stands for.
+// Gives every computer side at least the income that the difficulty stands for.
+void RaiseComputerIncomeToFloor(GameData& o_game);
+// The same for the first scenario of a campaign, where only a hard game does so.
 void RaiseComputerIncomeToDifficulty(GameData& o_game);

@@ -14,6 +14,7 @@
 #include "ui/battle/cards/cards.h"
 #include "ui/battle/hud/hud.h"
 #include "ui/battle/map/map_views.h"
+#include "ui/battle/reports/reports.h"
 #include "ui/battle/reserve/reserve_panel.h"
 #include "ui/battle/store/store.h"
 #include "ui/confirmation.h"
@@ -62,6 +63,7 @@ void CreateBattlePanels()
 {
     CreateHud();
     CreateCards();
+    CreateReports();
     Scenes::Create<ReceiverChoice>();
     Scenes::Create<TechTreeGO>();
     Scenes::Create<PoliciesGO>();

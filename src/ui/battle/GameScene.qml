@@ -129,6 +129,16 @@ Stage {
             anchors.fill: parent
 
             OnDemand {
+                when: TurnSummary.shown
+
+                Item { TurnSummaryView {} }
+            }
+            OnDemand {
+                when: ObjectivesPanel.shown
+
+                Item { ObjectivesView {} }
+            }
+            OnDemand {
                 when: CoreUnits.shown
 
                 Item { CoreUnitsView {} }
@@ -213,6 +223,22 @@ Stage {
     StrategicWindows {}
 
     RelationshipView {}
+
+    OnDemand {
+        when: EventMessages.shown
+
+        Item { EventMessageView {} }
+    }
+    OnDemand {
+        when: HandOverPanel.shown
+
+        HandOverView {}
+    }
+    OnDemand {
+        when: EndPanel.hasStartedEndOfScenario
+
+        EndView {}
+    }
 
     OnDemand {
         when: UIManager.isMenuShown

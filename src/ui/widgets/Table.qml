@@ -4,6 +4,7 @@ import Salient
 
 // Rows under column heads that ask for sorting; the panel sorts. A column is
 // { title, field, weight = 1, icon, picture (the row's field that names one), figure (aligned right) }.
+// A row may have `tones`, from the name of a field to that of one of the theme's colours.
 ColumnLayout {
     id: table
 
@@ -113,6 +114,7 @@ ColumnLayout {
                             anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
                             picture: line.row[cell.modelData.picture] ?? ""
                             text: line.row[cell.modelData.field] ?? ""
+                            color: Theme[line.row.tones?.[cell.modelData.field] ?? "text"]
                             font: cell.modelData.figure ? Theme.figureFont : Theme.bodyFont
                             horizontalAlignment: cell.modelData.figure ? Text.AlignRight : Text.AlignLeft
                         }
