@@ -115,6 +115,7 @@ protected:
         ASSERT_TRUE(FastForwardUntil([&] { return CurrentMap().turnCount > turn; }));
         FastForward(2);
         EXPECT_FALSE(IsVisible("computerTurn"));
+        Use("summary.close");
     }
 
     PlayerSettings& rules = PlayerSettings::GetInstance();
@@ -163,6 +164,9 @@ TEST_P(BattlePlayTest, IsPlayedToVictory)
     Pick(7, 2);
     EXPECT_TRUE(MapGO::isOver);
     EXPECT_EQ(InterfaceState::matchResult, EndGameResults::VICTORY);
+    EXPECT_EQ(TextOf("end.title"), "Victory!");
+    Use("end.mainMenu");
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, BattlePlayTest, testing::Values(Hand::Mouse, Hand::Finger));
