@@ -16,7 +16,7 @@ Table {
         return { key: key, title: title, field: field, figure: true, icon: hasIcons ? icon : "", weight: hasIcons ? 1 : weight };
     }
 
-    columns: [
+    readonly property var allColumns: [
         { key: countryKey, title: qsTrId("txt-summary country"), field: "countryName", picture: "flag", weight: hasIcons ? 2.8 : 2.2 },
         figure("Units destroyed", qsTrId("txt-summary kills"), "unitsDestroyed", "target", 0.9),
         figure("Units lost", qsTrId("txt-summary losses"), "unitsLost", "skull", 1),
@@ -24,7 +24,9 @@ Table {
         figure("Units ratio", qsTrId("txt-summary ratio"), "ratioText", "scales", 0.9),
         figure("Money spent", qsTrId("txt-summary money spent"), "moneySpentText", "store", 1.5),
         figure("Money earned", qsTrId("txt-summary money earned"), "moneyEarned", "income", 1.6)
-    ].filter(column => hasRatio || column.field !== "ratioText")
+    ]
+
+    columns: allColumns.filter(column => hasRatio || column.field !== "ratioText")
     sortColumn: columns.findIndex(column => column.key === sortKey)
     onSortRequested: column => statistics.keyChosen(columns[column].key)
 }
