@@ -72,7 +72,6 @@ TEST_F(Cards, DescribeTheSelectedUnitItsTargetAndItsNeeds)
     ours->Hero = std::make_shared<Hero>();
     ours->Hero->Name = "Emil Falk";
     ours->Hero->SoftDamageBonus = 2;
-    ours->StuffThatHappened.Create();
     Click(PixelOf(kOurs));
     ASSERT_TRUE(IsVisible("selectedCard"));
     Click("selected.more");

@@ -9,7 +9,7 @@ ColumnLayout {
 
     Heading { text: qsTrId("txt-weather forecast") }
     Grid {
-        columns: 8
+        columns: 12
         spacing: Theme.px(14)
         horizontalItemAlignment: Grid.AlignHCenter
 

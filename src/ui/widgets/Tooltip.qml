@@ -40,6 +40,8 @@ Item {
         sourceComponent: Item {
             Connections {
                 target: Tooltips
+                // A forced card stays for as long as the pointer does, whatever the pointer has just left.
+                enabled: !(tooltip.forced && tooltip.card)
 
                 function onDismissed() { bubble.active = false; }
             }

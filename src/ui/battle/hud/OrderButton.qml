@@ -23,14 +23,14 @@ Item {
         onClicked: ActionBar.Give(slot.row.order)
 
         Tooltip {
-            enabled: slot.hasCost
+            visible: slot.hasCost
             forced: true
             card: ResupplyCostCard { title: slot.explanation }
             onRestingChanged: resting ? ResupplyCostGO.Show(slot.row.order) : ResupplyCostGO.Close(slot.row.order)
         }
     }
     Tooltip {
-        enabled: !button.enabled
+        visible: !button.enabled
         text: slot.explanation
     }
 }
