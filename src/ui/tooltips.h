@@ -11,6 +11,7 @@ public:
     void OnCreate() override;
 
     Q_INVOKABLE bool AreEnabled() const;
+    Q_INVOKABLE QString DescribeGameSpeed() const;
 
 signals:
     void dismissed();

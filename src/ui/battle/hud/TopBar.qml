@@ -127,6 +127,8 @@ Card {
                     text: UIManager.date
                     font: Theme.smallFont
                     color: Theme.mutedText
+
+                    Tooltip { text: Tooltips.DescribeGameSpeed() }
                 }
             }
             Spacer {}
