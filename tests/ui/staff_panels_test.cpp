@@ -76,6 +76,44 @@ TEST_F(StaffPanels, APurchaseIsPaidForAndDeployedFromTheReserve)
     ExpectSoundGame();
 }
 
+TEST_F(StaffPanels, AUnitBeingRefittedCannotDeployIntoItsOldZone)
+{
+    StartBattle();
+    StoreGO& store = *StoreGO::instance;
+    UIManager::instance->OpenStorePanel();
+    store.AddToBasket(0);
+    store.Buy();
+    ReservePanelGO& reserve = *ReservePanelGO::instance;
+    const int id = reserve.units[0].id;
+    reserve.GetUnit(id);
+
+    reserve.UpgradeUnit(id);
+    store.SelectUnit(store.catalogue.Count() - 1);
+    const QString refit = store.catalogue[store.selectedRow].name;
+    store.Buy();
+    ASSERT_EQ(germany->ListOfUnits[0]->Name, refit);
+    Settle();
+    Click(0, 4);
+    EXPECT_FALSE(At(0, 4).GroundUnit);
+}
+
+TEST_F(StaffPanels, AFreePolicyRefundsNothing)
+{
+    rules.Policies = true;
+    germany->Country = Countries::kFinland;
+    StartBattle();
+    germany->AddPolicy(Policies::GetPolicy(Policies::Strategic_Flexibility), false);
+    germany->HighCommandPoints = 0;
+
+    PoliciesGO::instance->ManagePoliciesPanel();
+    for (const bool isHeld : {true, false}) {
+        PoliciesGO::instance->ClickOnPolicy(int(Policies::Winter_soldiers));
+        Agree();
+        EXPECT_EQ(germany->HasActivePolicy(Policies::Winter_soldiers), isHeld);
+        EXPECT_EQ(germany->HighCommandPoints, 0);
+    }
+}
+
 TEST_F(StaffPanels, ResearchTakesAPointAndCancellingGivesItBack)
 {
     rules.TechTree = true;

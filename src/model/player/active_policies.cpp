@@ -1,4 +1,5 @@
 #include "model/player.h"
+#include "model/player/policy_cost.h"
 #include "model/player_settings.h"
 #include "model/shares.h"
 
@@ -20,10 +21,17 @@ void RefundIfFlexible(Player& p_side, Policies::Type p_type)
     if (!p_side.HasActivePolicy(Policies::Strategic_Flexibility))
         return;
     if (const auto entry = Policies::GetPolicy(p_type))
-        p_side.AddHQPoints(TruncatedShareOf(entry->HighCommandPointsCost, kFlexibilityRefund), false);
+        p_side.AddHQPoints(TruncatedShareOf(PolicyCostFor(p_side, *entry), kFlexibilityRefund), false);
 }
 
 } // namespace
+
+int PolicyCostFor(const Player& p_side, const Policy& p_policy)
+{
+    constexpr std::array kBornToWinter{Countries::kFinland, Countries::kSweden, Countries::kNorway};
+    const bool isFree = p_policy.Type == Policies::Winter_soldiers && Contains(kBornToWinter, p_side.Country);
+    return isFree ? 0 : p_policy.HighCommandPointsCost;
+}
 
 // The list holds at most one policy of each of the nine categories, so walking it needs no cache to go stale.
 bool Player::HasActivePolicy(Policies::Type p_type) const

@@ -4,6 +4,7 @@
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player.h"
+#include "model/player/policy_cost.h"
 #include "model/player_settings.h"
 #include "model/turn_state.h"
 #include "ui/confirmation.h"
@@ -36,13 +37,6 @@ std::vector<Category> CategoriesInPlay()
     return categories;
 }
 
-int CostFor(const Player& p_side, const Policy& p_policy)
-{
-    constexpr std::array kBornToWinter{Countries::kFinland, Countries::kSweden, Countries::kNorway};
-    const bool isFree = p_policy.Type == Policies::Winter_soldiers && Contains(kBornToWinter, p_side.Country);
-    return isFree ? 0 : p_policy.HighCommandPointsCost;
-}
-
 PolicySlot SlotOf(const Policy& p_policy, const Player& p_side)
 {
     const bool isActive = p_side.HasActivePolicy(p_policy.Type);
@@ -50,9 +44,9 @@ PolicySlot SlotOf(const Policy& p_policy, const Player& p_side)
             .name = Text("polname-" + p_policy.Name),
             .description = Text("poldescr-" + p_policy.Name),
             .picture = "UI/Policies/" + p_policy.Name,
-            .cost = CostFor(p_side, p_policy),
+            .cost = PolicyCostFor(p_side, p_policy),
             .isActive = isActive,
-            .isTooExpensive = !isActive && p_side.HighCommandPoints < CostFor(p_side, p_policy)};
+            .isTooExpensive = !isActive && p_side.HighCommandPoints < PolicyCostFor(p_side, p_policy)};
 }
 
 } // namespace
@@ -137,7 +131,7 @@ void PoliciesGO::ClickOnPolicy(int p_type)
 
     const Player* side = TurnState::currPlayer;
     const bool adopts = !side->HasActivePolicy(type);
-    if (adopts && side->HighCommandPoints < CostFor(*side, *policy))
+    if (adopts && side->HighCommandPoints < PolicyCostFor(*side, *policy))
         return Toast("error-not enough hq points");
     const QString question =
         adopts ? Text("info-are you sure war") : Text("info-confirmation remove policy") + policy->Name + " ?";
@@ -152,7 +146,7 @@ void PoliciesGO::ChangePolicy(Policies::Type p_type, bool p_adopts)
     Player& side = *TurnState::currPlayer;
     if (p_adopts) {
         const std::shared_ptr<Policy> policy = Policies::GetPolicy(p_type);
-        side.HighCommandPoints -= CostFor(side, *policy);
+        side.HighCommandPoints -= PolicyCostFor(side, *policy);
         side.AddPolicy(policy, true);
     } else {
         side.RemovePolicy(p_type, true);

@@ -197,6 +197,10 @@ void ReservePanelGO::DisbandUnit(int p_id)
 
 void ReservePanelGO::UpgradeUnit(int p_id)
 {
-    if (const std::shared_ptr<Unit> unit = FindInReserve(p_id); unit && !MenuState::isEditor && !Us().IsComputer)
-        StoreGO::instance->OpenPanelInUpgradeMode(*unit);
+    const std::shared_ptr<Unit> unit = FindInReserve(p_id);
+    if (!unit || MenuState::isEditor || Us().IsComputer)
+        return;
+    // Its old zone would let the refitted unit deploy at once, and where its new kind may not.
+    DropChoice();
+    StoreGO::instance->OpenPanelInUpgradeMode(*unit);
 }
