@@ -12,6 +12,7 @@
 #include "model/turn_state.h"
 #include "support/battle_test.h"
 #include "support/window/window_test.h"
+#include "ui/panels/policies_panel.h"
 
 namespace {
 class BattleHudTest : public WindowTest {
@@ -68,6 +69,7 @@ TEST_F(BattleHudTest, EveryScreenFitsEverySize)
 }
 
 struct Staging : BattleTest {
+    using BattleTest::AddRealUnit;
     using BattleTest::AddUnit;
     using BattleTest::GiveVP;
 };
@@ -95,6 +97,13 @@ protected:
     static bool ByTouch() { return GetParam() == Hand::Finger; }
     void Use(const QString& p_button) { ByTouch() ? Tap(p_button) : Click(p_button); }
     void Command(const QString& p_button, Qt::Key p_key) { ByTouch() ? Tap(p_button) : Press(p_key); }
+
+    void OpenStaffPanel(const QString& p_button)
+    {
+        if (!IsVisible(p_button))
+            Use("hud.staff");
+        Use(p_button);
+    }
 
     void Pick(int p_x, int p_y)
     {
@@ -167,6 +176,92 @@ TEST_P(BattlePlayTest, IsPlayedToVictory)
     EXPECT_EQ(TextOf("end.title"), "Victory!");
     Use("end.mainMenu");
     EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
+}
+
+TEST_P(BattlePlayTest, BuysDeploysAndUpgrades)
+{
+    rules.Manpower = rules.TechTree = rules.ProductionTakesTime = false;
+    CurrentMap().Date = DateTime(1941, 6, 1);
+    Staging::GiveVP(*germany, 1, 4);
+    Unit& militia = Staging::AddRealUnit("Militia", *germany, 1, 4);
+    Staging::AddUnit(*poland, 7, 2);
+    Begin();
+    Use("start.button");
+    FastForward(2);
+
+    Use("hud.store");
+    Use("store.add.Garrison");
+    Use("store.buy");
+    Use("reserve.unit.0");
+    Pick(1, 2);
+    ASSERT_TRUE(At(1, 2).GroundUnit);
+    EXPECT_EQ(At(1, 2).GroundUnit->Name, "Garrison");
+
+    Pick(1, 4);
+    Use("order.upgrade");
+    Use("store.unit.Light infantry");
+    Use("store.buy");
+    EXPECT_EQ(militia.Name, "Light infantry");
+}
+
+TEST_P(BattlePlayTest, RunsItsCountryFromTheStaffPanels)
+{
+    StaticClass::InstallBaseContent();
+    CurrentMap().Date = DateTime(1941, 6, 1);
+    Player& italy = AddSide(Countries::kItaly, Factions::kAxis, true);
+    Player& hungary = AddSide(Countries::kHungary, Factions::kNeutral, true);
+    Staging::GiveVP(italy, 0, 0);
+    Staging::GiveVP(hungary, 8, 0);
+    Staging::GiveVP(*germany, 4, 4);
+    const Unit& gift = Staging::AddUnit(*germany, 3, 2);
+    Staging::AddUnit(*poland, 7, 2);
+    Begin();
+    Use("start.button");
+    FastForward(2);
+    germany->MoneyAmount = 100000;
+    germany->HighCommandPoints = 100;
+
+    OpenStaffPanel("hud.research");
+    Use("research.Grenadiers");
+    EXPECT_FALSE(germany->CurrentUnitsResearch.empty());
+    Use("research.close");
+
+    OpenStaffPanel("hud.policies");
+    const auto& policies = PoliciesGO::instance->policies;
+    for (const bool isActive : {true, false}) {
+        Use("policy." + policies[0].name);
+        Use("confirmation.yes");
+        EXPECT_EQ(policies[0].isActive, isActive);
+    }
+    Use("policies.close");
+
+    OpenStaffPanel("hud.orderOfBattle");
+    Use("oob.byHealth");
+    Use("oob.unit." + QString::number(gift.ID));
+    Use("oob.transfer");
+    Use("receiver." + italy.Name);
+    EXPECT_EQ(gift.OwnerPlayer, &italy);
+    Use("oob.close");
+
+    OpenStaffPanel("hud.diplomacy");
+    const int theirs = italy.MoneyAmount;
+    Type("diplomacy.Italy.amount", "250");
+    Use("diplomacy.Italy.send");
+    EXPECT_EQ(italy.MoneyAmount, theirs + 250);
+    for (const bool isWar : {true, false}) {
+        Use("diplomacy.Hungary.war");
+        Use("confirmation.yes");
+        EXPECT_EQ(germany->IsAtWarWith(hungary), isWar);
+        while (IsVisible("relationship.close"))
+            Use("relationship.close");
+    }
+
+    Use("diplomacy.territory");
+    Pick(4, 4);
+    Screenshot("territory");
+    Use("territory.transfer.0");
+    Use("receiver." + italy.Name);
+    EXPECT_EQ(At(4, 4).OwnerName, italy.Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, BattlePlayTest, testing::Values(Hand::Mouse, Hand::Finger));
