@@ -61,7 +61,7 @@ Modal {
                 height: grid.cellHeight - Theme.gap
                 padding: Theme.gap
                 tooltip: row.name + "~~" + qsTrId("txt-hq cost") + row.cost + "~~" + row.description
-                onClicked: PoliciesGO.ClickOnPolicy(row.type)
+                onClicked: if (!row.isTooExpensive) PoliciesGO.ClickOnPolicy(row.type)
 
                 background: ButtonFace { control: policy; down: policy.down; selected: policy.row.isActive }
 
