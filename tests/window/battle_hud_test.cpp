@@ -178,30 +178,30 @@ TEST_P(BattlePlayTest, IsPlayedToVictory)
     EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
 }
 
-TEST_P(BattlePlayTest, BuysDeploysAndUpgrades)
+TEST_P(BattlePlayTest, UpgradesBuysAndDeploys)
 {
     rules.Manpower = rules.TechTree = rules.ProductionTakesTime = false;
     CurrentMap().Date = DateTime(1941, 6, 1);
-    Staging::GiveVP(*germany, 1, 4);
-    Unit& militia = Staging::AddRealUnit("Militia", *germany, 1, 4);
+    Unit& militia = Staging::AddRealUnit("Militia", *germany, 1, 2);
     Staging::AddUnit(*poland, 7, 2);
     Begin();
     Use("start.button");
     FastForward(2);
+
+    Pick(1, 2);
+    Use("order.upgrade");
+    Use("store.unit.Light infantry");
+    Use("store.buy");
+    EXPECT_EQ(militia.Name, "Light infantry");
+    EXPECT_TRUE(militia.IsReserve);
 
     Use("hud.store");
     Use("store.add.Garrison");
     Use("store.buy");
     Use("reserve.unit.0");
     Pick(1, 2);
-    ASSERT_TRUE(At(1, 2).GroundUnit);
-    EXPECT_EQ(At(1, 2).GroundUnit->Name, "Garrison");
-
-    Pick(1, 4);
-    Use("order.upgrade");
-    Use("store.unit.Light infantry");
-    Use("store.buy");
-    EXPECT_EQ(militia.Name, "Light infantry");
+    EXPECT_EQ(germany->ListOfUnits.size(), 2u);
+    EXPECT_TRUE(At(1, 2).GroundUnit);
 }
 
 TEST_P(BattlePlayTest, RunsItsCountryFromTheStaffPanels)
