@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -12,5 +16,10 @@ int main(int argc, char** argv)
     GameWindow::PrepareQt();
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     const QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+#ifdef __SANITIZE_ADDRESS__
+    // Now, not at exit: closing the display unloads the OpenGL driver, and all that its globals held looks lost.
+    __lsan_do_leak_check();
+#endif
+    return status;
 }
