@@ -2,10 +2,15 @@
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
 #include "battlefield/view/board_view.h"
+#include "content/official_content.h"
+#include "engine/built_in.h"
 #include "engine/sandbox.h"
 #include "engine/scenes.h"
+#include "model/game_data.h"
 #include "model/hex_grid.h"
+#include "model/player.h"
 #include "support/large_game.h"
+#include "turns/turns.h"
 #include "ui/scenes.h"
 
 #include <QApplication>
@@ -26,19 +31,35 @@ const BoardView& FindBoard(const GameWindow& p_window)
     return *p_window.contentItem()->childItems().front()->findChild<BoardView*>();
 }
 
-// Answers the seconds that the game itself spent on the frame.
-double DrawFrame(GameWindow& p_window, const BoardView& p_board)
+double PeakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+void AwaitFrame(GameWindow& p_window)
+{
+    QEventLoop untilShown;
+    QObject::connect(&p_window, &QQuickWindow::frameSwapped, &untilShown, &QEventLoop::quit);
+    p_window.update();
+    untilShown.exec();
+}
+
+// These two answer the seconds that the game itself spent on the frame.
+double TickFrame(GameWindow& p_window)
 {
     QElapsedTimer tick;
     tick.start();
     Scheduler::Tick(Scheduler::kFrameSeconds);
     p_window.AfterFrame();
-    const double tickSeconds = double(tick.nsecsElapsed()) / 1e9;
+    return double(tick.nsecsElapsed()) / 1e9;
+}
 
-    QEventLoop untilShown;
-    QObject::connect(&p_window, &QQuickWindow::frameSwapped, &untilShown, &QEventLoop::quit);
-    p_window.update();
-    untilShown.exec();
+double DrawFrame(GameWindow& p_window, const BoardView& p_board)
+{
+    const double tickSeconds = TickFrame(p_window);
+    AwaitFrame(p_window);
     return tickSeconds + p_board.PaintSeconds();
 }
 
@@ -75,11 +96,9 @@ void Panning(benchmark::State& p_state)
         ownSeconds += DrawFrame(window, board);
     }
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     p_state.counters["frames"] = {1, benchmark::Counter::kIsIterationInvariantRate};
     p_state.counters["own ms"] = {1000 * ownSeconds, benchmark::Counter::kAvgIterations};
-    p_state.counters["peak MiB"] = double(usage.ru_maxrss) / 1024;
+    p_state.counters["peak MiB"] = PeakMiB();
     Scheduler::Reset();
 }
 
@@ -89,6 +108,53 @@ BENCHMARK(Panning)
     ->Iterations(kFrames)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// From nothing to a drawn main menu, with the data folder already filled by an earlier start.
+void ShowMainMenu(benchmark::State& p_state)
+{
+    const auto start = [] {
+        GameWindow window;
+        window.resize(kWindowSize);
+        RegisterScenes();
+        Scenes::Load(SceneNames::kMainMenu);
+        Scheduler::Tick(0);
+        window.show();
+        AwaitFrame(window);
+        Scheduler::Reset();
+    };
+    start();
+    for (auto _ : p_state)
+        start();
+    p_state.counters["peak MiB"] = PeakMiB();
+}
+BENCHMARK(ShowMainMenu)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The longest that the game holds a frame while the computer plays the 28 other countries of Europe.
+void ComputerRound(benchmark::State& p_state)
+{
+    GameWindow window;
+    window.resize(kWindowSize);
+    window.show();
+    StaticClass::InstallBaseContent();
+    GameData::GetInstance().Load(BuiltIn::Path("scenarios/Standalone Scenarios/Europe 1939.sav"));
+    RegisterScenes();
+    Scenes::Load(SceneNames::kGame);
+    Scheduler::RunFor(kSetUpSeconds);
+    MapGO::instance->StartScenario();
+    Scheduler::RunFor(kSetUpSeconds);
+
+    double longest = 0;
+    int frames = 0;
+    for (auto _ : p_state) {
+        Turns::instance->NextTurn(true);
+        for (; TurnState::currPlayer->IsComputer; ++frames)
+            longest = std::max(longest, TickFrame(window));
+    }
+    p_state.counters["frames"] = frames;
+    p_state.counters["longest ms"] = 1000 * longest;
+    Scheduler::Reset();
+}
+BENCHMARK(ComputerRound)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,4 +1,6 @@
 #include "battlefield/map_go.h"
+#include "content/mod_loader.h"
+#include "engine/files.h"
 #include "engine/scenes.h"
 #include "menus/settings_menu.h"
 #include "model/game_data.h"
@@ -71,6 +73,36 @@ TEST_F(ScreensTest, EveryMenuFitsEverySize)
     Click("generator.start");
     AwaitBattle();
     EXPECT_EQ(GameData::GetInstance().listOfPlayers.size(), 2u);
+}
+
+TEST_F(ScreensTest, SettingsAndKeysAreKept)
+{
+    Click("openSettings");
+    Click("tggl-fog of war");
+    Click("settings.page.6");
+    Click("key.Undo");
+    Press(Qt::Key_J);
+    Click("settings.close");
+
+    PlayerSettings& settings = PlayerSettings::GetInstance();
+    settings.IsFogOfWar = true;
+    settings.Undo = KeyCode::U;
+    PlayerSettings::Load();
+    EXPECT_FALSE(PlayerSettings::GetInstance().IsFogOfWar);
+    EXPECT_EQ(PlayerSettings::GetInstance().Undo, KeyCode::J);
+}
+
+TEST_F(ScreensTest, AnEnabledModBringsItsWallpaper)
+{
+    const QString folder = Files::DataPath("MODS/Night/Wallpapers");
+    Files::MakeFolder(folder);
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.save(folder + "/night.png");
+    PlayerSettings::GetInstance().ListOfMods = std::vector<QString>{"Night"};
+    StaticClass::LoadAllMods();
+    FastForward(2);
+    EXPECT_EQ(Reach("wallpaper").property("path").toString(), folder + "/night.png");
 }
 
 TEST_F(ScreensTest, AScenarioIsStartedStaffedSavedAndContinued)

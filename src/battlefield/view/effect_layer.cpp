@@ -10,6 +10,9 @@ constexpr float kSmallestTextPixels = 15;
 constexpr float kLeaveSeconds = 0.5f;
 constexpr float kExplosionSeconds = 1.3f;
 constexpr float kSurrenderSeconds = 2;
+constexpr float kSwingSeconds = 0.55f;
+constexpr float kSwingDegrees = 40;
+constexpr float kLevelUpRiseSeconds = 0.75f;
 constexpr float kRingDelay = 0.3f;
 constexpr float kRingFadeSeconds = 0.5f;
 
@@ -19,7 +22,7 @@ struct TextStyle {
     Color colour;
     float size;
     float seconds;
-    float rise = 0; // over the first second
+    float rise = 0;
     float growSeconds = 0;
     bool isFineDetail = false;
     const char* icon = nullptr;
@@ -44,10 +47,13 @@ void DrawFloatingText(Canvas& o_canvas, const TextStyle& p_style, Vec2 p_hex, co
 {
     const float grown = p_style.growSeconds > 0 ? EaseOut(p_elapsed, p_style.growSeconds, 3) : 1;
     const float left = EaseIn(p_style.seconds - p_elapsed, kLeaveSeconds);
-    const float size = std::max(p_style.size, o_canvas.Units(kSmallestTextPixels)) * grown;
-    const Vec2 place = p_hex + p_style.place + Vec2{0, p_style.rise * EaseOut(p_elapsed, 1, 3)};
+    // Damage figures shrink away; the other texts fade.
+    const bool shrinks = p_style.colour == kDamageInk && p_style.rise > 0;
+    const float size = std::max(p_style.size, o_canvas.Units(kSmallestTextPixels)) * (shrinks ? left : grown);
+    const float riseSeconds = p_style.kind == FloatingText::LevelUp ? kLevelUpRiseSeconds : 1;
+    const Vec2 place = p_hex + p_style.place + Vec2{0, p_style.rise * EaseOut(p_elapsed, riseSeconds, 3)};
     const bool isBlue = p_style.colour == kDamageInk && PlayerSettings::GetInstance().ColorBlindMode;
-    const Color colour = Faded(isBlue ? Ink::kBlue : p_style.colour, left);
+    const Color colour = Faded(isBlue ? Ink::kBlue : p_style.colour, shrinks ? 1 : left);
     if (p_style.kind == FloatingText::LevelUp)
         return o_canvas.Picture("UI/Ranks/Outline/" + p_text, place, size, colour);
     o_canvas.Text(p_text, Lettering::HaloedFigure, place, size, colour);
@@ -76,8 +82,9 @@ void DrawExplosion(Canvas& o_canvas, Vec2 p_centre, float p_elapsed)
 
 void DrawWhiteFlag(Canvas& o_canvas, Vec2 p_centre, float p_elapsed)
 {
-    o_canvas.Picture(QStringLiteral("UI/Marks/Surrender"), p_centre + Vec2{0, 2 * EaseOut(p_elapsed, 1, 3)}, 4,
-                     Faded(Ink::kWhite, EaseIn(kSurrenderSeconds - p_elapsed, kLeaveSeconds)));
+    const float swing = 1 - std::abs(std::fmod(p_elapsed / kSwingSeconds, 2.0f) - 1);
+    o_canvas.Draw(o_canvas.sprites.Picture(QStringLiteral("UI/Marks/Surrender")), p_centre + Vec2{2, 2}, 4,
+                  Faded(Ink::kWhite, EaseIn(kSurrenderSeconds - p_elapsed, kLeaveSeconds)), {swing * kSwingDegrees});
 }
 } // namespace
 

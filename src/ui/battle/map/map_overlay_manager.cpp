@@ -54,10 +54,8 @@ void MapOverlayManager::OnBegin()
 void MapOverlayManager::Success(const QUrl& p_file)
 {
     isPicking = false;
-    if (!Load(p_file.toLocalFile())) {
-        emit ModelEvents::Get().ToastRequested(LocalizationManager::Translate("info-unreadable picture"));
+    if (!Load(p_file.toLocalFile()))
         return;
-    }
     Map& map = CurrentMap();
     if (map.OverlayPath.isEmpty())
         map.OverlayOpacity = 1;
@@ -68,8 +66,10 @@ bool MapOverlayManager::Load(const QString& p_path)
 {
     PlayClick();
     const QFileInfo file(p_path);
-    if (!file.isAbsolute() || !file.isFile() || !MediaDecoder::Current().CanDecodePicture(p_path))
+    if (!file.isAbsolute() || !file.isFile() || !MediaDecoder::Current().CanDecodePicture(p_path)) {
+        emit ModelEvents::Get().ToastRequested(LocalizationManager::Translate("info-unreadable picture"));
         return false;
+    }
     _picture = p_path;
     Announce();
     return true;
