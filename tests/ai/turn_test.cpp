@@ -1,3 +1,4 @@
+#include "battlefield/bridges.h"
 #include "computer_turn_fixture.h"
 
 class ComputerTurn : public ComputerTurnFixture {};
@@ -83,4 +84,40 @@ TEST_F(ComputerTurn, StandsStillWhileTheGameIsPaused)
     EXPECT_FALSE(unit.HasMoved);
     Scheduler::SetTimeScale(1);
     FinishTurn();
+}
+
+TEST_F(ComputerTurn, FinishesOffTheEnemyThatItCanKill)
+{
+    AddUnit(*germany, 5, 1);
+    const auto fresh = AddUnit(*poland, 5, 2).shared_from_this();
+    const auto spent = AddUnit(*poland, 5, 0).shared_from_this();
+    OpenBattle();
+    spent->CurrHP = 2;
+    MapGO::instance->StartScenario();
+    FinishTurn();
+    EXPECT_TRUE(spent->IsDead);
+    EXPECT_EQ(fresh->CurrHP, fresh->MaxHP);
+}
+
+TEST_F(ComputerTurn, PlaysOnAmongVictoryPointsThatNobodyOwns)
+{
+    At(9, 1).IsVictoryPoint = true;
+    At(9, 1).OwnerName = "A side long gone";
+    const Unit& unit = AddUnit(*germany, 6, 1);
+    AddUnit(*germany, 7, 1, UnitType::kPlane, UnitFilter::kBomber);
+    StartBattle();
+    FinishTurn();
+    EXPECT_TRUE(unit.IsOnBoard());
+}
+
+TEST_F(ComputerTurn, ARepairedBridgeKeepsANameThatNeverSaidItWasDown)
+{
+    const Unit& engineers = AddUnit(*germany, 4, 1);
+    OpenBattle();
+    Tile& bridge = At(4, 1);
+    const QString name = bridge.Name;
+    bridge.IsBridgeDestroyed = true;
+    BlowUpOrRepairBridge(*engineers.unitGO);
+    EXPECT_FALSE(bridge.IsBridgeDestroyed);
+    EXPECT_EQ(bridge.Name, name);
 }
