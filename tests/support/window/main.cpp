@@ -6,10 +6,10 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 
-// What these libraries set up once, they never free.
+// Two libraries that never free what they set up once, and the renderer that Qt makes to grab a picture.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:QSGBatchRenderer::Renderer\n";
 }
 #endif
 
