@@ -45,7 +45,7 @@ public:
         if (!partner)
             return;
         const int start = IndexOf(p_settlement);
-        Search(start, IndexOf(*partner));
+        ChooseWay(start, IndexOf(*partner), FindLeastCost(start, IndexOf(*partner)));
         for (int index = IndexOf(*partner); index != start; index = _nodes[index].parent) {
             Tile& tile = *_map.TilesTable.begin()[index];
             tile.hasRoads = !tile.IsVictoryPoint;
@@ -61,6 +61,8 @@ private:
         int stepCost = 0;
         int landMass = 0;
         int parent = 0;
+        int cost = 0;
+        bool isQueued = false;
         int lastSearch = 0;
     };
 
@@ -109,7 +111,7 @@ private:
     }
 
     // A hex costs the same from every side, so the first way found to it is a cheapest one. There must be a way.
-    void Search(int p_start, int p_goal)
+    int FindLeastCost(int p_start, int p_goal)
     {
         for (std::vector<int>& bucket : _openByCost)
             bucket.clear();
@@ -122,11 +124,36 @@ private:
                 for (const int to : WaysFrom(from)) {
                     if (std::exchange(_nodes[to].lastSearch, _search) == _search)
                         continue;
-                    _nodes[to].parent = from;
                     if (to == p_goal)
-                        return;
+                        return int(cost) + _nodes[to].stepCost;
                     Open(to, cost + _nodes[to].stepCost);
                 }
+            }
+        }
+    }
+
+    // Of the cheapest ways, takes the one that a search in first-come order finds first. Once the goal has its least
+    // cost, so has every hex on the way there, and no parent among them can change any more.
+    void ChooseWay(int p_start, int p_goal, int p_leastCost)
+    {
+        _nodes[p_start].lastSearch = ++_search;
+        _nodes[p_start].cost = 0;
+        _queue.assign(1, p_start);
+        for (size_t next = 0;; ++next) {
+            const int from = _queue[next];
+            _nodes[from].isQueued = false;
+            for (const int to : WaysFrom(from)) {
+                Node& node = _nodes[to];
+                const int cost = _nodes[from].cost + node.stepCost;
+                const bool isNew = std::exchange(node.lastSearch, _search) != _search;
+                if (!isNew && cost >= node.cost)
+                    continue;
+                node.cost = cost;
+                node.parent = from;
+                if (to == p_goal && cost == p_leastCost)
+                    return;
+                if (!std::exchange(node.isQueued, true) || isNew)
+                    _queue.push_back(to);
             }
         }
     }
@@ -141,6 +168,7 @@ private:
     const Map& _map;
     std::vector<Node> _nodes;
     std::vector<std::vector<int>> _openByCost;
+    std::vector<int> _queue;
     int _search = 0;
 };
 
