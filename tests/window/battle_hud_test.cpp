@@ -7,6 +7,7 @@
 #include "engine/scenes.h"
 #include "model/game_data.h"
 #include "model/map.h"
+#include "model/notification.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/turn_state.h"
@@ -120,7 +121,8 @@ protected:
     {
         const int turn = CurrentMap().turnCount;
         Use("hud.endTurn");
-        Use("confirmation.yes");
+        if (IsVisible("confirmation.yes"))
+            Use("confirmation.yes");
         ASSERT_TRUE(FastForwardUntil([&] { return CurrentMap().turnCount > turn; }));
         FastForward(2);
         EXPECT_FALSE(IsVisible("computerTurn"));
@@ -256,12 +258,36 @@ TEST_P(BattlePlayTest, RunsItsCountryFromTheStaffPanels)
             Use("relationship.close");
     }
 
+    At(8, 0).MoneyProductionPerTurn = 10;
+    Use("diplomacy.Hungary.alliance");
+    Use("confirmation.yes");
+    EXPECT_EQ(hungary.Faction, Factions::kAxis);
+    while (IsVisible("relationship.close"))
+        Use("relationship.close");
+
     Use("diplomacy.territory");
     Pick(4, 4);
     Screenshot("territory");
     Use("territory.transfer.0");
     Use("receiver." + italy.Name);
     EXPECT_EQ(At(4, 4).OwnerName, italy.Name);
+    Use("territory.close");
+
+    // The next turn brings the research to its end, and news from a hex.
+    const Vec2 place = MapGO::FindHex(6, 3)->position;
+    Notification::Post(NotificationTypes::UNIT_TRANSFER, germany->Name, place.x, place.y, "Infantry", true)
+        ->SenderName = italy.Name;
+    germany->CurrentUnitsResearch["Grenadiers"] = 0.999f;
+    rules.Manpower = false;
+    EndTurn();
+    Use("notification.0");
+    FastForward(1);
+    EXPECT_NEAR(CameraGO::instance->cam.ToPixel(place).x, Window().width() / 2.0, 1);
+
+    Use("hud.store");
+    Use("store.add.Grenadiers");
+    Use("store.buy");
+    EXPECT_EQ(germany->ListOfUnits.back()->Name, "Grenadiers");
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, BattlePlayTest, testing::Values(Hand::Mouse, Hand::Finger));

@@ -1,18 +1,20 @@
 #include "battlefield/map_go.h"
+#include "content/databases.h"
+#include "content/mod.h"
 #include "content/mod_loader.h"
+#include "engine/audio.h"
+#include "engine/built_in.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
-#include "menus/settings_menu.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player.h"
 #include "model/player_settings.h"
+#include "model/stream/object_stream.h"
 #include "model/turn_state.h"
 #include "model/unit.h"
 #include "support/window/window_test.h"
-#include "ui/battle/reserve/reserve_panel.h"
 #include "ui/battle/store/store.h"
-#include "ui/panels/policies_panel.h"
 
 namespace {
 // Starts as a new player does: at the main menu, with an empty data folder.
@@ -38,6 +40,17 @@ protected:
         ASSERT_TRUE(IsVisible(p_screen)) << qPrintable(p_screen);
         Inspect(p_screen);
         Click(p_screen + ".close");
+    }
+
+    // The first side is a human's, and plays first.
+    void ChooseScenario(const QString& p_title)
+    {
+        Click("play");
+        Click("openScenarios");
+        Click("file." + p_title);
+        FastForward(1);
+        Click("side.0.player");
+        Click("side.0.first");
     }
 
     void AwaitBattle()
@@ -92,29 +105,113 @@ TEST_F(ScreensTest, SettingsAndKeysAreKept)
     EXPECT_EQ(PlayerSettings::GetInstance().Undo, KeyCode::J);
 }
 
-TEST_F(ScreensTest, AnEnabledModBringsItsWallpaper)
+TEST_F(ScreensTest, AnEnabledModBringsItsWallpaperMusicUnitsAndPictures)
 {
-    const QString folder = Files::DataPath("MODS/Night/Wallpapers");
-    Files::MakeFolder(folder);
+    const QString mod = Files::DataPath("MODS/Night");
+    const QString wallpaper = mod + "/Wallpapers/night.png";
+    const QString portrait = mod + "/Graphics/Units/USA/Night raiders.png";
     QImage picture(64, 36, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    picture.save(folder + "/night.png");
+    for (const QString& path : {wallpaper, portrait}) {
+        Files::MakeFolder(QFileInfo(path).path());
+        picture.save(path);
+    }
+    Files::MakeFolder(mod + "/Musics");
+    QFile::copy(BuiltIn::FindSound("Sounds/UI/Click"), mod + "/Musics/nocturne.ogg");
+    const UnitList kinds = StaticClass::GetAllUnits();
+    const auto raiders = std::make_shared<Unit>(**std::ranges::find_if(
+        kinds, [](const auto& p_kind) { return p_kind->Country == "USA" && p_kind->Name == "Militia"; }));
+    raiders->Name = "Night raiders";
+    CustomUnits units;
+    units.ListOfCustomUnits = {raiders};
+    Files::WriteIfChanged(CustomUnits::StandardPath(mod), StaticClass::ObjectToByteArray(units));
+
     PlayerSettings::GetInstance().ListOfMods = std::vector<QString>{"Night"};
+    PlayerSettings::GetInstance().TechTree = false;
     StaticClass::LoadAllMods();
     FastForward(2);
-    EXPECT_EQ(Reach("wallpaper").property("path").toString(), folder + "/night.png");
+    EXPECT_EQ(Reach("wallpaper").property("path").toString(), wallpaper);
+    EXPECT_TRUE(SoundSources::music_Source.Clip().endsWith("nocturne.ogg"));
+
+    ChooseScenario("Tutorial");
+    Click("scenarios.start");
+    AwaitBattle();
+    Click("hud.store");
+    Click("store.unit.Night raiders");
+    EXPECT_EQ(StoreGO::instance->selected().picture, portrait);
+    Screenshot("store-modded");
+}
+
+TEST_F(ScreensTest, ACampaignGoesOnWithItsCoreUnitsByMouseAndByTouch)
+{
+    const auto countCoreUnits = [] { return TurnState::humanPlayer->CountCurrCoreUnits(); };
+    for (const bool byTouch : {false, true}) {
+        const auto use = [&](const QString& p_button) { byTouch ? Tap(p_button) : Click(p_button); };
+        for (const char* button :
+             {"play", "openCampaigns", "campaign.Nazi Germany", "campaign.Eastern", "campaign.1939", "campaigns.start"})
+            use(button);
+        AwaitBattle();
+        const QString firstBattle = CurrentMap().ScenarioName;
+        Player& us = *TurnState::currPlayer;
+        const int coreUnits = countCoreUnits();
+        ASSERT_GT(coreUnits, 0);
+        Unit& veteran = **std::ranges::find_if(us.ListOfUnits, &Unit::IsCoreUnit);
+        veteran.ForcedCustomName = "The Old Guard";
+
+        for (TileGO* hex : std::vector(MapGO::listOfAllVps.begin(), MapGO::listOfAllVps.end())) {
+            if (hex->tile->PrimaryObjective && hex->tile->ownerPlayer != &us)
+                hex->CaptureVP(veteran);
+        }
+        FastForward(2);
+        use("end.next.0");
+        ASSERT_TRUE(FastForwardUntil([&] { return CurrentMap().ScenarioName != firstBattle; }, 10));
+        AwaitBattle();
+        EXPECT_GE(countCoreUnits(), coreUnits);
+        EXPECT_EQ(std::ranges::count(TurnState::humanPlayer->ListOfUnits, "The Old Guard", &Unit::ForcedCustomName), 1);
+        use("hud.menu");
+        use("menu.mainMenu");
+        FastForward(1);
+    }
+}
+
+TEST_F(ScreensTest, AMailedTurnIsSavedRenamedLoadedAndDeleted)
+{
+    ChooseScenario("Tutorial");
+    for (const char* button : {"side.1.player", "scenarios.byMail", "scenarios.start"})
+        Click(button);
+    AwaitBattle();
+    Click("hud.endTurn");
+    Click("confirmation.yes");
+    FastForward(2);
+
+    const QDir saves(Files::DataPath(kSavesFolder));
+    const QStringList mailed = saves.entryList({"*Italy*.sav"});
+    ASSERT_EQ(mailed.size(), 1);
+    const auto choose = [&](const QString& p_name) {
+        Enter(SceneNames::kMainMenu);
+        Click("play");
+        Click("openSaves");
+        FastForward(1);
+        Click("file." + p_name);
+    };
+    choose(mailed.first().chopped(4));
+    Type("saves.name", "To Rome");
+    Click("saves.rename");
+    Click("saves.load");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
+    FastForward(2);
+    EXPECT_EQ(TurnState::currPlayer->Country, Countries::kItaly);
+
+    choose("To Rome");
+    Click("saves.delete");
+    EXPECT_FALSE(saves.exists("To Rome.sav"));
 }
 
 TEST_F(ScreensTest, AScenarioIsStartedStaffedSavedAndContinued)
 {
     PlayerSettings& rules = PlayerSettings::GetInstance();
     rules.TechTree = rules.Policies = true;
-    Click("play");
-    Click("openScenarios");
-    Click("file.Poland 1939");
-    FastForward(1);
-    Click("side.0.player");
-    Click("side.0.first");
+    ChooseScenario("Poland 1939");
     Click("scenarios.start");
     AwaitBattle();
     Player& us = *TurnState::currPlayer;
