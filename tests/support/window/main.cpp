@@ -6,6 +6,12 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 
+// The sanitizer now and then misjudges the thread-local storage of a plug-in, and crashes when it searches there.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 // Two libraries that never free what they set up once, and the renderer that Qt makes to grab a picture.
 extern "C" const char* __lsan_default_suppressions()
 {
