@@ -8,6 +8,7 @@
 #include "model/map.h"
 #include "model/player.h"
 #include "model/terrain_setup.h"
+#include "model/tile_kinds.h"
 #include "model/unit.h"
 #include "support/model_test.h"
 
@@ -74,6 +75,8 @@ protected:
         for (const auto& side : game.listOfPlayers) {
             SCOPED_TRACE(qPrintable(side->Name));
             EXPECT_EQ(game.FindPlayerByName(side->Name), side.get());
+            // Factions decide who is at war with whom.
+            EXPECT_TRUE(side->PlayersAtWar.IsNull() && side->AlliedPlayers.IsNull());
             EXPECT_TRUE(BuiltIn::HasPicture("Flags/" + side->Country));
             EXPECT_THAT(side->Faction.toStdString(), testing::AnyOf("Axis", "Allies", "Communists", "Neutral"));
             EXPECT_NE(std::ranges::count(towns, side->Name, &Tile::OwnerName), 0);
@@ -90,6 +93,9 @@ protected:
         for (const auto& kind : StaticClass::GetAllTiles())
             kinds << kind->Name + kind->Season;
         EXPECT_THAT(TilesWhere([&](const Tile& p_tile) { return !kinds.contains(p_tile.Name + p_tile.Season); }),
+                    testing::IsEmpty());
+        // The rules find bridges by their type.
+        EXPECT_THAT(TilesWhere([](const Tile& p_tile) { return p_tile.Bridge != (p_tile.Type == TileType::kBridge); }),
                     testing::IsEmpty());
     }
 

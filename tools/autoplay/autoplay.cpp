@@ -18,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 
 #include <sys/resource.h>
 
@@ -62,6 +63,17 @@ void AddTotals(GameReport& o_report, int p_sign)
     o_report.purchases += p_sign * SumOverSides(CountPurchases);
 }
 
+std::vector<SideReport> ReportSides()
+{
+    std::vector<SideReport> reports;
+    for (const auto& side : Sides())
+        reports.push_back({.name = side->Name, .victoryPoints = 0, .units = CountUnits(*side)});
+    for (const auto& tile : CurrentMap().TilesTable)
+        for (SideReport& report : reports)
+            report.victoryPoints += tile->IsVictoryPoint && tile->OwnerName == report.name;
+    return reports;
+}
+
 double PeakMebibytes()
 {
     rusage usage{};
@@ -89,7 +101,10 @@ void ForgetGame()
 
 QJsonObject RoundReport::ToJson() const
 {
-    return {{"round", round}, {"units", units}, {"ms", Rounded(ms)}, {"hash", QString(hash)}};
+    QJsonArray sideLines;
+    for (const SideReport& side : sides)
+        sideLines.append(QJsonObject{{"name", side.name}, {"vps", side.victoryPoints}, {"units", side.units}});
+    return {{"round", round}, {"units", units}, {"ms", Rounded(ms)}, {"hash", QString(hash)}, {"sides", sideLines}};
 }
 
 QJsonObject GameReport::ToJson() const
@@ -167,6 +182,7 @@ GameReport Autoplay::Play(int p_rounds, const std::function<void(const RoundRepo
         _violations << FindBrokenInvariants();
         if (p_onRound) {
             round.hash = HashGameState();
+            round.sides = ReportSides();
             p_onRound(round);
         }
     }
@@ -177,6 +193,11 @@ GameReport Autoplay::Play(int p_rounds, const std::function<void(const RoundRepo
     report.hash = HashGameState();
     report.violations = _violations;
     return report;
+}
+
+RoundReport Autoplay::Start() const
+{
+    return {.round = 0, .units = SumOverSides(CountUnits), .ms = 0, .hash = {}, .sides = ReportSides()};
 }
 
 void Autoplay::OpenBattle()

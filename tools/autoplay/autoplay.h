@@ -6,9 +6,17 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 struct GeneratorSettings;
 class Player;
+
+// As a round ended, or as the game stood before play.
+struct SideReport {
+    QString name;
+    int victoryPoints = 0;
+    int units = 0;
+};
 
 struct RoundReport {
     QJsonObject ToJson() const;
@@ -18,6 +26,7 @@ struct RoundReport {
     int units = 0;
     double ms = 0;
     QByteArray hash;
+    std::vector<SideReport> sides;
 };
 
 // The counts cover only the rounds that were played here.
@@ -49,6 +58,8 @@ public:
     void Generate(GeneratorSettings p_settings, int p_sides);
 
     GameReport Play(int p_rounds, const std::function<void(const RoundReport&)>& p_onRound = {});
+    // Round 0: the game as it stands before play.
+    RoundReport Start() const;
     void Save(const QString& p_path) const;
 
 private:

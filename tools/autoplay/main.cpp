@@ -50,6 +50,7 @@ int Run(const QStringList& p_arguments)
     else
         game.Load(line.positionalArguments().front());
 
+    Print(game.Start().ToJson());
     const GameReport report = game.Play(rounds, [](const RoundReport& p_round) { Print(p_round.ToJson()); });
     Print(report.ToJson());
     for (const QString& violation : report.violations)
