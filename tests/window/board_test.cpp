@@ -4,6 +4,7 @@
 #include "battlefield/map_go.h"
 #include "battlefield/scenery/board_markers.h"
 #include "content/databases.h"
+#include "content/mod_loader.h"
 #include "content/official_content.h"
 #include "content/unit_instancing.h"
 #include "engine/built_in.h"
@@ -25,6 +26,7 @@
 
 #include <QDirIterator>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -211,16 +213,23 @@ TEST_F(BoardOnScreen, ThePenDrawsInTheChosenColourAndTheEraserRubsOut)
 TEST_F(BoardOnScreen, APictureIsLaidOverTheMapAndSurvivesANewSurface)
 {
     OpenSkirmish();
-    const QString path = Files::DataPath("sketch.png");
+    // The game makes the mods' folder at its start, and the picker opens there.
+    Files::MakeFolder(Files::DataPath(ModFolders::kRoot));
+    const QString path = Files::DataPath(ModFolders::kRoot + QStringLiteral("/sketch.png"));
     QImage sketch(1200, 1200, QImage::Format_RGB32);
     sketch.fill(Qt::magenta);
-    Files::MakeFolder(Files::DataFolder());
     ASSERT_TRUE(sketch.save(path));
 
     Click("importOverlay");
     EXPECT_TRUE(MapOverlayManager::instance->isPicking());
-    Screenshot("board-file-picker");
-    MapOverlayManager::instance->Success(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return IsVisible("fileDialogDelegate0"); }));
+    EXPECT_TRUE(VisibleTexts().contains("Load"));
+    EXPECT_TRUE(VisibleTexts().contains("sketch.png"));
+    Click("fileDialogDelegate0");
+    InspectAtEverySize("board-file-picker");
+    Click(CentreOfText("Select"));
+    EXPECT_FALSE(MapOverlayManager::instance->isPicking());
+    EXPECT_EQ(CurrentMap().OverlayPath, path);
     const QImage before = Grab();
     EXPECT_EQ(before.pixelColor(PixelOf({7, 10})), QColor(Qt::magenta));
 
