@@ -9,6 +9,7 @@
 #include "content/unit_instancing.h"
 #include "engine/built_in.h"
 #include "engine/files.h"
+#include "engine/numerics.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
 #include "model/game_data.h"
@@ -16,6 +17,7 @@
 #include "model/map.h"
 #include "model/player.h"
 #include "model/player_settings.h"
+#include "model/tile_kinds.h"
 #include "support/large_game.h"
 #include "support/window/window_test.h"
 #include "turns/turns.h"
@@ -283,4 +285,40 @@ TEST_F(BoardOnScreen, ARealMapHasNoSeamsAtAnyZoom)
                 holes += screen.pixel(x, y) == qRgb(0, 0, 0);
         EXPECT_EQ(holes, 0) << "at size " << size;
     }
+}
+
+TEST_F(BoardOnScreen, WinterSmokeSupplyAndSpotsShowWhereTheRulesLeaveThem)
+{
+    constexpr HexCell kTown{5, 5};
+    MakeSkirmish();
+    Map& map = CurrentMap();
+    map.AllowSnowInWinter = true;
+    map.Date = {1941, 1, 10};
+    map.turnCount = 2;
+    std::ranges::fill(map.WeatherChanceTable, uint8_t(100));
+    map.TileAt(kTown.x, kTown.y).NumberOfTurnsAtLowProd = 2;
+    Open();
+    ASSERT_TRUE(TurnState::isRaining && map.IsWinter);
+    EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kWinter);
+
+    UnitGO& ours = *Hex(kOurs).groundUnitGO;
+    ours.SelectUnit(false);
+    ours.CalculateSupplyRoute(true);
+    EXPECT_GE(MapGO::shownSupplyLine.size(), 2u);
+    MapGO::radarMarkers.insert(&Hex(kInTheFog));
+    MapGO::sonarMarkers.insert(&Hex({18, 6}));
+    Camera().SetPosition(Lerp(HexCentre(kTown), HexCentre(kInTheFog), 0.5f));
+    emit BoardEvents::Get().EffectPlays(BoardEffect::Surrender, Hex(kTheirs));
+    FastForward(0.4);
+    InspectAtEverySize("board-winter");
+    Camera().SetPosition(MapGO::shownSupplyLine[MapGO::shownSupplyLine.size() / 2]->position);
+    Screenshot("board-supply");
+
+    // The thaw goes hex by hex, each fading from its snow.
+    map.Date = {1941, 4, 1};
+    Turns::instance->ManageWeather();
+    FastForward(2);
+    Screenshot("board-thaw");
+    FastForward(600 * Scheduler::kFrameSeconds);
+    EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kSummer);
 }
