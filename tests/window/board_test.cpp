@@ -313,6 +313,9 @@ TEST_F(BoardOnScreen, WinterSmokeSupplyAndSpotsShowWhereTheRulesLeaveThem)
     InspectAtEverySize("board-winter");
     Camera().SetPosition(MapGO::shownSupplyLine[MapGO::shownSupplyLine.size() / 2]->position);
     Screenshot("board-supply");
+    Camera().SetPosition(HexCentre(kTown));
+    Camera().SetSize(8);
+    Screenshot("board-smoke");
 
     // The thaw goes hex by hex, each fading from its snow.
     map.Date = {1941, 4, 1};

@@ -233,11 +233,11 @@ void DrawWaypoints(Canvas& o_canvas)
 
 void DrawDetections(Canvas& o_canvas)
 {
-    constexpr float kSpotSize = 3.6f;
+    const float size = std::max(3.6f, o_canvas.Units(24));
     for (const TileGO* hex : MapGO::radarMarkers)
-        o_canvas.Picture(QStringLiteral("Prefabs/RADAR spot plane"), hex->position, kSpotSize);
+        o_canvas.Picture(QStringLiteral("Prefabs/RADAR spot plane"), hex->position, size);
     for (const TileGO* hex : MapGO::sonarMarkers)
-        o_canvas.Picture(QStringLiteral("Prefabs/Sonar spot ship"), hex->position, kSpotSize);
+        o_canvas.Picture(QStringLiteral("Prefabs/Sonar spot ship"), hex->position, size);
 }
 
 void DrawObjectives(Canvas& o_canvas)
