@@ -301,6 +301,7 @@ TEST_F(BoardOnScreen, WinterSmokeSupplyAndSpotsShowWhereTheRulesLeaveThem)
     ASSERT_TRUE(TurnState::isRaining && map.IsWinter);
     EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kWinter);
 
+    const float startingSize = Camera().Size();
     UnitGO& ours = *Hex(kOurs).groundUnitGO;
     ours.SelectUnit(false);
     ours.CalculateSupplyRoute(true);
@@ -319,8 +320,9 @@ TEST_F(BoardOnScreen, WinterSmokeSupplyAndSpotsShowWhereTheRulesLeaveThem)
 
     // The thaw goes hex by hex, each fading from its snow.
     map.Date = {1941, 4, 1};
+    Camera().SetSize(startingSize);
     Turns::instance->ManageWeather();
-    FastForward(2);
+    FastForward(1);
     Screenshot("board-thaw");
     FastForward(600 * Scheduler::kFrameSeconds);
     EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kSummer);
