@@ -313,9 +313,11 @@ TEST_F(BoardOnScreen, WinterSmokeSupplyAndSpotsShowWhereTheRulesLeaveThem)
     FastForward(0.4);
     InspectAtEverySize("board-winter");
     Camera().SetPosition(MapGO::shownSupplyLine[MapGO::shownSupplyLine.size() / 2]->position);
+    Settle();
     Screenshot("board-supply");
     Camera().SetPosition(HexCentre(kTown));
     Camera().SetSize(8);
+    Settle();
     Screenshot("board-smoke");
 
     // The thaw goes hex by hex, each fading from its snow.
