@@ -222,14 +222,15 @@ TEST_F(BoardOnScreen, APictureIsLaidOverTheMapAndSurvivesANewSurface)
     sketch.fill(Qt::magenta);
     ASSERT_TRUE(sketch.save(path));
 
+    // The mouse opens the picker, and a finger chooses in it.
     Click("importOverlay");
     EXPECT_TRUE(MapOverlayManager::instance->isPicking());
     ASSERT_TRUE(QTest::qWaitFor([this] { return IsVisible("fileDialogDelegate0"); }));
     EXPECT_TRUE(VisibleTexts().contains("Load"));
     EXPECT_TRUE(VisibleTexts().contains("sketch.png"));
-    Click("fileDialogDelegate0");
+    Tap("fileDialogDelegate0");
     InspectAtEverySize("board-file-picker");
-    Click(CentreOfText("Select"));
+    Tap(CentreOfText("Select"));
     EXPECT_FALSE(MapOverlayManager::instance->isPicking());
     EXPECT_EQ(CurrentMap().OverlayPath, path);
     const QImage before = Grab();
