@@ -4,10 +4,12 @@
 #include "battlefield/map_go.h"
 #include "battlefield/scenery/board_markers.h"
 #include "content/databases.h"
+#include "content/mod_loader.h"
 #include "content/official_content.h"
 #include "content/unit_instancing.h"
 #include "engine/built_in.h"
 #include "engine/files.h"
+#include "engine/numerics.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
 #include "model/game_data.h"
@@ -15,6 +17,7 @@
 #include "model/map.h"
 #include "model/player.h"
 #include "model/player_settings.h"
+#include "model/tile_kinds.h"
 #include "support/large_game.h"
 #include "support/window/window_test.h"
 #include "turns/turns.h"
@@ -25,6 +28,7 @@
 
 #include <QDirIterator>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -211,16 +215,24 @@ TEST_F(BoardOnScreen, ThePenDrawsInTheChosenColourAndTheEraserRubsOut)
 TEST_F(BoardOnScreen, APictureIsLaidOverTheMapAndSurvivesANewSurface)
 {
     OpenSkirmish();
-    const QString path = Files::DataPath("sketch.png");
+    // The game makes the mods' folder at its start, and the picker opens there.
+    Files::MakeFolder(Files::DataPath(ModFolders::kRoot));
+    const QString path = Files::DataPath(ModFolders::kRoot + QStringLiteral("/sketch.png"));
     QImage sketch(1200, 1200, QImage::Format_RGB32);
     sketch.fill(Qt::magenta);
-    Files::MakeFolder(Files::DataFolder());
     ASSERT_TRUE(sketch.save(path));
 
+    // The mouse opens the picker, and a finger chooses in it.
     Click("importOverlay");
     EXPECT_TRUE(MapOverlayManager::instance->isPicking());
-    Screenshot("board-file-picker");
-    MapOverlayManager::instance->Success(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return IsVisible("fileDialogDelegate0"); }));
+    EXPECT_TRUE(VisibleTexts().contains("Load"));
+    EXPECT_TRUE(VisibleTexts().contains("sketch.png"));
+    Tap("fileDialogDelegate0");
+    InspectAtEverySize("board-file-picker");
+    Tap(CentreOfText("Select"));
+    EXPECT_FALSE(MapOverlayManager::instance->isPicking());
+    EXPECT_EQ(CurrentMap().OverlayPath, path);
     const QImage before = Grab();
     EXPECT_EQ(before.pixelColor(PixelOf({7, 10})), QColor(Qt::magenta));
 
@@ -274,4 +286,47 @@ TEST_F(BoardOnScreen, ARealMapHasNoSeamsAtAnyZoom)
                 holes += screen.pixel(x, y) == qRgb(0, 0, 0);
         EXPECT_EQ(holes, 0) << "at size " << size;
     }
+}
+
+TEST_F(BoardOnScreen, WinterSmokeSupplyAndSpotsShowWhereTheRulesLeaveThem)
+{
+    constexpr HexCell kTown{5, 5};
+    MakeSkirmish();
+    Map& map = CurrentMap();
+    map.AllowSnowInWinter = true;
+    map.Date = {1941, 1, 10};
+    map.turnCount = 2;
+    std::ranges::fill(map.WeatherChanceTable, uint8_t(100));
+    map.TileAt(kTown.x, kTown.y).NumberOfTurnsAtLowProd = 2;
+    Open();
+    ASSERT_TRUE(TurnState::isRaining && map.IsWinter);
+    EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kWinter);
+
+    const float startingSize = Camera().Size();
+    UnitGO& ours = *Hex(kOurs).groundUnitGO;
+    ours.SelectUnit(false);
+    ours.CalculateSupplyRoute(true);
+    EXPECT_GE(MapGO::shownSupplyLine.size(), 2u);
+    MapGO::radarMarkers.insert(&Hex(kInTheFog));
+    MapGO::sonarMarkers.insert(&Hex({18, 6}));
+    Camera().SetPosition(Lerp(HexCentre(kTown), HexCentre(kInTheFog), 0.5f));
+    emit BoardEvents::Get().EffectPlays(BoardEffect::Surrender, Hex(kTheirs));
+    FastForward(0.4);
+    InspectAtEverySize("board-winter");
+    Camera().SetPosition(MapGO::shownSupplyLine[MapGO::shownSupplyLine.size() / 2]->position);
+    Settle();
+    Screenshot("board-supply");
+    Camera().SetPosition(HexCentre(kTown));
+    Camera().SetSize(8);
+    Settle();
+    Screenshot("board-smoke");
+
+    // The thaw goes hex by hex, each fading from its snow.
+    map.Date = {1941, 4, 1};
+    Camera().SetSize(startingSize);
+    Turns::instance->ManageWeather();
+    FastForward(1);
+    Screenshot("board-thaw");
+    FastForward(600 * Scheduler::kFrameSeconds);
+    EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kSummer);
 }

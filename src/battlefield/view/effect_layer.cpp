@@ -4,6 +4,8 @@
 #include "battlefield/tile_go.h"
 #include "model/player_settings.h"
 
+#include <QtMath>
+
 namespace {
 constexpr float kFineDetailUpToSize = 70;
 constexpr float kSmallestTextPixels = 15;
@@ -12,6 +14,7 @@ constexpr float kExplosionSeconds = 1.3f;
 constexpr float kSurrenderSeconds = 2;
 constexpr float kSwingSeconds = 0.55f;
 constexpr float kSwingDegrees = 40;
+constexpr float kSmallestFlagPixels = 56;
 constexpr float kLevelUpRiseSeconds = 0.75f;
 constexpr float kRingDelay = 0.3f;
 constexpr float kRingFadeSeconds = 0.5f;
@@ -80,11 +83,47 @@ void DrawExplosion(Canvas& o_canvas, Vec2 p_centre, float p_elapsed)
     o_canvas.Picture(QStringLiteral("Explosion"), p_centre, 6 * EaseOut(p_elapsed, 0.3f, 3), Faded(Ink::kWhite, fire));
 }
 
+// A white cloth on a pole that rocks about its foot, waving as it goes.
 void DrawWhiteFlag(Canvas& o_canvas, Vec2 p_centre, float p_elapsed)
 {
+    constexpr float kPole = 3.6f;
+    constexpr float kClothLength = 2.3f;
+    constexpr float kClothHeight = 1.35f;
+    constexpr int kClothPoints = 9;
+    constexpr int kClothStrips = 5;
+    constexpr Color kPoleInk{74, 56, 38};
+    constexpr Color kClothInk{248, 246, 238};
+    // It sinks to its foot as it leaves: faded, its overlapping strips would show.
+    const float scale = std::max(1.0f, o_canvas.Units(kSmallestFlagPixels) / kPole) *
+                        EaseIn(kSurrenderSeconds - p_elapsed, kLeaveSeconds);
     const float swing = 1 - std::abs(std::fmod(p_elapsed / kSwingSeconds, 2.0f) - 1);
-    o_canvas.Draw(o_canvas.sprites.Picture(QStringLiteral("UI/Marks/Surrender")), p_centre + Vec2{2, 2}, 4,
-                  Faded(Ink::kWhite, EaseIn(kSurrenderSeconds - p_elapsed, kLeaveSeconds)), {swing * kSwingDegrees});
+    const float radians = qDegreesToRadians(swing * kSwingDegrees);
+    const Vec2 foot = p_centre + Vec2{2, 2};
+    const auto upright = [&](Vec2 p_offset) {
+        p_offset = p_offset * scale;
+        return foot + Vec2{p_offset.x * std::cos(radians) - p_offset.y * std::sin(radians),
+                           p_offset.x * std::sin(radians) + p_offset.y * std::cos(radians)};
+    };
+
+    // The cloth is laid in strips along its length, each following the wave.
+    std::array<std::vector<Vec2>, kClothStrips> strips;
+    for (int strip = 0; strip < kClothStrips; ++strip) {
+        const float height = kPole - kClothHeight * (float(strip) + 0.5f) / kClothStrips;
+        for (int point = 0; point < kClothPoints; ++point) {
+            const float along = float(point) / (kClothPoints - 1);
+            const float wave = 0.25f * along * std::sin(6 * along - 9 * p_elapsed);
+            strips[size_t(strip)].push_back(upright({0.1f + along * kClothLength, height + wave}));
+        }
+    }
+    const float stripWidth = kClothHeight / kClothStrips * 1.15f * scale;
+    const Color casing = Faded(Ink::kCharcoal, 0.8f);
+    o_canvas.Line(upright({0, 0}), upright({0, kPole}), 0.42f * scale, casing);
+    for (const std::vector<Vec2>& strip : strips)
+        o_canvas.Line(strip, stripWidth + 0.22f * scale, casing);
+    o_canvas.Line(upright({0, 0}), upright({0, kPole}), 0.22f * scale, kPoleInk);
+    for (const std::vector<Vec2>& strip : strips)
+        o_canvas.Line(strip, stripWidth, kClothInk);
+    o_canvas.Draw(Shape::Disc, upright({0, kPole + 0.1f}), 0.45f * scale, Ink::kBrass);
 }
 } // namespace
 

@@ -28,6 +28,7 @@ constexpr float kDiscSize = 2.4f;
 constexpr float kSmallestDiscPixels = 20;
 constexpr Vec2 kCountdownPlace{2, 2};
 constexpr Color kCutSupplyLine{164, 39, 39};
+constexpr Color kSupplyLine{98, 190, 100};
 constexpr Color kWinterReach{70, 140, 215};
 constexpr Color kBeyondReturn{255, 0, 0, 102};
 constexpr Color kCasing = Faded(Ink::kCharcoal, 0.6f);
@@ -142,14 +143,60 @@ void DrawMovePath(Canvas& o_canvas)
     o_canvas.Draw(Shape::Arrowhead, path.back()->position, width * 4, Ink::kBrass, pose);
 }
 
+// Cut into dashes of the same length along the whole curve, so that they run on evenly round its bends.
+void DrawDashes(Canvas& o_canvas, const std::vector<Vec2>& p_curve, float p_dash, float p_gap, float p_width,
+                Color p_colour)
+{
+    std::vector<std::vector<Vec2>> dashes{{p_curve.front()}};
+    float phase = 0; // Along a dash and the gap after it.
+    for (size_t i = 1; i < p_curve.size(); ++i) {
+        const float length = Distance(p_curve[i - 1], p_curve[i]);
+        for (float done = 0; done < length;) {
+            const bool isInDash = phase < p_dash;
+            const float step = std::min(length - done, (isInDash ? p_dash : p_dash + p_gap) - phase);
+            done += step;
+            phase += step;
+            const Vec2 point = Lerp(p_curve[i - 1], p_curve[i], done / length);
+            if (isInDash)
+                dashes.back().push_back(point);
+            if (phase >= p_dash + p_gap) {
+                phase = 0;
+                dashes.push_back({point});
+            }
+        }
+    }
+    for (const std::vector<Vec2>& dash : dashes)
+        if (dash.size() > 1)
+            o_canvas.Line(dash, p_width, p_colour);
+}
+
+// Dashes in the green of supply from the unit to its source, or red where the route is cut.
 void DrawSupplyLine(Canvas& o_canvas)
 {
     const std::vector<TileGO*>& line = MapGO::shownSupplyLine;
-    if (line.empty())
+    if (line.size() < 2)
         return;
     const Unit* unit = line.front()->tile->GroundUnit.get();
-    DrawRoute(o_canvas, line, LineWidth(o_canvas, kRouteWidth * 0.7f),
-              unit && unit->SupplyPercentage <= 0 ? kCutSupplyLine : Ink::kPaper);
+    const Color colour = unit && unit->SupplyPercentage <= 0 ? kCutSupplyLine : kSupplyLine;
+    const float width = LineWidth(o_canvas, kRouteWidth * 0.6f);
+    const float dash = std::max(1.4f, o_canvas.Units(12));
+    const float gap = std::max(0.8f, o_canvas.Units(7));
+    std::vector<TileGO*> stretch;
+    for (size_t i = 0; i < line.size(); ++i) {
+        stretch.push_back(line[i]);
+        if (i + 1 < line.size() && Distance(*line[i], *line[i + 1]) < 2 * kRowPitch)
+            continue;
+        std::vector<Vec2> centres;
+        for (const TileGO* hex : std::exchange(stretch, {}))
+            centres.push_back(hex->position);
+        const std::vector<Vec2> curve = Rounded(centres);
+        o_canvas.Line(curve, width * 2.2f, Faded(kCasing, 0.5f));
+        DrawDashes(o_canvas, curve, dash, gap, width * 1.6f, kCasing);
+        DrawDashes(o_canvas, curve, dash, gap, width, colour);
+    }
+    const float depot = std::max(1.6f, o_canvas.Units(14));
+    o_canvas.Draw(Shape::Disc, line.back()->position, depot * 1.25f, kCasing);
+    o_canvas.Draw(Shape::Disc, line.back()->position, depot, colour);
 }
 
 void DrawNumberedDisc(Canvas& o_canvas, Vec2 p_centre, int p_number)
@@ -186,11 +233,11 @@ void DrawWaypoints(Canvas& o_canvas)
 
 void DrawDetections(Canvas& o_canvas)
 {
-    constexpr float kSpotSize = 3.6f;
+    const float size = std::max(3.6f, o_canvas.Units(24));
     for (const TileGO* hex : MapGO::radarMarkers)
-        o_canvas.Picture(QStringLiteral("Prefabs/RADAR spot plane"), hex->position, kSpotSize);
+        o_canvas.Picture(QStringLiteral("Prefabs/RADAR spot plane"), hex->position, size);
     for (const TileGO* hex : MapGO::sonarMarkers)
-        o_canvas.Picture(QStringLiteral("Prefabs/Sonar spot ship"), hex->position, kSpotSize);
+        o_canvas.Picture(QStringLiteral("Prefabs/Sonar spot ship"), hex->position, size);
 }
 
 void DrawObjectives(Canvas& o_canvas)

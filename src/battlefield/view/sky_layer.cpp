@@ -2,6 +2,8 @@
 
 #include "battlefield/scenery/cloud_manager.h"
 #include "battlefield/view/canvas.h"
+#include "model/game_data.h"
+#include "model/map.h"
 #include "model/turn_state.h"
 #include "turns/round_weather.h"
 
@@ -13,6 +15,21 @@ constexpr float kPixelsPerParticle = 4500;
 constexpr Vec2 kRainVelocity{-0.22f, -1.1f};
 constexpr Vec2 kSnowVelocity{-0.03f, -0.1f};
 
+// From the nearest edge of the map, and below 0 beyond it.
+float DistanceInsideMap(Vec2 p_place)
+{
+    const Map& map = CurrentMap();
+    const Vec2 low{-kHexWidth / 2, -kRowPitch / 2};
+    const Vec2 high{float(map.SizeX - 1) * kColumnPitch + kHexWidth / 2, float(map.SizeY) * kRowPitch};
+    return std::min({p_place.x - low.x, high.x - p_place.x, p_place.y - low.y, high.y - p_place.y});
+}
+
+// It falls on the map, not on the table round it.
+bool IsOverMap(Vec2 p_place)
+{
+    return DistanceInsideMap(p_place) > 0;
+}
+
 void DrawClouds(Canvas& o_canvas)
 {
     const float opacity = CloudManager::Opacity(o_canvas.View().size);
@@ -23,8 +40,11 @@ void DrawClouds(Canvas& o_canvas)
     for (const Cloud& cloud : clouds) {
         if (!o_canvas.View().Shows(cloud.position, kCloudSize))
             continue;
+        // A cloud drifts in over the west edge and away over the east one: near them it thins out, rather than hang
+        // over the table.
+        const float inside = EaseIn(DistanceInsideMap(cloud.position) - kCloudSize / 4, kCloudSize / 4);
         Sprite& picture = o_canvas.sprites.Picture("Clouds/Cloud" + QString::number(cloud.picture));
-        o_canvas.Draw(picture, cloud.position, kCloudSize, tint, {cloud.degrees});
+        o_canvas.Draw(picture, cloud.position, kCloudSize, Faded(tint, inside), {cloud.degrees});
     }
     o_canvas.KeepAnimating();
 }
@@ -51,9 +71,12 @@ void DrawPrecipitation(Canvas& o_canvas)
         if (precipitation == Precipitation::Snow) {
             const float sway = o_canvas.Units(8) * float(std::sin(Scheduler::Time() * nearness + number));
             const Vec2 place = ParticlePlace(view, number, kSnowVelocity * nearness) + Vec2{sway, 0};
-            o_canvas.Draw(Shape::Glow, place, o_canvas.Units(8 * nearness), Faded(Ink::kWhite, 0.9f));
+            if (IsOverMap(place))
+                o_canvas.Draw(Shape::Glow, place, o_canvas.Units(8 * nearness), Faded(Ink::kWhite, 0.9f));
         } else {
             const Vec2 place = ParticlePlace(view, number, kRainVelocity * nearness);
+            if (!IsOverMap(place))
+                continue;
             o_canvas.Line(place, place + kRainVelocity * o_canvas.Units(16 * nearness), o_canvas.Units(1.3f),
                           Faded({225, 235, 250}, 0.4f * nearness));
         }

@@ -199,6 +199,19 @@ QPoint WindowTest::CentreOf(const QString& p_name)
     return item.mapToScene(item.boundingRect().center()).toPoint();
 }
 
+QPoint WindowTest::CentreOfText(const QString& p_text)
+{
+    const QList<QQuickItem*> items = VisibleItems(*_window);
+    const auto found = std::ranges::find_if(items, [&](const QQuickItem* p_item) {
+        return p_item->inherits("QQuickControl") && p_item->property("text").toString() == p_text;
+    });
+    if (found == items.end()) {
+        Screenshot("missing-control");
+        throw std::runtime_error("No control saying \"" + p_text.toStdString() + "\" is on screen");
+    }
+    return (*found)->mapToScene((*found)->boundingRect().center()).toPoint();
+}
+
 QStringList WindowTest::VisibleTexts()
 {
     QStringList texts;

@@ -35,6 +35,8 @@ protected:
     QQuickItem& Reach(const QString& p_name);
     QPoint CentreOf(const QString& p_name);
     QString TextOf(const QString& p_name) { return Reach(p_name).property("text").toString(); }
+    // For the controls that Qt draws itself, which have no names: the visible one that says this.
+    QPoint CentreOfText(const QString& p_text);
     QStringList VisibleTexts();
 
     void Hover(QPoint p_point);
