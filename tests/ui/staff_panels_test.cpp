@@ -217,6 +217,37 @@ TEST_F(StaffPanels, AnInvitationWaitsForItsReaderWhoMayAcceptIt)
     EXPECT_EQ(hungary->Faction, Factions::kAxis);
 }
 
+TEST_F(StaffPanels, AMalformedNoticeIsShownAsItCameAndLeadsNowhere)
+{
+    using enum NotificationTypes;
+    StartBattle();
+    const auto describe = [this](NotificationTypes p_type, const QString& p_description) {
+        Notification notice;
+        notice.Type = p_type;
+        notice.Description = p_description;
+        notice.SenderName = germany->Name;
+        return DescribeNotification(notice);
+    };
+    EXPECT_TRUE(describe(VP_RECEIVED, "8:4").endsWith(At(8, 4).GetLocalizedDisplayName()));
+    const std::pair<NotificationTypes, QString> malformed[] = {
+        {VP_RECEIVED, "8:x"},       {VP_RECEIVED, "9:4"}, {VP_RECEIVED, "-1:0"},         {VP_RECEIVED, "8"},
+        {VP_LOST, "4:99999999999"}, {VP_LOST, ""},        {UNIT_UNDER_ATTACK, "Rifles"},
+    };
+    for (const auto& [type, description] : malformed)
+        EXPECT_EQ(describe(type, description), type == VP_RECEIVED ? "ERROR: VP RECEIVED." : description);
+
+    int highlights = 0;
+    On(&BoardEvents::HexHighlighted, [&] { ++highlights; });
+    for (const auto& [x, y] : {std::pair(1e30f, 1e30f), {-5000.f, 3.f}, {3.f, -5000.f}})
+        Notification::Post(UNIT_LOW_HEALTH, poland->Name, x, y, "Rifles", false);
+    EndTurn();
+    NotificationManager& news = *NotificationManager::instance;
+    ASSERT_EQ(news.buttons.Count(), 3);
+    for (int row = 0; row < 3; ++row)
+        news.Follow(row);
+    EXPECT_EQ(highlights, 0);
+}
+
 TEST_F(StaffPanels, AGuestKeepsInStepWithTheStaffsOrders)
 {
     rules.Policies = true;

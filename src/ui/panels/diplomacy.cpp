@@ -103,7 +103,7 @@ void DiplomacyGO::RefreshDiplomacy()
         rows.push_back(SlotOf(*side));
     sides = std::move(rows);
     money = Us().MoneyAmount;
-    emit AmountsCleared();
+    emit amountsCleared();
 }
 
 void DiplomacyGO::AfterRelationsChanged()

@@ -55,7 +55,7 @@ public:
 
 signals:
     // Every refresh empties what was typed as amounts.
-    void AmountsCleared();
+    void amountsCleared();
 
 private:
     void RefreshDiplomacy();
