@@ -18,6 +18,8 @@ Rectangle {
     }
 
     width: (ListView.view as RowList).rowWidth
+    // What was typed for one side is not offered to another.
+    ListView.onReused: amount.clear()
     height: Theme.px(52)
     radius: Theme.radius
     color: row.isSelf ? Theme.selection : Theme.stripe
