@@ -8,14 +8,20 @@
 #include "engine/scenes.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
+#include "model/notification.h"
 #include "model/player.h"
+#include "model/turn_state.h"
 #include "support/large_game.h"
 #include "turns/turns.h"
+#include "ui/battle/ui_manager.h"
+#include "ui/panels/order_of_battle.h"
+#include "ui/panels/territory.h"
 #include "ui/scenes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QQuickItem>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -155,6 +161,95 @@ void ComputerRound(benchmark::State& p_state)
     Scheduler::Reset();
 }
 BENCHMARK(ComputerRound)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+QQuickItem* FindItem(QQuickItem* p_item, const std::function<bool(const QQuickItem&)>& p_isIt)
+{
+    if (p_isIt(*p_item))
+        return p_item;
+    for (QQuickItem* child : p_item->childItems())
+        if (QQuickItem* found = FindItem(child, p_isIt))
+            return found;
+    return nullptr;
+}
+
+QQuickItem* FindList(QQuickItem* p_within)
+{
+    return FindItem(p_within, [](const QQuickItem& p_item) { return p_item.inherits("QQuickListView"); });
+}
+
+// One of the long lists, opened and scrolled from end to end and back: the order of battle with 1,000 units, the
+// diplomacy of 40 countries, the tile transfer with 50 towns, and 200 notifications.
+void ScrollingList(benchmark::State& p_state)
+{
+    const int panel = int(p_state.range(0));
+    GameWindow window;
+    QSurfaceFormat format = window.format();
+    format.setSwapInterval(0);
+    window.setFormat(format);
+    window.resize(kWindowSize);
+    window.show();
+
+    MakeLargeGame(100, 2000);
+    AddBystanders(40);
+    for (int notice = 0; notice < 200; ++notice)
+        Notification::Post(NotificationTypes::UNIT_LOW_HEALTH, GameData::GetInstance().listOfPlayers[0]->Name,
+                           float(notice), 1, "Rifles " + QString::number(notice), notice % 3 == 0);
+    RegisterScenes();
+    Scenes::Load(SceneNames::kGame);
+    Scheduler::RunFor(kSetUpSeconds);
+    MapGO::instance->StartScenario();
+    const BoardView& board = FindBoard(window);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+        DrawFrame(window, board);
+
+    QElapsedTimer opening;
+    opening.start();
+    const char* names[] = {"oob", "diplomacy", "territory", "notification.0"};
+    if (panel == 0)
+        UIManager::instance->ManageOrderOfBattle();
+    else if (panel == 1)
+        UIManager::instance->ManageDiplomacyPanel();
+    else if (panel == 2) {
+        TilesManagerGO::instance->EnableTilesManagerPanel();
+        for (TileGO* hex : std::vector(MapGO::listOfAllVps.begin(), MapGO::listOfAllVps.end()))
+            if (hex->tile->ownerPlayer == TurnState::currPlayer)
+                TilesManagerGO::instance->ClickedOnTile(*hex);
+    }
+    DrawFrame(window, board);
+    p_state.counters["open ms"] = double(opening.nsecsElapsed()) / 1e6;
+
+    QQuickItem* shown = FindItem(window.contentItem(), [&](const QQuickItem& p_item) {
+        return p_item.objectName() == names[panel] && p_item.isVisible();
+    });
+    QQuickItem* list = shown ? FindList(panel == 3 ? shown->parentItem()->parentItem() : shown) : nullptr;
+    if (!list) {
+        p_state.SkipWithError("the list is not on screen");
+        Scheduler::Reset();
+        return;
+    }
+    // A brisk flick, 2,400 pixels a second at 60 frames a second.
+    constexpr double kPixelsPerFrame = 40;
+    const double range = list->property("contentHeight").toDouble() - list->height();
+    double ownSeconds = 0;
+    double y = 0;
+    double step = kPixelsPerFrame;
+    for (auto _ : p_state) {
+        if (y + step < 0 || y + step > range)
+            step = -step;
+        y = std::clamp(y + step, 0.0, std::max(range, 0.0));
+        list->setProperty("contentY", y);
+        ownSeconds += DrawFrame(window, board);
+    }
+    p_state.counters["rows"] = list->property("count").toDouble();
+    p_state.counters["frames"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    p_state.counters["own ms"] = {1000 * ownSeconds, benchmark::Counter::kAvgIterations};
+    Scheduler::Reset();
+}
+BENCHMARK(ScrollingList)
+    ->ArgNames({"list"})
+    ->DenseRange(0, 3)
+    ->Iterations(kFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -22,7 +22,7 @@ constexpr double kSetUpSeconds = 0.5;
 constexpr const char* kCountryside[] = {"Plain", "Plain", "Plain", "Plain", "ThinForest", "Hill"};
 constexpr const char* kKinds[] = {"Infantry", "Cavalry", "Engineers", "Light infantry"};
 
-void AddSide(QLatin1StringView p_country, QLatin1StringView p_faction)
+void AddSide(const QString& p_country, const QString& p_faction)
 {
     auto& sides = GameData::GetInstance().listOfPlayers;
     Player& side = *sides.emplace_back(std::make_shared<Player>(p_country));
@@ -92,6 +92,20 @@ void MakeLargeGame(int p_side, int p_units)
     SeededRandom random(p_side);
     LayTerrain(*game.map, random);
     RaiseArmies(*game.map, p_units, random);
+}
+
+void AddBystanders(int p_sides)
+{
+    auto& sides = GameData::GetInstance().listOfPlayers;
+    if (MenuState::listOfAllCountries.empty())
+        StaticClass::GenerateListOfCountries();
+    for (const QString& country : MenuState::listOfAllCountries) {
+        if (int(sides.size()) >= p_sides)
+            return;
+        const bool isTaken = std::ranges::any_of(sides, [&](const auto& p_side) { return p_side->Country == country; });
+        if (country != Countries::kNone && country != Countries::kNeutral && !isTaken)
+            AddSide(country, Factions::kNeutral);
+    }
 }
 
 void StartHeadlessBattle()

@@ -6,6 +6,7 @@
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/menu_state.h"
+#include "model/notification.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/tile.h"
@@ -31,18 +32,48 @@ QString Describe(const Unit& p_unit)
     return Line(p_unit.OwnerName, p_unit.Name, p_unit.ID, p_unit.Type, "at", tile ? tile->PosX : -1,
                 tile ? tile->PosY : -1, "HP", p_unit.CurrHP, "ammo", p_unit.CurrAmmo, "fuel", p_unit.CurrAutonomy, "XP",
                 p_unit.XP, "level", p_unit.Lvl, "morale", p_unit.Morale, "trench", p_unit.EntrenchmentLevel, "state",
-                p_unit.IsReserve, p_unit.IsTrain, p_unit.IsSubmerged);
+                p_unit.IsReserve, p_unit.IsTrain, p_unit.IsSubmerged, "auto supplies", p_unit.AutoSupplies);
 }
 
-QStringList DescribeGame()
+QStringList Joined(const auto& p_names)
+{
+    QStringList names;
+    for (const QString& name : p_names)
+        names << name;
+    return names;
+}
+
+// Its dealings with the others, its research and its policies.
+QString DescribeStaffWork(const Player& p_side)
+{
+    QStringList truces;
+    for (const auto& [name, rounds] : p_side.Truces)
+        truces << name + ' ' + QString::number(rounds);
+    QStringList research;
+    for (const auto& [kind, progress] : p_side.CurrentUnitsResearch)
+        research << kind + ' ' + QString::number(progress);
+    QList<int> policies;
+    for (const auto& policy : p_side.ListActivePolicies)
+        policies << int(policy->Type);
+    return Line("wars", Joined(p_side.PlayersAtWar), "allies", Joined(p_side.AlliedPlayers), "truces", truces,
+                "research", p_side.NumberOfAvailableResearchPoints, research, Joined(p_side.ListOfUnitsResearched),
+                "policies", policies, "computer", p_side.IsComputer);
+}
+
+// Notifications travel only with the end of a turn.
+QStringList DescribeGame(bool p_withNotifications)
 {
     QStringList lines{Line("turn", CurrentMap().turnCount, TurnState::currPlayer->Name)};
     for (const auto& side : GameData::GetInstance().listOfPlayers) {
         lines << Line("side", lines.size(), side->Name, side->Country, side->Faction, "money", side->MoneyAmount,
-                      "manpower", side->ManpowerAvailable, "HQ", side->HighCommandPoints);
+                      "manpower", side->ManpowerAvailable, "HQ", side->HighCommandPoints)
+              << DescribeStaffWork(*side);
         for (const auto& unit : side->ListOfUnits)
             lines << Describe(*unit);
     }
+    for (const auto& notice : p_withNotifications ? CurrentMap().Notifications : decltype(Map::Notifications)())
+        lines << Line("notice", int(notice->Type), notice->OwnerName, notice->SenderName, notice->Description,
+                      notice->Amount, notice->HasBeenShown);
     for (const auto& tile : CurrentMap().TilesTable) {
         lines << Line("hex", tile->PosX, tile->PosY, tile->Name, tile->MPCost, tile->IsVictoryPoint, tile->OwnerName,
                       tile->NumberOfTurnsAtLowProd, tile->IsBridgeDestroyed);
@@ -50,9 +81,9 @@ QStringList DescribeGame()
     return lines;
 }
 
-void ExpectGame(const QStringList& p_played)
+void ExpectGame(const QStringList& p_played, bool p_withNotifications)
 {
-    const QStringList mirrored = DescribeGame();
+    const QStringList mirrored = DescribeGame(p_withNotifications);
     const auto [ours, theirs] = std::ranges::mismatch(p_played, mirrored);
     if (ours != p_played.end() || theirs != mirrored.end()) {
         ADD_FAILURE() << qPrintable(p_played.front())
@@ -88,7 +119,8 @@ void MirrorCheck::StartRecording()
 
 void MirrorCheck::ExpectGuestToKeepInStep(const std::function<void()>& p_openBattle)
 {
-    const QStringList end = DescribeGame();
+    const bool endsWithTurn = !_messages.empty() && _messages.back().name == Rpc::kEndTurn;
+    const QStringList end = DescribeGame(endsWithTurn);
     Scenes::Unload();
     _isHost = false;
     const auto start = ObjectGraph(_start).Root<GameData>();
@@ -100,7 +132,7 @@ void MirrorCheck::ExpectGuestToKeepInStep(const std::function<void()>& p_openBat
     for (const Message& message : _messages) {
         const bool endsTurn = message.name == Rpc::kEndTurn;
         if (endsTurn)
-            ExpectGame(message.gameBefore);
+            ExpectGame(message.gameBefore, true);
         _sentByGuest.clear();
         emit MessageReceived(message.name, message.payload, kHost);
         EXPECT_TRUE(endsTurn || _sentByGuest.empty())
@@ -109,7 +141,7 @@ void MirrorCheck::ExpectGuestToKeepInStep(const std::function<void()>& p_openBat
         if (testing::Test::HasFailure())
             return;
     }
-    ExpectGame(end);
+    ExpectGame(end, endsWithTurn);
 }
 
 bool MirrorCheck::HasSent(QLatin1StringView p_name) const
@@ -125,7 +157,7 @@ std::vector<RoomMember> MirrorCheck::Members() const
 void MirrorCheck::Send(const QString& p_name, const QByteArray& p_payload, Audience)
 {
     if (_isHost)
-        _messages.push_back({p_name, p_payload, p_name == Rpc::kEndTurn ? DescribeGame() : QStringList()});
+        _messages.push_back({p_name, p_payload, p_name == Rpc::kEndTurn ? DescribeGame(true) : QStringList()});
     else
         _sentByGuest << p_name;
 }

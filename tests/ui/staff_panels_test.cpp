@@ -6,6 +6,7 @@
 #include "support/battle_test.h"
 #include "support/mirror_check.h"
 #include "ui/battle/reserve/reserve_panel.h"
+#include "ui/battle/store/purchase_options.h"
 #include "ui/battle/store/store.h"
 #include "ui/battle/ui_manager.h"
 #include "ui/confirmation.h"
@@ -14,7 +15,9 @@
 #include "ui/panels/notifications.h"
 #include "ui/panels/order_of_battle.h"
 #include "ui/panels/policies_panel.h"
+#include "ui/panels/receiver_choice.h"
 #include "ui/panels/research.h"
+#include "ui/panels/territory.h"
 #include "ui/scenes.h"
 
 namespace {
@@ -95,6 +98,27 @@ TEST_F(StaffPanels, AUnitBeingRefittedCannotDeployIntoItsOldZone)
     Settle();
     Click(0, 4);
     EXPECT_FALSE(At(0, 4).GroundUnit);
+}
+
+TEST_F(StaffPanels, OnlyGermanAndSovietPoliticalUnitsWearABadge)
+{
+    const struct {
+        QLatin1StringView country;
+        bool isCensored;
+        QStringList badges;
+    } cases[] = {
+        {Countries::kNaziGermany, false, {"Store/Options/SS selected"}},
+        {Countries::kNaziGermany, true, {"Store/Options/Censored SS selected"}},
+        {Countries::kSovietUnion, false, {"Store/Options/Guards selected"}},
+        {Countries::kItaly, false, {}},
+    };
+    for (const auto& [country, isCensored, badges] : cases) {
+        rules.CensoredGermany = isCensored;
+        Unit unit;
+        unit.Country = country;
+        unit.IsPoliticalUnit = true;
+        EXPECT_EQ(FittedOptionPictures(unit), badges) << qPrintable(country);
+    }
 }
 
 TEST_F(StaffPanels, AFreePolicyRefundsNothing)
@@ -193,6 +217,37 @@ TEST_F(StaffPanels, AnInvitationWaitsForItsReaderWhoMayAcceptIt)
     EXPECT_EQ(hungary->Faction, Factions::kAxis);
 }
 
+TEST_F(StaffPanels, AMalformedNoticeIsShownAsItCameAndLeadsNowhere)
+{
+    using enum NotificationTypes;
+    StartBattle();
+    const auto describe = [this](NotificationTypes p_type, const QString& p_description) {
+        Notification notice;
+        notice.Type = p_type;
+        notice.Description = p_description;
+        notice.SenderName = germany->Name;
+        return DescribeNotification(notice);
+    };
+    EXPECT_TRUE(describe(VP_RECEIVED, "8:4").endsWith(At(8, 4).GetLocalizedDisplayName()));
+    const std::pair<NotificationTypes, QString> malformed[] = {
+        {VP_RECEIVED, "8:x"},       {VP_RECEIVED, "9:4"}, {VP_RECEIVED, "-1:0"},         {VP_RECEIVED, "8"},
+        {VP_LOST, "4:99999999999"}, {VP_LOST, ""},        {UNIT_UNDER_ATTACK, "Rifles"},
+    };
+    for (const auto& [type, description] : malformed)
+        EXPECT_EQ(describe(type, description), type == VP_RECEIVED ? "ERROR: VP RECEIVED." : description);
+
+    int highlights = 0;
+    On(&BoardEvents::HexHighlighted, [&] { ++highlights; });
+    for (const auto& [x, y] : {std::pair(1e30f, 1e30f), {-5000.f, 3.f}, {3.f, -5000.f}})
+        Notification::Post(UNIT_LOW_HEALTH, poland->Name, x, y, "Rifles", false);
+    EndTurn();
+    NotificationManager& news = *NotificationManager::instance;
+    ASSERT_EQ(news.buttons.Count(), 3);
+    for (int row = 0; row < 3; ++row)
+        news.Follow(row);
+    EXPECT_EQ(highlights, 0);
+}
+
 TEST_F(StaffPanels, AGuestKeepsInStepWithTheStaffsOrders)
 {
     rules.Policies = true;
@@ -218,6 +273,85 @@ TEST_F(StaffPanels, AGuestKeepsInStepWithTheStaffsOrders)
     UIManager::instance->OpenStorePanel();
     StoreGO::instance->AddToBasket(0);
     StoreGO::instance->Buy();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+
+TEST_F(StaffPanels, AGuestKeepsInStepWithWarPeaceResearchHexesAndTheArmy)
+{
+    rules.TechTree = true;
+    italy->IsComputer = hungary->IsComputer = true;
+    At(0, 0).MoneyProductionPerTurn = At(8, 0).MoneyProductionPerTurn = 10;
+    GiveVP(*germany, 4, 4).OriginalCountryOwner = Countries::kPoland;
+    const int disbanded = AddUnit(*germany, 1, 3).ID;
+    const int redeployed = AddUnit(*germany, 2, 2).ID;
+    const int resupplied = AddUnit(*germany, 3, 3).ID;
+    MirrorCheck mirror;
+    StartBattle();
+    germany->NumberOfAvailableResearchPoints = 1;
+    mirror.StartRecording();
+
+    TechTreeGO& tree = *TechTreeGO::instance;
+    tree.ManageTechTreePanel();
+    tree.SelectFilter(1);
+    QString oldest;
+    for (int year = 0; oldest.isEmpty() && tree.years.Has(year); ++year)
+        for (const QVariant& kind : tree.years[year].kinds)
+            if (oldest.isEmpty() && !kind.value<ResearchSlot>().isResearched)
+                oldest = kind.value<ResearchSlot>().name;
+    tree.SelectResearch(oldest);
+    EXPECT_EQ(germany->NumberOfAvailableResearchPoints, 0);
+    tree.ManageTechTreePanel();
+
+    DiplomacyGO& diplomacy = *DiplomacyGO::instance;
+    diplomacy.SetShown(true);
+    for (const bool isWar : {true, false}) {
+        diplomacy.ManageRelations(hungary->Name);
+        Agree();
+        EXPECT_EQ(germany->IsAtWarWith(*hungary), isWar);
+    }
+    diplomacy.InviteToAlliance(hungary->Name);
+    Agree();
+    EXPECT_TRUE(germany->IsAlliedWith(*hungary));
+    diplomacy.KickFromFaction(hungary->Name);
+    EXPECT_FALSE(germany->IsAlliedWith(*hungary));
+    diplomacy.ClosePanel();
+
+    TilesManagerGO& territory = *TilesManagerGO::instance;
+    territory.EnableTilesManagerPanel();
+    territory.ClickedOnTile(Hex(0, 4));
+    territory.Transfer(0);
+    const auto& receivers = ReceiverChoice::instance->receivers;
+    ReceiverChoice::instance->Choose(
+        int(std::ranges::find(receivers, italy->Name, &ReceiverRow::name) - receivers.begin()));
+    EXPECT_EQ(At(0, 4).OwnerName, italy->Name);
+    territory.ClickedOnTile(Hex(4, 4));
+    territory.Annex(0);
+    Agree();
+    EXPECT_EQ(At(4, 4).OriginalCountryOwner, germany->Country);
+    territory.ClickedOnTile(Hex(0, 0));
+    territory.Request(0);
+    Agree();
+    EXPECT_EQ(At(0, 0).OwnerName, germany->Name);
+    territory.DisableTilesManagerPanel();
+
+    OrderOfBattleGO& army = *OrderOfBattleGO::instance;
+    army.ManageOOB();
+    army.ManageAutoSuppliesForAll_Toggle();
+    army.ManageAutoSupplies(resupplied);
+    army.Disband(disbanded);
+    army.Redeploy(redeployed);
+    Agree();
+    EXPECT_FALSE(At(1, 3).GroundUnit);
+    EXPECT_TRUE(germany->FindUnit(redeployed)->IsReserve);
+    army.CloseOOB();
+
+    diplomacy.SetShown(true);
+    diplomacy.ManageCreateFactionPanel();
+    diplomacy.CreateFaction("neutral");
+    Agree();
+    EXPECT_EQ(germany->Faction, Factions::kNeutral);
+
+    EndTurn();
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
 } // namespace

@@ -250,6 +250,8 @@ TEST_P(BattlePlayTest, RunsItsCountryFromTheStaffPanels)
     Type("diplomacy.Italy.amount", "250");
     Use("diplomacy.Italy.send");
     EXPECT_EQ(italy.MoneyAmount, theirs + 250);
+    EXPECT_EQ(TextOf("diplomacy.Italy.amount"), "");
+    Type("diplomacy.Italy.amount", "40");
     for (const bool isWar : {true, false}) {
         Use("diplomacy.Hungary.war");
         Use("confirmation.yes");
@@ -257,6 +259,7 @@ TEST_P(BattlePlayTest, RunsItsCountryFromTheStaffPanels)
         while (IsVisible("relationship.close"))
             Use("relationship.close");
     }
+    EXPECT_EQ(TextOf("diplomacy.Italy.amount"), "") << "each change of relations empties what was typed";
 
     At(8, 0).MoneyProductionPerTurn = 10;
     Use("diplomacy.Hungary.alliance");

@@ -4,15 +4,19 @@
 #include "content/unit_instancing.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
+#include "model/countries.h"
 #include "model/game_data.h"
 #include "model/hero.h"
 #include "model/hex_grid.h"
 #include "model/map.h"
+#include "model/media_lookup.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/statistic.h"
 #include "support/large_game.h"
 #include "support/window/window_test.h"
+#include "ui/panels/research.h"
+#include "ui/widgets/app.h"
 
 namespace {
 constexpr HexCell kOurs{9, 8};
@@ -58,6 +62,30 @@ protected:
         ExpectFinishedScreen();
         Screenshot(p_name);
     }
+
+    // Long enough for a resting finger to bring up what a resting mouse does.
+    void Hold(const QString& p_name)
+    {
+        TouchDown(CentreOf(p_name));
+        Wait(kTooltipDelay);
+    }
+
+    void Release(const QString& p_name) { TouchUp(CentreOf(p_name)); }
+
+    static void RecordArmySizes()
+    {
+        CurrentMap().turnCount = 8;
+        CurrentMap().NumberOfDaysThatGoesByPerTurn = 2;
+        for (const int side : {0, 1}) {
+            Side(side).TotalUnitsDestroyed = 7 + 12 * side;
+            for (uint16_t turn = 1; turn <= 8; ++turn) {
+                Side(side).Stats[turn] = std::make_shared<Statistic>();
+                Side(side).Stats[turn]->NumberOfUnits = int16_t(side == 0 ? 12 + 2 * turn : 30 - 3 * turn);
+            }
+        }
+    }
+
+    static constexpr int kTooltipDelay = 1000;
 
     Unit* ours = nullptr;
 };
@@ -118,15 +146,7 @@ TEST_F(Cards, ExplainTheTopBarAndChartThePlayers)
         EXPECT_TRUE(IsVisible(figure == "weather" ? "forecast" : "ledger"));
     }
 
-    CurrentMap().turnCount = 8;
-    CurrentMap().NumberOfDaysThatGoesByPerTurn = 2;
-    for (const int side : {0, 1}) {
-        Side(side).TotalUnitsDestroyed = 7 + 12 * side;
-        for (uint16_t turn = 1; turn <= 8; ++turn) {
-            Side(side).Stats[turn] = std::make_shared<Statistic>();
-            Side(side).Stats[turn]->NumberOfUnits = int16_t(side == 0 ? 12 + 2 * turn : 30 - 3 * turn);
-        }
-    }
+    RecordArmySizes();
     const Player* first = &Side(0);
     Resize(kTablet);
     Click("hud.statistics");
@@ -137,5 +157,68 @@ TEST_F(Cards, ExplainTheTopBarAndChartThePlayers)
     InspectAtEverySize("cards-lines");
     Press(Qt::Key_Escape);
     EXPECT_FALSE(IsVisible("statistics"));
+}
+
+TEST_F(Cards, AFingerThatRestsReadsWhatTheMouseDoes)
+{
+    Open();
+    Resize(kPhone);
+    for (const QString figure : {"money", "manpower", "weather"}) {
+        const QString card = figure == "weather" ? "forecast" : "ledger";
+        Hold("hud." + figure);
+        EXPECT_TRUE(IsVisible(card)) << qPrintable(figure);
+        Screenshot("cards-touch-" + figure);
+        Release("hud." + figure);
+        EXPECT_FALSE(IsVisible(card)) << qPrintable(figure);
+    }
+
+    ours->Hero = std::make_shared<Hero>();
+    ours->Hero->Name = "Emil Falk";
+    ours->Hero->AirDamageBonus = 7;
+    Tap(PixelOf(kOurs));
+    Tap("order.history");
+    EXPECT_FALSE(VisibleTexts().contains("+7"));
+    Hold("history.hero");
+    EXPECT_TRUE(VisibleTexts().contains("+7"));
+    Release("history.hero");
+    Tap("history.close");
+
+    RecordArmySizes();
+    if (!IsVisible("hud.statistics"))
+        Tap("hud.staff");
+    Tap("hud.statistics");
+    Tap("statistics.figure.1");
+    EXPECT_EQ(Reach("statistics.figure.1").property("selected"), true);
+    Tap("statistics.switch");
+    Tap("statistics.figure.0");
+    Wait(300);
+    ExpectFinishedScreen();
+    Screenshot("cards-touch-lines");
+    Tap("statistics.close");
+    EXPECT_FALSE(IsVisible("statistics"));
+
+    // Holding to read must not also give the order.
+    PlayerSettings::GetInstance().TechTree = true;
+    Side(0).NumberOfAvailableResearchPoints = 1;
+    if (!IsVisible("hud.research"))
+        Tap("hud.staff");
+    Tap("hud.research");
+    QString kind;
+    for (int year = 0; kind.isEmpty() && TechTreeGO::instance->years.Has(year); ++year)
+        for (const QVariant& slot : TechTreeGO::instance->years[year].kinds)
+            if (kind.isEmpty() && !slot.value<ResearchSlot>().isResearched)
+                kind = "research." + slot.value<ResearchSlot>().name;
+    Hold(kind);
+    EXPECT_TRUE(IsVisible("tooltip"));
+    Release(kind);
+    EXPECT_TRUE(Side(0).CurrentUnitsResearch.empty());
+    Tap("research.close");
+}
+
+TEST_F(Cards, ACountryWithoutCountersIsChartedInWhite)
+{
+    const App app;
+    EXPECT_EQ(app.CentreColour(StaticClass::GetBackgroundForColour("Atlantis")), QColor(Qt::white));
+    EXPECT_NE(app.CentreColour(StaticClass::GetBackgroundForColour(Countries::kPoland)), QColor(Qt::white));
 }
 } // namespace

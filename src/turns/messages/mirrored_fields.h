@@ -24,6 +24,8 @@ inline constexpr std::string_view kMirroredUnitFields[] = {
     "OwnerName",
     // Every member works out by these who digs in, who starts its turn disordered and who costs upkeep.
     "MaxMP", "CurrMP", "NumberOfTimesTheUnitMoved", "TurnToProduce",
+    // And by this who is resupplied as a turn begins and ends.
+    "AutoSupplies",
 };
 
 inline constexpr std::string_view kMirroredCombatFields[] = {

@@ -18,6 +18,8 @@ Rectangle {
     }
 
     width: (ListView.view as RowList).rowWidth
+    // What was typed for one side is not offered to another.
+    ListView.onReused: amount.clear()
     height: Theme.px(52)
     radius: Theme.radius
     color: row.isSelf ? Theme.selection : Theme.stripe
@@ -101,13 +103,19 @@ Rectangle {
             enabled: !side.row.isSelf
             opacity: enabled ? 1 : 0
             placeholderText: qsTrId("txt-funds")
+
+            Connections {
+                target: DiplomacyGO
+
+                function onAmountsCleared() { amount.clear() }
+            }
         }
         Action {
             objectName: side.prefix + ".send"
             offered: !side.row.isSelf
             iconName: "send"
             tooltip: qsTrId("txt-money lend lease")
-            onClicked: if (DiplomacyGO.SendMoney(side.row.name, amount.text)) amount.clear()
+            onClicked: DiplomacyGO.SendMoney(side.row.name, amount.text)
         }
         Action {
             objectName: side.prefix + ".alliance"

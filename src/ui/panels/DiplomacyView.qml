@@ -14,6 +14,7 @@ Modal {
     RowList {
         spacing: Theme.smallGap
         model: DiplomacyGO.sides
+        reuseItems: true
         delegate: DiplomacySlotView {}
     }
 

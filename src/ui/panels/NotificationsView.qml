@@ -12,6 +12,7 @@ RowList {
     visible: count > 0
     spacing: Theme.smallGap
     model: NotificationManager.buttons
+    reuseItems: true
 
     delegate: Rectangle {
         id: notice

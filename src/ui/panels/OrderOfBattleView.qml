@@ -68,6 +68,7 @@ SideSheet {
 
         spacing: Theme.smallGap
         model: OrderOfBattleGO.units
+        reuseItems: true
         emptyText: qsTrId("txt-no entries")
         onSelectedRowChanged: laidOut.restart()
 

@@ -11,6 +11,7 @@ Pressable {
     readonly property bool isRunning: kind.isRunning ?? false
 
     objectName: "research." + name
+    explains: true
     padding: Theme.px(6)
     onClicked: TechTreeGO.SelectResearch(name)
 

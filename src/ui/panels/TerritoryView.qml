@@ -11,6 +11,7 @@ SideSheet {
     RowList {
         spacing: Theme.smallGap
         model: TilesManagerGO.hexes
+        reuseItems: true
         emptyText: qsTrId("txt-pick victory points")
 
         delegate: ColumnLayout {

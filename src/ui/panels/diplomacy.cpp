@@ -103,6 +103,7 @@ void DiplomacyGO::RefreshDiplomacy()
         rows.push_back(SlotOf(*side));
     sides = std::move(rows);
     money = Us().MoneyAmount;
+    emit amountsCleared();
 }
 
 void DiplomacyGO::AfterRelationsChanged()
@@ -193,18 +194,17 @@ void DiplomacyGO::KickFromFaction(const QString& p_name)
     }
 }
 
-bool DiplomacyGO::SendMoney(const QString& p_name, const QString& p_amount)
+void DiplomacyGO::SendMoney(const QString& p_name, const QString& p_amount)
 {
     Player* receiver = TargetOf(p_name, std::not_fn(&DiplomacySlot::isSelf));
     const int amount = p_amount.toInt();
     if (!receiver || amount < 1)
-        return false;
+        return;
     if (amount > Us().MoneyAmount)
         Toast("error-diplomacy not enough funds");
     else
         TransferMoney(Us(), *receiver, amount);
     RefreshDiplomacy();
-    return true;
 }
 
 void DiplomacyGO::SwapPlayerConfiguration(const QString& p_name)

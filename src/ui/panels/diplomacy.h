@@ -44,14 +44,18 @@ public:
     Q_INVOKABLE void ManageRelations(const QString& p_name);
     Q_INVOKABLE void InviteToAlliance(const QString& p_name);
     Q_INVOKABLE void KickFromFaction(const QString& p_name);
-    // False if the text is no amount.
-    Q_INVOKABLE bool SendMoney(const QString& p_name, const QString& p_amount);
+    // Text that is no amount of at least 1 is passed over, and stays typed.
+    Q_INVOKABLE void SendMoney(const QString& p_name, const QString& p_amount);
     Q_INVOKABLE void SwapPlayerConfiguration(const QString& p_name);
     Q_INVOKABLE void ManageCreateFactionPanel();
     Q_INVOKABLE void CreateFaction(const QString& p_typed);
 
     // For the card of a side: a list of { titleKey, entries: [{ flag, text }] }.
     Q_INVOKABLE QVariantList RelationsOf(const QString& p_name) const;
+
+signals:
+    // Every refresh empties what was typed as amounts.
+    void amountsCleared();
 
 private:
     void RefreshDiplomacy();

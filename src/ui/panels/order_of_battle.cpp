@@ -214,8 +214,10 @@ void OrderOfBattleGO::SelectUnit(int p_id)
 
 void OrderOfBattleGO::ManageAutoSupplies(int p_id)
 {
-    if (const auto unit = OurUnit(p_id))
+    if (const auto unit = OurUnit(p_id)) {
         unit->AutoSupplies = !unit->AutoSupplies;
+        unit->Sync();
+    }
     ShowUnits();
 }
 
@@ -225,9 +227,12 @@ void OrderOfBattleGO::ManageAutoSuppliesForAll_Toggle()
     if (!MayGiveOrders())
         return;
     autoSuppliesForAll = Us().OOBautoSupplies = !autoSuppliesForAll;
-    for (const auto& unit : Us().ListOfUnits)
-        if (PassesFilter(*unit))
+    for (const auto& unit : Us().ListOfUnits) {
+        if (PassesFilter(*unit) && unit->AutoSupplies != autoSuppliesForAll) {
             unit->AutoSupplies = autoSuppliesForAll;
+            unit->Sync();
+        }
+    }
     GenerateAllSlots();
 }
 

@@ -7,6 +7,8 @@ T.AbstractButton {
     id: control
 
     property string tooltip
+    // It explains itself on a hold: with its tooltip, or with a card of its own.
+    property bool explains: tooltip !== ""
 
     implicitWidth: Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
@@ -25,7 +27,7 @@ T.AbstractButton {
     // A finger that rests to read the tooltip must not also give the order: a button does not click after a hold
     // that somebody listens to.
     Connections {
-        target: control.tooltip !== "" && App.touchInUse ? control : null
+        target: control.explains && App.touchInUse ? control : null
 
         function onPressAndHold() {}
     }

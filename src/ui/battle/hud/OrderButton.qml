@@ -20,6 +20,7 @@ Item {
         flat: true
         iconName: slot.row.icon
         tooltip: slot.hasCost ? "" : slot.explanation
+        explains: true
         onClicked: ActionBar.Give(slot.row.order)
 
         Tooltip {

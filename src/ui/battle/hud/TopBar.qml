@@ -101,6 +101,7 @@ Card {
             IconButton {
                 objectName: "hud.weather"
                 flat: true
+                explains: true
                 selected: WeatherTooltipGO.shown
                 onClicked: UIManager.ManageForecast()
 

@@ -222,22 +222,24 @@ void ToggleOption(const PurchaseOption& p_option, Unit& o_unit)
     o_unit.SetTurnToProduce();
 }
 
+// Only Germany's and the Soviet Union's political units have a badge.
 QString PictureOf(const PurchaseOption& p_option, const Unit& p_unit)
 {
     QString name = p_option.pictureName;
     if (p_option.flag == &Unit::IsPoliticalUnit)
-        name = p_unit.Country != kNaziGermany                  ? "Guards"
+        name = p_unit.Country == kSovietUnion                  ? "Guards"
+               : p_unit.Country != kNaziGermany                ? QString()
                : PlayerSettings::GetInstance().CensoredGermany ? "Censored SS"
                                                                : "SS";
-    return "Store/Options/" + name + (p_unit.*p_option.flag ? " selected" : "");
+    return name.isEmpty() ? QString() : "Store/Options/" + name + (p_unit.*p_option.flag ? " selected" : "");
 }
 
 QStringList FittedOptionPictures(const Unit& p_unit)
 {
     QStringList pictures;
     for (const PurchaseOption& option : kOptions)
-        if (p_unit.*option.flag)
-            pictures << PictureOf(option, p_unit);
+        if (const QString picture = PictureOf(option, p_unit); p_unit.*option.flag && !picture.isEmpty())
+            pictures << picture;
     return pictures;
 }
 
