@@ -6,6 +6,8 @@
 
 #include <span>
 
+struct Mesh;
+
 struct Pose {
     float degrees = 0; // anticlockwise
     bool isMirrored = false;
@@ -45,6 +47,9 @@ public:
     // With round ends.
     void Line(std::span<const Vec2> p_points, float p_width, Color p_colour);
     void Line(Vec2 p_from, Vec2 p_to, float p_width, Color p_colour);
+    // A mesh laid flat on the board, its X-Z plane on the map's. Across it, from v 0 to v 1, it is a band this wide
+    // (before scaling), whose two edges get a soft pixel.
+    void Band(const Mesh& p_mesh, Vec2 p_centre, float p_scale, float p_width, Color p_colour);
     // The one picture that has a texture to itself. It is uploaded whenever it is another than before.
     void Backdrop(const QImage& p_image, Vec2 p_bottomLeft, Vec2 p_extent, float p_opacity);
 
