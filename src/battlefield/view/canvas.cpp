@@ -48,17 +48,16 @@ void Canvas::SetMode(Mode p_mode)
     batches.push_back({p_mode, indices.size()});
 }
 
-void Canvas::AddVertex(Vec2 p_world, Vec2 p_texel, Color p_premultiplied)
-{
-    vertices.push_back(
-        {{_origin.x + p_world.x * _scale, _origin.y - p_world.y * _scale}, p_texel / Atlas::kSide, p_premultiplied});
-}
-
 void Canvas::CloseFan(int p_corners)
 {
     const uint32_t first = uint32_t(vertices.size()) - p_corners;
-    for (uint32_t corner = first + 2; corner < vertices.size(); ++corner)
-        indices.insert(indices.end(), {first, corner - 1, corner});
+    size_t at = indices.size();
+    indices.resize(at + 3 * size_t(p_corners - 2));
+    for (uint32_t corner = first + 2; corner < vertices.size(); ++corner) {
+        indices[at++] = first;
+        indices[at++] = corner - 1;
+        indices[at++] = corner;
+    }
 }
 
 void Canvas::Draw(Sprite& p_sprite, Vec2 p_centre, float p_size, Color p_tint, Pose p_pose)

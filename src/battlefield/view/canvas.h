@@ -38,6 +38,8 @@ public:
 
     void Draw(Sprite& p_sprite, Vec2 p_centre, float p_size, Color p_tint = Ink::kWhite, Pose p_pose = {});
     void Draw(Shape p_shape, Vec2 p_centre, float p_size, Color p_tint, Pose p_pose = {});
+    // For what may come into view within a few frames.
+    void PaintAhead(Sprite& p_sprite, float p_size) { atlas.PaintAhead(p_sprite, p_size * _texelsPerUnit); }
     // An empty picture or text draws nothing.
     void Picture(const QString& p_picture, Vec2 p_centre, float p_size, Color p_tint = Ink::kWhite);
     void Text(const QString& p_text, Lettering p_lettering, Vec2 p_centre, float p_size, Color p_colour);
@@ -65,7 +67,13 @@ public:
     QImage backdrop;
 
 private:
-    void AddVertex(Vec2 p_world, Vec2 p_texel, Color p_premultiplied);
+    // Inline: a screen of hexes makes tens of thousands.
+    void AddVertex(Vec2 p_world, Vec2 p_texel, Color p_premultiplied)
+    {
+        vertices.push_back({{_origin.x + p_world.x * _scale, _origin.y - p_world.y * _scale},
+                            p_texel / Atlas::kSide,
+                            p_premultiplied});
+    }
     void CloseFan(int p_corners);
 
     Lens _lens;
