@@ -3,6 +3,7 @@
 #include "battlefield/game_checks.h"
 #include "battlefield/map_go.h"
 #include "battlefield/scenery/board_markers.h"
+#include "battlefield/scenery/territory.h"
 #include "content/databases.h"
 #include "content/mod_loader.h"
 #include "content/official_content.h"
@@ -379,3 +380,30 @@ TEST_F(BoardOnScreen, AFightSeenFromOneSideIsAnnouncedOverTheFog)
         Screenshot("board-floating-text");
         FastForward(kCalmSeconds);
     }
+}
+
+TEST_F(BoardOnScreen, BordersFollowTheTerritory)
+{
+    OpenSkirmish();
+    PlayerSettings::GetInstance().ShowBorders = true;
+    const Map& map = CurrentMap();
+    const auto border = std::ranges::find_if(
+        map.TilesTable, [&map](const std::shared_ptr<Tile>& p_tile) { return FindBorder(map, *p_tile).has_value(); });
+    ASSERT_NE(border, map.TilesTable.end());
+    Tile& inside = **border;
+    Camera().SetPosition(inside.tileGO->position);
+    const QImage drawn = Grab();
+
+    std::vector<std::pair<Tile*, Player*>> owners;
+    for (Tile* neighbour : inside.neighbours)
+        owners.emplace_back(neighbour, std::exchange(neighbour->terrainOwner, inside.terrainOwner));
+    emit BoardEvents::Get().TerritoryChanged();
+    EXPECT_FALSE(Grab() == drawn) << "The border stays after the territory changed";
+
+    // As when they are captured, one by one.
+    for (const auto& [neighbour, owner] : owners) {
+        neighbour->terrainOwner = owner;
+        emit BoardEvents::Get().HexChanged(*neighbour->tileGO);
+    }
+    EXPECT_TRUE(Grab() == drawn) << "Captured hexes do not bring back their borders";
+}
