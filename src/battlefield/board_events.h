@@ -58,7 +58,8 @@ signals:
     void WaypointsShown(Unit& p_unit);       // until the selection is cleared
     void CounterSelected(UnitGO& p_counter, bool p_isAnimated);
     void CounterGlides(UnitGO& p_counter, TileGO& p_from, TileGO& p_to, float p_seconds);
-    void TextFloats(FloatingText p_kind, TileGO& p_hex, const QString& p_text);
+    // Shown where the viewer sees its hex, or the hex from which it is also seen (the other side of a fight).
+    void TextFloats(FloatingText p_kind, TileGO& p_hex, const QString& p_text, const TileGO* p_seenFrom = nullptr);
     void EffectPlays(BoardEffect p_effect, TileGO& p_hex);
     void CameraGlideRequested(Vec2 p_target, float p_seconds);
     void CameraMoved();

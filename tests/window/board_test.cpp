@@ -3,6 +3,7 @@
 #include "battlefield/game_checks.h"
 #include "battlefield/map_go.h"
 #include "battlefield/scenery/board_markers.h"
+#include "battlefield/scenery/territory.h"
 #include "content/databases.h"
 #include "content/mod_loader.h"
 #include "content/official_content.h"
@@ -329,4 +330,80 @@ TEST_F(BoardOnScreen, WinterSmokeSupplyAndSpotsShowWhereTheRulesLeaveThem)
     Screenshot("board-thaw");
     FastForward(600 * Scheduler::kFrameSeconds);
     EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kSummer);
+}
+
+TEST_F(BoardOnScreen, TheSelectedUnitHasAGreyRingOrAGreenOneForContrast)
+{
+    OpenSkirmish();
+    UnitGO& ours = *Hex(kOurs).groundUnitGO;
+    for (const QSize size : {kPhone, kDesktop}) {
+        Resize(size);
+        Camera().SetPosition(HexCentre(kOurs));
+        for (const bool hasMoreContrast : {false, true}) {
+            PlayerSettings::GetInstance().MoreContrastSelectedUnit = hasMoreContrast;
+            ours.SelectUnit(false);
+            const QImage screen = Grab();
+            Screenshot(hasMoreContrast ? "board-selection-contrast" : "board-selection");
+            // Half way along its lower left side, clear of the counter.
+            const Vec2 onRing = HexCentre(kOurs) + Vec2{-0.75f * 2.85f, -0.433f * 2.85f};
+            const Vec2 pixel = Camera().cam.ToPixel(onRing);
+            const QColor colour = screen.pixelColor(qRound(pixel.x), qRound(pixel.y));
+            SCOPED_TRACE(testing::Message()
+                         << size.width() << " " << hasMoreContrast << " " << colour.name().toStdString());
+            if (hasMoreContrast)
+                EXPECT_GT(colour.green(), colour.red() + 60);
+            else
+                EXPECT_LT(std::abs(colour.red() - colour.blue()) + std::abs(colour.green() - colour.blue()), 20);
+            MapGO::instance->UnselectUnit();
+        }
+    }
+}
+
+TEST_F(BoardOnScreen, AFightSeenFromOneSideIsAnnouncedOverTheFog)
+{
+    OpenSkirmish();
+    const HexCell besideInTheFog{kInTheFog.x, kInTheFog.y + 1};
+    ASSERT_TRUE(Hex(kInTheFog).isInFogOfWar && Hex(besideInTheFog).isInFogOfWar);
+    Camera().SetPosition(HexCentre(kInTheFog));
+    const QImage fogged = Grab();
+    emit BoardEvents::Get().TextFloats(FloatingText::Announcement, Hex(kInTheFog), "Retreat!", &Hex(besideInTheFog));
+    EXPECT_TRUE(Grab() == fogged) << "Seen from nowhere";
+
+    ASSERT_FALSE(Hex(kOurs).isInFogOfWar);
+    for (const QSize size : {kPhone, kDesktop}) {
+        Resize(size);
+        Camera().SetPosition(HexCentre(kInTheFog));
+        const QImage before = Grab();
+        emit BoardEvents::Get().TextFloats(FloatingText::Announcement, Hex(kInTheFog), "Retreat!", &Hex(kOurs));
+        FastForward(0.6);
+        EXPECT_FALSE(Grab() == before);
+        Screenshot("board-floating-text");
+        FastForward(kCalmSeconds);
+    }
+}
+
+TEST_F(BoardOnScreen, BordersFollowTheTerritory)
+{
+    OpenSkirmish();
+    PlayerSettings::GetInstance().ShowBorders = true;
+    const Map& map = CurrentMap();
+    const auto border = std::ranges::find_if(
+        map.TilesTable, [&map](const std::shared_ptr<Tile>& p_tile) { return FindBorder(map, *p_tile).has_value(); });
+    ASSERT_NE(border, map.TilesTable.end());
+    Tile& inside = **border;
+    Camera().SetPosition(inside.tileGO->position);
+    const QImage drawn = Grab();
+
+    std::vector<std::pair<Tile*, Player*>> owners;
+    for (Tile* neighbour : inside.neighbours)
+        owners.emplace_back(neighbour, std::exchange(neighbour->terrainOwner, inside.terrainOwner));
+    emit BoardEvents::Get().TerritoryChanged();
+    EXPECT_FALSE(Grab() == drawn) << "The border stays after the territory changed";
+
+    // As when they are captured, one by one.
+    for (const auto& [neighbour, owner] : owners) {
+        neighbour->terrainOwner = owner;
+        emit BoardEvents::Get().HexChanged(*neighbour->tileGO);
+    }
+    EXPECT_TRUE(Grab() == drawn) << "Captured hexes do not bring back their borders";
 }

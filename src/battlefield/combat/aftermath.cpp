@@ -91,9 +91,10 @@ void DisplayFuelLoss(UnitGO& p_counter, const QString& p_text)
     DisplayLoss(Rpc::kDisplayFuelLoss, FloatingText::FuelLoss, p_counter, p_text);
 }
 
-void Proclaim(const QString& p_key, TileGO& p_hex)
+void Proclaim(const QString& p_key, TileGO& p_hex, const TileGO& p_seenFrom)
 {
-    emit BoardEvents::Get().TextFloats(FloatingText::Announcement, p_hex, LocalizationManager::Translate(p_key));
+    emit BoardEvents::Get().TextFloats(FloatingText::Announcement, p_hex, LocalizationManager::Translate(p_key),
+                                       &p_seenFrom);
 }
 
 void UnitGO::DisplayDamage(UnitGO& p_attackingUnitGO, UnitGO& p_attackedUnitGO)

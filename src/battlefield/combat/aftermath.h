@@ -24,8 +24,8 @@ void SyncIfAlive(const UnitGO& p_counter);
 
 void DisplayAmmoLoss(UnitGO& p_counter, const QString& p_text);
 void DisplayFuelLoss(UnitGO& p_counter, const QString& p_text);
-// "Retreat!" and the like.
-void Proclaim(const QString& p_key, TileGO& p_hex);
+// "Retreat!" and the like, over the hex of one side of a fight and seen by whoever sees either side.
+void Proclaim(const QString& p_key, TileGO& p_hex, const TileGO& p_seenFrom);
 
 // What may follow an attack.
 void OfferOverrun(UnitGO& p_attacker);

@@ -51,7 +51,7 @@ void AnnounceOverrun(const UnitGO& p_attacker)
     const TileGO& to = *p_attacker.tileToOverrun;
     AIState::QueueWait(PauseFor(*p_attacker.unit, from, to, kOverrunPace));
     if (!from.isInFogOfWar || !to.isInFogOfWar)
-        Proclaim("action-overrun", from);
+        Proclaim("action-overrun", from, to);
     TurnState::Execute_RPC(Rpc::kShowDamage, Rpc::kOthers, from.tile->PosX, from.tile->PosY, QString("Overrun !"));
 }
 } // namespace

@@ -89,7 +89,7 @@ void FallBack(UnitGO& p_defender, UnitGO& p_attacker)
     AIState::QueueWait(PauseForRetreat(p_defender));
     unit.AddMorale(-kMoraleLostInRetreat);
     if (!p_attacker.tileGO->isInFogOfWar || !p_defender.tileGO->isInFogOfWar)
-        Proclaim("action-retreat", *p_defender.tileGO);
+        Proclaim("action-retreat", *p_defender.tileGO, *p_attacker.tileGO);
 
     p_defender.isRetreating = true;
     p_attacker.canOverrun = true;

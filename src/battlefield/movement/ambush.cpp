@@ -56,7 +56,7 @@ Routine CR_Ambush(UnitGO& p_victim, Handle<UnitGO> p_ambusher)
     AIState::QueueWait(PauseFor(*p_victim.unit, *p_victim.tileGO, *p_ambusher->tileGO, kAmbushPace));
     if (isSeen)
         emit BoardEvents::Get().TextFloats(FloatingText::Ambush, *p_victim.tileGO,
-                                           LocalizationManager::Translate("action-ambush"));
+                                           LocalizationManager::Translate("action-ambush"), p_ambusher->tileGO);
     const bool concernsHuman = IsHuman(p_victim.unit->OwnerPlayer) || IsHuman(ambusher.OwnerPlayer);
     co_await Seconds{isSeen && concernsHuman ? kAlarmSeconds : 0};
 

@@ -122,7 +122,8 @@ void SufferWinter(UnitGO& p_mover, TileGO& p_hexAhead)
 
     const int damage = Saturate(int64_t{perPoint} * p_hexAhead.tile->MPCost);
     if (!p_mover.tileGO->isInFogOfWar)
-        emit BoardEvents::Get().TextFloats(FloatingText::Damage, p_hexAhead, u'-' + QString::number(damage));
+        emit BoardEvents::Get().TextFloats(FloatingText::Damage, p_hexAhead, u'-' + QString::number(damage),
+                                           p_mover.tileGO);
     p_mover.unit->CurrHP -= damage;
 }
 

@@ -4,6 +4,7 @@ namespace {
 constexpr int kNominals[Sprite::kRenditions] = {6, 8, 11, 16, 22, 32, 45, 64, 90, 128, 180, 256, 360, 512};
 constexpr int kPaintingBudgetMs = 5;
 constexpr int kShelfStep = 8;
+constexpr size_t kMostAhead = 64;
 
 int RenditionFor(float p_pixels, int p_largest)
 {
@@ -11,6 +12,11 @@ int RenditionFor(float p_pixels, int p_largest)
     while (float(kNominals[rendition]) < p_pixels && kNominals[rendition] < p_largest)
         ++rendition;
     return rendition;
+}
+
+QImage Render(const std::function<QImage(int)>& p_paint, int p_rendition)
+{
+    return p_paint(kNominals[p_rendition]).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
 }
 } // namespace
 
@@ -25,6 +31,7 @@ void Atlas::Clear()
     ++_generation;
     _shelves.clear();
     _uploads.clear();
+    _ahead.clear();
     _isFull = false;
 }
 
@@ -33,14 +40,45 @@ const Region* Atlas::Place(Sprite& p_sprite, float p_pixels)
     const int rendition = RenditionFor(p_pixels, p_sprite.largest);
     const Region* region = &p_sprite.renditions[rendition];
     if (region->generation != _generation) {
-        const Region* standIn = _frameTime.hasExpired(kPaintingBudgetMs) ? Nearest(p_sprite, rendition) : nullptr;
-        if (standIn)
+        const auto ahead = FindAhead(p_sprite, rendition);
+        const bool isReady =
+            ahead != _ahead.end() && ahead->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        const Region* standIn =
+            !isReady && _frameTime.hasExpired(kPaintingBudgetMs) ? Nearest(p_sprite, rendition) : nullptr;
+        if (standIn) {
             region = standIn;
-        else if (!_isFull)
-            Paint(p_sprite, rendition);
+        } else if (!_isFull) {
+            QImage image = ahead != _ahead.end() ? ahead->image.get() : Render(p_sprite.paint, rendition);
+            if (ahead != _ahead.end())
+                _ahead.erase(ahead);
+            Paint(p_sprite, rendition, std::move(image));
+        }
         _isBehind |= standIn != nullptr;
     }
     return region->generation == _generation && region->texels.x > 0 ? region : nullptr;
+}
+
+void Atlas::PaintAhead(Sprite& p_sprite, float p_pixels)
+{
+    const int rendition = RenditionFor(p_pixels, p_sprite.largest);
+    if (p_sprite.renditions[rendition].generation == _generation || FindAhead(p_sprite, rendition) != _ahead.end())
+        return;
+    // What passed by unseen makes room.
+    if (_ahead.size() >= kMostAhead)
+        std::erase_if(_ahead, [](const Ahead& p_ahead) {
+            return p_ahead.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+    if (_ahead.size() >= kMostAhead)
+        return;
+    _ahead.push_back({&p_sprite, rendition, std::async(std::launch::async, [paint = p_sprite.paint, rendition] {
+                          return Render(paint, rendition);
+                      })});
+}
+
+std::vector<Atlas::Ahead>::iterator Atlas::FindAhead(const Sprite& p_sprite, int p_rendition)
+{
+    return std::ranges::find_if(
+        _ahead, [&](const Ahead& p_ahead) { return p_ahead.sprite == &p_sprite && p_ahead.rendition == p_rendition; });
 }
 
 const Region* Atlas::Nearest(const Sprite& p_sprite, int p_rendition) const
@@ -52,10 +90,10 @@ const Region* Atlas::Nearest(const Sprite& p_sprite, int p_rendition) const
     return nullptr;
 }
 
-void Atlas::Paint(Sprite& p_sprite, int p_rendition)
+void Atlas::Paint(Sprite& p_sprite, int p_rendition, QImage p_image)
 {
     Region& region = p_sprite.renditions[p_rendition];
-    const QImage image = p_sprite.paint(kNominals[p_rendition]).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage image = std::move(p_image);
     if (image.isNull() || image.width() > kSide / 2) {
         region = {.corner = {}, .texels = {}, .generation = _generation};
         return;

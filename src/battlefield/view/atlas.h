@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <vector>
 
 // Where one rendition of a sprite lies in the atlas.
@@ -42,6 +43,9 @@ public:
     void BeginFrame();
     // Null when there is nothing to draw.
     const Region* Place(Sprite& p_sprite, float p_pixels);
+    // Has a sprite that is soon to be shown painted on another thread, so that the frame that shows it does not wait.
+    // It is the very picture that Place would paint.
+    void PaintAhead(Sprite& p_sprite, float p_pixels);
 
     // Some sprite made do with another size, so that a zoom does not stall. The next frames catch up.
     bool IsBehind() const { return _isBehind; }
@@ -55,13 +59,20 @@ private:
         int height;
         int used;
     };
+    struct Ahead {
+        const Sprite* sprite;
+        int rendition;
+        std::future<QImage> image;
+    };
 
     const Region* Nearest(const Sprite& p_sprite, int p_rendition) const;
-    void Paint(Sprite& p_sprite, int p_rendition);
+    std::vector<Ahead>::iterator FindAhead(const Sprite& p_sprite, int p_rendition);
+    void Paint(Sprite& p_sprite, int p_rendition, QImage p_image);
     std::optional<QPoint> Allocate(QSize p_size);
 
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
+    std::vector<Ahead> _ahead;
     QElapsedTimer _frameTime;
     int _generation = 1;
     bool _isBehind = false;

@@ -46,7 +46,7 @@ void BoardPainter::PaintLayers()
     _territory.DrawPoliticalMap(canvas, _hexes);
     _territory.DrawBorders(canvas, _hexes);
     _orders.DrawUnderCounters(canvas);
-    TerrainLayer::DrawPlaces(canvas, _hexes);
+    _terrain.DrawPlaces(canvas, _hexes);
     _territory.DrawCountryNames(canvas);
     _counters.Draw(canvas);
     TerrainLayer::DrawBuildingIcons(canvas, _hexes);

@@ -1,5 +1,7 @@
 #include "battlefield/view/canvas.h"
 
+#include "battlefield/view/hex_meshes.h"
+
 #include <QtMath>
 
 namespace {
@@ -46,17 +48,16 @@ void Canvas::SetMode(Mode p_mode)
     batches.push_back({p_mode, indices.size()});
 }
 
-void Canvas::AddVertex(Vec2 p_world, Vec2 p_texel, Color p_premultiplied)
-{
-    vertices.push_back(
-        {{_origin.x + p_world.x * _scale, _origin.y - p_world.y * _scale}, p_texel / Atlas::kSide, p_premultiplied});
-}
-
 void Canvas::CloseFan(int p_corners)
 {
     const uint32_t first = uint32_t(vertices.size()) - p_corners;
-    for (uint32_t corner = first + 2; corner < vertices.size(); ++corner)
-        indices.insert(indices.end(), {first, corner - 1, corner});
+    size_t at = indices.size();
+    indices.resize(at + 3 * size_t(p_corners - 2));
+    for (uint32_t corner = first + 2; corner < vertices.size(); ++corner) {
+        indices[at++] = first;
+        indices[at++] = corner - 1;
+        indices[at++] = corner;
+    }
 }
 
 void Canvas::Draw(Sprite& p_sprite, Vec2 p_centre, float p_size, Color p_tint, Pose p_pose)
@@ -153,6 +154,25 @@ void Canvas::Line(std::span<const Vec2> p_points, float p_width, Color p_colour)
 void Canvas::Line(Vec2 p_from, Vec2 p_to, float p_width, Color p_colour)
 {
     Line(std::array{p_from, p_to}, p_width, p_colour);
+}
+
+void Canvas::Band(const Mesh& p_mesh, Vec2 p_centre, float p_scale, float p_width, Color p_colour)
+{
+    const float texels = p_width * p_scale * _texelsPerUnit;
+    const Region* solid = p_colour.a > 0 && texels > 0 ? atlas.Place(sprites.Of(Shape::Solid), texels) : nullptr;
+    if (!solid)
+        return;
+    const Vec2 middle = solid->At(0.5f, 0.5f);
+    const float across = solid->texels.y + 1;
+    const Color colour = Premultiplied(p_colour);
+    const uint32_t first = uint32_t(vertices.size());
+    for (size_t i = 0; i < p_mesh.vertices.size(); ++i) {
+        const Vec3& point = p_mesh.vertices[i];
+        AddVertex(p_centre + Vec2{point.x, point.z} * p_scale, middle + Vec2{0, (p_mesh.UVs[i].y - 0.5f) * across},
+                  colour);
+    }
+    for (const int index : p_mesh.triangles)
+        indices.push_back(first + uint32_t(index));
 }
 
 void Canvas::Backdrop(const QImage& p_image, Vec2 p_bottomLeft, Vec2 p_extent, float p_opacity)

@@ -6,6 +6,8 @@
 
 #include <span>
 
+struct Mesh;
+
 struct Pose {
     float degrees = 0; // anticlockwise
     bool isMirrored = false;
@@ -36,6 +38,8 @@ public:
 
     void Draw(Sprite& p_sprite, Vec2 p_centre, float p_size, Color p_tint = Ink::kWhite, Pose p_pose = {});
     void Draw(Shape p_shape, Vec2 p_centre, float p_size, Color p_tint, Pose p_pose = {});
+    // For what may come into view within a few frames.
+    void PaintAhead(Sprite& p_sprite, float p_size) { atlas.PaintAhead(p_sprite, p_size * _texelsPerUnit); }
     // An empty picture or text draws nothing.
     void Picture(const QString& p_picture, Vec2 p_centre, float p_size, Color p_tint = Ink::kWhite);
     void Text(const QString& p_text, Lettering p_lettering, Vec2 p_centre, float p_size, Color p_colour);
@@ -45,6 +49,9 @@ public:
     // With round ends.
     void Line(std::span<const Vec2> p_points, float p_width, Color p_colour);
     void Line(Vec2 p_from, Vec2 p_to, float p_width, Color p_colour);
+    // A mesh laid flat on the board, its X-Z plane on the map's. Across it, from v 0 to v 1, it is a band this wide
+    // (before scaling), whose two edges get a soft pixel.
+    void Band(const Mesh& p_mesh, Vec2 p_centre, float p_scale, float p_width, Color p_colour);
     // The one picture that has a texture to itself. It is uploaded whenever it is another than before.
     void Backdrop(const QImage& p_image, Vec2 p_bottomLeft, Vec2 p_extent, float p_opacity);
 
@@ -60,7 +67,13 @@ public:
     QImage backdrop;
 
 private:
-    void AddVertex(Vec2 p_world, Vec2 p_texel, Color p_premultiplied);
+    // Inline: a screen of hexes makes tens of thousands.
+    void AddVertex(Vec2 p_world, Vec2 p_texel, Color p_premultiplied)
+    {
+        vertices.push_back({{_origin.x + p_world.x * _scale, _origin.y - p_world.y * _scale},
+                            p_texel / Atlas::kSide,
+                            p_premultiplied});
+    }
     void CloseFan(int p_corners);
 
     Lens _lens;

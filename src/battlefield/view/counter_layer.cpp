@@ -12,9 +12,22 @@ constexpr float kRevealScale = 2.7f;
 constexpr float kFallSeconds = 0.75f;
 constexpr float kRingSeconds = 0.1f;
 constexpr float kRingFadeSeconds = 0.06f;
-constexpr float kRingSize = 6.2f;
 constexpr float kEnlargedRing = 3;
+constexpr Color kRing{152, 154, 159};
 constexpr Color kContrastRing{35, 180, 14};
+constexpr Color kRingCasing{22, 24, 27};
+constexpr float kRingRadius = 2.85f;
+constexpr float kContrastFill = 0.3f;
+
+// Each no thinner than some pixels, or it would break up when zoomed out.
+struct RingLines {
+    float casing;
+    float smallestCasingPixels;
+    float line;
+    float smallestLinePixels;
+};
+constexpr RingLines kPlainRing{0.43f, 3.5f, 0.19f, 1.5f};
+constexpr RingLines kContrastRingLines{0.5f, 4, 0.25f, 2};
 } // namespace
 
 CounterLayer::CounterLayer()
@@ -160,14 +173,26 @@ void CounterLayer::DrawRing(Canvas& o_canvas)
         if (!counter || counter->isMoving || counter->tileGO->isInFogOfWar)
             return;
         _ring.position = counter->tileGO->position;
-        _ring.colour =
-            hasMoreContrast || counter->tileGO->tile->Season == Seasons::kWinter ? kContrastRing : Ink::kWhite;
+        _ring.colour = hasMoreContrast || counter->tileGO->tile->Season == Seasons::kWinter ? kContrastRing : kRing;
     }
     if (elapsed < kRingSeconds)
         o_canvas.KeepAnimating();
     const float wide = _ring.isOn ? 1 - EaseOut(elapsed, kRingSeconds, 5) : EaseIn(elapsed, kRingSeconds, 4);
     const float opacity = _ring.isOn ? EaseIn(elapsed, kRingSeconds, 2) : 1 - EaseIn(elapsed, kRingFadeSeconds, 4);
-    o_canvas.Picture(hasMoreContrast ? QStringLiteral("Prefabs/UI/Selected unit more contrast")
-                                     : QStringLiteral("UI/Marks/Selection ring"),
-                     _ring.position, kRingSize * Lerp(1.0f, kEnlargedRing, wide), Faded(_ring.colour, opacity));
+    const float scale = Lerp(1.0f, kEnlargedRing, wide);
+    if (hasMoreContrast)
+        DrawHexBand(o_canvas, 0, kRingRadius, scale, Faded(_ring.colour, kContrastFill * opacity));
+    const RingLines& lines = hasMoreContrast ? kContrastRingLines : kPlainRing;
+    const float casing = std::max(lines.casing, o_canvas.Units(lines.smallestCasingPixels));
+    const float line = std::max(lines.line, o_canvas.Units(lines.smallestLinePixels));
+    DrawHexBand(o_canvas, kRingRadius - casing / 2, kRingRadius + casing / 2, scale, Faded(kRingCasing, opacity));
+    DrawHexBand(o_canvas, kRingRadius - line / 2, kRingRadius + line / 2, scale, Faded(_ring.colour, opacity));
+}
+
+void CounterLayer::DrawHexBand(Canvas& o_canvas, float p_inner, float p_outer, float p_scale, Color p_colour)
+{
+    _ringMesh.innerSize = p_inner;
+    _ringMesh.outerSize = p_outer;
+    _ringMesh.DrawMesh();
+    o_canvas.Band(_ringMesh.mesh, _ring.position, p_scale, p_outer - p_inner, p_colour);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battlefield/view/counter_face.h"
+#include "battlefield/view/hex_meshes.h"
 
 #include <QObject>
 
@@ -48,10 +49,13 @@ private:
     void Describe(Piece& o_piece) const;
     void DrawPiece(Canvas& o_canvas, const Slot& p_slot) const;
     void DrawRing(Canvas& o_canvas);
+    // Round the ring's centre, from one size of hexagon to another.
+    void DrawHexBand(Canvas& o_canvas, float p_inner, float p_outer, float p_scale, Color p_colour);
 
     std::vector<Slot> _slots;
     std::unordered_map<const UnitGO*, size_t> _indexOf;
     Ring _ring;
+    HexRenderer _ringMesh{0, 1};
     // Counts the changes after which any counter may look different.
     int _generation = 1;
 };

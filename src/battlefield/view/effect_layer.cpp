@@ -145,15 +145,15 @@ void EffectLayer::ForgetFinished()
     std::erase_if(_effects, [](const Effect& p_effect) { return Since(p_effect.start) >= p_effect.seconds; });
 }
 
-void EffectLayer::FloatText(FloatingText p_kind, const TileGO& p_hex, const QString& p_text)
+void EffectLayer::FloatText(FloatingText p_kind, const TileGO& p_hex, const QString& p_text, const TileGO* p_seenFrom)
 {
     const TextStyle* style = std::ranges::find(kTextStyles, p_kind, &TextStyle::kind);
     if (style == std::end(kTextStyles))
         style = kTextStyles;
     const CameraGO& camera = *CameraGO::instance;
     const Vec2 place = p_hex.position;
-    if (p_hex.isInFogOfWar ||
-        (style->isFineDetail && (camera.Size() > kFineDetailUpToSize || !camera.IsWithinFOV(place))))
+    const bool isHidden = p_hex.isInFogOfWar && (!p_seenFrom || p_seenFrom->isInFogOfWar);
+    if (isHidden || (style->isFineDetail && (camera.Size() > kFineDetailUpToSize || !camera.IsWithinFOV(place))))
         return;
     Play(style->seconds, [style, place, p_text](Canvas& o_canvas, float p_elapsed) {
         DrawFloatingText(o_canvas, *style, place, p_text, p_elapsed);

@@ -18,7 +18,7 @@ private:
     };
 
     void Play(float p_seconds, std::function<void(Canvas&, float)> p_draw);
-    void FloatText(FloatingText p_kind, const TileGO& p_hex, const QString& p_text);
+    void FloatText(FloatingText p_kind, const TileGO& p_hex, const QString& p_text, const TileGO* p_seenFrom);
     void PlayEffect(BoardEffect p_effect, const TileGO& p_hex);
     void Highlight(const TileGO& p_hex);
     void ForgetFinished();

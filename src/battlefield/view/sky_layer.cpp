@@ -37,13 +37,19 @@ void DrawClouds(Canvas& o_canvas)
     if (opacity <= 0 || clouds.empty())
         return;
     const Color tint = Faded(TurnState::isRaining ? Color{200, 204, 212} : Ink::kWhite, opacity);
+    // Each of the many pictures of clouds takes a while to paint, the first time it is shown at some size.
+    const float lookout = kCloudSize + o_canvas.View().HalfExtent().y;
     for (const Cloud& cloud : clouds) {
-        if (!o_canvas.View().Shows(cloud.position, kCloudSize))
+        if (!o_canvas.View().Shows(cloud.position, lookout))
             continue;
+        Sprite& picture = o_canvas.sprites.Picture("Clouds/Cloud" + QString::number(cloud.picture));
+        if (!o_canvas.View().Shows(cloud.position, kCloudSize)) {
+            o_canvas.PaintAhead(picture, kCloudSize);
+            continue;
+        }
         // A cloud drifts in over the west edge and away over the east one: near them it thins out, rather than hang
         // over the table.
         const float inside = EaseIn(DistanceInsideMap(cloud.position) - kCloudSize / 4, kCloudSize / 4);
-        Sprite& picture = o_canvas.sprites.Picture("Clouds/Cloud" + QString::number(cloud.picture));
         o_canvas.Draw(picture, cloud.position, kCloudSize, Faded(tint, inside), {cloud.degrees});
     }
     o_canvas.KeepAnimating();

@@ -2,6 +2,7 @@
 
 #include "battlefield/board_events.h"
 #include "battlefield/camera/camera_go.h"
+#include "battlefield/map_go.h"
 #include "battlefield/scenery/board_markers.h"
 #include "battlefield/scenery/territory.h"
 #include "battlefield/tile_go.h"
@@ -28,6 +29,11 @@ constexpr float kLargestNamePixels = 26;
 constexpr float kAllNamesFromHexPixels = 34;
 
 constexpr Vec2 kBuildingIconPlace{0, 3};
+
+bool HasPlace(const Tile& p_tile)
+{
+    return p_tile.NumberOfTurnsAtLowProd != 0 || p_tile.IsVictoryPoint || !p_tile.CityName.isEmpty();
+}
 
 Color Shade(const TileGO& p_hex)
 {
@@ -81,6 +87,11 @@ void DrawName(Canvas& o_canvas, const TileGO& p_hex)
 }
 } // namespace
 
+size_t CellOf(const TileGO& p_hex)
+{
+    return size_t(&p_hex - &*MapGO::instance->hexes.begin());
+}
+
 TerrainLayer::TerrainLayer() : _cells(CurrentMap().SizeX, CurrentMap().SizeY)
 {
     connect(&BoardEvents::Get(), &BoardEvents::HexChanged, this, &TerrainLayer::NoteChange);
@@ -103,10 +114,11 @@ void TerrainLayer::DrawGround(Canvas& o_canvas, Hexes p_hexes)
 {
     o_canvas.SetMode(Canvas::Mode::Opaque);
     for (const TileGO* hex : p_hexes) {
-        const Tile& tile = *hex->tile;
-        Cell& cell = _cells(tile.PosX, tile.PosY);
-        if (!cell.ground)
-            cell = {&o_canvas.sprites.Ground(GroundPictures(tile)), tile.Season == Seasons::kWinter};
+        Cell& cell = *(_cells.begin() + CellOf(*hex));
+        if (!cell.ground) {
+            const Tile& tile = *hex->tile;
+            cell = {&o_canvas.sprites.Ground(GroundPictures(tile)), tile.Season == Seasons::kWinter, HasPlace(tile)};
+        }
         o_canvas.Hexagon(*cell.ground, hex->position, Shade(*hex));
     }
     o_canvas.SetMode(Canvas::Mode::Blended);
@@ -123,16 +135,20 @@ void TerrainLayer::DrawSeasonFades(Canvas& o_canvas)
     }
 }
 
-void TerrainLayer::DrawPlaces(Canvas& o_canvas, Hexes p_hexes)
+void TerrainLayer::DrawPlaces(Canvas& o_canvas, Hexes p_hexes) const
 {
-    for (const TileGO* hex : p_hexes) {
+    std::vector<const TileGO*> places;
+    for (const TileGO* hex : p_hexes)
+        if (const Cell& cell = *(_cells.begin() + CellOf(*hex)); cell.hasPlace || !cell.ground)
+            places.push_back(hex);
+    for (const TileGO* hex : places) {
         if (hex->tile->NumberOfTurnsAtLowProd != 0)
             o_canvas.Picture(QStringLiteral("Destruction/Smoke"), hex->position + Vec2{0.4f, 0.9f}, kRowPitch,
                              Shade(*hex));
         if (hex->tile->IsVictoryPoint)
             DrawFlag(o_canvas, *hex);
     }
-    for (const TileGO* hex : p_hexes)
+    for (const TileGO* hex : places)
         if (!hex->tile->CityName.isEmpty())
             DrawName(o_canvas, *hex);
 }

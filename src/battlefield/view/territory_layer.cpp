@@ -6,6 +6,7 @@
 #include "model/countries.h"
 #include "model/display_texts.h"
 #include "model/game_data.h"
+#include "model/map.h"
 #include "model/media_lookup.h"
 #include "model/player.h"
 #include "model/player_settings.h"
@@ -18,6 +19,19 @@ constexpr Color kUnknownCountry{255, 0, 255};
 constexpr float kBorderWidth = 0.36f;
 constexpr float kThinnestBorderPixels = 2;
 constexpr float kSmallestNamePixels = 9;
+constexpr uint8_t kUnknownBorder = 0xFF;
+constexpr uint8_t kNoBorder = 0;
+constexpr int kSidesBits = 3;
+
+uint8_t Packed(std::optional<BorderRun> p_run)
+{
+    return p_run ? uint8_t(p_run->firstSide << kSidesBits | p_run->sides) : kNoBorder;
+}
+
+BorderRun Unpacked(uint8_t p_packed)
+{
+    return {p_packed >> kSidesBits, p_packed & ((1 << kSidesBits) - 1)};
+}
 
 std::optional<Color> ReadCounterColour(const QString& p_country)
 {
@@ -51,10 +65,23 @@ std::optional<Color> CountryColours::Of(const Player& p_side)
     return known != _byCountry.cend() ? *known : _byCountry[p_side.Country] = ReadCounterColour(p_side.Country);
 }
 
-TerritoryLayer::TerritoryLayer()
+TerritoryLayer::TerritoryLayer() : _borders(CurrentMap().SizeX, CurrentMap().SizeY, kUnknownBorder)
 {
-    connect(&BoardEvents::Get(), &BoardEvents::TerritoryChanged, this, [this] { _labels.reset(); });
+    connect(&BoardEvents::Get(), &BoardEvents::TerritoryChanged, this, [this] {
+        _labels.reset();
+        std::ranges::fill(_borders, kUnknownBorder);
+    });
+    connect(&BoardEvents::Get(), &BoardEvents::HexChanged, this, &TerritoryLayer::ForgetBordersAround);
     connect(PoliticalMap::instance, &Panel::ShownChanged, this, [this] { _labels.reset(); });
+}
+
+// A captured hex has a new owner, and so may its neighbours' borders.
+void TerritoryLayer::ForgetBordersAround(const TileGO& p_hex)
+{
+    const Tile& tile = *p_hex.tile;
+    _borders(tile.PosX, tile.PosY) = kUnknownBorder;
+    for (const Tile* neighbour : tile.neighbours)
+        _borders(neighbour->PosX, neighbour->PosY) = kUnknownBorder;
 }
 
 void TerritoryLayer::DrawBorders(Canvas& o_canvas, Hexes p_hexes)
@@ -63,10 +90,15 @@ void TerritoryLayer::DrawBorders(Canvas& o_canvas, Hexes p_hexes)
         return;
     const float width = std::max(kBorderWidth, o_canvas.Units(kThinnestBorderPixels));
     const Map& map = CurrentMap();
-    for (const TileGO* hex : p_hexes)
-        if (const std::optional<BorderRun> run = FindBorder(map, *hex->tile))
-            DrawBorder(o_canvas, hex->position, *run, width,
-                       _colours.Of(*hex->tile->terrainOwner).value_or(Ink::kWhite));
+    for (const TileGO* hex : p_hexes) {
+        uint8_t& border = *(_borders.begin() + CellOf(*hex));
+        if (border == kUnknownBorder)
+            border = Packed(FindBorder(map, *hex->tile));
+        if (border == kNoBorder)
+            continue;
+        if (const Player* owner = hex->tile->terrainOwner)
+            DrawBorder(o_canvas, hex->position, Unpacked(border), width, _colours.Of(*owner).value_or(Ink::kWhite));
+    }
 }
 
 void TerritoryLayer::DrawPoliticalMap(Canvas& o_canvas, Hexes p_hexes)

@@ -30,6 +30,11 @@ private:
         float size;
     };
 
+    void ForgetBordersAround(const TileGO& p_hex);
+
     CountryColours _colours;
     std::optional<std::vector<Label>> _labels;
+    // The border run of each hex, found when the hex first comes into view after the territory last changed. Finding
+    // it asks all the neighbours, which on a large map are seldom in the processor's cache.
+    Grid<uint8_t> _borders;
 };
