@@ -11,7 +11,9 @@
 
 #include <QElapsedTimer>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,7 +111,7 @@ TEST_F(Saving, AFullDiskKeepsTheEarlierSaveAndSaysSo)
 
     EXPECT_EQ(Files::Read(SavePath()), old);
     ASSERT_EQ(toasts.size(), 1);
-    EXPECT_TRUE(toasts[0].startsWith(QString("Could not write \"%1.sav\": ").arg(kSaveName))) << qPrintable(toasts[0]);
+    EXPECT_EQ(toasts[0], QString("Could not write \"%1.sav\": %2").arg(kSaveName, std::strerror(EFBIG)));
     EXPECT_NO_THROW(GameData::Read(SavePath()));
 }
 
