@@ -21,6 +21,10 @@ if(SALIENT_SANITIZE)
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(SALIENT_FUZZ)
+    # Every library is traced for the fuzzers; only their own programs link libFuzzer.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

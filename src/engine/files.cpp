@@ -24,6 +24,17 @@ bool Holds(const QString& p_path, const QByteArray& p_bytes)
     return file.size() == p_bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == p_bytes;
 }
 
+// A write that is cut short, as on a disk that fills up, gives its reason only when the rest is tried.
+bool WriteWhole(QIODevice& o_file, const QByteArray& p_bytes)
+{
+    for (qint64 done = 0, written = 0; done < p_bytes.size(); done += written) {
+        written = o_file.write(p_bytes.constData() + done, p_bytes.size() - done);
+        if (written <= 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString Files::DataFolder()
@@ -56,7 +67,7 @@ void Files::Write(const QString& p_path, const QByteArray& p_bytes)
 {
     QSaveFile file(p_path);
     // Committing does not notice a failure of its own last flush.
-    if (!file.open(QIODevice::WriteOnly) || file.write(p_bytes) != p_bytes.size() || !file.flush() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !WriteWhole(file, p_bytes) || !file.flush() || !file.commit())
         Fail("write", p_path, file.errorString());
 }
 

@@ -94,6 +94,8 @@ void CheckScenario(Map& p_map)
 // Answers the units that the sides own. A unit listed twice stays where it comes first.
 UnitSet CheckSides(GameData& p_game)
 {
+    // A board cannot be set up for nobody.
+    Require(!p_game.listOfPlayers.empty(), "it has no side");
     std::unordered_set<const Player*> sides;
     UnitSet owned;
     for (const auto& player : p_game.listOfPlayers) {

@@ -98,6 +98,7 @@ TEST_F(GameDataTest, AGameThatCannotBePlayedIsRefusedAndChangesNothing)
         {"endless turns", [] { CurrentMap().turnCount = INT32_MAX; }},
         {"path as identifier", [] { CurrentMap().ID = "../match"; }},
         {"missing side", [&] { game.listOfPlayers.push_back(nullptr); }},
+        {"no side at all", [&] { game.listOfPlayers.clear(); }},
         {"one side twice", [&] { game.listOfPlayers[1] = game.listOfPlayers[0]; }},
         {"stacked units", [] { At(2, 1).AirUnit = Side(1).ListOfUnits.emplace_back(std::make_shared<Unit>()); }},
         {"another kind of file", {}},

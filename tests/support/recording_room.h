@@ -13,6 +13,7 @@ public:
         QString name;
         ObjectGraph arguments;
         QString receiver; // Rpc::kOthers, Rpc::kAll or a member's id
+        QByteArray payload;
     };
 
     RecordingRoom() { TurnState::NoteWhetherRealtime(); }
@@ -32,12 +33,13 @@ public:
     void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) override
     {
         sent.push_back({p_name, StaticClass::ConvertByteArrayToObject(p_payload),
-                        p_audience == Audience::All ? Rpc::kAll : Rpc::kOthers});
+                        p_audience == Audience::All ? Rpc::kAll : Rpc::kOthers, p_payload});
     }
 
     void SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member) override
     {
-        sent.push_back({p_name, StaticClass::ConvertByteArrayToObject(p_payload), QString::number(p_member.id)});
+        sent.push_back(
+            {p_name, StaticClass::ConvertByteArrayToObject(p_payload), QString::number(p_member.id), p_payload});
     }
 
     QStringList SentNames() const

@@ -1,0 +1,19 @@
+# libFuzzer targets, one for each door through which bytes from outside come in. They need clang, and the whole build
+# traced for them (see toolchain.cmake); the tests replay their inputs under any compiler.
+add_library(salient_doors STATIC tests/fuzz/doors.cpp)
+target_link_libraries(salient_doors PUBLIC salient_test_support salient_battle)
+target_precompile_headers(salient_doors REUSE_FROM salient_test_support)
+
+set(SALIENT_DOORS game_file Doors::OpenGameFile mod_file Doors::LoadModFile message Doors::ReceiveMessage)
+while(SALIENT_DOORS)
+    list(POP_FRONT SALIENT_DOORS door function)
+    add_executable(${door}_fuzzer tests/fuzz/targets/fuzzer.cpp)
+    target_compile_definitions(${door}_fuzzer PRIVATE SALIENT_FUZZ_DOOR=${function})
+    target_link_libraries(${door}_fuzzer PRIVATE salient_doors)
+    target_link_options(${door}_fuzzer PRIVATE -fsanitize=fuzzer)
+    add_dependencies(${door}_fuzzer baked_assets)
+endwhile()
+
+add_executable(salient-fuzz-seeds tests/fuzz/targets/make_seeds.cpp)
+target_link_libraries(salient-fuzz-seeds PRIVATE salient_doors)
+add_dependencies(salient-fuzz-seeds baked_assets)
