@@ -28,24 +28,6 @@ const QByteArray kPng = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000
 const QByteArray kHugePng = QByteArray::fromHex("89504e470d0a1a0a0000000d494844520001000000010000");
 const QByteArray kWav = QByteArray("RIFF").leftJustified(44);
 
-std::shared_ptr<Unit> Kind(const QString& p_name, int p_maxHP)
-{
-    auto kind = std::make_shared<Unit>();
-    kind->Name = p_name;
-    kind->Country = "France";
-    kind->MaxHP = p_maxHP;
-    return kind;
-}
-
-std::shared_ptr<Tile> Terrain(const QString& p_season, uint8_t p_cost)
-{
-    auto tile = std::make_shared<Tile>();
-    tile->Name = "Hill";
-    tile->Season = p_season;
-    tile->MPCost = p_cost;
-    return tile;
-}
-
 QStringList Names(const ModdedMedia& p_media)
 {
     QStringList names;
@@ -61,10 +43,7 @@ protected:
         QObject::connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, &_listener,
                          [this](const QString& p_text) { toasts.append(p_text); });
         QObject::connect(&ModelEvents::Get(), &ModelEvents::ModsLoaded, &_listener, [this] { ++loadings; });
-        Files::WriteIfChanged(Files::DataPath(OfficialUnitsORIGINAL::kFileName),
-                              ObjectToByteArray(OfficialUnits{{Kind("Tank", 100), Kind("Gun", 50)}}));
-        Files::WriteIfChanged(Files::DataPath(OfficialTilesORIGINAL::kFileName),
-                              ObjectToByteArray(OfficialTiles{{Terrain("Summer", 2), Terrain("Winter", 3)}}));
+        WritePristineContent();
     }
 
     static QString Folder(const QString& p_path) { return Files::DataPath("MODS/" + p_path); }
@@ -105,7 +84,7 @@ TEST_F(Mods, TheLastChangeWinsAndADisabledModIsUndone)
     second.Units = {Kind("Tank", 120)};
     PutRecord("B", second);
     ModifiedBaseTiles tiles;
-    tiles.tiles = {{"HillWinter", Terrain("Winter", 9)}};
+    tiles.tiles = {{"HillWinter", Hill("Winter", 9)}};
     PutRecord("B", tiles);
     CustomUnits custom;
     custom.ListOfCustomUnits = {Kind("Tank", 7)};

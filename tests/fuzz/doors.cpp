@@ -66,25 +66,6 @@ public:
     }
 };
 
-// Two pristine kinds of unit and one hill in two seasons, which mods can change.
-std::shared_ptr<Unit> Kind(const QString& p_name, int p_maxHP)
-{
-    auto kind = std::make_shared<Unit>();
-    kind->Name = p_name;
-    kind->Country = "France";
-    kind->MaxHP = p_maxHP;
-    return kind;
-}
-
-std::shared_ptr<Tile> Hill(const QString& p_season, uint8_t p_cost)
-{
-    auto tile = std::make_shared<Tile>();
-    tile->Name = "Hill";
-    tile->Season = p_season;
-    tile->MPCost = p_cost;
-    return tile;
-}
-
 class ModFileDoor : public Door<ModelTest> {
 public:
     template <class T> static void Put(const QString& p_modFolder, const QByteArray& p_stream)
@@ -94,11 +75,7 @@ public:
 
     QStringList Load(const QByteArray& p_stream)
     {
-        using StaticClass::ObjectToByteArray;
-        Files::WriteIfChanged(Files::DataPath(OfficialUnitsORIGINAL::kFileName),
-                              ObjectToByteArray(OfficialUnits{{Kind("Tank", 100), Kind("Gun", 50)}}));
-        Files::WriteIfChanged(Files::DataPath(OfficialTilesORIGINAL::kFileName),
-                              ObjectToByteArray(OfficialTiles{{Hill("Summer", 2), Hill("Winter", 3)}}));
+        ModelTest::WritePristineContent();
 
         const QString mod = Files::DataPath(QString(ModFolders::kRoot) + "/Opened");
         Put<CustomUnits>(mod, p_stream);

@@ -1,6 +1,7 @@
 #include "support/model_test.h"
 
 #include "content/official_content.h"
+#include "engine/files.h"
 #include "engine/scheduler.h"
 #include "localisation/localization_manager.h"
 #include "model/game_data.h"
@@ -11,7 +12,9 @@
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/policies.h"
+#include "model/stream/object_stream.h"
 #include "model/terrain_setup.h"
+#include "model/tile.h"
 #include "model/turn_state.h"
 #include "model/unit.h"
 
@@ -135,4 +138,31 @@ Unit& ModelTest::Place(std::shared_ptr<Unit> p_unit, Player& p_owner, int p_x, i
     p_owner.ListOfUnits.push_back(p_unit);
     (p_unit->IsPlane() ? At(p_x, p_y).AirUnit : At(p_x, p_y).GroundUnit) = p_unit;
     return *p_unit;
+}
+
+std::shared_ptr<Unit> ModelTest::Kind(const QString& p_name, int p_maxHP)
+{
+    auto kind = std::make_shared<Unit>();
+    kind->Name = p_name;
+    kind->Country = "France";
+    kind->MaxHP = p_maxHP;
+    return kind;
+}
+
+std::shared_ptr<Tile> ModelTest::Hill(const QString& p_season, uint8_t p_cost)
+{
+    auto tile = std::make_shared<Tile>();
+    tile->Name = "Hill";
+    tile->Season = p_season;
+    tile->MPCost = p_cost;
+    return tile;
+}
+
+void ModelTest::WritePristineContent()
+{
+    using StaticClass::ObjectToByteArray;
+    Files::WriteIfChanged(Files::DataPath(OfficialUnitsORIGINAL::kFileName),
+                          ObjectToByteArray(OfficialUnits{{Kind("Tank", 100), Kind("Gun", 50)}}));
+    Files::WriteIfChanged(Files::DataPath(OfficialTilesORIGINAL::kFileName),
+                          ObjectToByteArray(OfficialTiles{{Hill("Summer", 2), Hill("Winter", 3)}}));
 }

@@ -26,4 +26,10 @@ protected:
     static Player& AddSide(const QString& p_country, const QString& p_faction, bool p_isComputer = false);
     // Gives the unit to the side and puts it into the slot of its kind.
     static Unit& Place(std::shared_ptr<Unit> p_unit, Player& p_owner, int p_x, int p_y);
+
+    // A French kind of unit, and a hill of one season, as the pristine content and mods have them.
+    static std::shared_ptr<Unit> Kind(const QString& p_name, int p_maxHP);
+    static std::shared_ptr<Tile> Hill(const QString& p_season, uint8_t p_cost);
+    // Two pristine kinds of unit, a tank and a gun, and a hill in summer and winter, which mods can change.
+    static void WritePristineContent();
 };
