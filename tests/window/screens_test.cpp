@@ -279,7 +279,12 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
     Inspect("main-menu");
     Click("openSettings");
     InspectTabs("settings.page", "settings");
-    Click("settings.close");
+    Click("settings.page.2");
+    Click("settings.resolution");
+    Inspect("settings-resolutions");
+    Press(Qt::Key_Escape);
+    if (IsVisible("settings.close"))
+        Click("settings.close");
 
     Click("play");
     Visit("openSaves", "saves");
@@ -340,6 +345,9 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
     Inspect("territory");
     Click("territory.close");
     Click("hud.orderOfBattle");
+    Click("oob.filter");
+    Inspect("oob-filters");
+    Click("oob.filter.0");
     Click("oob.unit." + QString::number(us.ListOfUnits.front()->ID));
     Inspect("oob");
     Click("oob.transfer");
@@ -373,6 +381,9 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
     Inspect("toast");
     Click("toast.close");
     Click("menu.resume");
+    Press(Qt::Key_P);
+    Inspect("pause");
+    Press(Qt::Key_P);
 
     Click("hud.endTurn");
     Inspect("confirmation");
