@@ -111,7 +111,7 @@ TEST_F(Cards, DescribeTheSelectedUnitItsTargetAndItsNeeds)
     Press(Qt::Key_Return);
     EXPECT_EQ(ours->GetUnitName(), "Old Guard");
 
-    for (const QSize size : {kPhone, kTablet}) {
+    for (const QSize size : {kPhone, kTablet, kDesktop}) {
         Resize(size);
         Hover(PixelOf(kTheirs));
         EXPECT_TRUE(IsVisible("hoverCard"));

@@ -1,3 +1,4 @@
+#include "battlefield/board_events.h"
 #include "battlefield/map_go.h"
 #include "content/databases.h"
 #include "content/mod.h"
@@ -40,6 +41,30 @@ protected:
         ASSERT_TRUE(IsVisible(p_screen)) << qPrintable(p_screen);
         Inspect(p_screen);
         Click(p_screen + ".close");
+    }
+
+    // Each tab of a strip, by its index.
+    void InspectTabs(const QString& p_strip, const QString& p_name)
+    {
+        for (int tab = 0; IsVisible(p_strip + "." + QString::number(tab)); ++tab) {
+            Click(p_strip + "." + QString::number(tab));
+            Inspect(p_name + "-" + QString::number(tab));
+        }
+    }
+
+    // A card that shows while the pointer rests on its control, which moves with the size.
+    void InspectHovered(const QString& p_control, const QString& p_card)
+    {
+        for (const QSize size : {kPhone, kTablet, kDesktop}) {
+            Resize(size);
+            Hover(p_control);
+            Wait(300);
+            EXPECT_TRUE(IsVisible(p_card)) << qPrintable(p_card);
+            Screenshot(p_card);
+            ExpectFinishedScreen();
+        }
+        Hover(QPoint(1, Window().height() / 2));
+        Resize(kTablet);
     }
 
     // The first side is a human's, and plays first.
@@ -245,5 +270,141 @@ TEST_F(ScreensTest, AScenarioIsStartedStaffedSavedAndContinued)
     AwaitBattle();
     EXPECT_EQ(TurnState::currPlayer->MoneyAmount, money);
     EXPECT_EQ(TurnState::currPlayer->ListOfUnits.size(), army + 1);
+}
+// Every screen and panel that a game of one human against the computer and one at the same screen can show.
+TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
+{
+    PlayerSettings& rules = PlayerSettings::GetInstance();
+    rules.TechTree = rules.Policies = true;
+    Inspect("main-menu");
+    Click("openSettings");
+    InspectTabs("settings.page", "settings");
+    Click("settings.page.2");
+    Click("settings.resolution");
+    Inspect("settings-resolutions");
+    Press(Qt::Key_Escape);
+    if (IsVisible("settings.close"))
+        Click("settings.close");
+
+    Click("play");
+    Visit("openSaves", "saves");
+    Click("openGenerator");
+    InspectTabs("generator.tabs", "generator");
+    Click("generator.close");
+    Click("openCampaigns");
+    for (const char* choice : {"Soviet Union", "Western"})
+        Click(QString("campaign.") + choice);
+    Inspect("campaigns");
+    Click("campaigns.close");
+
+    Click("openScenarios");
+    Click("file.Poland 1939");
+    FastForward(1);
+    for (const char* button : {"side.0.player", "side.0.first", "side.2.player"})
+        Click(button);
+    Inspect("scenarios");
+    Click("scenarios.start");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
+    FastForward(2);
+    Inspect("battle-start");
+    Click("start.button");
+    FastForward(2);
+    Player& us = *TurnState::currPlayer;
+    us.MoneyAmount = 3000;
+
+    Click("hud.nextUnit");
+    FastForward(2);
+    Inspect("battle-selected");
+    Click("order.history");
+    Inspect("history");
+    Press(Qt::Key_Escape);
+    InspectHovered("hud.money", "ledger");
+    InspectHovered("hud.weather", "forecast");
+    for (const char* view : {"hud.politicalMap", "hud.tools", "pen"})
+        Click(view);
+    Inspect("battle-map-tools");
+    for (const char* view : {"pen", "hud.tools", "hud.politicalMap"})
+        Click(view);
+
+    Click("hud.store");
+    const QString kind = StoreGO::instance->catalogue[0].name;
+    Click("store.add." + kind);
+    Click("store.unit." + kind);
+    Inspect("store");
+    Click("store.buy");
+    if (!IsVisible("reserve"))
+        Click("hud.reserve");
+    Inspect("reserve");
+    Click("reserve.close");
+
+    Visit("hud.research", "research");
+    Visit("hud.policies", "policies");
+    Visit("hud.diplomacy", "diplomacy");
+    Click("hud.diplomacy");
+    Click("diplomacy.territory");
+    Inspect("territory");
+    Click("territory.close");
+    Click("hud.orderOfBattle");
+    Click("oob.filter");
+    Inspect("oob-filters");
+    Click("oob.filter.0");
+    Click("oob.unit." + QString::number(us.ListOfUnits.front()->ID));
+    Inspect("oob");
+    Click("oob.transfer");
+    Inspect("receiver");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(IsVisible("oob"));
+    EXPECT_FALSE(IsVisible("receiver.Slovakia")) << "the choice outlived its panel";
+    Visit("hud.objectives", "objectives");
+    Click("hud.statistics");
+    Inspect("statistics");
+    Click("statistics.switch");
+    Inspect("statistics-lines");
+    Press(Qt::Key_Escape);
+
+    emit BoardEvents::Get().EventMessageShown("The bridges over the Vistula are blown.");
+    emit BoardEvents::Get().RelationshipChanged("Poland", "Lithuania", "Lithuania has declared war on Poland!");
+    Settle();
+    Inspect("event");
+    Click("event.ok");
+    Inspect("relationship");
+    Click("relationship.close");
+
+    Click("hud.menu");
+    Inspect("menu");
+    Click("menu.sound");
+    Inspect("menu-sound");
+    Click("menu.saveLoad");
+    Inspect("saves-in-battle");
+    Click("saves.close");
+    Click("menu.quickSave");
+    Inspect("toast");
+    Click("toast.close");
+    Click("menu.resume");
+    Press(Qt::Key_P);
+    Inspect("pause");
+    Press(Qt::Key_P);
+
+    Click("hud.endTurn");
+    Inspect("confirmation");
+    Click("confirmation.yes");
+    ASSERT_TRUE(FastForwardUntil([&] { return TurnState::currPlayer != &us; }, 30));
+    ASSERT_TRUE(IsVisible("computerTurn"));
+    Inspect("computer-turn");
+    ASSERT_TRUE(FastForwardUntil([] { return TurnState::currPlayer->Country == Countries::kPoland; }, 120));
+    FastForward(1);
+    Inspect("hand-over");
+    Click("handOver.start");
+    FastForward(2);
+    if (!IsVisible("summary"))
+        Click("hud.summary");
+    Inspect("summary");
+    Click("summary.close");
+
+    for (TileGO* hex : std::vector(MapGO::listOfAllVps.begin(), MapGO::listOfAllVps.end()))
+        if (hex->tile->PrimaryObjective && hex->tile->ownerPlayer != TurnState::currPlayer)
+            hex->CaptureVP(*TurnState::currPlayer->ListOfUnits.front());
+    FastForward(2);
+    Inspect("end");
 }
 } // namespace

@@ -117,6 +117,12 @@ void OrderOfBattleGO::OnShow()
     UIManager::Close(BattlePanel::Reserve);
 }
 
+void OrderOfBattleGO::OnHide()
+{
+    if (ReceiverChoice::instance)
+        ReceiverChoice::instance->Close();
+}
+
 void OrderOfBattleGO::ManageOOB()
 {
     PlayClick();

@@ -47,6 +47,8 @@ public:
 
     void OnCreate() override;
     void OnShow() override;
+    // However it closes, the choice of a receiver that it asked for goes with it.
+    void OnHide() override;
 
     bool PassesFilter(const Unit& p_unit) const;
     void DisbandUnit(Unit& p_unit);

@@ -23,34 +23,33 @@ Repeater {
         contentItem: ColumnLayout {
             spacing: Theme.padding
 
+            // Read as a sentence: the flags stand for the countries that the text leaves out.
             RowLayout {
-                Layout.alignment: Qt.AlignHCenter
                 spacing: Theme.padding
 
                 Picture {
-                    implicitWidth: Theme.px(90)
-                    implicitHeight: Theme.px(60)
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: Theme.px(66)
+                    implicitHeight: Theme.px(44)
                     path: window.row.flag1
                 }
-                Icon {
-                    visible: window.row.flag2 !== ""
-                    name: "swap"
-                    size: Theme.px(32)
-                    tint: Theme.brass
+                Paragraph {
+                    objectName: "relationship.text"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    text: window.row.text.trim()
+                    font: Theme.nameFont
+                    horizontalAlignment: window.row.flag2 === "" ? Text.AlignLeft : Text.AlignHCenter
+                    maximumLineCount: 6
+                    elide: Text.ElideRight
                 }
                 Picture {
+                    Layout.alignment: Qt.AlignTop
                     visible: path !== ""
-                    implicitWidth: Theme.px(90)
-                    implicitHeight: Theme.px(60)
+                    implicitWidth: Theme.px(66)
+                    implicitHeight: Theme.px(44)
                     path: window.row.flag2
                 }
-            }
-            Paragraph {
-                text: window.row.text
-                font: Theme.nameFont
-                horizontalAlignment: Text.AlignHCenter
-                maximumLineCount: 6
-                elide: Text.ElideRight
             }
             Button {
                 objectName: "relationship.close"
