@@ -46,6 +46,7 @@ RoadGrid::RoadGrid(const Map& p_map)
         hex.stepCost = static_cast<int16_t>(StepCost(*tile));
         hex.cost = hex.stepCost == kImpassable ? kBarred : kUnreached;
         hex.isOddColumn = tile->PosX & 1;
+        _hasFreeGround |= hex.stepCost == 0 && !tile->IsVictoryPoint && !tile->hasRoads;
     }
     for (int index = 0; index < std::ssize(_freeGroup); ++index)
         _freeGroup[index] = index;
@@ -66,15 +67,23 @@ Tile& RoadGrid::TileAt(int p_index) const
     return _map.TileAt(p_index / _height - 1, p_index % _height - 1);
 }
 
-const std::vector<int>& RoadGrid::FindWay(int p_start, int p_goal)
+const std::vector<int>* RoadGrid::FindWay(int p_start, int p_goal)
 {
-    _way.clear();
-    if (const std::optional<int> leastCost = FindLeastCost(p_start, p_goal)) {
-        ChooseWay(p_start, p_goal, *leastCost);
-        for (int index = p_goal; index != p_start; index = _parent[index])
-            _way.push_back(index);
+    const std::optional<int> leastCost = FindLeastCost(p_start, p_goal);
+    if (!leastCost)
+        return nullptr;
+    // A long search spends itself on ways that are never taken. When the cheapest ways all add the same hexes, which
+    // of them is taken makes no difference.
+    StartChoosing(p_start);
+    if (!ChooseWay(p_goal, *leastCost, _hexes.size())) {
+        if (FindTheOnlyNewRoad(p_start, p_goal, *leastCost))
+            return &_way;
+        ChooseWay(p_goal, *leastCost, std::numeric_limits<size_t>::max());
     }
-    return _way;
+    _way.clear();
+    for (int index = p_goal; index != p_start; index = _parent[index])
+        _way.push_back(index);
+    return &_way;
 }
 
 void RoadGrid::LayRoad(const std::vector<int>& p_way)
@@ -143,28 +152,31 @@ std::optional<int> RoadGrid::FindLeastCost(int p_start, int p_goal)
     return std::nullopt;
 }
 
-// First come, first served: a hex's way is only replaced by a cheaper one. Once the goal has its least cost, so has
-// every hex on the way there, and no parent among them can change any more.
-void RoadGrid::ChooseWay(int p_start, int p_goal, int p_leastCost)
+void RoadGrid::StartChoosing(int p_start)
 {
-    Hex* const hexes = _hexes.data();
     for (const int index : _touched) {
-        hexes[index].cost = kUnreached;
-        hexes[index].isQueued = false;
+        _hexes[index].cost = kUnreached;
+        _hexes[index].isQueued = false;
     }
     _touched.assign(1, p_start);
-    hexes[p_start].cost = 0;
+    _hexes[p_start].cost = 0;
+    _head = 0;
+    _tail = 0;
+    _queue[_tail++] = p_start;
+}
 
+// First come, first served: a hex's way is only replaced by a cheaper one. Once the goal has its least cost, so has
+// every hex on the way there, and no parent among them can change any more.
+bool RoadGrid::ChooseWay(int p_goal, int p_leastCost, size_t p_steps)
+{
+    Hex* const hexes = _hexes.data();
+    int* const parents = _parent.data();
     int* const queue = _queue.data();
     const size_t ringSize = _queue.size();
-    size_t head = 0;
-    size_t tail = 0;
-    queue[tail++] = p_start;
-    int* const parents = _parent.data();
     const std::array<std::array<int, 6>, 2> steps = _steps;
-    while (head != tail) {
-        const int from = queue[head];
-        head = head + 1 == ringSize ? 0 : head + 1;
+    for (; _head != _tail && p_steps != 0; --p_steps) {
+        const int from = queue[_head];
+        _head = _head + 1 == ringSize ? 0 : _head + 1;
         hexes[from].isQueued = false;
         const int costSoFar = hexes[from].cost;
         for (const int step : steps[hexes[from].isOddColumn]) {
@@ -177,13 +189,37 @@ void RoadGrid::ChooseWay(int p_start, int p_goal, int p_leastCost)
             to.cost = cost;
             parents[from + step] = from;
             if (from + step == p_goal && cost == p_leastCost)
-                return;
+                return true;
             if (!std::exchange(to.isQueued, true)) {
-                queue[tail] = from + step;
-                tail = tail + 1 == ringSize ? 0 : tail + 1;
+                queue[_tail] = from + step;
+                _tail = _tail + 1 == ringSize ? 0 : _tail + 1;
             }
         }
     }
+    return _head == _tail;
+}
+
+// The hexes that cost something and lie on a cheapest way. When they cost the least cost together, every cheapest
+// way goes through all of them, and the rest of every such way is road or place already.
+bool RoadGrid::FindTheOnlyNewRoad(int p_start, int p_goal, int p_leastCost)
+{
+    if (_hasFreeGround)
+        return false;
+    _forwards.Start(p_start);
+    _forwards.ExpandUpTo(*this, p_leastCost);
+    _backwards.Start(p_goal);
+    _backwards.ExpandUpTo(*this, p_leastCost);
+    _way.clear();
+    int cost = 0;
+    _forwards.ForEachUpTo(p_leastCost, [&](int p_index, int p_costThere) {
+        const int stepCost = _hexes[p_index].stepCost;
+        const std::optional<int> costOnwards = _backwards.CostTo(p_index);
+        if (stepCost > 0 && costOnwards && p_costThere + *costOnwards - stepCost == p_leastCost) {
+            _way.push_back(p_index);
+            cost += stepCost;
+        }
+    });
+    return cost == p_leastCost;
 }
 
 void RoadGrid::CheapestFirst::Start(int p_from)
@@ -193,6 +229,7 @@ void RoadGrid::CheapestFirst::Start(int p_from)
     if (_openByCost.empty())
         _openByCost.emplace_back();
     _reachedIn[p_from] = ++_search;
+    _costOf[p_from] = 0;
     _openByCost[0].push_back(p_from);
     _cost = 0;
     _next = 0;
@@ -214,9 +251,23 @@ std::optional<int> RoadGrid::CheapestFirst::Expand(RoadGrid& p_grid, int p_goal)
         if (stepCost == 0 && p_grid.FreeGroupOf(to) == p_goal)
             return static_cast<int>(_cost);
         const size_t cost = _cost + stepCost;
+        _costOf[to] = static_cast<int>(cost);
         if (cost >= _openByCost.size())
             _openByCost.resize(cost + 1);
         _openByCost[cost].push_back(to);
     }
     return std::nullopt;
+}
+
+void RoadGrid::CheapestFirst::ExpandUpTo(RoadGrid& p_grid, int p_cost)
+{
+    while (!IsExhausted() && _cost <= size_t(p_cost))
+        Expand(p_grid, -1);
+}
+
+std::optional<int> RoadGrid::CheapestFirst::CostTo(int p_index) const
+{
+    if (_reachedIn[p_index] != _search)
+        return std::nullopt;
+    return _costOf[p_index];
 }

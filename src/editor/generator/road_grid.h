@@ -21,8 +21,9 @@ public:
     // Hexes of one land mass can reach each other.
     bool AreJoinedByLand(int p_a, int p_b) const { return _landMass[p_a] == _landMass[p_b]; }
 
-    // The hexes of the chosen way from the goal back to the start, the start left out. They must be joined by land.
-    const std::vector<int>& FindWay(int p_start, int p_goal);
+    // The hexes of the chosen way from the goal back to the start, the start left out; or, when every cheapest way
+    // adds the same hexes to the roads, only those. Null when there is no way.
+    const std::vector<int>* FindWay(int p_start, int p_goal);
     // Roads cost nothing to follow.
     void LayRoad(const std::vector<int>& p_way);
 
@@ -31,15 +32,26 @@ private:
     // one, so a hex is done with as soon as it is reached.
     class CheapestFirst {
     public:
-        explicit CheapestFirst(size_t p_hexes) : _reachedIn(p_hexes) {}
+        explicit CheapestFirst(size_t p_hexes) : _reachedIn(p_hexes), _costOf(p_hexes) {}
 
         void Start(int p_from);
         // Goes on from the next hex. Gives the cost at which a hex free to enter in `p_goal` is first reached.
         std::optional<int> Expand(RoadGrid& p_grid, int p_goal);
+        // Every hex that can be reached for no more than that.
+        void ExpandUpTo(RoadGrid& p_grid, int p_cost);
         bool IsExhausted() const { return _cost >= _openByCost.size(); }
+        std::optional<int> CostTo(int p_index) const;
+        template <class Visit> void ForEachUpTo(int p_cost, Visit p_visit) const
+        {
+            for (int cost = 0; cost <= p_cost && cost < std::ssize(_openByCost); ++cost) {
+                for (const int index : _openByCost[cost])
+                    p_visit(index, cost);
+            }
+        }
 
     private:
         std::vector<uint32_t> _reachedIn;
+        std::vector<int> _costOf;
         std::vector<std::vector<int>> _openByCost;
         size_t _cost = 0;
         size_t _next = 0;
@@ -62,7 +74,10 @@ private:
 
     // Both ways at once, each until it meets the free hexes around the other end: one of them is short.
     std::optional<int> FindLeastCost(int p_start, int p_goal);
-    void ChooseWay(int p_start, int p_goal, int p_leastCost);
+    void StartChoosing(int p_start);
+    // Whether the goal has been given its least cost within that many steps. Another call goes on from there.
+    bool ChooseWay(int p_goal, int p_leastCost, size_t p_steps);
+    bool FindTheOnlyNewRoad(int p_start, int p_goal, int p_leastCost);
 
     const Map& _map;
     int _height;
@@ -70,6 +85,8 @@ private:
     std::vector<Hex> _hexes;
     std::vector<int> _landMass;
     std::vector<int> _freeGroup;
+    // Free to enter without being a road or a place.
+    bool _hasFreeGround = false;
 
     CheapestFirst _forwards;
     CheapestFirst _backwards;
@@ -78,5 +95,7 @@ private:
     std::vector<int> _touched;
     // A ring: no hex is in it twice.
     std::vector<int> _queue;
+    size_t _head = 0;
+    size_t _tail = 0;
     std::vector<int> _way;
 };

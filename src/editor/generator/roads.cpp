@@ -21,14 +21,14 @@ public:
         const Tile* partner = FindPartner(p_settlement);
         if (!partner)
             return;
-        const std::vector<int>& way = _grid.FindWay(_grid.IndexOf(p_settlement), _grid.IndexOf(*partner));
-        if (way.empty())
+        const std::vector<int>* way = _grid.FindWay(_grid.IndexOf(p_settlement), _grid.IndexOf(*partner));
+        if (!way)
             return;
-        for (const int index : way) {
+        for (const int index : *way) {
             Tile& tile = _grid.TileAt(index);
             tile.hasRoads = !tile.IsVictoryPoint;
         }
-        _grid.LayRoad(way);
+        _grid.LayRoad(*way);
         p_settlement.hasBeenLinked = true;
     }
 
