@@ -9,7 +9,8 @@ namespace {
 void GenerateLargeMap(benchmark::State& p_state)
 {
     StaticClass::InstallBaseContent();
-    Random::FixAllSources(std::nullopt);
+    // One seed for all runs, so that figures taken before and after a change compare.
+    Random::FixAllSources(1);
     GeneratorSettings settings;
     settings.sides = {{"Player1", Countries::kNaziGermany, Factions::kAxis, true, true},
                       {"Player2", Countries::kSovietUnion, Factions::kCommunists, true, false}};

@@ -14,6 +14,7 @@
 #include "model/unit.h"
 #include "support/model_test.h"
 
+#include <QCryptographicHash>
 #include <set>
 
 namespace {
@@ -34,6 +35,31 @@ protected:
         for (const auto& tile : CurrentMap().TilesTable)
             names.insert(tile->Name);
         return names;
+    }
+
+    // All that the generator decides: the hexes, their owners and garrisons, and the sides' money and shares.
+    static QString Fingerprint()
+    {
+        QString text;
+        for (const auto& tile : CurrentMap().TilesTable) {
+            text += tile->Name + ',' + tile->Type + ',' + tile->OwnerName + (tile->IsVictoryPoint ? ",1" : ",0");
+            if (const Unit* unit = tile->GroundUnit.get()) {
+                text += ',' + unit->Name;
+                for (const int value :
+                     {unit->ID, unit->Cost, int(unit->MaxMP), int(unit->Armour), int(unit->MaxHP), int(unit->Morale)})
+                    text += ',' + QString::number(value);
+                text += QString(unit->IsMechanized ? "m" : "") + (unit->IsMotorized ? "t" : "") +
+                        (unit->IsHorsed ? "h" : "") + (unit->IsEliteUnit ? "e" : "");
+            }
+            text += ';';
+        }
+        for (const auto& side : GameData::GetInstance().listOfPlayers) {
+            text += side->Name + ',' + side->Country + ',' + side->Faction + ',' + QString::number(side->MoneyAmount) +
+                    ',' + QString::number(side->ListOfUnits.size()) + ',' + QString::number(side->NumberOfVPsOwned) +
+                    ';';
+        }
+        const QByteArray hash = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+        return QString::fromLatin1(hash.toHex().left(16));
     }
 
     GeneratorSettings settings;
@@ -149,6 +175,45 @@ TEST_F(MapGenerator, OneSeedGivesOneGameAndItsFileReadsBack)
     const auto saved = GameData::Read(MenuState::selectedMap);
     EXPECT_EQ(saved->map->ScenarioName, "RSG : Nazi Germany Soviet Union ");
     EXPECT_EQ(saved->listOfPlayers[1]->Faction, Countries::kSovietUnion);
+}
+
+// The searches behind the roads have been made faster more than once; the maps that a seed gives must not change.
+// Recorded from the plain first-come search over the whole map. Only a change to the rules or to the content may
+// change a hash, and then it is recorded anew.
+TEST_F(MapGenerator, ASeedKeepsGivingTheSameMap)
+{
+    struct Case {
+        int seed;
+        int sizeX;
+        int sizeY;
+        float cities;
+        bool islands;
+        QString season;
+        QString fingerprint;
+    };
+    const Case cases[] = {
+        {1, 60, 60, 0, false, Seasons::kDesert, "fff7e008a89a668e"},
+        {2, 60, 60, 20, false, Seasons::kSummer, "2202ca6a6772cf1e"},
+        {1, 90, 120, 3, false, Seasons::kWinter, "018d7b06fe54b470"},
+        {4, 90, 120, 20, true, Seasons::kDesert, "283e95b40c51b52b"},
+        {2, 120, 80, 3, false, Seasons::kSummer, "9c124d631108b26c"},
+        {1, 120, 80, 3, true, Seasons::kSummer, "07b97134d7df3327"},
+        {1, 120, 80, 20, false, Seasons::kSummer, "34b70fb6aca979b1"},
+        {4, 120, 80, 20, false, Seasons::kSummer, "0e4581be6c81496d"},
+    };
+    for (const Case& map : cases) {
+        settings.sizeX = map.sizeX;
+        settings.sizeY = map.sizeY;
+        settings.cities = map.cities;
+        settings.islandsOnly = map.islands;
+        settings.water = map.islands ? 5 : 10;
+        settings.season = map.season;
+        Random::FixAllSources(map.seed);
+        GenerateGame(settings);
+        EXPECT_EQ(Fingerprint(), map.fingerprint)
+            << map.seed << ' ' << map.sizeX << 'x' << map.sizeY << ' ' << map.cities
+            << (map.islands ? " islands " : " ") << map.season.toStdString();
+    }
 }
 
 TEST_F(MapGenerator, RoadsGoRoundMountainsAndNotOverTheSea)

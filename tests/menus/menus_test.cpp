@@ -7,11 +7,14 @@
 #include "menus/scenario_files.h"
 #include "model/game_data.h"
 #include "model/map.h"
+#include "model/player.h"
 #include "model/player_settings.h"
+#include "model/tile.h"
 #include "support/model_test.h"
 #include "ui/scenes.h"
 #include "ui/toasts.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -122,5 +125,34 @@ TEST_F(Menus, TheGeneratorStartsNothingUntilItsInputsAreSound)
     EXPECT_FALSE(isRefused());
     ASSERT_TRUE(BattleBegins());
     EXPECT_EQ(CurrentMap().SizeX, 20);
+}
+
+TEST_F(Menus, AGeneratedMapThatCannotBeWrittenIsReportedAndATryAgainStartsAfresh)
+{
+    StartApplication();
+    MapGeneratorGO& generator = Open<MapGeneratorGO>();
+    const QString maps = Files::DataPath(kMapsFolder);
+    QDir(maps).removeRecursively();
+    Files::Write(maps, "in the way of the folder");
+    generator.StartGeneratingTheMap();
+    EXPECT_EQ(CountToasts(), 1);
+    EXPECT_FALSE(BattleBegins());
+
+    QFile::remove(maps);
+    generator.StartGeneratingTheMap();
+    // Nothing of the first try is left: each side has only the money and the garrisons of its own places.
+    for (const auto& side : GameData::GetInstance().listOfPlayers) {
+        int income = 0;
+        size_t garrisons = 0;
+        for (const auto& tile : CurrentMap().TilesTable) {
+            if (tile->IsVictoryPoint && tile->OwnerName == side->Name) {
+                income += tile->MoneyProductionPerTurn;
+                garrisons += tile->GroundUnit != nullptr;
+            }
+        }
+        EXPECT_EQ(side->MoneyAmount, 2 * income);
+        EXPECT_EQ(side->ListOfUnits.size(), garrisons);
+    }
+    EXPECT_TRUE(BattleBegins());
 }
 } // namespace

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class Map;
+class Tile;
+
+// The map as the road builder sees it: what each hex costs to enter, in a flat grid framed by a border that cannot be
+// entered, so that a step to a neighbour is plain arithmetic. A generated map does not wrap.
+class RoadGrid {
+public:
+    static constexpr int kImpassable = -1;
+
+    explicit RoadGrid(const Map& p_map);
+
+    int IndexOf(const Tile& p_tile) const;
+    Tile& TileAt(int p_index) const;
+    // Hexes of one land mass can reach each other.
+    bool AreJoinedByLand(int p_a, int p_b) const { return _landMass[p_a] == _landMass[p_b]; }
+
+    // The hexes of the chosen way from the goal back to the start, the start left out; or, when every cheapest way
+    // adds the same hexes to the roads, only those. Null when there is no way.
+    const std::vector<int>* FindWay(int p_start, int p_goal);
+    // Roads cost nothing to follow.
+    void LayRoad(const std::vector<int>& p_way);
+
+private:
+    // Cheapest first, over hexes that cost what it costs to enter them: the first way found to a hex is a cheapest
+    // one, so a hex is done with as soon as it is reached.
+    class CheapestFirst {
+    public:
+        explicit CheapestFirst(size_t p_hexes) : _reachedIn(p_hexes), _costOf(p_hexes) {}
+
+        void Start(int p_from);
+        // Goes on from the next hex. Gives the cost at which a hex free to enter in `p_goal` is first reached.
+        std::optional<int> Expand(RoadGrid& p_grid, int p_goal);
+        // Every hex that can be reached for no more than that.
+        void ExpandUpTo(RoadGrid& p_grid, int p_cost);
+        bool IsExhausted() const { return _cost >= _openByCost.size(); }
+        std::optional<int> CostTo(int p_index) const;
+        template <class Visit> void ForEachUpTo(int p_cost, Visit p_visit) const
+        {
+            for (int cost = 0; cost <= p_cost && cost < std::ssize(_openByCost); ++cost) {
+                for (const int index : _openByCost[cost])
+                    p_visit(index, cost);
+            }
+        }
+
+    private:
+        std::vector<uint32_t> _reachedIn;
+        std::vector<int> _costOf;
+        std::vector<std::vector<int>> _openByCost;
+        size_t _cost = 0;
+        size_t _next = 0;
+        uint32_t _search = 0;
+    };
+
+    struct Hex {
+        // Of the way chosen so far. A hex that cannot be entered is always reached already, and more cheaply.
+        int cost;
+        int16_t stepCost;
+        bool isQueued;
+        uint8_t isOddColumn;
+    };
+
+    const std::array<int, 6>& StepsFrom(int p_index) const { return _steps[_hexes[p_index].isOddColumn]; }
+    // The group of hexes free to enter that join each other, by its first member.
+    int FreeGroupOf(int p_index);
+    void JoinFreeNeighbours(int p_index);
+    void NumberLandMasses();
+
+    // Both ways at once, each until it meets the free hexes around the other end: one of them is short.
+    std::optional<int> FindLeastCost(int p_start, int p_goal);
+    void StartChoosing(int p_start);
+    // Whether the goal has been given its least cost within that many steps. Another call goes on from there.
+    bool ChooseWay(int p_goal, int p_leastCost, size_t p_steps);
+    bool FindTheOnlyNewRoad(int p_start, int p_goal, int p_leastCost);
+
+    const Map& _map;
+    int _height;
+    std::array<std::array<int, 6>, 2> _steps;
+    std::vector<Hex> _hexes;
+    std::vector<int> _landMass;
+    std::vector<int> _freeGroup;
+    // Free to enter without being a road or a place.
+    bool _hasFreeGround = false;
+
+    CheapestFirst _forwards;
+    CheapestFirst _backwards;
+
+    std::vector<int> _parent;
+    std::vector<int> _touched;
+    // A ring: no hex is in it twice.
+    std::vector<int> _queue;
+    size_t _head = 0;
+    size_t _tail = 0;
+    std::vector<int> _way;
+};
