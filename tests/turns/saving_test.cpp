@@ -85,11 +85,21 @@ TEST_F(Saving, AKilledSaveLeavesTheOldGameOrTheNewOne)
         ASSERT_TRUE(left == old || left == played) << "Killed after " << wait << " ns, the save holds neither game";
         keptOld += left == old;
     }
+    // How many kills land after the save depends on how busy the machine is; the first one always lands before.
+    EXPECT_GT(keptOld, 0);
+
+    // Left alone, the same process writes the new game.
     Files::Write(SavePath(), old);
     EXPECT_NO_THROW(GameData::Read(SavePath()));
-    // Most kills land during the save, and the last ones after it.
-    EXPECT_GT(keptOld, kKills / 2);
-    EXPECT_LT(keptOld, kKills);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        SaveBetweenTurns(kSaveName);
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(saver, nullptr, 0), saver);
+    EXPECT_EQ(Files::Read(SavePath()), played);
+    EXPECT_NO_THROW(GameData::Read(SavePath()));
 }
 
 // A write that fails partway, as on a full disk, keeps the earlier save and tells the player.
