@@ -34,3 +34,9 @@ public:
     virtual void WritePassword(const QString& /*p_account*/, const QString& /*p_password*/) {}
     virtual void RemovePassword(const QString& /*p_account*/) {}
 };
+
+namespace StaticClass {
+// A large screen that is not much longer than it is high.
+bool IsTablet();
+float DeviceDiagonalSizeInInches();
+} // namespace StaticClass
