@@ -195,7 +195,7 @@ private:
     // The selected unit's plans
     TileGO* _tileGOForAttack = nullptr;
     TileGO* _tileGOForMovement = nullptr;
-    TileGO* _VPGOfromNeighbourGoal = nullptr;
+    TileGO* _vpGOFromNeighbourGoal = nullptr;
     int _pathingCount = 0;
     bool _ignoreOrder = false;
     bool _goingForRepair = false;

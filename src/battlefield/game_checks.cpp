@@ -1,9 +1,11 @@
 #include "battlefield/game_checks.h"
 
 #include "battlefield/map_go.h"
+#include "engine/error.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player.h"
+#include "model/stream/field_access.h"
 #include "model/stream/object_stream.h"
 
 #include <QCryptographicHash>
@@ -101,6 +103,23 @@ private:
 QStringList FindBrokenInvariants()
 {
     return Inspection().Run();
+}
+
+QString FindSaveDifference()
+{
+    const GameData& game = GameData::GetInstance();
+    const QByteArray written = StaticClass::ObjectToByteArray(game);
+    try {
+        const auto read = ObjectGraph(written).Root<GameData>();
+        read->Validate();
+        if (StaticClass::ObjectToByteArray(*read) == written)
+            return {};
+        const QString member = FirstDifference(game, *read);
+        return "The game written, read and written again differs " +
+               (member.isEmpty() ? QString("in its bytes") : "at " + member);
+    } catch (const Error& error) {
+        return QString("The game as written cannot be read back: ") + error.Message();
+    }
 }
 
 QByteArray HashGameState()

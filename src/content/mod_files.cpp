@@ -62,7 +62,7 @@ template <class T> QString ModFile<T>::StandardPath(const QString& p_modFolder)
 
 template <class T> std::shared_ptr<T> ModFile<T>::Read(const QString& p_path)
 {
-    const std::shared_ptr<T> file = ReadObjectFile(p_path).Root<T>();
+    std::shared_ptr<T> file = ReadObjectFile(p_path).Root<T>();
     DropNullEntries(*file);
     file->fileLocation = p_path;
     return file;

@@ -16,8 +16,6 @@ constexpr int kPngHeightOffset = 20;
 constexpr QSize kLargeTile{2000, 2000};
 constexpr QSize kPortrait{213, 308};
 
-MediaDecoder* installedDecoder = nullptr;
-
 /// Empty when the file is unreadable, too short or too long.
 QByteArray Head(const QString& p_path, qint64 p_maxSize)
 {
@@ -38,17 +36,6 @@ bool IsPictureOf(const QString& p_path, QLatin1StringView p_kind)
 }
 
 } // namespace
-
-MediaDecoder& MediaDecoder::Current()
-{
-    static MediaDecoder windowless;
-    return installedDecoder ? *installedDecoder : windowless;
-}
-
-void MediaDecoder::Install(MediaDecoder* p_decoder)
-{
-    installedDecoder = p_decoder;
-}
 
 bool MediaDecoder::CanDecodePicture(const QString& p_path)
 {

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "engine/installable.h"
+
 #include <QRect>
 #include <QString>
 
 /// Says whether a mod's picture or sound can be used. This base is the answer without a window: it looks only at the
 /// file's size and first bytes.
-class MediaDecoder {
+class MediaDecoder : public Installable<MediaDecoder> {
 public:
     /// A picture that is wider or higher is not to be decoded.
     static constexpr int kMaxPictureSide = 8192;
 
     virtual ~MediaDecoder() = default;
-
-    static MediaDecoder& Current();
-    /// The caller keeps the decoder alive; null goes back to the windowless one.
-    static void Install(MediaDecoder* p_decoder);
 
     /// PNG or JPEG.
     virtual bool CanDecodePicture(const QString& p_path);

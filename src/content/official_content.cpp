@@ -30,7 +30,7 @@ template <class Stored, class List> void LoadList(const QString& p_fileName, Lis
 
 template <class Base, class Pristine> void InstallFiles()
 {
-    for (const QString name : {Pristine::kFileName, Base::kFileName})
+    for (const QLatin1StringView name : {Pristine::kFileName, Base::kFileName})
         Files::WriteIfChanged(Files::DataPath(name), Files::Read(BuiltIn::Path(kBuiltInContentFolder + u'/' + name)));
 }
 

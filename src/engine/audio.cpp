@@ -1,20 +1,5 @@
 #include "engine/audio.h"
 
-namespace {
-AudioDevice* installedDevice = nullptr;
-}
-
-AudioDevice& AudioDevice::Current()
-{
-    static AudioDevice silence;
-    return installedDevice ? *installedDevice : silence;
-}
-
-void AudioDevice::Install(AudioDevice* p_device)
-{
-    installedDevice = p_device;
-}
-
 void AudioSource::PlayOneShot(const QString& p_clip) const
 {
     if (!p_clip.isEmpty())

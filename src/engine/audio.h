@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/installable.h"
+
 #include <QString>
 
 enum class AudioChannel { Units, Weather, Music, Interface };
@@ -7,13 +9,9 @@ inline constexpr int kAudioChannels = 4;
 
 // The loudspeakers. A clip is a built-in resource path or the full path of a file. This base is a machine without
 // any: its clips are silent and never end.
-class AudioDevice {
+class AudioDevice : public Installable<AudioDevice> {
 public:
     virtual ~AudioDevice() = default;
-
-    static AudioDevice& Current();
-    // The caller keeps the device alive; null goes back to silence.
-    static void Install(AudioDevice* p_device);
 
     // Over whatever the channel is playing.
     virtual void PlayOnce(AudioChannel, const QString& /*p_clip*/) {}

@@ -18,7 +18,10 @@ int64_t TicksAtMidnight(QDate p_date)
 
 } // namespace
 
-DateTime::DateTime(int p_year, int p_month, int p_day) : DateTime(FromDate(p_year, p_month, p_day).value()) {}
+// A day that does not exist throws.
+DateTime::DateTime(int p_year, int p_month, int p_day)
+    : DateTime(FromDate(p_year, p_month, p_day).value()) // NOLINT(bugprone-unchecked-optional-access)
+{}
 
 std::optional<DateTime> DateTime::FromDate(int p_year, int p_month, int p_day)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/scheduler.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 

@@ -81,6 +81,7 @@ void CampaignGO::Open()
 void CampaignGO::OnShow()
 {
     std::vector<CampaignOption> options;
+    options.reserve(std::size(kCampaignCountries));
     for (const QString country : kCampaignCountries)
         options.push_back({country, StaticClass::GetLocalizedCountry(country), StaticClass::GetFlagSprite(country),
                            HasScenarios({country})});

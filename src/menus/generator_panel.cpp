@@ -219,6 +219,7 @@ void MapGeneratorGO::ReadNumbers()
 void MapGeneratorGO::RefreshPlayersSlotUI()
 {
     std::vector<GeneratedSideRow> rows;
+    rows.reserve(_settings.sides.size());
     for (const GeneratedSide& side : _settings.sides) {
         rows.push_back({side.name, PlaceIn(MainMenu::listOfAllCountries, side.country),
                         PlaceIn(MainMenu::listOfAllFactions, side.faction), side.isComputer, side.playsFirst});

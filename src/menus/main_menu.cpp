@@ -15,7 +15,6 @@
 #include "menus/sound_manager.h"
 #include "model/desktop.h"
 #include "model/game_data.h"
-#include "model/helpers.h"
 #include "model/model_events.h"
 #include "model/platform.h"
 #include "model/player_settings.h"

@@ -79,7 +79,7 @@ void TwoPlayers::RefreshList()
 
 void TwoPlayers::ForgetChoice()
 {
-    _CR_loadingMap.Stop();
+    _mapLoading.Stop();
     isLoading = false;
     canStart = false;
     selectedPath = QString();
@@ -118,7 +118,7 @@ void TwoPlayers::MapChoice(int p_row)
         return;
     PlayClick();
     ForgetChoice();
-    _CR_loadingMap = CR_LoadMap(PathAt(p_row));
+    _mapLoading = CR_LoadMap(PathAt(p_row));
 }
 
 Routine TwoPlayers::CR_LoadMap(QString p_path)

@@ -62,5 +62,5 @@ private:
     void ChangeSide(int p_side, const std::function<void(Player&)>& p_change);
     void ShowSides();
 
-    Routine _CR_loadingMap;
+    Routine _mapLoading;
 };

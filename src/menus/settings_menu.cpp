@@ -92,6 +92,7 @@ void Settings::RefreshSettings()
     std::ranges::transform(shown.sliders, std::back_inserter(sliderRows), RowOf);
     sliders = std::move(sliderRows);
     std::vector<ToggleRow> toggleRows;
+    toggleRows.reserve(shown.toggles.size());
     for (const ToggleSetting& toggle : shown.toggles)
         toggleRows.push_back({toggle.labelKey, toggle.tooltipKey, Stored().*toggle.value});
     toggles = std::move(toggleRows);

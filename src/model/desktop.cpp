@@ -8,20 +8,7 @@
 
 namespace {
 constexpr int kScreenshotSizeFactor = 2;
-
-Desktop* installedDesktop = nullptr;
 } // namespace
-
-Desktop& Desktop::Current()
-{
-    static Desktop none;
-    return installedDesktop ? *installedDesktop : none;
-}
-
-void Desktop::Install(Desktop* p_desktop)
-{
-    installedDesktop = p_desktop;
-}
 
 void StaticClass::HideToolTip()
 {

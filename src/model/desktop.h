@@ -1,15 +1,13 @@
 #pragma once
 
+#include "engine/installable.h"
+
 #include <QString>
 
 // What the game asks of the desktop that it runs on. This base is the answer without one: nothing happens.
-class Desktop {
+class Desktop : public Installable<Desktop> {
 public:
     virtual ~Desktop() = default;
-
-    static Desktop& Current();
-    // The caller keeps it alive; null goes back to none.
-    static void Install(Desktop* p_desktop);
 
     virtual void OpenUrl(const QString& /*p_address*/) {}
     // A folder in the file browser, or a file in the program that shows its kind.

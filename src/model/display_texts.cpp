@@ -94,7 +94,7 @@ QString StaticClass::GetLocalizedCountry(const QString& p_country)
 {
     if (Contains(MenuState::moddedCountries, p_country))
         return p_country;
-    const QString text = LocalizationManager::Translate(p_country);
+    QString text = LocalizationManager::Translate(p_country);
     if (text != kNoTranslation)
         return text;
     qDebug("%s is missing a translation in %s", qUtf8Printable(p_country),

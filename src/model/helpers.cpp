@@ -3,7 +3,6 @@
 #include "engine/random.h"
 #include "model/game_data.h"
 #include "model/map.h"
-#include "model/platform.h"
 #include "model/player.h"
 #include "model/room.h"
 
@@ -63,21 +62,4 @@ bool StaticClass::IsRealtimeMultiplayer()
 bool StaticClass::IsMasterClient()
 {
     return Room::IsLocalHost();
-}
-
-bool StaticClass::IsTablet()
-{
-    constexpr float kLargestPhoneInches = 6.5f;
-    constexpr int kPhoneAspectRatio = 2;
-    const QSize screen = DisplayDevice::Current().ScreenSize();
-    const int longSide = std::max(screen.width(), screen.height());
-    const int shortSide = std::min(screen.width(), screen.height());
-    return DeviceDiagonalSizeInInches() > kLargestPhoneInches && longSide < kPhoneAspectRatio * shortSide;
-}
-
-float StaticClass::DeviceDiagonalSizeInInches()
-{
-    const DisplayDevice& display = DisplayDevice::Current();
-    const QSizeF inches = QSizeF(display.ScreenSize()) / display.DotsPerInch();
-    return static_cast<float>(std::hypot(inches.width(), inches.height()));
 }

@@ -29,7 +29,4 @@ int GetIndexByLocalizedName(const QString& p_value, const std::vector<QString>& 
 
 bool IsRealtimeMultiplayer();
 bool IsMasterClient();
-
-bool IsTablet();
-float DeviceDiagonalSizeInInches();
 } // namespace StaticClass

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Hero;
+struct Hero;
 class Tile;
 class Unit;
 

@@ -1,28 +1,21 @@
 #include "model/platform.h"
 
-namespace {
-DisplayDevice* installedDisplay = nullptr;
-KeyStore* installedKeyStore = nullptr;
-} // namespace
+#include <algorithm>
+#include <cmath>
 
-DisplayDevice& DisplayDevice::Current()
+bool StaticClass::IsTablet()
 {
-    static DisplayDevice windowless;
-    return installedDisplay ? *installedDisplay : windowless;
+    constexpr float kLargestPhoneInches = 6.5f;
+    constexpr int kPhoneAspectRatio = 2;
+    const QSize screen = DisplayDevice::Current().ScreenSize();
+    const int longSide = std::max(screen.width(), screen.height());
+    const int shortSide = std::min(screen.width(), screen.height());
+    return DeviceDiagonalSizeInInches() > kLargestPhoneInches && longSide < kPhoneAspectRatio * shortSide;
 }
 
-void DisplayDevice::Install(DisplayDevice* p_device)
+float StaticClass::DeviceDiagonalSizeInInches()
 {
-    installedDisplay = p_device;
-}
-
-KeyStore& KeyStore::Current()
-{
-    static KeyStore none;
-    return installedKeyStore ? *installedKeyStore : none;
-}
-
-void KeyStore::Install(KeyStore* p_store)
-{
-    installedKeyStore = p_store;
+    const DisplayDevice& display = DisplayDevice::Current();
+    const QSizeF inches = QSizeF(display.ScreenSize()) / display.DotsPerInch();
+    return static_cast<float>(std::hypot(inches.width(), inches.height()));
 }

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "engine/installable.h"
+
 #include <QSize>
 #include <QString>
 #include <vector>
 
 // The screen and the game's window on it. This base is the answer without a window: a monitor that ignores requests.
-class DisplayDevice {
+class DisplayDevice : public Installable<DisplayDevice> {
 public:
     virtual ~DisplayDevice() = default;
-
-    static DisplayDevice& Current();
-    // The caller keeps the device alive; null goes back to the windowless one.
-    static void Install(DisplayDevice* p_device);
 
     // The size, in pixels, of the surface that the game is drawn on.
     virtual QSize ScreenSize() const { return {1920, 1080}; }
@@ -27,16 +25,18 @@ public:
 };
 
 // The system's protected storage for the account password. This base is a system without one: it remembers nothing.
-class KeyStore {
+class KeyStore : public Installable<KeyStore> {
 public:
     virtual ~KeyStore() = default;
-
-    static KeyStore& Current();
-    // The caller keeps the store alive; null goes back to none.
-    static void Install(KeyStore* p_store);
 
     // Null when none is held.
     virtual QString ReadPassword(const QString& /*p_account*/) { return {}; }
     virtual void WritePassword(const QString& /*p_account*/, const QString& /*p_password*/) {}
     virtual void RemovePassword(const QString& /*p_account*/) {}
 };
+
+namespace StaticClass {
+// A large screen that is not much longer than it is high.
+bool IsTablet();
+float DeviceDiagonalSizeInInches();
+} // namespace StaticClass

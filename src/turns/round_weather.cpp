@@ -35,8 +35,8 @@ void Turns::ManageWeather()
     Map& map = CurrentMap();
     map.IsWinter = map.AllowSnowInWinter && Map::IsDateWinter(map.Date);
     if (map.AllowSnowInWinter) {
-        _CR_changingSeason.Stop();
-        _CR_changingSeason = CR_ChangeSeason();
+        _seasonChange.Stop();
+        _seasonChange = CR_ChangeSeason();
     }
 
     isRaining = map.turnCount >= kFirstTurnWithWeather && GetRoundWeather().actualWeather == WeatherType::BAD;

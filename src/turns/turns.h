@@ -75,7 +75,7 @@ private:
     Routine CR_ChangeSeason();
 
     Routine _waypointWalk;
-    Routine _CR_changingSeason;
+    Routine _seasonChange;
     std::vector<const Event*> _runningEvents;
     bool _haveEventsActed = false;
     // Their units and hexes still point at them.

@@ -53,7 +53,12 @@ public:
     explicit Observed(Panel* p_panel) : _panel(p_panel) {}
     Observed(const Observed&) = delete;
 
-    Observed& operator=(const Observed& p_other) { return *this = p_other._value; }
+    Observed& operator=(const Observed& p_other)
+    {
+        if (this != &p_other)
+            *this = p_other._value;
+        return *this;
+    }
     Observed& operator=(T p_value)
     {
         if (!(_value == p_value))

@@ -1,8 +1,11 @@
 #include "autoplay/autoplay.h"
 #include "editor/generator/map_generator.h"
 #include "engine/built_in.h"
+#include "engine/error.h"
 #include "model/game_data.h"
 #include "model/player.h"
+#include "model/player_settings.h"
+#include "model/stream/field_access.h"
 #include "model/unit.h"
 #include "support/engine_test.h"
 
@@ -94,6 +97,32 @@ TEST(WholeGames, EveryBuiltInScenarioPlaysARound)
         EXPECT_EQ(report.violations.join('\n'), "") << qPrintable(files.fileName());
         EXPECT_EQ(report.rounds, 1) << qPrintable(files.fileName());
     }
+}
+
+TEST(WholeGames, EverySeasonIslandsAndEveryRuleSwitchedOnPlayWithoutBreakingAnything)
+{
+    struct Case {
+        QLatin1StringView season;
+        bool islandsOnly;
+    };
+    for (const auto [season, islandsOnly] :
+         {Case{Seasons::kSummer, true}, Case{Seasons::kWinter, false}, Case{Seasons::kDesert, false}}) {
+        Autoplay game(5);
+        game.Generate({.sizeX = 28, .sizeY = 22, .season = season, .islandsOnly = islandsOnly}, 4);
+        for (const std::string_view rule : FieldsOfType<bool, GameSettings>()) {
+            if (rule != "isBackup" && rule != "saveLocked")
+                game.SetRule(rule, 1);
+        }
+        game.SetRule("difficultyValue", Difficulty::kHardcore);
+        const PlayerSettings& rules = PlayerSettings::GetInstance();
+        EXPECT_TRUE(rules.IsFogOfWar && rules.Upkeep && rules.DifficultyLevel == Difficulty::kHardcore);
+        const GameReport report = game.Play(8);
+        EXPECT_EQ(report.violations.join('\n'), "") << qPrintable(season);
+        EXPECT_EQ(report.rounds, 8) << qPrintable(season);
+    }
+    Autoplay game(5);
+    EXPECT_THROW(game.SetRule("saveLocked", 1), Error);
+    EXPECT_THROW(game.SetRule("noSuchRule", 1), Error);
 }
 
 TEST(WholeGames, OneSeedGivesOneGame)

@@ -121,3 +121,13 @@ TEST_F(BoardSetUp, TheChecksNoticeABrokenLinkAndAChangeButNotTheClock)
     At(0, 0).GroundUnit = At(1, 1).GroundUnit;
     EXPECT_FALSE(FindBrokenInvariants().empty());
 }
+
+TEST_F(BoardSetUp, AGameThatTheDoorWouldMendDoesNotReadBackAsWritten)
+{
+    NewMap(3, 3);
+    AddUnit(*germany, 1, 1);
+    StartBattle();
+    EXPECT_EQ(FindSaveDifference().toStdString(), "");
+    At(0, 0).GroundUnit = At(1, 1).GroundUnit;
+    EXPECT_THAT(FindSaveDifference().toStdString(), testing::HasSubstr("map.TilesTable"));
+}

@@ -14,6 +14,7 @@
 #include "model/menu_state.h"
 #include "model/player.h"
 #include "model/player_settings.h"
+#include "model/stream/field_access.h"
 #include "model/turn_state.h"
 
 #include <QElapsedTimer>
@@ -84,6 +85,27 @@ double PeakMebibytes()
 double Rounded(double p_value)
 {
     return std::round(p_value * 1000) / 1000;
+}
+
+// Not rules but marks of how the settings were captured.
+bool IsCaptureMark(std::string_view p_name)
+{
+    return p_name == "isBackup" || p_name == "saveLocked";
+}
+
+bool SetRuleIn(GameSettings& o_rules, std::string_view p_name, int p_value)
+{
+    if (IsCaptureMark(p_name))
+        return false;
+    if (bool* isOn = FindField<bool>(o_rules, p_name)) {
+        *isOn = p_value != 0;
+        return true;
+    }
+    if (int32_t* value = FindField<int32_t>(o_rules, p_name)) {
+        *value = p_value;
+        return true;
+    }
+    return false;
 }
 
 void ForgetGame()
@@ -160,6 +182,19 @@ void Autoplay::Generate(GeneratorSettings p_settings, int p_sides)
     GenerateGame(p_settings);
 }
 
+void Autoplay::SetRule(std::string_view p_name, int p_value)
+{
+    GameSettings rules;
+    PlayerSettings::CaptureGameSettings(rules);
+    if (!SetRuleIn(rules, p_name, p_value))
+        throw Error(
+            QString("There is no rule called %1.").arg(QString::fromUtf8(p_name.data(), qsizetype(p_name.size()))));
+    PlayerSettings::ApplyGameSettings(rules);
+    GameSettings& locked = GameData::GetInstance().gameSettings;
+    if (locked.saveLocked)
+        SetRuleIn(locked, p_name, p_value);
+}
+
 GameReport Autoplay::Play(int p_rounds, const std::function<void(const RoundReport&)>& p_onRound)
 {
     OpenBattle();
@@ -180,6 +215,8 @@ GameReport Autoplay::Play(int p_rounds, const std::function<void(const RoundRepo
         unitTurns += round.units;
 
         _violations << FindBrokenInvariants();
+        if (const QString difference = FindSaveDifference(); !difference.isEmpty())
+            _violations << difference;
         if (p_onRound) {
             round.hash = HashGameState();
             round.sides = ReportSides();

@@ -56,6 +56,9 @@ public:
     void Load(const QString& p_path);
     // Every side for itself, with a country drawn for it.
     void Generate(GeneratorSettings p_settings, int p_sides);
+    // A rule of the game settings by its stored name ("fogOfWarON", "difficultyValue"), for the player and for a game
+    // that locks its rules alike. A switch is on for any value but 0.
+    void SetRule(std::string_view p_name, int p_value);
 
     GameReport Play(int p_rounds, const std::function<void(const RoundReport&)>& p_onRound = {});
     // Round 0: the game as it stands before play.

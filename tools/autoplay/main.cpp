@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 
+#include <array>
 #include <iostream>
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: salient-autoplay (FILE.sav | --generate WxH --players N) --seed S --rounds R [--save OUT.sav]";
+    "Usage: salient-autoplay (FILE.sav | --generate WxH --players N [--season NAME] [--islands]) --seed S --rounds R\n"
+    "                        [--rules NAME=VALUE,...] [--save OUT.sav]";
 
 int ToNumber(const QString& p_text)
 {
@@ -22,12 +24,29 @@ int ToNumber(const QString& p_text)
     return number;
 }
 
-GeneratorSettings SettingsForSize(const QString& p_size)
+GeneratorSettings SettingsFor(const QCommandLineParser& p_line)
 {
     GeneratorSettings settings;
-    settings.sizeX = ToNumber(p_size.section(u'x', 0, 0));
-    settings.sizeY = ToNumber(p_size.section(u'x', 1));
+    const QString size = p_line.value("generate");
+    settings.sizeX = ToNumber(size.section(u'x', 0, 0));
+    settings.sizeY = ToNumber(size.section(u'x', 1));
+    if (p_line.isSet("season")) {
+        settings.season = p_line.value("season");
+        if (!std::ranges::count(std::array{Seasons::kSummer, Seasons::kWinter, Seasons::kDesert}, settings.season))
+            throw Error("The season is Summer, Winter or Desert.");
+    }
+    settings.islandsOnly = p_line.isSet("islands");
     return settings;
+}
+
+// "fogOfWarON=1,difficultyValue=3"
+void SetRules(Autoplay& o_game, const QString& p_rules)
+{
+    for (const QString& rule : p_rules.split(u',', Qt::SkipEmptyParts)) {
+        if (rule.count(u'=') != 1)
+            throw Error(kUsage);
+        o_game.SetRule(rule.section(u'=', 0, 0).toStdString(), ToNumber(rule.section(u'=', 1)));
+    }
 }
 
 void Print(const QJsonObject& p_line)
@@ -38,17 +57,19 @@ void Print(const QJsonObject& p_line)
 int Run(const QStringList& p_arguments)
 {
     QCommandLineParser line;
-    for (const char* option : {"generate", "players", "seed", "rounds", "save"})
+    for (const char* option : {"generate", "players", "season", "seed", "rounds", "rules", "save"})
         line.addOption(QCommandLineOption(option, {}, "value"));
+    line.addOption(QCommandLineOption("islands"));
     if (!line.parse(p_arguments) || line.positionalArguments().size() != (line.isSet("generate") ? 0 : 1))
         throw Error(kUsage);
     const int rounds = ToNumber(line.value("rounds"));
 
     Autoplay game(ToNumber(line.value("seed")));
     if (line.isSet("generate"))
-        game.Generate(SettingsForSize(line.value("generate")), ToNumber(line.value("players")));
+        game.Generate(SettingsFor(line), ToNumber(line.value("players")));
     else
         game.Load(line.positionalArguments().front());
+    SetRules(game, line.value("rules"));
 
     Print(game.Start().ToJson());
     const GameReport report = game.Play(rounds, [](const RoundReport& p_round) { Print(p_round.ToJson()); });

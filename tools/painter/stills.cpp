@@ -35,7 +35,8 @@ QImage Render(const QString& p_path, int p_width)
 void AddGrain(QImage& o_image)
 {
     QRandomGenerator random;
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(o_image.bits()), o_image.width() * o_image.height())) {
+    for (QRgb& pixel :
+         std::span(reinterpret_cast<QRgb*>(o_image.bits()), size_t(o_image.width()) * size_t(o_image.height()))) {
         const int grain = random.bounded(-kGrain, kGrain + 1);
         const auto shifted = [grain](int p_channel) { return std::clamp(p_channel + grain, 0, 255); };
         pixel = qRgb(shifted(qRed(pixel)), shifted(qGreen(pixel)), shifted(qBlue(pixel)));

@@ -61,7 +61,7 @@ TileGO* AI::GiveNewGoal(UnitGO& p_unitGO)
     const Tile* goal = FindGoalForKind(search).Goal();
     _ignoreOrder |= search.ignoreOrder;
     if (search.approachedVP)
-        _VPGOfromNeighbourGoal = search.approachedVP->tileGO;
+        _vpGOFromNeighbourGoal = search.approachedVP->tileGO;
     return goal ? goal->tileGO : nullptr;
 }
 

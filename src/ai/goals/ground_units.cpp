@@ -103,8 +103,8 @@ Targets SurveyTargets(GoalSearch& p_search)
     if (IsRearEchelon(unit))
         return {};
     // An empty gun is judged as it would be once resupplied.
-    const QScopedValueRollback<int16_t> ammunition(unit.CurrAmmo,
-                                                   unit.CurrAmmo == 0 && unit.MaxAmmo >= 1 ? 1 : unit.CurrAmmo);
+    const QScopedValueRollback<int16_t> ammunition(
+        unit.CurrAmmo, unit.CurrAmmo == 0 && unit.MaxAmmo >= 1 ? int16_t{1} : unit.CurrAmmo);
 
     Targets damaged;
     const auto weigh = [&](Tile* p_tile, Unit& p_target) {

@@ -110,8 +110,8 @@ void AI::GetPathToGoal()
         return;
 
     MarkUnreachable(*counter.goal);
-    if (_VPGOfromNeighbourGoal)
-        MarkUnreachable(*_VPGOfromNeighbourGoal);
+    if (_vpGOFromNeighbourGoal)
+        MarkUnreachable(*_vpGOFromNeighbourGoal);
     _lastUnitIDusingUnreachable = counter.unit->ID;
     if (++_pathingCount <= kMostRetries && _pathingCount < int(_enemyVPsGO.size()))
         Move();

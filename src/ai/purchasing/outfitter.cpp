@@ -232,7 +232,7 @@ private:
     void HangLoad(bool Unit::*p_load, int p_price, int16_t p_fuelChange)
     {
         Fit(p_load, p_price);
-        _unit.MaxAutonomy += p_fuelChange;
+        _unit.MaxAutonomy = static_cast<int16_t>(_unit.MaxAutonomy + p_fuelChange);
         _unit.MaxMP -= _unit.MaxMP > 0;
     }
 

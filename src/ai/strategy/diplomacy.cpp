@@ -124,14 +124,14 @@ void AI::TryToInviteANeutralToJoinFaction()
     if (found == sides.end())
         return;
 
-    const std::shared_ptr<Player> guest = *found;
-    const int price = PriceOfInviting(*guest, us);
+    Player& guest = **found;
+    const int price = PriceOfInviting(guest, us);
     emit ModelEvents::Get().UISoundRequested(DiplomaticSound::kPeace);
     us.RemoveMoney(price, true);
-    guest->AddMoney(price, true);
-    guest->ChangeFaction(us.Faction, true, true);
+    guest.AddMoney(price, true);
+    guest.ChangeFaction(us.Faction, true, true);
 
-    const Announcement alliance(*guest, us, LocalizationManager::Translate("relationship-new alliance"));
+    const Announcement alliance(guest, us, LocalizationManager::Translate("relationship-new alliance"));
     alliance.Show();
     alliance.Send();
     ConcludeDiplomacy(DiplomaticSound::kPeace);

@@ -30,7 +30,9 @@ struct WarPlan {
 
 DateTime After(int p_year, int p_month, int p_day)
 {
-    return *DateTime::FromBinary(DateTime(p_year, p_month, p_day).Ticks() + 1);
+    // The tick after a real day is a real moment.
+    const std::optional<DateTime> after = DateTime::FromBinary(DateTime(p_year, p_month, p_day).Ticks() + 1);
+    return after.value(); // NOLINT(bugprone-unchecked-optional-access)
 }
 
 // Any one row is reason enough. A country that has no row follows Germany, if it is Germany's partner.

@@ -81,6 +81,7 @@ Tile* FindDefensivePosition(const Unit& p_unit, Tile& p_here, const std::vector<
         return nullptr;
 
     std::vector<RetreatTile> positions;
+    positions.reserve(p_reach.size() + 1);
     for (Tile* tile : p_reach)
         positions.push_back(Judge(p_unit, *tile));
     const RetreatTile own = positions.emplace_back(Judge(p_unit, p_here));

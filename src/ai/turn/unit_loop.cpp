@@ -229,7 +229,7 @@ Routine AI::CR_AttackAfterMoving()
 Routine AI::CR_MoveUnit()
 {
     _pathingCount = 0;
-    _VPGOfromNeighbourGoal = nullptr;
+    _vpGOFromNeighbourGoal = nullptr;
     Move();
     if (_tileGOForMovement) {
         co_await CR_FocusOnUnit();

@@ -37,7 +37,7 @@ bool CanStorm(const Unit& p_unit, const Tile& p_tile)
            !p_tile.IsBridgeDestroyed && (!holder || holder->IsAlliedWith(owner) || holder->IsAtWarWith(owner));
 }
 
-void AskToOverrun(Handle<UnitGO> p_attacker)
+void AskToOverrun(const Handle<UnitGO>& p_attacker)
 {
     emit BoardEvents::Get().ConfirmationRequested(LocalizationManager::Translate("confirmation-overrun"), [p_attacker] {
         if (p_attacker)

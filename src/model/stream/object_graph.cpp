@@ -12,7 +12,7 @@ using Tag = StreamValue::Tag;
 
 // A stream can name one long list from many members, each of which gets its own copy, or describe a large record in a
 // few bytes. What is built from it is therefore held in proportion to its length.
-constexpr size_t kBaseBudget = 32 * 1024 * 1024;
+constexpr size_t kBaseBudget = size_t{32} * 1024 * 1024;
 constexpr size_t kBudgetPerByte = 12;
 constexpr size_t kCollectionCost = 32;
 

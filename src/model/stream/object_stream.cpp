@@ -14,7 +14,7 @@ namespace {
 /// A negative window size tells zlib to leave out its header and checksum.
 constexpr int kRawDeflate = -MAX_WBITS;
 constexpr int kMemoryLevel = 8;
-constexpr qsizetype kInflateStep = 64 * 1024;
+constexpr qsizetype kInflateStep = qsizetype{64} * 1024;
 
 void SetInput(z_stream& o_stream, const QByteArray& p_data)
 {

@@ -55,7 +55,7 @@ private:
 };
 
 /// No stream, packed or not, may be longer. A game of 500 by 500 hexes takes about a sixth of it.
-inline constexpr qsizetype kMaxStreamSize = 128 * 1024 * 1024;
+inline constexpr qsizetype kMaxStreamSize = qsizetype{128} * 1024 * 1024;
 
 namespace StaticClass {
 

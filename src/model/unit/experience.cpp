@@ -49,7 +49,7 @@ int AdjustedGain(const Unit& p_unit, int p_amount)
 void FitHPToLevel(Unit& p_unit)
 {
     const bool wasAtFullStrength = p_unit.CurrHP == p_unit.MaxHP;
-    p_unit.MaxHP = Saturate(int64_t{p_unit.BaseMaxHP} + kHPPerLevel * (p_unit.Lvl - 1));
+    p_unit.MaxHP = Saturate(int64_t{p_unit.BaseMaxHP} + int64_t{kHPPerLevel} * (p_unit.Lvl - 1));
     if (wasAtFullStrength || p_unit.CurrHP > p_unit.MaxHP)
         p_unit.CurrHP = p_unit.MaxHP;
 }

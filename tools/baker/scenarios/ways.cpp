@@ -69,6 +69,7 @@ public:
     void LayLanes(int p_longest)
     {
         std::vector<QPointF> centres;
+        centres.reserve(_draft.towns.size());
         for (const Town& town : _draft.towns)
             centres.push_back(CentreOf(town.cell));
 

@@ -25,7 +25,8 @@ Heights Survey(double p_skirt, const std::function<double(QPointF)>& p_height)
     Heights heights;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const QPointF point(x - kWidth / 2, y - kHeight / 2);
+            // Whole pixels from the centre.
+            const QPointF point(x - kWidth / 2, y - kHeight / 2); // NOLINT(bugprone-integer-division)
             const double share = Ease(0, p_skirt, Depth(point));
             heights.push_back(share > 0 ? share * std::max(0.0, p_height(point)) : 0);
         }

@@ -85,8 +85,9 @@ void PaintQuarter(Canvas& p_canvas, double p_degrees, const Region& p_isBuiltUp)
     for (int row = -kReach; row <= kReach; ++row)
         for (int column = -kReach; column <= kReach; ++column) {
             const int street = (row + 2 * kReach) / 2 - kReach;
-            const double x =
-                column * kPlot.width() + ((column + street + 3 * kReach) / 3 - kReach - street / 3.0) * kStreet;
+            // The street count steps every third column.
+            const int step = (column + street + 3 * kReach) / 3 - kReach;
+            const double x = column * kPlot.width() + (step - street / 3.0) * kStreet;
             const double y = row * kPlot.height() + street * kStreet;
             if (const QPointF plot = place(x, y); p_isBuiltUp(plot))
                 plots.emplace_back(plot, DegreesOf(place(x + 1, y) - plot));

@@ -7,6 +7,7 @@ std::vector<BreakdownRow> RowsOf(const BattlePreview::Side& p_side)
 {
     using enum BreakdownLine::Tone;
     std::vector<BreakdownRow> rows;
+    rows.reserve(p_side.breakdown.size());
     for (const BreakdownLine& line : p_side.breakdown)
         rows.push_back({line.label, line.value, line.tone == Gain, line.tone == Loss});
     return rows;

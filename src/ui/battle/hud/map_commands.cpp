@@ -138,6 +138,7 @@ void UIManager::ShowAllWaypoints()
     if (std::exchange(_isShowingAllWaypoints, true))
         return;
     std::vector<Unit*> units;
+    units.reserve(TurnState::currPlayer->ListOfUnits.size());
     for (const auto& unit : TurnState::currPlayer->ListOfUnits)
         units.push_back(unit.get());
     BoardMarkers::ShowWaypoints(units);
