@@ -332,6 +332,31 @@ TEST_F(BoardOnScreen, WinterSmokeSupplyAndSpotsShowWhereTheRulesLeaveThem)
     EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kSummer);
 }
 
+TEST_F(BoardOnScreen, TheReachableAreaThawsWithTheHexesUnderIt)
+{
+    MakeSkirmish();
+    Map& map = CurrentMap();
+    map.AllowSnowInWinter = true;
+    map.Date = {1941, 1, 10};
+    Open();
+    UnitGO& ours = *Hex(kOurs).groundUnitGO;
+    ours.SelectUnit(false);
+    const QPoint inTheArea = PixelOf(kNextToThem) + QPoint(12, 12);
+    const QRgb snowy = Grab().pixel(inTheArea);
+
+    map.Date = {1941, 4, 1};
+    Turns::instance->ManageWeather();
+    FastForward(600 * Scheduler::kFrameSeconds);
+    ASSERT_EQ(Hex(kNextToThem).tile->Season, Seasons::kSummer);
+    ASSERT_EQ(MapGO::selectedUnitGO.Get(), &ours);
+    const QRgb thawed = Grab().pixel(inTheArea);
+    Screenshot("board-reach-thawed");
+    MapGO::instance->UnselectUnit();
+    ours.SelectUnit(false);
+    EXPECT_NE(thawed, snowy);
+    EXPECT_EQ(Grab().pixel(inTheArea), thawed) << "The area keeps the colour of the snow";
+}
+
 TEST_F(BoardOnScreen, TheSelectedUnitHasAGreyRingOrAGreenOneForContrast)
 {
     OpenSkirmish();
