@@ -28,6 +28,7 @@
 #include "ui/battle/map/political_map.h"
 
 #include <QDirIterator>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -229,6 +230,18 @@ TEST_F(BoardOnScreen, APictureIsLaidOverTheMapAndSurvivesANewSurface)
     ASSERT_TRUE(QTest::qWaitFor([this] { return IsVisible("fileDialogDelegate0"); }));
     EXPECT_TRUE(VisibleTexts().contains("Load"));
     EXPECT_TRUE(VisibleTexts().contains("sketch.png"));
+    // Qt draws the picker itself, in the application's font, which is the game's too.
+    const std::function<void(const QQuickItem&)> expectOurFace = [&](const QQuickItem& p_item) {
+        const QString text = p_item.property("text").toString();
+        if (p_item.inherits("QQuickText") && !text.isEmpty()) {
+            const QString family = QFontInfo(p_item.property("font").value<QFont>()).family();
+            EXPECT_TRUE(family.startsWith("Roboto")) << qPrintable(text) << " is in " << qPrintable(family);
+        }
+        for (const QQuickItem* child : p_item.childItems())
+            if (child->isVisible())
+                expectOurFace(*child);
+    };
+    expectOurFace(*Window().contentItem());
     Tap("fileDialogDelegate0");
     InspectAtEverySize("board-file-picker");
     Tap(CentreOfText("Select"));
