@@ -152,6 +152,16 @@ TEST_F(BoardOnScreen, FingersFightPanAndPinch)
     Tap("minimap");
     FastForward(1);
     EXPECT_LT(Distance(Camera().Position(), NewMinimap::instance->minimapCamera.position), 2);
+
+    // A phone keeps most of the board in sight, and its minimap still answers a finger.
+    Resize(kPhone);
+    const QQuickItem& minimap = *Find("minimap");
+    EXPECT_LE(minimap.width() * minimap.height(), kPhone.width() * kPhone.height() / 20.0);
+    EXPECT_GE(std::min(minimap.width(), minimap.height()), 44);
+    Camera().SetPosition(HexCentre(kInTheFog));
+    Tap("minimap");
+    FastForward(1);
+    EXPECT_LT(Distance(Camera().Position(), NewMinimap::instance->minimapCamera.position), 2);
 }
 
 TEST_F(BoardOnScreen, TheMouseDragsAndZoomsButNotThroughAPanel)
