@@ -17,9 +17,11 @@ WeatherPredictionData GetRoundWeather()
 {
     const Map& map = CurrentMap();
     const WeatherPredictionData clear{.turnNumber = map.turnCount, .date = map.Date, .predictionAccuracy = kCertain};
-    if (!PlayerSettings::GetInstance().IsWeather || map.DisableWeather)
+    if (!PlayerSettings::GetInstance().IsWeather || map.DisableWeather || map.turnCount < kFirstTurnWithWeather)
         return clear;
-    return map.GetCurrentTurnWeatherPredictionData().value_or(clear);
+    WeatherPredictionData round = map.GetCurrentTurnWeatherPredictionData().value_or(clear);
+    round.predictionAccuracy = kCertain;
+    return round;
 }
 
 Precipitation GetShownPrecipitation(float p_cameraSize)
@@ -39,7 +41,7 @@ void Turns::ManageWeather()
         _seasonChange = CR_ChangeSeason();
     }
 
-    isRaining = map.turnCount >= kFirstTurnWithWeather && GetRoundWeather().actualWeather == WeatherType::BAD;
+    isRaining = GetRoundWeather().actualWeather == WeatherType::BAD;
     AudioSource& ambience = SoundSources::weather_Source;
     if (isRaining) {
         ambience.SetClip(map.IsWinter ? "Sounds/Weather/Snow" : "Sounds/Weather/Rain", true);

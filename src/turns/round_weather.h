@@ -4,7 +4,8 @@
 
 enum class Precipitation { None, Rain, Snow };
 
-// For the weather icon: this round's record, or a sure clear sky when the game has no weather.
+// This round's weather as the rules have it, for the icon: a clear sky before weather begins in the second round or
+// when the game has none. The round under way is no forecast, so it is always sure.
 WeatherPredictionData GetRoundWeather();
 // The particles to draw under a camera of that orthographic size.
 Precipitation GetShownPrecipitation(float p_cameraSize);

@@ -11,6 +11,7 @@
 #include "ui/battle/hud/unit_orders.h"
 #include "ui/battle/ui_manager.h"
 #include "ui/confirmation.h"
+#include "ui/panels/forecast.h"
 #include "ui/scenes.h"
 #include "ui/toasts.h"
 
@@ -323,5 +324,25 @@ TEST_F(HudTest, ChatByMailTravelsWithTheGame)
     EXPECT_TRUE(chat.SendMessage("Coming"));
     EXPECT_EQ(chat.lines(), QStringList({"boris : your move, anna", "anna : Coming"}));
     EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(HudTest, TheWeatherIconAndTheForecastShowTheSameWeatherOfTheRound)
+{
+    rules.IsWeather = true;
+    std::ranges::fill(CurrentMap().WeatherChanceTable, 100);
+    StartBattle();
+    WeatherTooltipGO& forecast = *Scenes::Create<WeatherTooltipGO>();
+    const auto shown = [&] {
+        forecast.Refresh();
+        return std::pair(UI().weather(), forecast.turns[0].picture);
+    };
+
+    // Every day of every month is bad, but weather begins only with the second round.
+    EXPECT_EQ(shown(), std::pair(QString("UI/Weather/Clear"), QString("UI/Weather/Clear")));
+    EndTurn();
+    // However far off a forecast is, the round under way is never a guess.
+    CurrentMap().BaseWeatherPredictionAccuracy = 0;
+    EndTurn();
+    EXPECT_EQ(shown(), std::pair(QString("UI/Weather/Rain"), QString("UI/Weather/Rain")));
 }
 } // namespace

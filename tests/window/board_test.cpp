@@ -28,6 +28,7 @@
 #include "ui/battle/map/political_map.h"
 
 #include <QDirIterator>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -151,6 +152,16 @@ TEST_F(BoardOnScreen, FingersFightPanAndPinch)
     Tap("minimap");
     FastForward(1);
     EXPECT_LT(Distance(Camera().Position(), NewMinimap::instance->minimapCamera.position), 2);
+
+    // A phone keeps most of the board in sight, and its minimap still answers a finger.
+    Resize(kPhone);
+    const QQuickItem& minimap = *Find("minimap");
+    EXPECT_LE(minimap.width() * minimap.height(), kPhone.width() * kPhone.height() / 20.0);
+    EXPECT_GE(std::min(minimap.width(), minimap.height()), 44);
+    Camera().SetPosition(HexCentre(kInTheFog));
+    Tap("minimap");
+    FastForward(1);
+    EXPECT_LT(Distance(Camera().Position(), NewMinimap::instance->minimapCamera.position), 2);
 }
 
 TEST_F(BoardOnScreen, TheMouseDragsAndZoomsButNotThroughAPanel)
@@ -229,6 +240,18 @@ TEST_F(BoardOnScreen, APictureIsLaidOverTheMapAndSurvivesANewSurface)
     ASSERT_TRUE(QTest::qWaitFor([this] { return IsVisible("fileDialogDelegate0"); }));
     EXPECT_TRUE(VisibleTexts().contains("Load"));
     EXPECT_TRUE(VisibleTexts().contains("sketch.png"));
+    // Qt draws the picker itself, in the application's font, which is the game's too.
+    const std::function<void(const QQuickItem&)> expectOurFace = [&](const QQuickItem& p_item) {
+        const QString text = p_item.property("text").toString();
+        if (p_item.inherits("QQuickText") && !text.isEmpty()) {
+            const QString family = QFontInfo(p_item.property("font").value<QFont>()).family();
+            EXPECT_TRUE(family.startsWith("Roboto")) << qPrintable(text) << " is in " << qPrintable(family);
+        }
+        for (const QQuickItem* child : p_item.childItems())
+            if (child->isVisible())
+                expectOurFace(*child);
+    };
+    expectOurFace(*Window().contentItem());
     Tap("fileDialogDelegate0");
     InspectAtEverySize("board-file-picker");
     Tap(CentreOfText("Select"));
@@ -330,6 +353,31 @@ TEST_F(BoardOnScreen, WinterSmokeSupplyAndSpotsShowWhereTheRulesLeaveThem)
     Screenshot("board-thaw");
     FastForward(600 * Scheduler::kFrameSeconds);
     EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kSummer);
+}
+
+TEST_F(BoardOnScreen, TheReachableAreaThawsWithTheHexesUnderIt)
+{
+    MakeSkirmish();
+    Map& map = CurrentMap();
+    map.AllowSnowInWinter = true;
+    map.Date = {1941, 1, 10};
+    Open();
+    UnitGO& ours = *Hex(kOurs).groundUnitGO;
+    ours.SelectUnit(false);
+    const QPoint inTheArea = PixelOf(kNextToThem) + QPoint(12, 12);
+    const QRgb snowy = Grab().pixel(inTheArea);
+
+    map.Date = {1941, 4, 1};
+    Turns::instance->ManageWeather();
+    FastForward(600 * Scheduler::kFrameSeconds);
+    ASSERT_EQ(Hex(kNextToThem).tile->Season, Seasons::kSummer);
+    ASSERT_EQ(MapGO::selectedUnitGO.Get(), &ours);
+    const QRgb thawed = Grab().pixel(inTheArea);
+    Screenshot("board-reach-thawed");
+    MapGO::instance->UnselectUnit();
+    ours.SelectUnit(false);
+    EXPECT_NE(thawed, snowy);
+    EXPECT_EQ(Grab().pixel(inTheArea), thawed) << "The area keeps the colour of the snow";
 }
 
 TEST_F(BoardOnScreen, TheSelectedUnitHasAGreyRingOrAGreenOneForContrast)

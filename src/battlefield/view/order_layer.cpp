@@ -259,6 +259,11 @@ OrderLayer::OrderLayer()
         else if (p_overlay == BoardOverlay::Waypoints)
             FollowPickedHexes();
     });
+    // A hex of the area may have turned to the other season, which gives its mark another colour.
+    connect(&BoardEvents::Get(), &BoardEvents::HexChanged, this, [this](const TileGO& p_hex) {
+        if (_reach && std::ranges::find(*_reach, &p_hex, &ReachMark::hex) != _reach->end())
+            _reach.reset();
+    });
 }
 
 // The ring of a hex that is no longer picked stays until it has shrunk away.

@@ -112,8 +112,6 @@ Stage {
             }
             MinimapView {
                 anchors.right: parent.right
-                width: Theme.px(Theme.compact ? 160 : 220)
-                height: Theme.px(Theme.compact ? 106 : 150)
                 visible: scene.isMinimapShown
             }
         }

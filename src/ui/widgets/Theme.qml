@@ -64,7 +64,7 @@ QtObject {
     readonly property int controlWidth: px(200)
     readonly property int scrollBarWidth: px(10)
 
-    readonly property string bodyFamily: App.scriptFont || "Roboto"
+    readonly property string bodyFamily: App.bodyFamily
     readonly property string condensedFamily: App.scriptFont || "Roboto Condensed"
     readonly property string slabFamily: App.scriptFont || "Roboto Slab"
 

@@ -3,7 +3,12 @@
 #include "localisation/scene_translator.h"
 #include "ui/widgets/pictures.h"
 
+#include <QFont>
+#include <QGuiApplication>
+
 namespace {
+constexpr QLatin1StringView kBodyFamily{"Roboto"};
+
 // A large picture is not drawn anew for every pixel by which the window is dragged.
 int InSteps(int p_pixels)
 {
@@ -15,7 +20,17 @@ int InSteps(int p_pixels)
 
 App::App()
 {
+    LendBodyFamilyToQt();
     connect(&SceneTranslator::Instance(), &SceneTranslator::FontChanged, this, &App::ScriptFontChanged);
+    connect(this, &App::ScriptFontChanged, this, &App::LendBodyFamilyToQt);
+}
+
+// Qt's own controls, such as the file picker, take the application's font. Ours name their faces themselves.
+void App::LendBodyFamilyToQt() const
+{
+    QFont font = QGuiApplication::font();
+    font.setFamilies({BodyFamily()});
+    QGuiApplication::setFont(font);
 }
 
 void App::SetSize(QSizeF p_size, qreal p_pixelRatio)
@@ -36,6 +51,12 @@ void App::SetPointer(QPointF p_position, bool p_isFinger)
 QString App::ScriptFont() const
 {
     return SceneTranslator::Instance().GetActiveFontAsset();
+}
+
+QString App::BodyFamily() const
+{
+    const QString script = ScriptFont();
+    return script.isEmpty() ? QString(kBodyFamily) : script;
 }
 
 QUrl App::PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF p_size, QColor p_tint,

@@ -17,6 +17,8 @@ class App : public QObject {
     // The player last used a finger, so nothing counts as hovered.
     Q_PROPERTY(bool touchInUse MEMBER _touchInUse NOTIFY TouchInUseChanged)
     Q_PROPERTY(QString scriptFont READ ScriptFont NOTIFY ScriptFontChanged)
+    // The face of running text: ours, or the one that the language's script needs.
+    Q_PROPERTY(QString bodyFamily READ BodyFamily NOTIFY ScriptFontChanged)
 
 public:
     App();
@@ -25,6 +27,7 @@ public:
     void SetPointer(QPointF p_position, bool p_isFinger);
     QPointF Pointer() const { return _pointer; }
     QString ScriptFont() const;
+    QString BodyFamily() const;
 
     Q_INVOKABLE QUrl PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF p_size, QColor p_tint,
                                 bool p_crop) const;
@@ -38,6 +41,8 @@ signals:
     void ScriptFontChanged();
 
 private:
+    void LendBodyFamilyToQt() const;
+
     QSizeF _size;
     qreal _pixelRatio = 1;
     QPointF _pointer;

@@ -5,8 +5,9 @@ Card {
     objectName: "minimap"
     floating: true
     padding: Theme.px(3)
-    implicitWidth: Theme.px(220)
-    implicitHeight: Theme.px(150)
+    // On a phone it leaves most of the board in sight, and is still as wide as three fingers.
+    implicitWidth: Theme.px(Theme.compact ? 132 : 220)
+    implicitHeight: Theme.px(Theme.compact ? 90 : 150)
 
     Rectangle {
         anchors.fill: parent
