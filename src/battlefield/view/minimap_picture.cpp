@@ -89,7 +89,7 @@ void MinimapPicture::PaintHex(const TileGO& p_hex)
 
     const int top = (MapGO::instance->hexes.SizeY() - 1 - tile.PosY) * _brick + (tile.PosX % 2) * _brick / 2;
     for (int y = top; y < top + _brick; ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(_ground.scanLine(y)) + tile.PosX * _brick, _brick,
+        std::fill_n(reinterpret_cast<QRgb*>(_ground.scanLine(y)) + ptrdiff_t(tile.PosX) * _brick, _brick,
                     qRgb(colour.r, colour.g, colour.b));
 }
 

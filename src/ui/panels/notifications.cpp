@@ -50,6 +50,7 @@ void NotificationManager::Rebuild()
 {
     _shown = Turns::instance->shownNotifications;
     std::vector<NotificationButton> rows;
+    rows.reserve(_shown.size());
     for (const auto& notification : _shown)
         rows.push_back({DescribeNotification(*notification), notification->IsImportant});
     buttons = std::move(rows);
