@@ -7,8 +7,10 @@
 #include "engine/built_in.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "model/desktop.h"
 #include "model/game_data.h"
 #include "model/map.h"
+#include "model/notification.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/stream/object_stream.h"
@@ -111,6 +113,22 @@ TEST_F(ScreensTest, EveryMenuFitsEverySize)
     Click("generator.start");
     AwaitBattle();
     EXPECT_EQ(GameData::GetInstance().listOfPlayers.size(), 2u);
+}
+
+TEST_F(ScreensTest, TheManualButtonOpensThePlayersManual)
+{
+    struct Recorder : Desktop {
+        void OpenPath(const QString& p_path) override { opened << p_path; }
+        QStringList opened;
+    };
+    Desktop& usual = Desktop::Current();
+    Recorder desktop;
+    Desktop::Install(&desktop);
+    Click("manual");
+    Desktop::Install(&usual);
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(desktop.opened[0].endsWith("/manual.html")) << qPrintable(desktop.opened[0]);
+    EXPECT_TRUE(Files::Read(desktop.opened[0]).contains("the player's manual"));
 }
 
 TEST_F(ScreensTest, SettingsAndKeysAreKept)
@@ -385,6 +403,9 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
     Inspect("pause");
     Press(Qt::Key_P);
 
+    for (const bool isImportant : {true, false})
+        Notification::Post(NotificationTypes::UNIT_LOW_HEALTH, "Poland", 0, 0,
+                           isImportant ? "Podhale Rifles" : "Krakow Cavalry", isImportant);
     Click("hud.endTurn");
     Inspect("confirmation");
     Click("confirmation.yes");
@@ -400,6 +421,8 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
         Click("hud.summary");
     Inspect("summary");
     Click("summary.close");
+    ASSERT_TRUE(IsVisible("notification.1"));
+    Inspect("notifications");
 
     for (TileGO* hex : std::vector(MapGO::listOfAllVps.begin(), MapGO::listOfAllVps.end()))
         if (hex->tile->PrimaryObjective && hex->tile->ownerPlayer != TurnState::currPlayer)

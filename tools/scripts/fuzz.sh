@@ -13,6 +13,7 @@ doors=("${@:-game_file mod_file message}")
 install_missing_packages
 build fuzz
 
+found=()
 export SDL_AUDIODRIVER=dummy ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer || true)
 for door in ${doors[*]}; do
     corpus=build/fuzz/corpus/$door
@@ -20,5 +21,11 @@ for door in ${doors[*]}; do
     echo "$door: $seconds s"
     build/fuzz/bin/${door}_fuzzer -max_total_time="$seconds" -timeout=60 -rss_limit_mb=3072 -print_final_stats=1 \
         -artifact_prefix="$corpus/../$door-" "$corpus" "tests/fixtures/doors/${door}s" 2>&1 | grep -E '^(stat::|==|SUMMARY)' || true
-    ! ls "build/fuzz/corpus/$door-"* >/dev/null 2>&1
+    if ls "build/fuzz/corpus/$door-"* >/dev/null 2>&1; then
+        found+=("$door")
+    fi
 done
+if [ ${#found[@]} -gt 0 ]; then
+    echo "Findings for ${found[*]} are in build/fuzz/corpus/" >&2
+    exit 1
+fi
