@@ -137,7 +137,8 @@ std::optional<int> RoadGrid::FindLeastCost(int p_start, int p_goal)
 {
     const int startGroup = FreeGroupOf(p_start);
     const int goalGroup = FreeGroupOf(p_goal);
-    if (startGroup == goalGroup)
+    _haveSearched = startGroup != goalGroup;
+    if (!_haveSearched)
         return 0;
     // Every way leaves the free hexes around the start at the cost of none, and reaches those around the goal at its
     // full cost.
@@ -205,9 +206,12 @@ bool RoadGrid::FindTheOnlyNewRoad(int p_start, int p_goal, int p_leastCost)
 {
     if (_hasFreeGround)
         return false;
-    _forwards.Start(p_start);
+    // The searches that found the least cost go on from where they stopped.
+    if (!_haveSearched) {
+        _forwards.Start(p_start);
+        _backwards.Start(p_goal);
+    }
     _forwards.ExpandUpTo(*this, p_leastCost);
-    _backwards.Start(p_goal);
     _backwards.ExpandUpTo(*this, p_leastCost);
     _way.clear();
     int cost = 0;
@@ -243,20 +247,21 @@ std::optional<int> RoadGrid::CheapestFirst::Expand(RoadGrid& p_grid, int p_goal)
             return std::nullopt;
     }
     const int from = _openByCost[_cost][_next++];
+    // Every neighbour is seen to, so that the search can go on from here.
+    bool isAtGoal = false;
     for (const int step : p_grid.StepsFrom(from)) {
         const int to = from + step;
         const int stepCost = p_grid._hexes[to].stepCost;
         if (stepCost == kImpassable || std::exchange(_reachedIn[to], _search) == _search)
             continue;
-        if (stepCost == 0 && p_grid.FreeGroupOf(to) == p_goal)
-            return static_cast<int>(_cost);
+        isAtGoal |= stepCost == 0 && p_grid.FreeGroupOf(to) == p_goal;
         const size_t cost = _cost + stepCost;
         _costOf[to] = static_cast<int>(cost);
         if (cost >= _openByCost.size())
             _openByCost.resize(cost + 1);
         _openByCost[cost].push_back(to);
     }
-    return std::nullopt;
+    return isAtGoal ? std::optional(static_cast<int>(_cost)) : std::nullopt;
 }
 
 void RoadGrid::CheapestFirst::ExpandUpTo(RoadGrid& p_grid, int p_cost)

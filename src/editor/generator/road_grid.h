@@ -90,6 +90,8 @@ private:
 
     CheapestFirst _forwards;
     CheapestFirst _backwards;
+    // Whether they were started for this way.
+    bool _haveSearched = false;
 
     std::vector<int> _parent;
     std::vector<int> _touched;
