@@ -232,8 +232,7 @@ void RoadGrid::CheapestFirst::Start(int p_from)
         open.clear();
     if (_openByCost.empty())
         _openByCost.emplace_back();
-    _reachedIn[p_from] = ++_search;
-    _costOf[p_from] = 0;
+    _reached[p_from] = {.search = ++_search, .cost = 0};
     _openByCost[0].push_back(p_from);
     _cost = 0;
     _next = 0;
@@ -252,11 +251,11 @@ std::optional<int> RoadGrid::CheapestFirst::Expand(RoadGrid& p_grid, int p_goal)
     for (const int step : p_grid.StepsFrom(from)) {
         const int to = from + step;
         const int stepCost = p_grid._hexes[to].stepCost;
-        if (stepCost == kImpassable || std::exchange(_reachedIn[to], _search) == _search)
+        if (stepCost == kImpassable || _reached[to].search == _search)
             continue;
-        isAtGoal |= stepCost == 0 && p_grid.FreeGroupOf(to) == p_goal;
+        isAtGoal |= stepCost == 0 && p_goal >= 0 && p_grid.FreeGroupOf(to) == p_goal;
         const size_t cost = _cost + stepCost;
-        _costOf[to] = static_cast<int>(cost);
+        _reached[to] = {.search = _search, .cost = static_cast<int>(cost)};
         if (cost >= _openByCost.size())
             _openByCost.resize(cost + 1);
         _openByCost[cost].push_back(to);
@@ -272,7 +271,7 @@ void RoadGrid::CheapestFirst::ExpandUpTo(RoadGrid& p_grid, int p_cost)
 
 std::optional<int> RoadGrid::CheapestFirst::CostTo(int p_index) const
 {
-    if (_reachedIn[p_index] != _search)
+    if (_reached[p_index].search != _search)
         return std::nullopt;
-    return _costOf[p_index];
+    return _reached[p_index].cost;
 }
