@@ -180,6 +180,8 @@ bool RoadGrid::ChooseWay(int p_goal, int p_leastCost, size_t p_steps)
         _head = _head + 1 == ringSize ? 0 : _head + 1;
         hexes[from].isQueued = false;
         const int costSoFar = hexes[from].cost;
+        // Unrolled, each direction's test is a branch of its own, which is foreseen far better than one for all six.
+#pragma GCC unroll 6
         for (const int step : steps[hexes[from].isOddColumn]) {
             Hex& to = hexes[from + step];
             const int cost = costSoFar + to.stepCost;
