@@ -8,6 +8,8 @@
 #include "model/tile.h"
 #include "model/unit.h"
 
+#include <unordered_set>
+
 namespace {
 
 constexpr int kLargestID = 999'999'999;
@@ -125,7 +127,34 @@ void Equip(Unit& o_unit)
     }
 }
 
-std::shared_ptr<Unit> MakeGarrison(const Unit& p_kind, Player& p_side)
+// The IDs of every side's units, kept beside their lists so that a new garrison's ID is checked without going through
+// all of them.
+class TakenIDs {
+public:
+    TakenIDs()
+    {
+        for (const auto& side : GameData::GetInstance().listOfPlayers) {
+            for (const auto& unit : side->ListOfUnits)
+                _ids.insert(unit->ID);
+        }
+    }
+
+    // Drawn as any new unit's ID is, again and again until it is free; and never none.
+    int Draw()
+    {
+        int id = 0;
+        do
+            id = Random::Range(-kLargestID, kLargestID);
+        while (id == 0 || _ids.contains(id));
+        _ids.insert(id);
+        return id;
+    }
+
+private:
+    std::unordered_set<int> _ids;
+};
+
+std::shared_ptr<Unit> MakeGarrison(const Unit& p_kind, Player& p_side, TakenIDs& p_ids)
 {
     const auto unit = std::make_shared<Unit>();
     CopyKind(*unit, p_kind);
@@ -133,8 +162,7 @@ std::shared_ptr<Unit> MakeGarrison(const Unit& p_kind, Player& p_side)
     unit->Country = p_side.Country;
     unit->CalculateAndSetUnitPrice();
     Equip(*unit);
-    while (unit->ID == 0)
-        unit->GenerateNewID(-kLargestID, kLargestID);
+    unit->ID = p_ids.Draw();
     unit->IsDefensive = true;
     unit->Morale = unit->IsEliteUnit ? Unit::kMaxMorale : kMorale;
     unit->OwnerPlayer = &p_side;
@@ -150,6 +178,7 @@ void SpawnGarrisons(Player& p_side)
         return;
     const Kinds troops = Prefer(candidates, UnitFilter::kInfantry, candidates);
     const Kinds airDefence = Prefer(candidates, UnitFilter::kAA, troops);
+    TakenIDs ids;
 
     for (const auto& tile : CurrentMap().TilesTable) {
         if (!tile->IsVictoryPoint || tile->OwnerName != p_side.Name || tile->Type == TileType::kSea)
@@ -158,6 +187,6 @@ void SpawnGarrisons(Player& p_side)
         const QString& name = choice[Random::Range(0, static_cast<int>(choice.size()))]->Name;
         // A mod's entry for the kind comes later, and has the say.
         const Unit* kind = *std::ranges::find(candidates.rbegin(), candidates.rend(), name, &Unit::Name);
-        tile->GroundUnit = p_side.ListOfUnits.emplace_back(MakeGarrison(*kind, p_side));
+        tile->GroundUnit = p_side.ListOfUnits.emplace_back(MakeGarrison(*kind, p_side, ids));
     }
 }

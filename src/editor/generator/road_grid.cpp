@@ -137,7 +137,8 @@ std::optional<int> RoadGrid::FindLeastCost(int p_start, int p_goal)
 {
     const int startGroup = FreeGroupOf(p_start);
     const int goalGroup = FreeGroupOf(p_goal);
-    if (startGroup == goalGroup)
+    _haveSearched = startGroup != goalGroup;
+    if (!_haveSearched)
         return 0;
     // Every way leaves the free hexes around the start at the cost of none, and reaches those around the goal at its
     // full cost.
@@ -179,6 +180,8 @@ bool RoadGrid::ChooseWay(int p_goal, int p_leastCost, size_t p_steps)
         _head = _head + 1 == ringSize ? 0 : _head + 1;
         hexes[from].isQueued = false;
         const int costSoFar = hexes[from].cost;
+        // Unrolled, each direction's test is a branch of its own, which is foreseen far better than one for all six.
+#pragma GCC unroll 6
         for (const int step : steps[hexes[from].isOddColumn]) {
             Hex& to = hexes[from + step];
             const int cost = costSoFar + to.stepCost;
@@ -205,9 +208,12 @@ bool RoadGrid::FindTheOnlyNewRoad(int p_start, int p_goal, int p_leastCost)
 {
     if (_hasFreeGround)
         return false;
-    _forwards.Start(p_start);
+    // The searches that found the least cost go on from where they stopped.
+    if (!_haveSearched) {
+        _forwards.Start(p_start);
+        _backwards.Start(p_goal);
+    }
     _forwards.ExpandUpTo(*this, p_leastCost);
-    _backwards.Start(p_goal);
     _backwards.ExpandUpTo(*this, p_leastCost);
     _way.clear();
     int cost = 0;
@@ -228,8 +234,7 @@ void RoadGrid::CheapestFirst::Start(int p_from)
         open.clear();
     if (_openByCost.empty())
         _openByCost.emplace_back();
-    _reachedIn[p_from] = ++_search;
-    _costOf[p_from] = 0;
+    _reached[p_from] = {.search = ++_search, .cost = 0};
     _openByCost[0].push_back(p_from);
     _cost = 0;
     _next = 0;
@@ -243,20 +248,21 @@ std::optional<int> RoadGrid::CheapestFirst::Expand(RoadGrid& p_grid, int p_goal)
             return std::nullopt;
     }
     const int from = _openByCost[_cost][_next++];
+    // Every neighbour is seen to, so that the search can go on from here.
+    bool isAtGoal = false;
     for (const int step : p_grid.StepsFrom(from)) {
         const int to = from + step;
         const int stepCost = p_grid._hexes[to].stepCost;
-        if (stepCost == kImpassable || std::exchange(_reachedIn[to], _search) == _search)
+        if (stepCost == kImpassable || _reached[to].search == _search)
             continue;
-        if (stepCost == 0 && p_grid.FreeGroupOf(to) == p_goal)
-            return static_cast<int>(_cost);
+        isAtGoal |= stepCost == 0 && p_goal >= 0 && p_grid.FreeGroupOf(to) == p_goal;
         const size_t cost = _cost + stepCost;
-        _costOf[to] = static_cast<int>(cost);
+        _reached[to] = {.search = _search, .cost = static_cast<int>(cost)};
         if (cost >= _openByCost.size())
             _openByCost.resize(cost + 1);
         _openByCost[cost].push_back(to);
     }
-    return std::nullopt;
+    return isAtGoal ? std::optional(static_cast<int>(_cost)) : std::nullopt;
 }
 
 void RoadGrid::CheapestFirst::ExpandUpTo(RoadGrid& p_grid, int p_cost)
@@ -267,7 +273,7 @@ void RoadGrid::CheapestFirst::ExpandUpTo(RoadGrid& p_grid, int p_cost)
 
 std::optional<int> RoadGrid::CheapestFirst::CostTo(int p_index) const
 {
-    if (_reachedIn[p_index] != _search)
+    if (_reached[p_index].search != _search)
         return std::nullopt;
-    return _costOf[p_index];
+    return _reached[p_index].cost;
 }

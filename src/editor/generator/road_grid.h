@@ -32,7 +32,7 @@ private:
     // one, so a hex is done with as soon as it is reached.
     class CheapestFirst {
     public:
-        explicit CheapestFirst(size_t p_hexes) : _reachedIn(p_hexes), _costOf(p_hexes) {}
+        explicit CheapestFirst(size_t p_hexes) : _reached(p_hexes) {}
 
         void Start(int p_from);
         // Goes on from the next hex. Gives the cost at which a hex free to enter in `p_goal` is first reached.
@@ -50,8 +50,12 @@ private:
         }
 
     private:
-        std::vector<uint32_t> _reachedIn;
-        std::vector<int> _costOf;
+        struct Reached {
+            // The search that reached the hex, and at what cost.
+            uint32_t search;
+            int cost;
+        };
+        std::vector<Reached> _reached;
         std::vector<std::vector<int>> _openByCost;
         size_t _cost = 0;
         size_t _next = 0;
@@ -90,6 +94,8 @@ private:
 
     CheapestFirst _forwards;
     CheapestFirst _backwards;
+    // Whether they were started for this way.
+    bool _haveSearched = false;
 
     std::vector<int> _parent;
     std::vector<int> _touched;
