@@ -80,6 +80,21 @@ protected:
         Click("side.0.first");
     }
 
+    // The store's first kind goes into the basket and is bought; the reserve, where it waits, is looked at too.
+    void BuyTheFirstKindAndLookAtTheReserve()
+    {
+        Click("hud.store");
+        const QString kind = StoreGO::instance->catalogue[0].name;
+        Click("store.add." + kind);
+        Click("store.unit." + kind);
+        Inspect("store");
+        Click("store.buy");
+        if (!IsVisible("reserve"))
+            Click("hud.reserve");
+        Inspect("reserve");
+        Click("reserve.close");
+    }
+
     void AwaitBattle()
     {
         ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
@@ -266,17 +281,8 @@ TEST_F(ScreensTest, AScenarioIsStartedStaffedSavedAndContinued)
     Visit("hud.orderOfBattle", "oob");
 
     const size_t army = us.ListOfUnits.size();
-    Click("hud.store");
-    const QString kind = StoreGO::instance->catalogue[0].name;
-    Click("store.add." + kind);
-    Click("store.unit." + kind);
-    Inspect("store");
-    Click("store.buy");
+    BuyTheFirstKindAndLookAtTheReserve();
     ASSERT_EQ(us.ListOfUnits.size(), army + 1);
-    if (!IsVisible("reserve"))
-        Click("hud.reserve");
-    Inspect("reserve");
-    Click("reserve.close");
 
     const int money = us.MoneyAmount;
     EXPECT_LT(money, 3000);
@@ -344,16 +350,7 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
     for (const char* view : {"pen", "hud.tools", "hud.politicalMap"})
         Click(view);
 
-    Click("hud.store");
-    const QString kind = StoreGO::instance->catalogue[0].name;
-    Click("store.add." + kind);
-    Click("store.unit." + kind);
-    Inspect("store");
-    Click("store.buy");
-    if (!IsVisible("reserve"))
-        Click("hud.reserve");
-    Inspect("reserve");
-    Click("reserve.close");
+    BuyTheFirstKindAndLookAtTheReserve();
 
     Visit("hud.research", "research");
     Visit("hud.policies", "policies");
