@@ -1,5 +1,9 @@
 #include "combat_fixture.h"
 
+#include "battlefield/board_scene.h"
+#include "battlefield/camera/camera_go.h"
+#include "engine/scenes.h"
+
 namespace {
 class Combat : public CombatTest {
 protected:
@@ -250,6 +254,46 @@ TEST_F(Combat, ACrippledSubmarineCannotDive)
         boat.CurrHP = hp;
         boat.unitGO->DiveUndiveSubmarine(true);
         EXPECT_EQ(boat.IsSubmerged, submerged) << hp;
+    }
+}
+
+class CombatOnScreen : public Combat {
+protected:
+    void BuildScene() override
+    {
+        Combat::BuildScene();
+        Scenes::Create<CameraGO>();
+    }
+};
+
+// Only the figure is left out: the fight itself is the same at every zoom.
+TEST_F(CombatOnScreen, DamageFiguresShowOnlyCloseUpAndInView)
+{
+    struct Case {
+        const char* what;
+        int x;
+        float size;
+        Vec2 look;
+        bool isShown;
+    };
+    const Case cases[] = {
+        {"close up", 0, 20, {}, true}, {"zoomed out", 2, 80, {}, false}, {"out of view", 4, 5, {500, 500}, false}};
+    for (const Case& c : cases) {
+        AddUnit(*germany, c.x, 2);
+        AddUnit(*poland, c.x, 3);
+    }
+    Start();
+    int figures = 0;
+    On(&BoardEvents::TextFloats, [&figures](FloatingText p_kind) { figures += p_kind == FloatingText::Damage; });
+    for (const Case& c : cases) {
+        CameraGO& camera = *CameraGO::instance;
+        camera.SetSize(c.size);
+        camera.SetPosition(Hex(c.x, 3).position + c.look);
+        figures = 0;
+        Unit& defender = *Hex(c.x, 3).groundUnitGO->unit;
+        Fight(*Hex(c.x, 2).groundUnitGO->unit, defender);
+        EXPECT_EQ(defender.CurrHP, 80) << c.what;
+        EXPECT_EQ(figures > 0, c.isShown) << c.what;
     }
 }
 } // namespace

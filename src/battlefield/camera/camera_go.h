@@ -14,6 +14,8 @@ public:
     static constexpr float kGlideSeconds = 0.3f;
     static constexpr float minZoom = 5;
     static constexpr float maxZoom = 100;
+    // Zoomed out further, small figures over the counters would only be noise.
+    static constexpr float kFineDetailUpToSize = 70;
 
     static inline CameraGO* instance = nullptr;
     static inline bool isZooming = false;

@@ -1,6 +1,7 @@
 #include "battlefield/combat/aftermath.h"
 
 #include "battlefield/board_events.h"
+#include "battlefield/camera/camera_go.h"
 #include "battlefield/unit_go.h"
 #include "localisation/localization_manager.h"
 #include "model/media_lookup.h"
@@ -8,12 +9,18 @@
 #include "model/turn_state.h"
 
 namespace {
-void DisplayLoss(QLatin1StringView p_message, FloatingText p_kind, UnitGO& p_counter, const QString& p_text)
+// Peers are told even when the figure is not shown here.
+void DisplayLoss(QLatin1StringView p_message, FloatingText p_kind, UnitGO& p_counter, const QString& p_text,
+                 bool p_onlyClose = false)
 {
     TileGO& hex = *p_counter.tileGO;
     TurnState::Execute_RPC(p_message, Rpc::kOthers, hex.tile->PosX, hex.tile->PosY, p_text);
-    if (!hex.isInFogOfWar && !p_counter.unit->IsDead)
-        emit BoardEvents::Get().TextFloats(p_kind, hex, p_text);
+    if (hex.isInFogOfWar || p_counter.unit->IsDead)
+        return;
+    const CameraGO* camera = CameraGO::instance;
+    if (p_onlyClose && camera && (camera->Size() > CameraGO::kFineDetailUpToSize || !camera->IsWithinFOV(hex.position)))
+        return;
+    emit BoardEvents::Get().TextFloats(p_kind, hex, p_text);
 }
 
 // When two units on one hex trade fire, their figures stand side by side.
@@ -100,7 +107,7 @@ void Proclaim(const QString& p_key, TileGO& p_hex, const TileGO& p_seenFrom)
 void UnitGO::DisplayDamage(UnitGO& p_attackingUnitGO, UnitGO& p_attackedUnitGO)
 {
     DisplayLoss(Rpc::kShowDamage, DamageTextFor(p_attackingUnitGO, p_attackedUnitGO), p_attackedUnitGO,
-                '-' + QString::number(p_attackingUnitGO.unit->FinalDamage));
+                '-' + QString::number(p_attackingUnitGO.unit->FinalDamage), true);
 }
 
 void UnitGO::RotateAttackedUnit(UnitGO& p_unitGOToTurn, const UnitGO& p_referenceUnitGO)

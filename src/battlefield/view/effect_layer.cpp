@@ -7,7 +7,6 @@
 #include <QtMath>
 
 namespace {
-constexpr float kFineDetailUpToSize = 70;
 constexpr float kSmallestTextPixels = 15;
 constexpr float kLeaveSeconds = 0.5f;
 constexpr float kExplosionSeconds = 1.3f;
@@ -153,7 +152,8 @@ void EffectLayer::FloatText(FloatingText p_kind, const TileGO& p_hex, const QStr
     const CameraGO& camera = *CameraGO::instance;
     const Vec2 place = p_hex.position;
     const bool isHidden = p_hex.isInFogOfWar && (!p_seenFrom || p_seenFrom->isInFogOfWar);
-    if (isHidden || (style->isFineDetail && (camera.Size() > kFineDetailUpToSize || !camera.IsWithinFOV(place))))
+    if (isHidden ||
+        (style->isFineDetail && (camera.Size() > CameraGO::kFineDetailUpToSize || !camera.IsWithinFOV(place))))
         return;
     Play(style->seconds, [style, place, p_text](Canvas& o_canvas, float p_elapsed) {
         DrawFloatingText(o_canvas, *style, place, p_text, p_elapsed);
