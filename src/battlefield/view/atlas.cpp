@@ -6,19 +6,19 @@ constexpr int kPaintingBudgetMs = 5;
 constexpr int kShelfStep = 8;
 constexpr size_t kMostAhead = 64;
 
-int RenditionFor(float p_pixels, int p_largest)
+QImage Render(const std::function<QImage(int)>& p_paint, int p_rendition)
+{
+    return p_paint(kNominals[p_rendition]).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
+} // namespace
+
+int Atlas::RenditionFor(float p_pixels, int p_largest)
 {
     int rendition = 0;
     while (float(kNominals[rendition]) < p_pixels && kNominals[rendition] < p_largest)
         ++rendition;
     return rendition;
 }
-
-QImage Render(const std::function<QImage(int)>& p_paint, int p_rendition)
-{
-    return p_paint(kNominals[p_rendition]).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-}
-} // namespace
 
 void Atlas::BeginFrame()
 {
@@ -54,6 +54,7 @@ const Region* Atlas::Place(Sprite& p_sprite, float p_pixels)
             Paint(p_sprite, rendition, std::move(image));
         }
         _isBehind |= standIn != nullptr;
+        _standIns += standIn != nullptr;
     }
     return region->generation == _generation && region->texels.x > 0 ? region : nullptr;
 }

@@ -24,9 +24,10 @@ struct Region {
 // from one large picture: small figures stay sharp, and nothing shimmers or bleeds.
 struct Sprite {
     static constexpr int kRenditions = 14;
+    static constexpr int kLargestNominal = 512;
 
     std::function<QImage(int p_nominal)> paint;
-    int largest = 512;
+    int largest = kLargestNominal;
     std::array<Region, kRenditions> renditions{};
 };
 
@@ -40,6 +41,9 @@ public:
         QImage image;
     };
 
+    // Which of a sprite's renditions is painted for a size on screen.
+    static int RenditionFor(float p_pixels, int p_largest);
+
     void BeginFrame();
     // Null when there is nothing to draw.
     const Region* Place(Sprite& p_sprite, float p_pixels);
@@ -49,6 +53,10 @@ public:
 
     // Some sprite made do with another size, so that a zoom does not stall. The next frames catch up.
     bool IsBehind() const { return _isBehind; }
+    // How often some sprite has made do with another size.
+    int StandIns() const { return _standIns; }
+    // Every region of an earlier generation is gone.
+    int Generation() const { return _generation; }
     bool IsFull() const { return _isFull; }
     void Clear();
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
@@ -75,6 +83,7 @@ private:
     std::vector<Ahead> _ahead;
     QElapsedTimer _frameTime;
     int _generation = 1;
+    int _standIns = 0;
     bool _isBehind = false;
     bool _isFull = false;
 };

@@ -1,7 +1,6 @@
 #include "battlefield/view/board_painter.h"
 
 #include "battlefield/map_go.h"
-#include "battlefield/view/sky_layer.h"
 #include "model/game_data.h"
 #include "model/line_data.h"
 #include "model/map.h"
@@ -41,33 +40,28 @@ void BoardPainter::PaintLayers()
 {
     FindHexesInView();
     DrawTable();
-    _terrain.DrawGround(canvas, _hexes);
+    _terrain.DrawGround(canvas);
     DrawPictureOverlay();
     _territory.DrawPoliticalMap(canvas, _hexes);
     _territory.DrawBorders(canvas, _hexes);
     _orders.DrawUnderCounters(canvas);
-    _terrain.DrawPlaces(canvas, _hexes);
+    _terrain.DrawPlaces(canvas);
     _territory.DrawCountryNames(canvas);
     _counters.Draw(canvas);
     TerrainLayer::DrawBuildingIcons(canvas, _hexes);
     OrderLayer::DrawOverCounters(canvas);
     _effects.Draw(canvas);
     DrawSketches();
-    DrawSky(canvas);
+    _sky.Draw(canvas);
 }
 
-// With a margin, for the flags and names that reach beyond their hex.
 void BoardPainter::FindHexesInView()
 {
     Grid<TileGO>& board = MapGO::instance->hexes;
-    const Vec2 half = canvas.View().HalfExtent() + Vec2{kHexWidth, kRowPitch};
-    const Vec2 low = canvas.View().position - half;
-    const Vec2 high = canvas.View().position + half;
+    const HexRect view = HexesInView(canvas.View());
     _hexes.clear();
-    for (int x = std::max(0, int(low.x / kColumnPitch)); x <= std::min(board.SizeX() - 1, int(high.x / kColumnPitch));
-         ++x)
-        for (int y = std::max(0, int(low.y / kRowPitch)); y <= std::min(board.SizeY() - 1, int(high.y / kRowPitch));
-             ++y)
+    for (int x = view.left; x <= view.right; ++x)
+        for (int y = view.bottom; y <= view.top; ++y)
             _hexes.push_back(&board(x, y));
 }
 

@@ -3,10 +3,11 @@
 #include "battlefield/view/counter_layer.h"
 #include "battlefield/view/effect_layer.h"
 #include "battlefield/view/order_layer.h"
+#include "battlefield/view/sky_layer.h"
 #include "battlefield/view/territory_layer.h"
 
-// Gathers a frame from what the camera sees. Nothing is kept from frame to frame but looked-up pictures, so the cost
-// follows the screen and not the map, and no geometry can go stale.
+// Gathers a frame from what the camera sees, so the cost follows the screen and not the map. Only the ground is kept
+// from frame to frame, in blocks that are made again whenever one of their hexes changes.
 class BoardPainter {
 public:
     void Paint(const Lens& p_lens, float p_pixelRatio);
@@ -25,6 +26,7 @@ private:
     OrderLayer _orders;
     CounterLayer _counters;
     EffectLayer _effects;
+    SkyLayer _sky;
     std::vector<TileGO*> _hexes;
 
     QString _overlayFile;

@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 constexpr Vec2 kQuadCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr float kSolidPixels = 8;
@@ -37,6 +39,7 @@ void Canvas::Begin(const Lens& p_lens, float p_pixelRatio)
     const Vec2 origin = p_lens.ToPixel({}) * p_pixelRatio;
     _origin = Vec2{std::round(origin.x), std::round(origin.y)} / p_pixelRatio;
     _isAnimating = false;
+    _mode = Mode::Opaque;
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -45,7 +48,41 @@ void Canvas::Begin(const Lens& p_lens, float p_pixelRatio)
 
 void Canvas::SetMode(Mode p_mode)
 {
+    _mode = p_mode;
     batches.push_back({p_mode, indices.size()});
+}
+
+void Canvas::Keep(KeptTriangles& o_kept, float p_fit, const std::function<void()>& p_draw)
+{
+    static uint64_t serials = 0;
+    if (!o_kept.isDue && o_kept.generation == atlas.Generation() && o_kept.fit == p_fit)
+        return;
+    const size_t firstVertex = vertices.size();
+    const size_t firstIndex = indices.size();
+    const size_t firstBatch = batches.size();
+    const Mode mode = _mode;
+    const int standIns = atlas.StandIns();
+    p_draw();
+    o_kept.vertices.assign(vertices.begin() + ptrdiff_t(firstVertex), vertices.end());
+    o_kept.indices.resize(indices.size() - firstIndex);
+    std::transform(indices.begin() + ptrdiff_t(firstIndex), indices.end(), o_kept.indices.begin(),
+                   [firstVertex](uint32_t p_index) { return p_index - uint32_t(firstVertex); });
+    o_kept.serial = ++serials;
+    o_kept.generation = atlas.Generation();
+    o_kept.fit = p_fit;
+    o_kept.isDue = atlas.StandIns() != standIns || atlas.IsFull();
+    vertices.resize(firstVertex);
+    indices.resize(firstIndex);
+    batches.resize(firstBatch);
+    _mode = mode;
+}
+
+void Canvas::Draw(const KeptTriangles& p_kept, Mode p_mode)
+{
+    if (p_kept.indices.empty())
+        return;
+    batches.push_back({p_mode, indices.size(), &p_kept});
+    SetMode(_mode);
 }
 
 void Canvas::CloseFan(int p_corners)

@@ -4,6 +4,7 @@
 #include "battlefield/view/board_style.h"
 #include "battlefield/view/sprites.h"
 
+#include <functional>
 #include <span>
 
 struct Mesh;
@@ -13,28 +14,55 @@ struct Pose {
     bool isMirrored = false;
 };
 
+struct CanvasVertex {
+    Vec2 place; // In world units: the graphics card puts it on the screen.
+    Vec2 texture;
+    Color colour; // premultiplied
+};
+
+// Triangles kept from one frame to the next, for what changes far less often than the camera moves.
+struct KeptTriangles {
+    std::vector<CanvasVertex> vertices;
+    std::vector<uint32_t> indices;
+    // New at every filling, so that the graphics card is handed them again.
+    uint64_t serial = 0;
+    // What they were made for: the atlas's generation, and a zoom or a size of pictures.
+    int generation = 0;
+    float fit = -1;
+    // Something in them has changed.
+    bool isDue = true;
+};
+
 // One frame of the board as triangles, gathered back to front. Places and sizes are in world units.
 class Canvas {
 public:
     enum class Mode { Opaque, Blended, Backdrop };
 
-    struct Vertex {
-        Vec2 pixel;
-        Vec2 texture;
-        Color colour; // premultiplied
-    };
+    using Vertex = CanvasVertex;
+    // The indices from firstIndex up to the next batch's, or all of the kept triangles.
     struct Batch {
         Mode mode;
         size_t firstIndex;
+        const KeptTriangles* kept = nullptr;
     };
 
     void Begin(const Lens& p_lens, float p_pixelRatio);
     void SetMode(Mode p_mode);
+    // From world units to the window's pixels, y down.
+    Vec2 Origin() const { return _origin; }
+    float Scale() const { return _scale; }
+
+    // Unless they are up to date for p_fit, what p_draw draws goes into o_kept instead of this frame. Where some
+    // picture stands in for another, or does not fit into the atlas, they are made again at the next frame.
+    void Keep(KeptTriangles& o_kept, float p_fit, const std::function<void()>& p_draw);
+    void Draw(const KeptTriangles& p_kept, Mode p_mode);
 
     const Lens& View() const { return _lens; }
     // A length on screen as world units, and the other way round.
     float Units(float p_pixels) const { return p_pixels / _scale; }
     float Pixels(float p_units) const { return p_units * _scale; }
+    // On the device's own pixels, which the atlas paints.
+    float Texels(float p_units) const { return p_units * _texelsPerUnit; }
 
     void Draw(Sprite& p_sprite, Vec2 p_centre, float p_size, Color p_tint = Ink::kWhite, Pose p_pose = {});
     void Draw(Shape p_shape, Vec2 p_centre, float p_size, Color p_tint, Pose p_pose = {});
@@ -70,13 +98,12 @@ private:
     // Inline: a screen of hexes makes tens of thousands.
     void AddVertex(Vec2 p_world, Vec2 p_texel, Color p_premultiplied)
     {
-        vertices.push_back({{_origin.x + p_world.x * _scale, _origin.y - p_world.y * _scale},
-                            p_texel / Atlas::kSide,
-                            p_premultiplied});
+        vertices.push_back({p_world, p_texel / Atlas::kSide, p_premultiplied});
     }
     void CloseFan(int p_corners);
 
     Lens _lens;
+    Mode _mode = Mode::Opaque;
     Vec2 _origin;
     float _scale = 1;
     float _texelsPerUnit = 1;

@@ -8,23 +8,28 @@
 #include <QOpenGLTexture>
 #include <QQuickWindow>
 
+#include <unordered_map>
+
 namespace {
-enum Attribute { kPixel, kTexture, kColour };
+enum Attribute { kPlace, kTexture, kColour };
+
+// Kept triangles that no frame has drawn for so long are let go.
+constexpr int kUnusedFramesToForget = 600;
 
 constexpr const char* kVertexShader = R"(
-    attribute highp vec4 pixel;
+    attribute highp vec4 place;
     attribute highp vec2 texel;
     attribute lowp vec4 colour;
     uniform highp mat4 matrix;
-    varying highp vec2 place;
+    varying highp vec2 spot;
     varying lowp vec4 tint;
-    void main() { place = texel; tint = colour; gl_Position = matrix * pixel; })";
+    void main() { spot = texel; tint = colour; gl_Position = matrix * place; })";
 
 constexpr const char* kFragmentShader = R"(
     uniform sampler2D sheet;
-    varying highp vec2 place;
+    varying highp vec2 spot;
     varying lowp vec4 tint;
-    void main() { gl_FragColor = texture2D(sheet, place) * tint; })";
+    void main() { gl_FragColor = texture2D(sheet, spot) * tint; })";
 } // namespace
 
 class CanvasNode::Device : QOpenGLFunctions {
@@ -34,14 +39,11 @@ public:
         initializeOpenGLFunctions();
         _program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
         _program.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
-        _program.bindAttributeLocation("pixel", kPixel);
+        _program.bindAttributeLocation("place", kPlace);
         _program.bindAttributeLocation("texel", kTexture);
         _program.bindAttributeLocation("colour", kColour);
         _program.link();
-        _vertices.create();
-        _indices.create();
-        _vertices.setUsagePattern(QOpenGLBuffer::StreamDraw);
-        _indices.setUsagePattern(QOpenGLBuffer::StreamDraw);
+        _stream.Create(QOpenGLBuffer::StreamDraw);
         Allocate(_atlas, {Atlas::kSide, Atlas::kSide}, false);
     }
 
@@ -56,19 +58,27 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _program.bind();
         _program.setUniformValue("matrix", p_matrix);
-        UploadTriangles(p_canvas);
+        _stream.Fill(p_canvas.vertices, p_canvas.indices);
+        ++_frame;
+        _bound = nullptr;
 
         for (size_t i = 0; i < p_canvas.batches.size(); ++i) {
-            const auto [mode, first] = p_canvas.batches[i];
+            const Canvas::Batch& batch = p_canvas.batches[i];
             const size_t end =
                 i + 1 < p_canvas.batches.size() ? p_canvas.batches[i + 1].firstIndex : p_canvas.indices.size();
-            mode == Canvas::Mode::Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-            (mode == Canvas::Mode::Backdrop ? _backdrop : _atlas).bind();
-            glDrawElements(GL_TRIANGLES, GLsizei(end - first), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(first * sizeof(uint32_t)));
+            const size_t count = batch.kept ? batch.kept->indices.size() : end - batch.firstIndex;
+            if (count == 0)
+                continue;
+            batch.mode == Canvas::Mode::Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+            (batch.mode == Canvas::Mode::Backdrop ? _backdrop : _atlas).bind();
+            Bind(batch.kept ? OnCard(*batch.kept) : _stream);
+            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>((batch.kept ? 0 : batch.firstIndex) * sizeof(uint32_t)));
         }
-        for (const Attribute attribute : {kPixel, kTexture, kColour})
+        for (const Attribute attribute : {kPlace, kTexture, kColour})
             _program.disableAttributeArray(attribute);
+        std::erase_if(
+            _kept, [this](const auto& p_entry) { return _frame - p_entry.second.lastFrame > kUnusedFramesToForget; });
     }
 
 private:
@@ -103,23 +113,61 @@ private:
         _backdrop.generateMipMaps();
     }
 
-    void UploadTriangles(const Canvas& p_canvas)
+    // A vertex and an index buffer, and which kept triangles are in them.
+    struct Buffers {
+        void Create(QOpenGLBuffer::UsagePattern p_usage)
+        {
+            for (QOpenGLBuffer* buffer : {&vertices, &indices}) {
+                buffer->create();
+                buffer->setUsagePattern(p_usage);
+            }
+        }
+        void Fill(const std::vector<Canvas::Vertex>& p_vertices, const std::vector<uint32_t>& p_indices)
+        {
+            vertices.bind();
+            vertices.allocate(p_vertices.data(), int(p_vertices.size() * sizeof(Canvas::Vertex)));
+            indices.bind();
+            indices.allocate(p_indices.data(), int(p_indices.size() * sizeof(uint32_t)));
+        }
+
+        QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
+        QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
+        uint64_t serial = 0;
+        int64_t lastFrame = 0;
+    };
+
+    Buffers& OnCard(const KeptTriangles& p_kept)
     {
+        auto [entry, isNew] = _kept.try_emplace(&p_kept);
+        Buffers& buffers = entry->second;
+        if (isNew)
+            buffers.Create(QOpenGLBuffer::StaticDraw);
+        if (std::exchange(buffers.serial, p_kept.serial) != p_kept.serial)
+            buffers.Fill(p_kept.vertices, p_kept.indices);
+        buffers.lastFrame = _frame;
+        return buffers;
+    }
+
+    void Bind(Buffers& p_buffers)
+    {
+        if (std::exchange(_bound, &p_buffers) == &p_buffers)
+            return;
         using Vertex = Canvas::Vertex;
-        _vertices.bind();
-        _vertices.allocate(p_canvas.vertices.data(), int(p_canvas.vertices.size() * sizeof(Vertex)));
-        _indices.bind();
-        _indices.allocate(p_canvas.indices.data(), int(p_canvas.indices.size() * sizeof(uint32_t)));
-        _program.setAttributeBuffer(kPixel, GL_FLOAT, offsetof(Vertex, pixel), 2, sizeof(Vertex));
+        p_buffers.vertices.bind();
+        p_buffers.indices.bind();
+        _program.setAttributeBuffer(kPlace, GL_FLOAT, offsetof(Vertex, place), 2, sizeof(Vertex));
         _program.setAttributeBuffer(kTexture, GL_FLOAT, offsetof(Vertex, texture), 2, sizeof(Vertex));
         _program.setAttributeBuffer(kColour, GL_UNSIGNED_BYTE, offsetof(Vertex, colour), 4, sizeof(Vertex));
-        for (const Attribute attribute : {kPixel, kTexture, kColour})
+        for (const Attribute attribute : {kPlace, kTexture, kColour})
             _program.enableAttributeArray(attribute);
     }
 
     QOpenGLShaderProgram _program;
-    QOpenGLBuffer _vertices{QOpenGLBuffer::VertexBuffer};
-    QOpenGLBuffer _indices{QOpenGLBuffer::IndexBuffer};
+    Buffers _stream;
+    // Keyed by address, which a later one may take over: its serial tells it apart.
+    std::unordered_map<const KeptTriangles*, Buffers> _kept;
+    Buffers* _bound = nullptr;
+    int64_t _frame = 0;
     QOpenGLTexture _atlas{QOpenGLTexture::Target2D};
     QOpenGLTexture _backdrop{QOpenGLTexture::Target2D};
     qint64 _backdropKey = 0;
@@ -138,10 +186,12 @@ void CanvasNode::render(const RenderState*)
         _canvas.atlas.Clear();
     }
     _paint();
-    // The canvas is in the window's pixels. The node's own matrix() dangles by now in Qt 6.4.
-    QMatrix4x4 projection;
-    projection.ortho(QRect({}, _window.size()));
-    _device->Draw(_canvas, projection, _window.size() * _window.devicePixelRatio());
+    // The node's own matrix() dangles by now in Qt 6.4.
+    QMatrix4x4 matrix;
+    matrix.ortho(QRect({}, _window.size()));
+    matrix.translate(_canvas.Origin().x, _canvas.Origin().y);
+    matrix.scale(_canvas.Scale(), -_canvas.Scale());
+    _device->Draw(_canvas, matrix, _window.size() * _window.devicePixelRatio());
 }
 
 void CanvasNode::releaseResources()

@@ -1,6 +1,5 @@
 #include "battlefield/view/sky_layer.h"
 
-#include "battlefield/scenery/cloud_manager.h"
 #include "battlefield/view/canvas.h"
 #include "model/game_data.h"
 #include "model/map.h"
@@ -30,7 +29,9 @@ bool IsOverMap(Vec2 p_place)
     return DistanceInsideMap(p_place) > 0;
 }
 
-void DrawClouds(Canvas& o_canvas)
+} // namespace
+
+void SkyLayer::DrawClouds(Canvas& o_canvas)
 {
     const float opacity = CloudManager::Opacity(o_canvas.View().size);
     const std::vector<Cloud>& clouds = CloudManager::instance->Clouds();
@@ -42,7 +43,10 @@ void DrawClouds(Canvas& o_canvas)
     for (const Cloud& cloud : clouds) {
         if (!o_canvas.View().Shows(cloud.position, lookout))
             continue;
-        Sprite& picture = o_canvas.sprites.Picture("Clouds/Cloud" + QString::number(cloud.picture));
+        Sprite*& known = _clouds.at(size_t(cloud.picture));
+        if (!known)
+            known = &o_canvas.sprites.Picture("Clouds/Cloud" + QString::number(cloud.picture));
+        Sprite& picture = *known;
         if (!o_canvas.View().Shows(cloud.position, kCloudSize)) {
             o_canvas.PaintAhead(picture, kCloudSize);
             continue;
@@ -55,6 +59,7 @@ void DrawClouds(Canvas& o_canvas)
     o_canvas.KeepAnimating();
 }
 
+namespace {
 // Every particle's place follows from its number and the time, and wraps round the screen.
 Vec2 ParticlePlace(const Lens& p_view, uint32_t p_number, Vec2 p_velocity)
 {
@@ -91,7 +96,7 @@ void DrawPrecipitation(Canvas& o_canvas)
 }
 } // namespace
 
-void DrawSky(Canvas& o_canvas)
+void SkyLayer::Draw(Canvas& o_canvas)
 {
     DrawPrecipitation(o_canvas);
     DrawClouds(o_canvas);

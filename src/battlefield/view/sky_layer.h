@@ -1,6 +1,19 @@
 #pragma once
 
+#include "battlefield/scenery/cloud_manager.h"
+
+#include <array>
+
 class Canvas;
+struct Sprite;
 
 // Clouds, and the rain or snow of a bad turn.
-void DrawSky(Canvas& o_canvas);
+class SkyLayer {
+public:
+    void Draw(Canvas& o_canvas);
+
+private:
+    void DrawClouds(Canvas& o_canvas);
+
+    std::array<Sprite*, Cloud::kPictures> _clouds{};
+};

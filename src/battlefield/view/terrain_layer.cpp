@@ -14,6 +14,8 @@
 
 namespace {
 constexpr float kSeasonFadeSeconds = 0.6f;
+// In columns and rows. A block is made in a fraction of a millisecond, and a screen holds a few dozen.
+constexpr int kBlockSide = 16;
 
 constexpr Vec2 kFlagPlace{-0.9f, 2.5f};
 constexpr float kFlagSize = 2.9f;
@@ -87,42 +89,88 @@ void DrawName(Canvas& o_canvas, const TileGO& p_hex)
 }
 } // namespace
 
+HexRect HexesInView(const Lens& p_view)
+{
+    const Grid<TileGO>& board = MapGO::instance->hexes;
+    const Vec2 half = p_view.HalfExtent() + Vec2{kHexWidth, kRowPitch};
+    const Vec2 low = p_view.position - half;
+    const Vec2 high = p_view.position + half;
+    return {std::max(0, int(low.x / kColumnPitch)), std::max(0, int(low.y / kRowPitch)),
+            std::min(board.SizeX() - 1, int(high.x / kColumnPitch)),
+            std::min(board.SizeY() - 1, int(high.y / kRowPitch))};
+}
+
 size_t CellOf(const TileGO& p_hex)
 {
     return size_t(&p_hex - &*MapGO::instance->hexes.begin());
 }
 
-TerrainLayer::TerrainLayer() : _cells(CurrentMap().SizeX, CurrentMap().SizeY)
+TerrainLayer::TerrainLayer()
+    : _cells(CurrentMap().SizeX, CurrentMap().SizeY),
+      _blocks((CurrentMap().SizeX + kBlockSide - 1) / kBlockSide, (CurrentMap().SizeY + kBlockSide - 1) / kBlockSide)
 {
     connect(&BoardEvents::Get(), &BoardEvents::HexChanged, this, &TerrainLayer::NoteChange);
+    connect(&BoardEvents::Get(), &BoardEvents::FogChanged, this,
+            [this](const TileGO& p_hex) { MarkBlockOf(*p_hex.tile); });
 }
 
 void TerrainLayer::NoteChange(const TileGO& p_hex)
 {
     const Tile& tile = *p_hex.tile;
     const Cell before = std::exchange(_cells(tile.PosX, tile.PosY), {});
+    MarkBlockOf(tile);
     const bool isNewSeason = before.ground && before.isWinter != (tile.Season == Seasons::kWinter);
     if (isNewSeason && CameraGO::instance->cam.Shows(p_hex.position, kHexWidth))
         _fades.push_back({&p_hex, before.ground, Scheduler::Time()});
     if (!isNewSeason)
         for (const Tile* neighbour : tile.neighbours)
-            if (neighbour->isCoastLineTile || neighbour->isLakeTile)
+            if (neighbour->isCoastLineTile || neighbour->isLakeTile) {
                 _cells(neighbour->PosX, neighbour->PosY) = {};
+                MarkBlockOf(*neighbour);
+            }
 }
 
-void TerrainLayer::DrawGround(Canvas& o_canvas, Hexes p_hexes)
+void TerrainLayer::MarkBlockOf(const Tile& p_tile)
+{
+    Block& block = _blocks(p_tile.PosX / kBlockSide, p_tile.PosY / kBlockSide);
+    for (KeptTriangles* kept : {&block.ground, &block.flags, &block.names})
+        kept->isDue = true;
+}
+
+void TerrainLayer::DrawGround(Canvas& o_canvas)
 {
     o_canvas.SetMode(Canvas::Mode::Opaque);
-    for (const TileGO* hex : p_hexes) {
-        Cell& cell = *(_cells.begin() + CellOf(*hex));
-        if (!cell.ground) {
-            const Tile& tile = *hex->tile;
-            cell = {&o_canvas.sprites.Ground(GroundPictures(tile)), tile.Season == Seasons::kWinter, HasPlace(tile)};
+    const HexRect view = HexesInView(o_canvas.View());
+    const auto rendition = float(Atlas::RenditionFor(o_canvas.Texels(kHexWidth), Sprite::kLargestNominal));
+    _inView.clear();
+    for (int x = view.left / kBlockSide; x <= view.right / kBlockSide; ++x)
+        for (int y = view.bottom / kBlockSide; y <= view.top / kBlockSide; ++y) {
+            Block& block = _blocks(x, y);
+            o_canvas.Keep(block.ground, rendition, [&] { FillGround(o_canvas, block, x, y); });
+            o_canvas.Draw(block.ground, Canvas::Mode::Opaque);
+            _inView.push_back(&block);
         }
-        o_canvas.Hexagon(*cell.ground, hex->position, Shade(*hex));
-    }
     o_canvas.SetMode(Canvas::Mode::Blended);
     DrawSeasonFades(o_canvas);
+}
+
+void TerrainLayer::FillGround(Canvas& o_canvas, Block& o_block, int p_x, int p_y)
+{
+    Grid<TileGO>& board = MapGO::instance->hexes;
+    o_block.places.clear();
+    for (int x = p_x * kBlockSide; x < std::min(board.SizeX(), (p_x + 1) * kBlockSide); ++x)
+        for (int y = p_y * kBlockSide; y < std::min(board.SizeY(), (p_y + 1) * kBlockSide); ++y) {
+            const TileGO& hex = board(x, y);
+            Cell& cell = _cells(x, y);
+            if (!cell.ground) {
+                const Tile& tile = *hex.tile;
+                cell = {&o_canvas.sprites.Ground(GroundPictures(tile)), tile.Season == Seasons::kWinter,
+                        HasPlace(tile)};
+            }
+            o_canvas.Hexagon(*cell.ground, hex.position, Shade(hex));
+            if (cell.hasPlace)
+                o_block.places.push_back(&hex);
+        }
 }
 
 void TerrainLayer::DrawSeasonFades(Canvas& o_canvas)
@@ -135,22 +183,29 @@ void TerrainLayer::DrawSeasonFades(Canvas& o_canvas)
     }
 }
 
-void TerrainLayer::DrawPlaces(Canvas& o_canvas, Hexes p_hexes) const
+void TerrainLayer::DrawPlaces(Canvas& o_canvas)
 {
-    std::vector<const TileGO*> places;
-    for (const TileGO* hex : p_hexes)
-        if (const Cell& cell = *(_cells.begin() + CellOf(*hex)); cell.hasPlace || !cell.ground)
-            places.push_back(hex);
-    for (const TileGO* hex : places) {
-        if (hex->tile->NumberOfTurnsAtLowProd != 0)
-            o_canvas.Picture(QStringLiteral("Destruction/Smoke"), hex->position + Vec2{0.4f, 0.9f}, kRowPitch,
-                             Shade(*hex));
-        if (hex->tile->IsVictoryPoint)
-            DrawFlag(o_canvas, *hex);
+    const float zoom = o_canvas.Pixels(1);
+    for (Block* block : _inView) {
+        o_canvas.Keep(block->flags, zoom, [&o_canvas, block] {
+            for (const TileGO* hex : block->places) {
+                if (hex->tile->NumberOfTurnsAtLowProd != 0)
+                    o_canvas.Picture(QStringLiteral("Destruction/Smoke"), hex->position + Vec2{0.4f, 0.9f}, kRowPitch,
+                                     Shade(*hex));
+                if (hex->tile->IsVictoryPoint)
+                    DrawFlag(o_canvas, *hex);
+            }
+        });
+        o_canvas.Draw(block->flags, Canvas::Mode::Blended);
     }
-    for (const TileGO* hex : places)
-        if (!hex->tile->CityName.isEmpty())
-            DrawName(o_canvas, *hex);
+    for (Block* block : _inView) {
+        o_canvas.Keep(block->names, zoom, [&o_canvas, block] {
+            for (const TileGO* hex : block->places)
+                if (!hex->tile->CityName.isEmpty())
+                    DrawName(o_canvas, *hex);
+        });
+        o_canvas.Draw(block->names, Canvas::Mode::Blended);
+    }
 }
 
 void TerrainLayer::DrawBuildingIcons(Canvas& o_canvas, Hexes p_hexes)

@@ -9,17 +9,29 @@ class TileGO;
 
 using Hexes = std::span<TileGO* const>;
 
+// Columns and rows, both ends included.
+struct HexRect {
+    int left = 0;
+    int bottom = 0;
+    int right = -1;
+    int top = -1;
+};
+
+// What the camera sees of the board, with a margin for the flags and names that reach beyond their hex.
+HexRect HexesInView(const Lens& p_view);
+
 // Where the hex lies in a grid of the map's size, found without a look at its tile.
 size_t CellOf(const TileGO& p_hex);
 
-// The ground, dimmed where the fog lies, and what stands on it.
+// The ground, dimmed where the fog lies, and what stands on it. The ground is kept in blocks of hexes, each made again
+// when one of its hexes changes, or when the camera comes so near or goes so far that other pictures fit.
 class TerrainLayer : public QObject {
 public:
     TerrainLayer();
 
-    void DrawGround(Canvas& o_canvas, Hexes p_hexes);
+    void DrawGround(Canvas& o_canvas);
     // After the ground, which has looked at the hexes' tiles.
-    void DrawPlaces(Canvas& o_canvas, Hexes p_hexes) const;
+    void DrawPlaces(Canvas& o_canvas);
     static void DrawBuildingIcons(Canvas& o_canvas, Hexes p_hexes);
 
 private:
@@ -28,6 +40,13 @@ private:
         bool isWinter = false;
         bool hasPlace = false; // Smoke, a flag or a name
     };
+    // Flags and names are drawn over the ground of every block, and names over all flags.
+    struct Block {
+        KeptTriangles ground;
+        KeptTriangles flags;
+        KeptTriangles names;
+        std::vector<const TileGO*> places;
+    };
     struct SeasonFade {
         const TileGO* hex;
         Sprite* oldGround;
@@ -35,8 +54,12 @@ private:
     };
 
     void NoteChange(const TileGO& p_hex);
+    void MarkBlockOf(const Tile& p_tile);
+    void FillGround(Canvas& o_canvas, Block& o_block, int p_x, int p_y);
     void DrawSeasonFades(Canvas& o_canvas);
 
     Grid<Cell> _cells;
+    Grid<Block> _blocks;
+    std::vector<Block*> _inView;
     std::vector<SeasonFade> _fades;
 };
