@@ -29,6 +29,8 @@ namespace {
 constexpr QSize kWindowSize{1280, 720};
 constexpr int kHexesPerUnit = 45;
 constexpr int kFrames = 300;
+// Once round the middle of the map in the frames.
+constexpr float kRadiansPerFrame = 0.02f;
 constexpr int kWarmUpFrames = 20;
 constexpr double kSetUpSeconds = 0.5;
 
@@ -69,7 +71,7 @@ double DrawFrame(GameWindow& p_window, const BoardView& p_board)
     return tickSeconds + p_board.PaintSeconds();
 }
 
-// The camera circles round the middle of the map, under the whole interface.
+// The camera circles round the middle of the map, under the whole interface, then does so again.
 void Panning(benchmark::State& p_state)
 {
     const int side = int(p_state.range(0));
@@ -94,16 +96,26 @@ void Panning(benchmark::State& p_state)
     const Vec2 middle = HexCentre({side / 2, side / 2});
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         DrawFrame(window, board);
-    double ownSeconds = 0;
-    float angle = 0;
-    for (auto _ : p_state) {
-        angle += 0.02f;
+    const auto lookAt = [&](int p_frame) {
+        const float angle = kRadiansPerFrame * float(p_frame);
         camera.SetPosition(middle + Vec2{std::cos(angle), std::sin(angle)} * (middle.x / 2));
+    };
+    double ownSeconds = 0;
+    int frame = 0;
+    for (auto _ : p_state) {
+        lookAt(++frame);
         ownSeconds += DrawFrame(window, board);
+    }
+    // The same way again, over hexes and counters that have all been seen once.
+    double againSeconds = 0;
+    for (int again = 1; again <= frame; ++again) {
+        lookAt(again);
+        againSeconds += DrawFrame(window, board);
     }
 
     p_state.counters["frames"] = {1, benchmark::Counter::kIsIterationInvariantRate};
     p_state.counters["own ms"] = {1000 * ownSeconds, benchmark::Counter::kAvgIterations};
+    p_state.counters["own ms again"] = 1000 * againSeconds / frame;
     p_state.counters["peak MiB"] = PeakMiB();
     Scheduler::Reset();
 }
