@@ -1,5 +1,8 @@
 #include "battlefield/view/hex_meshes.h"
 
+#include "model/turn_state.h"
+#include "support/battle_test.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -63,4 +66,42 @@ TEST(HexRenderer, ShapeAndOrderFollowItsSettings)
     EXPECT_THAT(pointed.mesh.vertices[3], IsPoint(2 * half, 0, -1));
     pointed.DrawMesh();
     EXPECT_THAT(pointed.mesh.vertices[3], IsPoint(4 * half, 0, -2));
+}
+
+namespace {
+class HexagonCover : public BattleTest {};
+} // namespace
+
+TEST_F(HexagonCover, CoversTheHexesOfTheCurrentPlayerOnly)
+{
+    NewMap(4, 3);
+    StartBattle();
+    HexagonMeshGenerator cover;
+    EXPECT_EQ(HexagonMeshGenerator::instance, &cover);
+    for (const auto& tile : CurrentMap().TilesTable)
+        tile->terrainOwner = poland;
+    cover.GenerateMesh();
+    EXPECT_TRUE(cover.mesh.vertices.empty() && cover.mesh.triangles.empty() && cover.mesh.UVs.empty());
+
+    const std::vector<std::pair<int, int>> ours{{0, 1}, {2, 0}, {3, 2}};
+    for (const auto& [x, y] : ours)
+        Hex(x, y).tile->terrainOwner = TurnState::currPlayer;
+    cover.GenerateMesh();
+    ASSERT_EQ(cover.mesh.vertices.size(), 21u);
+    ASSERT_EQ(cover.mesh.triangles.size(), 54u);
+    EXPECT_EQ(cover.mesh.UVs.size(), 21u);
+    EXPECT_EQ(cover.colour.a, 128);
+    for (size_t triangle = 0; triangle < 18; ++triangle) {
+        const int hex = cover.mesh.triangles[3 * triangle] / 7;
+        for (size_t corner = 0; corner < 3; ++corner)
+            EXPECT_EQ(cover.mesh.triangles[3 * triangle + corner] / 7, hex) << "triangle " << triangle;
+    }
+    // The first hex is met first in a scan by columns, each from its first row, and the centre comes last.
+    const Vec2 centre = Hex(0, 1).position;
+    EXPECT_THAT(cover.mesh.vertices[6], IsPoint(centre.x, centre.y, 0));
+    EXPECT_THAT(cover.mesh.vertices[1], IsPoint(centre.x + 1.5f, centre.y + 1.5f * std::numbers::sqrt3_v<float>, 0));
+    EXPECT_THAT(std::vector(cover.mesh.triangles.begin() + 18, cover.mesh.triangles.begin() + 24),
+                testing::ElementsAre(7, 8, 13, 8, 9, 13));
+    EXPECT_EQ(cover.mesh.UVs[6], (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(cover.mesh.UVs[0], (Vec2{1, 0.5f}));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/color.h"
 #include "engine/vec2.h"
+
+#include <array>
 
 #include <QString>
 
@@ -48,4 +51,27 @@ public:
     bool isFlatTop;
     Mesh mesh{.name = QStringLiteral("Hex")};
     std::vector<Face> faces;
+};
+
+// One translucent mesh over every hex whose ground the current player holds, in the colour of its counters, lying in
+// the map's own X-Y plane.
+class HexagonMeshGenerator {
+public:
+    static inline HexagonMeshGenerator* instance = nullptr;
+
+    HexagonMeshGenerator() { instance = this; }
+    ~HexagonMeshGenerator();
+    HexagonMeshGenerator(const HexagonMeshGenerator&) = delete;
+    HexagonMeshGenerator& operator=(const HexagonMeshGenerator&) = delete;
+
+    void GenerateMesh();
+    // The six corners, then the centre.
+    static std::array<Vec3, 7> CalculateHexagonVertices(Vec2 p_centre, float p_size);
+    static std::array<int, 18> CalculateHexagonTriangles(int p_baseIndex);
+    static std::array<Vec2, 7> CalculateHexagonUVs();
+    static QString GetBackgroundForColour(const QString& p_country);
+
+    float hexagonSize = 3; // The corners' radius
+    Mesh mesh;
+    Color colour;
 };
