@@ -29,8 +29,10 @@ namespace {
 constexpr QSize kWindowSize{1280, 720};
 constexpr int kHexesPerUnit = 45;
 constexpr int kFrames = 300;
-// Once round the middle of the map in the frames.
+// Once round the middle of the map in the frames, at the same speed on every map: at the widest zoom the view moves
+// by 8 pixels a frame, at the starting zoom by 28.
 constexpr float kRadiansPerFrame = 0.02f;
+constexpr float kCircleRadius = 110;
 constexpr int kWarmUpFrames = 20;
 constexpr double kSetUpSeconds = 0.5;
 
@@ -98,7 +100,7 @@ void Panning(benchmark::State& p_state)
         DrawFrame(window, board);
     const auto lookAt = [&](int p_frame) {
         const float angle = kRadiansPerFrame * float(p_frame);
-        camera.SetPosition(middle + Vec2{std::cos(angle), std::sin(angle)} * (middle.x / 2));
+        camera.SetPosition(middle + Vec2{std::cos(angle), std::sin(angle)} * kCircleRadius);
     };
     double ownSeconds = 0;
     int frame = 0;
