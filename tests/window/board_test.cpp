@@ -137,6 +137,47 @@ TEST_F(BoardOnScreen, TheMouseFightsTheSameBattleAsOrdersWithoutAWindow)
     EXPECT_EQ(HashGameState(), seen);
 }
 
+// The ground, names and counters are kept between frames: every change shows, and what is shown is what a board
+// drawn afresh shows.
+TEST_F(BoardOnScreen, WhatIsKeptBetweenFramesFollowsTheGame)
+{
+    OpenSkirmish();
+    const auto afresh = [this] {
+        for (TileGO& hex : MapGO::instance->hexes)
+            emit BoardEvents::Get().HexChanged(hex);
+        emit BoardEvents::Get().UnitLayerChanged();
+        return Grab();
+    };
+    // Zoomed out, the counters that can still act blink.
+    const float size = Camera().Size();
+    Camera().SetPosition(HexCentre(kOurs));
+    Camera().SetSize(CameraGO::maxZoom);
+    const QImage far = Grab();
+    FastForward(0.4);
+    EXPECT_FALSE(Grab() == far) << "No blink";
+    Camera().SetSize(size);
+
+    Fight([this](QPoint p_point) { Click(p_point); });
+    MapGO::UnselectUnit();
+    const QImage fought = Grab();
+    EXPECT_TRUE(afresh() == fought) << "After a walk and a fight";
+
+    UnitGO& ours = *Hex(kNextToThem).groundUnitGO;
+    ours.unit->CurrHP /= 2;
+    ours.UpdateAllUnitsInfo();
+    const QImage weaker = Grab();
+    EXPECT_FALSE(weaker == fought) << "The counter's strength";
+    Hex(kOurs).tile->CityName = "Nowhere";
+    Hex(kOurs).SetCityName();
+    const QImage named = Grab();
+    EXPECT_FALSE(named == weaker) << "The town's name";
+    Camera().SetPosition(HexCentre(kInTheFog));
+    Grab();
+    Camera().SetPosition(HexCentre(kOurs));
+    EXPECT_TRUE(Grab() == named) << "Away and back";
+    EXPECT_TRUE(afresh() == named);
+}
+
 TEST_F(BoardOnScreen, FingersFightPanAndPinch)
 {
     OpenSkirmish();

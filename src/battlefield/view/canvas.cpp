@@ -55,7 +55,7 @@ void Canvas::SetMode(Mode p_mode)
 void Canvas::Keep(KeptTriangles& o_kept, float p_fit, const std::function<void()>& p_draw)
 {
     static uint64_t serials = 0;
-    if (!o_kept.isDue && o_kept.generation == atlas.Generation() && o_kept.fit == p_fit)
+    if (IsUpToDate(o_kept, p_fit))
         return;
     const size_t firstVertex = vertices.size();
     const size_t firstIndex = indices.size();
@@ -77,11 +77,11 @@ void Canvas::Keep(KeptTriangles& o_kept, float p_fit, const std::function<void()
     _mode = mode;
 }
 
-void Canvas::Draw(const KeptTriangles& p_kept, Mode p_mode)
+void Canvas::Draw(const KeptTriangles& p_kept, Mode p_mode, float p_opacity)
 {
-    if (p_kept.indices.empty())
+    if (p_kept.indices.empty() || p_opacity <= 0)
         return;
-    batches.push_back({p_mode, indices.size(), &p_kept});
+    batches.push_back({p_mode, indices.size(), &p_kept, p_opacity});
     SetMode(_mode);
 }
 

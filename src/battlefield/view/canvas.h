@@ -44,6 +44,7 @@ public:
         Mode mode;
         size_t firstIndex;
         const KeptTriangles* kept = nullptr;
+        float opacity = 1; // Over the kept triangles' own
     };
 
     void Begin(const Lens& p_lens, float p_pixelRatio);
@@ -55,7 +56,11 @@ public:
     // Unless they are up to date for p_fit, what p_draw draws goes into o_kept instead of this frame. Where some
     // picture stands in for another, or does not fit into the atlas, they are made again at the next frame.
     void Keep(KeptTriangles& o_kept, float p_fit, const std::function<void()>& p_draw);
-    void Draw(const KeptTriangles& p_kept, Mode p_mode);
+    bool IsUpToDate(const KeptTriangles& p_kept, float p_fit) const
+    {
+        return !p_kept.isDue && p_kept.generation == atlas.Generation() && p_kept.fit == p_fit;
+    }
+    void Draw(const KeptTriangles& p_kept, Mode p_mode, float p_opacity = 1);
 
     const Lens& View() const { return _lens; }
     // A length on screen as world units, and the other way round.

@@ -27,9 +27,10 @@ constexpr const char* kVertexShader = R"(
 
 constexpr const char* kFragmentShader = R"(
     uniform sampler2D sheet;
+    uniform lowp float opacity;
     varying highp vec2 spot;
     varying lowp vec4 tint;
-    void main() { gl_FragColor = texture2D(sheet, spot) * tint; })";
+    void main() { gl_FragColor = texture2D(sheet, spot) * tint * opacity; })";
 } // namespace
 
 class CanvasNode::Device : QOpenGLFunctions {
@@ -58,6 +59,7 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _program.bind();
         _program.setUniformValue("matrix", p_matrix);
+        _program.setUniformValue("opacity", _opacity = 1);
         _stream.Fill(p_canvas.vertices, p_canvas.indices);
         ++_frame;
         _bound = nullptr;
@@ -70,6 +72,8 @@ public:
             if (count == 0)
                 continue;
             batch.mode == Canvas::Mode::Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+            if (std::exchange(_opacity, batch.opacity) != batch.opacity)
+                _program.setUniformValue("opacity", batch.opacity);
             (batch.mode == Canvas::Mode::Backdrop ? _backdrop : _atlas).bind();
             Bind(batch.kept ? OnCard(*batch.kept) : _stream);
             glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
@@ -167,6 +171,7 @@ private:
     // Keyed by address, which a later one may take over: its serial tells it apart.
     std::unordered_map<const KeptTriangles*, Buffers> _kept;
     Buffers* _bound = nullptr;
+    float _opacity = 1;
     int64_t _frame = 0;
     QOpenGLTexture _atlas{QOpenGLTexture::Target2D};
     QOpenGLTexture _backdrop{QOpenGLTexture::Target2D};

@@ -26,11 +26,15 @@ public:
           _tint(Faded(p_face.look.tint, p_placement.opacity))
     {}
 
-    void Draw()
+    void Draw(CounterParts p_parts)
     {
-        DrawBody();
-        if (_pixels >= kPictureFrom)
-            DrawPicture();
+        if (p_parts != CounterParts::Rest) {
+            DrawBody();
+            if (_pixels >= kPictureFrom)
+                DrawPicture();
+        }
+        if (p_parts == CounterParts::Body)
+            return;
         if (_pixels < kHealthFigureFrom)
             return DrawHealthBar();
         const bool hasBandText = _pixels >= kAttacksFrom && !(_look.softAttack.isEmpty() && _look.number.isEmpty());
@@ -166,7 +170,7 @@ private:
 };
 } // namespace
 
-void DrawCounter(Canvas& o_canvas, const CounterFace& p_face, const CounterPlacement& p_placement)
+void DrawCounter(Canvas& o_canvas, const CounterFace& p_face, const CounterPlacement& p_placement, CounterParts p_parts)
 {
-    CounterPainter(o_canvas, p_face, p_placement).Draw();
+    CounterPainter(o_canvas, p_face, p_placement).Draw(p_parts);
 }

@@ -17,5 +17,9 @@ struct CounterPlacement {
     float opacity = 1; // of its background and picture
 };
 
+// The body is its background and picture, which the placement's opacity fades; the rest is what is written on it.
+enum class CounterParts { All, Body, Rest };
+
 // The smaller it is on screen, the less it says: its side, strength and readiness are the last to go.
-void DrawCounter(Canvas& o_canvas, const CounterFace& p_face, const CounterPlacement& p_placement);
+void DrawCounter(Canvas& o_canvas, const CounterFace& p_face, const CounterPlacement& p_placement,
+                 CounterParts p_parts = CounterParts::All);

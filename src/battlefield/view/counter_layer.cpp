@@ -3,6 +3,8 @@
 #include "battlefield/board_events.h"
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
+#include "model/game_data.h"
+#include "model/map.h"
 #include "model/player_settings.h"
 #include "model/turn_state.h"
 
@@ -30,7 +32,7 @@ constexpr RingLines kPlainRing{0.43f, 3.5f, 0.19f, 1.5f};
 constexpr RingLines kContrastRingLines{0.5f, 4, 0.25f, 2};
 } // namespace
 
-CounterLayer::CounterLayer()
+CounterLayer::CounterLayer() : _blocks(BlocksAcross(CurrentMap().SizeX), BlocksAcross(CurrentMap().SizeY))
 {
     for (const TileGO& hex : MapGO::instance->hexes)
         for (const UnitGO* counter : {hex.groundUnitGO.Get(), hex.airUnitGO.Get()})
@@ -45,12 +47,18 @@ CounterLayer::CounterLayer()
     connect(board, &BoardEvents::CounterChanged, this, &CounterLayer::NoteChange);
     connect(board, &BoardEvents::CounterGlides, this, &CounterLayer::NoteGlide);
     connect(board, &BoardEvents::CounterRemoved, this, &CounterLayer::Remove);
-    connect(board, &BoardEvents::CounterDeployed, this,
-            [this](UnitGO& p_counter) { SlotOf(p_counter).piece->deployedAt = Scheduler::Time(); });
+    connect(board, &BoardEvents::CounterDeployed, this, [this](UnitGO& p_counter) {
+        Slot& slot = SlotOf(p_counter);
+        slot.piece->deployedAt = Scheduler::Time();
+        MarkBlockAt(slot.position);
+        _moving.push_back(&p_counter);
+    });
     connect(board, &BoardEvents::CounterFalls, this, [this](UnitGO& p_counter) {
-        Piece& piece = *SlotOf(p_counter).piece;
-        Describe(piece);
-        piece.fellAt = piece.fellAt.value_or(Scheduler::Time());
+        Slot& slot = SlotOf(p_counter);
+        Describe(*slot.piece);
+        slot.piece->fellAt = slot.piece->fellAt.value_or(Scheduler::Time());
+        MarkBlockAt(slot.position);
+        _moving.push_back(&p_counter);
     });
     connect(board, &BoardEvents::CounterSelected, this, [this](UnitGO&, bool p_isAnimated) {
         _ring.isOn = true;
@@ -78,15 +86,20 @@ void CounterLayer::NoteChange(const UnitGO& p_counter)
         return Remove(p_counter);
     Slot& slot = SlotOf(p_counter);
     slot.piece->describedIn = 0;
+    MarkBlockAt(slot.position);
     if (!p_counter.isMoving || Since(slot.piece->glideStart) >= slot.piece->glideSeconds)
         slot.position = p_counter.tileGO->position;
+    MarkBlockAt(slot.position);
 }
 
 void CounterLayer::NoteGlide(const UnitGO& p_counter, const TileGO& p_from, const TileGO& p_to, float p_seconds)
 {
     Slot& slot = SlotOf(p_counter);
     const bool crossesSeam = Distance(p_from, p_to) > 2 * kRowPitch;
+    MarkBlockAt(slot.position);
     slot.position = p_to.position;
+    MarkBlockAt(slot.position);
+    _moving.push_back(&p_counter);
     slot.piece->glideFrom = crossesSeam ? p_to.position : p_from.position;
     slot.piece->glideStart = Scheduler::Time();
     slot.piece->glideSeconds = p_seconds;
@@ -99,6 +112,7 @@ void CounterLayer::Remove(const UnitGO& p_counter)
     if (!entry)
         return;
     Slot& slot = _slots[entry.mapped()];
+    MarkBlockAt(slot.position);
     if (&slot != &_slots.back()) {
         slot = std::move(_slots.back());
         _indexOf[slot.piece->counter] = entry.mapped();
@@ -117,22 +131,134 @@ void CounterLayer::Describe(Piece& o_piece) const
                     .isSymbol = CounterStyle::isNATO && !unit.TileBuilding};
 }
 
+CounterLayer::Block& CounterLayer::BlockAt(Vec2 p_place)
+{
+    const HexCell hex = HexAt(p_place);
+    return _blocks(Clamp(hex.x / kBlockSide, 0, _blocks.SizeX() - 1),
+                   Clamp(hex.y / kBlockSide, 0, _blocks.SizeY() - 1));
+}
+
+void CounterLayer::MarkBlockAt(Vec2 p_place)
+{
+    Block& block = BlockAt(p_place);
+    for (KeptTriangles* kept : {&block.still, &block.blinkingBodies, &block.blinkingRest})
+        kept->isDue = true;
+}
+
+bool CounterLayer::IsMoving(const Piece& p_piece) const
+{
+    return p_piece.fellAt || Since(p_piece.glideStart) < p_piece.glideSeconds ||
+           Since(p_piece.deployedAt) < kRevealSeconds;
+}
+
+bool CounterLayer::Blinks(const Piece& p_piece) const
+{
+    const Unit& unit = *p_piece.counter->unit;
+    return _isBlinking && unit.OwnerPlayer == TurnState::currPlayer && CameraGO::CanStillAct(unit);
+}
+
 void CounterLayer::Draw(Canvas& o_canvas)
 {
     if (!MapGO::areUnitsShown)
         return;
-    const Slot* selected = nullptr;
-    for (const Slot& slot : _slots) {
-        if (!o_canvas.View().Shows(slot.position, 2 * kHexWidth))
-            continue;
-        if (slot.piece->counter == MapGO::selectedUnitGO.Get())
-            selected = &slot;
-        else
-            DrawPiece(o_canvas, slot);
+    if (const UnitGO* selected = MapGO::selectedUnitGO.Get(); std::exchange(_selected, selected) != selected) {
+        for (const UnitGO* counter : {_selected, selected})
+            if (const auto at = _indexOf.find(counter); at != _indexOf.end())
+                MarkBlockAt(_slots[at->second].position);
     }
+    _isBlinking = CameraGO::instance->IsBlinking();
+    DrawStill(o_canvas, BlocksOf(HexesInView(o_canvas.View(), Vec2{2, 2} * kHexWidth)));
+    DrawMoving(o_canvas);
     DrawRing(o_canvas);
-    if (selected)
-        DrawPiece(o_canvas, *selected);
+    if (const auto at = _indexOf.find(_selected); at != _indexOf.end())
+        DrawPiece(o_canvas, _slots[at->second]);
+}
+
+void CounterLayer::DrawStill(Canvas& o_canvas, const HexRect& p_blocks)
+{
+    const float zoom = o_canvas.Pixels(1);
+    _dueBlocks.clear();
+    for (int x = p_blocks.left; x <= p_blocks.right; ++x)
+        for (int y = p_blocks.bottom; y <= p_blocks.top; ++y) {
+            Block& block = _blocks(x, y);
+            const bool isUpToDate = block.generation == _generation && block.wasBlinking == _isBlinking &&
+                                    o_canvas.IsUpToDate(block.still, zoom) &&
+                                    o_canvas.IsUpToDate(block.blinkingBodies, zoom) &&
+                                    o_canvas.IsUpToDate(block.blinkingRest, zoom);
+            if (!isUpToDate)
+                _dueBlocks.push_back(&block);
+        }
+    // One pass over all the counters finds those of every block that is to be made again.
+    if (!_dueBlocks.empty()) {
+        for (Block* block : _dueBlocks)
+            block->due.clear();
+        for (const Slot& slot : _slots) {
+            Block& block = BlockAt(slot.position);
+            if (Contains(_dueBlocks, &block))
+                block.due.push_back(&slot);
+        }
+        for (Block* block : _dueBlocks)
+            FillBlock(o_canvas, *block);
+    }
+
+    const float blink = _isBlinking ? CameraGO::instance->BlinkAlpha() : 1;
+    for (int x = p_blocks.left; x <= p_blocks.right; ++x)
+        for (int y = p_blocks.bottom; y <= p_blocks.top; ++y) {
+            const Block& block = _blocks(x, y);
+            o_canvas.Draw(block.still, Canvas::Mode::Blended);
+            o_canvas.Draw(block.blinkingBodies, Canvas::Mode::Blended, blink);
+            o_canvas.Draw(block.blinkingRest, Canvas::Mode::Blended);
+            if (!block.blinkingBodies.indices.empty())
+                o_canvas.KeepAnimating();
+        }
+}
+
+void CounterLayer::FillBlock(Canvas& o_canvas, Block& o_block) const
+{
+    const float zoom = o_canvas.Pixels(1);
+    std::vector<const Slot*> still;
+    std::vector<const Slot*> blinking;
+    for (const Slot* slot : o_block.due) {
+        Piece& piece = *slot->piece;
+        if (piece.counter == _selected || IsMoving(piece))
+            continue;
+        Describe(piece);
+        if (piece.face.look.isVisible)
+            (Blinks(piece) ? blinking : still).push_back(slot);
+    }
+    const auto keep = [&](KeptTriangles& o_kept, const std::vector<const Slot*>& p_slots, CounterParts p_parts) {
+        o_kept.isDue = true;
+        o_canvas.Keep(o_kept, zoom, [&] {
+            for (const Slot* slot : p_slots)
+                DrawCounter(o_canvas, slot->piece->face, {slot->position}, p_parts);
+        });
+    };
+    keep(o_block.still, still, CounterParts::All);
+    keep(o_block.blinkingBodies, blinking, CounterParts::Body);
+    keep(o_block.blinkingRest, blinking, CounterParts::Rest);
+    o_block.generation = _generation;
+    o_block.wasBlinking = _isBlinking;
+    o_block.due.clear();
+}
+
+void CounterLayer::DrawMoving(Canvas& o_canvas)
+{
+    std::erase_if(_moving, [this](const UnitGO* p_counter) {
+        const auto at = _indexOf.find(p_counter);
+        if (at == _indexOf.end())
+            return true;
+        const Slot& slot = _slots[at->second];
+        if (IsMoving(*slot.piece))
+            return false;
+        MarkBlockAt(slot.position);
+        return true;
+    });
+    // Each once, however often it was set moving.
+    std::ranges::sort(_moving);
+    _moving.erase(std::ranges::unique(_moving).begin(), _moving.end());
+    for (const UnitGO* counter : _moving)
+        if (counter != _selected)
+            DrawPiece(o_canvas, _slots[_indexOf.at(counter)]);
 }
 
 void CounterLayer::DrawPiece(Canvas& o_canvas, const Slot& p_slot) const

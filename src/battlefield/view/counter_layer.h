@@ -1,7 +1,9 @@
 #pragma once
 
+#include "battlefield/view/board_blocks.h"
 #include "battlefield/view/counter_face.h"
 #include "battlefield/view/hex_meshes.h"
+#include "engine/containers.h"
 
 #include <QObject>
 
@@ -10,7 +12,8 @@
 class TileGO;
 class UnitGO;
 
-// The counters as they stand, glide, arrive and fall, and the ring round the selected one.
+// The counters as they stand, glide, arrive and fall, and the ring round the selected one. Those that stand still are
+// kept in blocks of hexes; the selected one and those that move are drawn at every frame, over them.
 class CounterLayer : public QObject {
 public:
     CounterLayer();
@@ -35,6 +38,15 @@ private:
         Vec2 position;
         std::unique_ptr<Piece> piece;
     };
+    // The bodies of the counters that can still act blink, and are kept apart from the rest.
+    struct Block {
+        KeptTriangles still;
+        KeptTriangles blinkingBodies;
+        KeptTriangles blinkingRest;
+        int generation = 0;
+        bool wasBlinking = false;
+        std::vector<const Slot*> due; // While it is made again
+    };
     struct Ring {
         bool isOn = false;
         double changedAt = kLongAgo;
@@ -47,6 +59,13 @@ private:
     void NoteGlide(const UnitGO& p_counter, const TileGO& p_from, const TileGO& p_to, float p_seconds);
     void Remove(const UnitGO& p_counter);
     void Describe(Piece& o_piece) const;
+    Block& BlockAt(Vec2 p_place);
+    void MarkBlockAt(Vec2 p_place);
+    bool IsMoving(const Piece& p_piece) const;
+    bool Blinks(const Piece& p_piece) const;
+    void DrawStill(Canvas& o_canvas, const HexRect& p_blocks);
+    void FillBlock(Canvas& o_canvas, Block& o_block) const;
+    void DrawMoving(Canvas& o_canvas);
     void DrawPiece(Canvas& o_canvas, const Slot& p_slot) const;
     void DrawRing(Canvas& o_canvas);
     // Round the ring's centre, from one size of hexagon to another.
@@ -54,6 +73,12 @@ private:
 
     std::vector<Slot> _slots;
     std::unordered_map<const UnitGO*, size_t> _indexOf;
+    Grid<Block> _blocks;
+    std::vector<Block*> _dueBlocks;
+    // Those that glide, arrive or fall, until they stand still.
+    std::vector<const UnitGO*> _moving;
+    const UnitGO* _selected = nullptr;
+    bool _isBlinking = false;
     Ring _ring;
     HexRenderer _ringMesh{0, 1};
     // Counts the changes after which any counter may look different.

@@ -14,8 +14,6 @@
 
 namespace {
 constexpr float kSeasonFadeSeconds = 0.6f;
-// In columns and rows. A block is made in a fraction of a millisecond, and a screen holds a few dozen.
-constexpr int kBlockSide = 16;
 
 constexpr Vec2 kFlagPlace{-0.9f, 2.5f};
 constexpr float kFlagSize = 2.9f;
@@ -89,17 +87,6 @@ void DrawName(Canvas& o_canvas, const TileGO& p_hex)
 }
 } // namespace
 
-HexRect HexesInView(const Lens& p_view)
-{
-    const Grid<TileGO>& board = MapGO::instance->hexes;
-    const Vec2 half = p_view.HalfExtent() + Vec2{kHexWidth, kRowPitch};
-    const Vec2 low = p_view.position - half;
-    const Vec2 high = p_view.position + half;
-    return {std::max(0, int(low.x / kColumnPitch)), std::max(0, int(low.y / kRowPitch)),
-            std::min(board.SizeX() - 1, int(high.x / kColumnPitch)),
-            std::min(board.SizeY() - 1, int(high.y / kRowPitch))};
-}
-
 size_t CellOf(const TileGO& p_hex)
 {
     return size_t(&p_hex - &*MapGO::instance->hexes.begin());
@@ -107,7 +94,7 @@ size_t CellOf(const TileGO& p_hex)
 
 TerrainLayer::TerrainLayer()
     : _cells(CurrentMap().SizeX, CurrentMap().SizeY),
-      _blocks((CurrentMap().SizeX + kBlockSide - 1) / kBlockSide, (CurrentMap().SizeY + kBlockSide - 1) / kBlockSide)
+      _blocks(BlocksAcross(CurrentMap().SizeX), BlocksAcross(CurrentMap().SizeY))
 {
     connect(&BoardEvents::Get(), &BoardEvents::HexChanged, this, &TerrainLayer::NoteChange);
     connect(&BoardEvents::Get(), &BoardEvents::FogChanged, this,
@@ -140,11 +127,11 @@ void TerrainLayer::MarkBlockOf(const Tile& p_tile)
 void TerrainLayer::DrawGround(Canvas& o_canvas)
 {
     o_canvas.SetMode(Canvas::Mode::Opaque);
-    const HexRect view = HexesInView(o_canvas.View());
+    const HexRect view = BlocksOf(HexesInView(o_canvas.View()));
     const auto rendition = float(Atlas::RenditionFor(o_canvas.Texels(kHexWidth), Sprite::kLargestNominal));
     _inView.clear();
-    for (int x = view.left / kBlockSide; x <= view.right / kBlockSide; ++x)
-        for (int y = view.bottom / kBlockSide; y <= view.top / kBlockSide; ++y) {
+    for (int x = view.left; x <= view.right; ++x)
+        for (int y = view.bottom; y <= view.top; ++y) {
             Block& block = _blocks(x, y);
             o_canvas.Keep(block.ground, rendition, [&] { FillGround(o_canvas, block, x, y); });
             o_canvas.Draw(block.ground, Canvas::Mode::Opaque);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battlefield/view/board_blocks.h"
 #include "battlefield/view/canvas.h"
 #include "engine/containers.h"
 
@@ -8,17 +9,6 @@
 class TileGO;
 
 using Hexes = std::span<TileGO* const>;
-
-// Columns and rows, both ends included.
-struct HexRect {
-    int left = 0;
-    int bottom = 0;
-    int right = -1;
-    int top = -1;
-};
-
-// What the camera sees of the board, with a margin for the flags and names that reach beyond their hex.
-HexRect HexesInView(const Lens& p_view);
 
 // Where the hex lies in a grid of the map's size, found without a look at its tile.
 size_t CellOf(const TileGO& p_hex);
