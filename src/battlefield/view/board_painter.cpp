@@ -1,12 +1,14 @@
 #include "battlefield/view/board_painter.h"
 
 #include "battlefield/map_go.h"
+#include "battlefield/scenery/board_markers.h"
 #include "model/game_data.h"
 #include "model/line_data.h"
 #include "model/map.h"
 #include "model/player_settings.h"
 #include "ui/battle/map/drawing_manager.h"
 #include "ui/battle/map/map_overlay_manager.h"
+#include "ui/battle/map/political_map.h"
 #include "ui/widgets/pictures.h"
 
 #include <QImageReader>
@@ -43,7 +45,7 @@ void BoardPainter::PaintLayers()
     _terrain.DrawGround(canvas);
     DrawPictureOverlay();
     _territory.DrawPoliticalMap(canvas, _hexes);
-    _territory.DrawBorders(canvas, _hexes);
+    _territory.DrawBorders(canvas);
     _orders.DrawUnderCounters(canvas);
     _terrain.DrawPlaces(canvas);
     _territory.DrawCountryNames(canvas);
@@ -55,11 +57,14 @@ void BoardPainter::PaintLayers()
     _sky.Draw(canvas);
 }
 
+// Only the political map and the building icons go through every hex in view.
 void BoardPainter::FindHexesInView()
 {
+    _hexes.clear();
+    if (!PoliticalMap::instance->IsShown() && !BoardMarkers::instance->showsBuildingIcons)
+        return;
     Grid<TileGO>& board = MapGO::instance->hexes;
     const HexRect view = HexesInView(canvas.View());
-    _hexes.clear();
     for (int x = view.left; x <= view.right; ++x)
         for (int y = view.bottom; y <= view.top; ++y)
             _hexes.push_back(&board(x, y));

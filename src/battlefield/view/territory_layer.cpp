@@ -1,6 +1,7 @@
 #include "battlefield/view/territory_layer.h"
 
 #include "battlefield/board_events.h"
+#include "battlefield/map_go.h"
 #include "battlefield/tile_go.h"
 #include "engine/curve.h"
 #include "model/countries.h"
@@ -65,11 +66,15 @@ std::optional<Color> CountryColours::Of(const Player& p_side)
     return known != _byCountry.cend() ? *known : _byCountry[p_side.Country] = ReadCounterColour(p_side.Country);
 }
 
-TerritoryLayer::TerritoryLayer() : _borders(CurrentMap().SizeX, CurrentMap().SizeY, kUnknownBorder)
+TerritoryLayer::TerritoryLayer()
+    : _borders(CurrentMap().SizeX, CurrentMap().SizeY, kUnknownBorder),
+      _borderBlocks(BlocksAcross(CurrentMap().SizeX), BlocksAcross(CurrentMap().SizeY))
 {
     connect(&BoardEvents::Get(), &BoardEvents::TerritoryChanged, this, [this] {
         _labels.reset();
         std::ranges::fill(_borders, kUnknownBorder);
+        for (KeptTriangles& block : _borderBlocks)
+            block.isDue = true;
     });
     connect(&BoardEvents::Get(), &BoardEvents::HexChanged, this, &TerritoryLayer::ForgetBordersAround);
     connect(PoliticalMap::instance, &Panel::ShownChanged, this, [this] { _labels.reset(); });
@@ -80,25 +85,44 @@ void TerritoryLayer::ForgetBordersAround(const TileGO& p_hex)
 {
     const Tile& tile = *p_hex.tile;
     _borders(tile.PosX, tile.PosY) = kUnknownBorder;
-    for (const Tile* neighbour : tile.neighbours)
+    MarkBlockOf(tile);
+    for (const Tile* neighbour : tile.neighbours) {
         _borders(neighbour->PosX, neighbour->PosY) = kUnknownBorder;
+        MarkBlockOf(*neighbour);
+    }
 }
 
-void TerritoryLayer::DrawBorders(Canvas& o_canvas, Hexes p_hexes)
+void TerritoryLayer::MarkBlockOf(const Tile& p_tile)
+{
+    _borderBlocks(p_tile.PosX / kBlockSide, p_tile.PosY / kBlockSide).isDue = true;
+}
+
+void TerritoryLayer::DrawBorders(Canvas& o_canvas)
 {
     if (!PlayerSettings::GetInstance().ShowBorders)
         return;
     const float width = std::max(kBorderWidth, o_canvas.Units(kThinnestBorderPixels));
     const Map& map = CurrentMap();
-    for (const TileGO* hex : p_hexes) {
-        uint8_t& border = *(_borders.begin() + CellOf(*hex));
-        if (border == kUnknownBorder)
-            border = Packed(FindBorder(map, *hex->tile));
-        if (border == kNoBorder)
-            continue;
-        if (const Player* owner = hex->tile->terrainOwner)
-            DrawBorder(o_canvas, hex->position, Unpacked(border), width, _colours.Of(*owner).value_or(Ink::kWhite));
-    }
+    Grid<TileGO>& board = MapGO::instance->hexes;
+    const HexRect blocks = BlocksOf(HexesInView(o_canvas.View()));
+    for (int x = blocks.left; x <= blocks.right; ++x)
+        for (int y = blocks.bottom; y <= blocks.top; ++y) {
+            KeptTriangles& block = _borderBlocks(x, y);
+            o_canvas.Keep(block, width, [&] {
+                for (int column = x * kBlockSide; column < std::min(board.SizeX(), (x + 1) * kBlockSide); ++column)
+                    for (int row = y * kBlockSide; row < std::min(board.SizeY(), (y + 1) * kBlockSide); ++row) {
+                        const TileGO& hex = board(column, row);
+                        uint8_t& border = _borders(column, row);
+                        if (border == kUnknownBorder)
+                            border = Packed(FindBorder(map, *hex.tile));
+                        const Player* owner = hex.tile->terrainOwner;
+                        if (border != kNoBorder && owner)
+                            DrawBorder(o_canvas, hex.position, Unpacked(border), width,
+                                       _colours.Of(*owner).value_or(Ink::kWhite));
+                    }
+            });
+            o_canvas.Draw(block, Canvas::Mode::Blended);
+        }
 }
 
 void TerritoryLayer::DrawPoliticalMap(Canvas& o_canvas, Hexes p_hexes)
