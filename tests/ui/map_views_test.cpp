@@ -10,6 +10,7 @@
 #include "model/menu_state.h"
 #include "model/model_events.h"
 #include "support/battle_test.h"
+#include "support/recording_room.h"
 #include "ui/battle/map/drawing_manager.h"
 #include "ui/battle/map/map_overlay_manager.h"
 #include "ui/battle/map/map_views.h"
@@ -108,6 +109,15 @@ TEST_F(MapViews, DrawingsBelongToTheirAuthorAndOnlyACrossingErasesThem)
     EXPECT_FALSE(DrawingState::IsErasingOrDrawing());
     EndTurn();
     EXPECT_EQ(tools.Lines().size(), 1u);
+
+    // Another member's turn: neither the keys nor undo reach that player's drawings.
+    const RecordingRoom room;
+    germany->Nickname = "elsewhere";
+    Press(rules.SelectPen);
+    Stroke({{30, 70}, {50, 70}});
+    tools.RemovePreviousLine();
+    EXPECT_EQ(germany->LineDatas.size(), 1u);
+    EXPECT_TRUE(room.sent.empty());
 }
 
 TEST_F(MapViews, TheOverlayIsFoundInItsModAndAnUnreadableOneChangesNothing)

@@ -11,6 +11,7 @@
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/turn_state.h"
+#include "turns/turns.h"
 
 namespace {
 constexpr float kPenStep = 0.25f;
@@ -24,9 +25,10 @@ float CrossProduct2D(Vec2 p_a, Vec2 p_b)
     return p_a.x * p_b.y - p_a.y * p_b.x;
 }
 
+// In a realtime room, only the member whose turn it is may touch the drawings: they are sent as theirs.
 bool IsHumanTurn()
 {
-    return TurnState::currPlayer && !TurnState::currPlayer->IsComputer;
+    return TurnState::currPlayer && !TurnState::currPlayer->IsComputer && Turns::IsLocalMembersTurn();
 }
 
 bool IsSingleTouch(TouchPhase p_phase)
