@@ -122,7 +122,7 @@ TEST_F(MapViews, DrawingsBelongToTheirAuthorAndOnlyACrossingErasesThem)
 
 TEST_F(MapViews, TheOverlayIsFoundInItsModAndAnUnreadableOneChangesNothing)
 {
-    const QString local = WritePicture("MODS/East/Overlays");
+    const QString local = WritePicture("MODS/East/Poland/Overlays");
     MenuState::activeMods.push_back(std::make_shared<Mod>("East"));
     MenuState::activeMods.back()->installLocation = Files::DataPath("MODS/East");
     CurrentMap().OverlayPath = "C:/Games/MODS/East/Overlays/front.png";

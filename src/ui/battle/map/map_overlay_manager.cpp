@@ -14,6 +14,7 @@
 #include "model/player_settings.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 namespace {
 constexpr QLatin1StringView kOverlaysFolder{"Overlays"};
@@ -34,9 +35,17 @@ QString FindLocalCopy(const QString& p_path)
     for (const std::shared_ptr<Mod>& mod : MenuState::activeMods) {
         if (!p_path.contains(mod->name))
             continue;
-        for (const QFileInfo& file : QDir(mod->installLocation + '/' + kOverlaysFolder).entryInfoList(QDir::Files))
-            if (p_path.contains(file.fileName()))
-                found = file.absoluteFilePath();
+        // Wherever they lie in the mod, in the order of their paths.
+        QStringList folders;
+        QDirIterator below(mod->installLocation, {kOverlaysFolder}, QDir::Dirs | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+        while (below.hasNext())
+            folders.append(below.next());
+        folders.sort();
+        for (const QString& folder : folders)
+            for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+                if (p_path.contains(file.fileName()))
+                    found = file.absoluteFilePath();
     }
     return found;
 }
