@@ -97,12 +97,20 @@ void BoardPainter::DrawPictureOverlay()
     const QString file = manager.Picture();
     if (file.isEmpty())
         return;
+    // A large picture takes a while to read, and the board goes on being drawn meanwhile.
     if (std::exchange(_overlayFile, file) != file) {
         QImageReader reader(file);
         reader.setDecideFormatFromContent(true);
         const QSize size = reader.size();
         _overlayPixels = {float(size.width()), float(size.height())};
-        _overlay = Pictures::Load(file, size.boundedTo(kLargestOverlay));
+        _overlay = {};
+        _overlayRead = std::async(std::launch::async,
+                                  [file, size] { return Pictures::Load(file, size.boundedTo(kLargestOverlay)); });
+    }
+    if (_overlayRead.valid()) {
+        if (_overlayRead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return canvas.KeepAnimating();
+        _overlay = _overlayRead.get();
     }
     const Map& map = CurrentMap();
     if (!_overlay.isNull())

@@ -6,6 +6,8 @@
 #include "battlefield/view/sky_layer.h"
 #include "battlefield/view/territory_layer.h"
 
+#include <future>
+
 // Gathers a frame from what the camera sees, so the cost follows the screen and not the map. Only the ground is kept
 // from frame to frame, in blocks that are made again whenever one of their hexes changes.
 class BoardPainter {
@@ -30,6 +32,7 @@ private:
     std::vector<TileGO*> _hexes;
 
     QString _overlayFile;
+    std::future<QImage> _overlayRead;
     QImage _overlay;
     Vec2 _overlayPixels;
 };
