@@ -39,6 +39,10 @@ if(BUILD_TESTING)
     # Windows on one display take the keyboard from each other.
     gtest_discover_tests(window_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 900 RESOURCE_LOCK display)
+    # Some of the board's again, on a screen of twice the density: clicks, seams, thin lines and kept blocks.
+    add_test(NAME BoardOnADenseScreen
+             COMMAND window_tests --gtest_filter=BoardOnScreen.TheMouseFights*:BoardOnScreen.ARealMapHasNoSeams*:BoardOnScreen.WhatIsKept*:BoardOnScreen.TheSelectedUnit*)
+    set_tests_properties(BoardOnADenseScreen PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=2 TIMEOUT 900 RESOURCE_LOCK display)
 
     find_package(benchmark REQUIRED)
     salient_sources(sources benchmarks/window)

@@ -87,11 +87,13 @@ protected:
         return {qRound(pixel.x), qRound(pixel.y)};
     }
 
+    // In the window's own pixels, however dense the screen's are.
     QImage Grab()
     {
         for (int frame = 0; frame < 4; ++frame)
             Settle();
-        return Window().grabWindow();
+        const QImage picture = Window().grabWindow();
+        return picture.devicePixelRatio() == 1 ? picture : picture.scaled(Window().size());
     }
 
     // Selects our unit, walks it up to the enemy and attacks.

@@ -241,7 +241,12 @@ void WindowTest::Screenshot(const QString& p_name)
     Wait(kLongestAnimationMs);
     const QDir folder(QCoreApplication::applicationDirPath() + "/../screenshots");
     folder.mkpath(".");
-    const QString name = QString("%1-%2x%3.png").arg(p_name).arg(_window->width()).arg(_window->height());
+    const qreal density = _window->devicePixelRatio();
+    const QString name = QString("%1-%2x%3%4.png")
+                             .arg(p_name)
+                             .arg(_window->width())
+                             .arg(_window->height())
+                             .arg(density == 1 ? QString() : QString("@%1x").arg(density));
     EXPECT_TRUE(_window->grabWindow().save(folder.filePath(name)));
 }
 
