@@ -4,6 +4,7 @@
 #include "battlefield/view/board_view.h"
 #include "content/official_content.h"
 #include "engine/built_in.h"
+#include "engine/input.h"
 #include "engine/sandbox.h"
 #include "engine/scenes.h"
 #include "model/game_data.h"
@@ -33,7 +34,8 @@ constexpr int kFrames = 300;
 // by 8 pixels a frame, at the starting zoom by 28.
 constexpr float kRadiansPerFrame = 0.02f;
 constexpr float kCircleRadius = 110;
-constexpr int kWarmUpFrames = 20;
+// Time enough to paint the sprites of the first view, a few each frame.
+constexpr int kWarmUpFrames = 60;
 constexpr double kSetUpSeconds = 0.5;
 
 const BoardView& FindBoard(const GameWindow& p_window)
@@ -73,7 +75,7 @@ double DrawFrame(GameWindow& p_window, const BoardView& p_board)
     return tickSeconds + p_board.PaintSeconds();
 }
 
-// The camera circles round the middle of the map, under the whole interface, then does so again.
+// The camera circles round the middle of the map, under the whole interface and the mouse, then does so again.
 void Panning(benchmark::State& p_state)
 {
     const int side = int(p_state.range(0));
@@ -96,6 +98,8 @@ void Panning(benchmark::State& p_state)
 
     const BoardView& board = FindBoard(window);
     const Vec2 middle = HexCentre({side / 2, side / 2});
+    // The mouse rests over the map, and so passes over a hex or a counter every few frames.
+    Input::FeedPointer(Vec2{float(kWindowSize.width()), float(kWindowSize.height())} / 2);
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         DrawFrame(window, board);
     const auto lookAt = [&](int p_frame) {

@@ -20,10 +20,18 @@ int Atlas::RenditionFor(float p_pixels, int p_largest)
     return rendition;
 }
 
+// What was painted ahead goes into the atlas as soon as it is done, and so is there when it is first shown.
 void Atlas::BeginFrame()
 {
     _frameTime.start();
     _isBehind = false;
+    std::erase_if(_ahead, [this](Ahead& p_ahead) {
+        if (_isFull || p_ahead.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        if (p_ahead.sprite->renditions[p_ahead.rendition].generation != _generation)
+            Paint(*p_ahead.sprite, p_ahead.rendition, p_ahead.image.get());
+        return true;
+    });
 }
 
 void Atlas::Clear()
@@ -64,11 +72,6 @@ void Atlas::PaintAhead(Sprite& p_sprite, float p_pixels)
     const int rendition = RenditionFor(p_pixels, p_sprite.largest);
     if (p_sprite.renditions[rendition].generation == _generation || FindAhead(p_sprite, rendition) != _ahead.end())
         return;
-    // What passed by unseen makes room.
-    if (_ahead.size() >= kMostAhead)
-        std::erase_if(_ahead, [](const Ahead& p_ahead) {
-            return p_ahead.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
     if (_ahead.size() >= kMostAhead)
         return;
     _ahead.push_back({&p_sprite, rendition, std::async(std::launch::async, [paint = p_sprite.paint, rendition] {

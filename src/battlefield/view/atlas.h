@@ -68,7 +68,7 @@ private:
         int used;
     };
     struct Ahead {
-        const Sprite* sprite;
+        Sprite* sprite;
         int rendition;
         std::future<QImage> image;
     };
