@@ -25,7 +25,9 @@ enum class FloatingText {
     ScorchedEarth,
     Announcement,
     DamageOnTheLeft,
-    DamageOnTheRight
+    DamageOnTheRight,
+    AmmoDelivered,
+    FuelDelivered
 };
 enum class BoardEffect { Explosion, Surrender };
 enum class UnitSound { Movement, Attack, Interface };
@@ -46,6 +48,7 @@ signals:
     void HexChanged(TileGO& p_hex);  // its picture, flag, name, smoke or building icon
     void SeasonFades(TileGO& p_hex); // it still has the look of the old season
     void FogChanged(TileGO& p_hex);
+    void SightRefreshed(); // after a whole fog pass, also without fog: friend and foe may have changed
     void TerritoryChanged();
     void CounterChanged(UnitGO& p_counter); // created, moved, shown, hidden, or with new figures
     void CounterFalls(UnitGO& p_counter);   // off the board, and to be removed in a moment

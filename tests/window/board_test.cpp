@@ -396,6 +396,18 @@ TEST_F(BoardOnScreen, WinterSmokeSupplyAndSpotsShowWhereTheRulesLeaveThem)
     Screenshot("board-thaw");
     FastForward(600 * Scheduler::kFrameSeconds);
     EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kSummer);
+
+    // At once, the snow comes without a fade.
+    PlayerSettings& settings = PlayerSettings::GetInstance();
+    settings.InstantSeasonChange = true;
+    settings.ShowClouds = false;
+    std::ranges::fill(map.WeatherChanceTable, uint8_t(0));
+    map.Date = {1941, 12, 1};
+    Turns::instance->ManageWeather();
+    const QImage snowed = Grab();
+    EXPECT_EQ(Hex(kOurs).tile->Season, Seasons::kWinter);
+    FastForward(1);
+    EXPECT_TRUE(Grab() == snowed);
 }
 
 TEST_F(BoardOnScreen, TheReachableAreaThawsWithTheHexesUnderIt)

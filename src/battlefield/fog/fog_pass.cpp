@@ -175,6 +175,7 @@ void MapGO::RefreshFogOfWar()
     RemoveFogOfWarAroundVictoryPoint();
     RemoveFogOfWarAroundUnits();
     RemoveBordersFOW();
+    emit BoardEvents::Get().SightRefreshed();
 }
 
 void MapGO::DrawBordersOnMap()

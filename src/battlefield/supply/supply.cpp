@@ -149,13 +149,13 @@ void UnitGO::ResupplyAlly(UnitGO& p_supplyTargetUnitGO)
     canUndo = false;
     if (const int ammo = std::min<int>(target.MaxAmmo - target.CurrAmmo, unit->CurrAmmo); ammo > 0) {
         HandOver(unit->CurrAmmo, target.CurrAmmo, ammo);
-        AnnounceDelivery("Supply ammo", FloatingText::AmmoLoss, hex, ammo);
+        AnnounceDelivery("Supply ammo", FloatingText::AmmoDelivered, hex, ammo);
     }
     // The supplier keeps enough for one move of its own.
     const int spareFuel = unit->CurrAutonomy - unit->MaxMP;
     if (const int fuel = std::min(target.MaxAutonomy - target.CurrAutonomy, spareFuel); fuel > 0) {
         HandOver(unit->CurrAutonomy, target.CurrAutonomy, fuel);
-        AnnounceDelivery("Supply fuel", FloatingText::FuelLoss, hex, fuel);
+        AnnounceDelivery("Supply fuel", FloatingText::FuelDelivered, hex, fuel);
     }
 
     unit->HasAttacked = true;

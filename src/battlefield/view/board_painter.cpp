@@ -44,10 +44,11 @@ void BoardPainter::PaintLayers()
     DrawTable();
     _terrain.DrawGround(canvas);
     DrawPictureOverlay();
+    _orders.DrawUnderPlaces(canvas);
+    _terrain.DrawPlaces(canvas);
     _territory.DrawPoliticalMap(canvas, _hexes);
     _territory.DrawBorders(canvas);
-    _orders.DrawUnderCounters(canvas);
-    _terrain.DrawPlaces(canvas);
+    _orders.DrawOverPlaces(canvas);
     _territory.DrawCountryNames(canvas);
     _counters.Draw(canvas);
     TerrainLayer::DrawBuildingIcons(canvas, _hexes);

@@ -42,6 +42,7 @@ CounterLayer::CounterLayer() : _blocks(BlocksAcross(CurrentMap().SizeX), BlocksA
     const BoardEvents* board = &BoardEvents::Get();
     const auto describeAllAgain = [this] { ++_generation; };
     connect(board, &BoardEvents::FogChanged, this, describeAllAgain);
+    connect(board, &BoardEvents::SightRefreshed, this, describeAllAgain);
     connect(board, &BoardEvents::UnitLayerChanged, this, describeAllAgain);
     connect(board, &BoardEvents::CurrentPlayerChanged, this, describeAllAgain);
     connect(board, &BoardEvents::CounterChanged, this, &CounterLayer::NoteChange);
@@ -55,6 +56,7 @@ CounterLayer::CounterLayer() : _blocks(BlocksAcross(CurrentMap().SizeX), BlocksA
     });
     connect(board, &BoardEvents::CounterFalls, this, [this](UnitGO& p_counter) {
         Slot& slot = SlotOf(p_counter);
+        slot.piece->describedIn = 0;
         Describe(*slot.piece);
         slot.piece->fellAt = slot.piece->fellAt.value_or(Scheduler::Time());
         MarkBlockAt(slot.position);
@@ -86,6 +88,9 @@ void CounterLayer::NoteChange(const UnitGO& p_counter)
         return Remove(p_counter);
     Slot& slot = SlotOf(p_counter);
     slot.piece->describedIn = 0;
+    // A falling counter is described no more once it has gone, so it shows what it was told last.
+    if (slot.piece->fellAt)
+        Describe(*slot.piece);
     MarkBlockAt(slot.position);
     if (!p_counter.isMoving || Since(slot.piece->glideStart) >= slot.piece->glideSeconds)
         slot.position = p_counter.tileGO->position;
@@ -169,9 +174,9 @@ void CounterLayer::Draw(Canvas& o_canvas)
     _isBlinking = CameraGO::instance->IsBlinking();
     DrawStill(o_canvas, BlocksOf(HexesInView(o_canvas.View(), Vec2{2, 2} * kHexWidth)));
     DrawMoving(o_canvas);
-    DrawRing(o_canvas);
     if (const auto at = _indexOf.find(_selected); at != _indexOf.end())
         DrawPiece(o_canvas, _slots[at->second]);
+    DrawRing(o_canvas);
 }
 
 void CounterLayer::DrawStill(Canvas& o_canvas, const HexRect& p_blocks)

@@ -43,6 +43,8 @@ constexpr TextStyle kTextStyles[] = {
     {FloatingText::LevelUp, {2, 0}, Ink::kWhite, 2.4f, 2, 3, 0.4f, true},
     {FloatingText::AmmoLoss, {2.5f, 1}, Ink::kAmber, 1.1f, 2, 0, 0.35f, true, "UI/Icons/ammo"},
     {FloatingText::FuelLoss, {2.5f, 0}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/fuel"},
+    {FloatingText::AmmoDelivered, {3, 0}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/ammo"},
+    {FloatingText::FuelDelivered, {3, 2}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/fuel"},
 };
 
 void DrawFloatingText(Canvas& o_canvas, const TextStyle& p_style, Vec2 p_hex, const QString& p_text, float p_elapsed)
@@ -54,7 +56,9 @@ void DrawFloatingText(Canvas& o_canvas, const TextStyle& p_style, Vec2 p_hex, co
     const float size = std::max(p_style.size, o_canvas.Units(kSmallestTextPixels)) * (shrinks ? left : grown);
     const float riseSeconds = p_style.kind == FloatingText::LevelUp ? kLevelUpRiseSeconds : 1;
     const Vec2 place = p_hex + p_style.place + Vec2{0, p_style.rise * EaseOut(p_elapsed, riseSeconds, 3)};
-    const bool isBlue = p_style.colour == kDamageInk && PlayerSettings::GetInstance().ColorBlindMode;
+    // An ambush is no damage figure, and keeps its red.
+    const bool isBlue = p_style.colour == kDamageInk && p_style.kind != FloatingText::Ambush &&
+                        PlayerSettings::GetInstance().ColorBlindMode;
     const Color colour = Faded(isBlue ? Ink::kBlue : p_style.colour, shrinks ? 1 : left);
     if (p_style.kind == FloatingText::LevelUp)
         return o_canvas.Picture("UI/Ranks/Outline/" + p_text, place, size, colour);

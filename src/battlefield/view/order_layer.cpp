@@ -171,13 +171,13 @@ void DrawDashes(Canvas& o_canvas, const std::vector<Vec2>& p_curve, float p_dash
 }
 
 // Dashes in the green of supply from the unit to its source, or red where the route is cut.
-void DrawSupplyLine(Canvas& o_canvas)
+// Its colour is that of the supply of the unit for which it was shown.
+void DrawSupplyLine(Canvas& o_canvas, bool p_isCut)
 {
     const std::vector<TileGO*>& line = MapGO::shownSupplyLine;
     if (line.size() < 2)
         return;
-    const Unit* unit = line.front()->tile->GroundUnit.get();
-    const Color colour = unit && unit->SupplyPercentage <= 0 ? kCutSupplyLine : kSupplyLine;
+    const Color colour = p_isCut ? kCutSupplyLine : kSupplyLine;
     const float width = LineWidth(o_canvas, kRouteWidth * 0.6f);
     const float dash = std::max(1.4f, o_canvas.Units(12));
     const float gap = std::max(0.8f, o_canvas.Units(7));
@@ -258,6 +258,10 @@ OrderLayer::OrderLayer()
             _targetsShownAt = Scheduler::Time();
         else if (p_overlay == BoardOverlay::Waypoints)
             FollowPickedHexes();
+        else if (p_overlay == BoardOverlay::SupplyLine && !MapGO::shownSupplyLine.empty()) {
+            const Unit* unit = MapGO::shownSupplyLine.front()->tile->GroundUnit.get();
+            _isSupplyCut = unit && unit->SupplyPercentage <= 0;
+        }
     });
     // A hex of the area may have turned to the other season, which gives its mark another colour.
     connect(&BoardEvents::Get(), &BoardEvents::HexChanged, this, [this](const TileGO& p_hex) {
@@ -300,13 +304,17 @@ void OrderLayer::DrawPickRings(Canvas& o_canvas)
     }
 }
 
-void OrderLayer::DrawUnderCounters(Canvas& o_canvas)
+void OrderLayer::DrawUnderPlaces(Canvas& o_canvas)
 {
     DrawReach(o_canvas);
-    DrawRadius(o_canvas);
-    DrawSupplyLine(o_canvas);
+    DrawSupplyLine(o_canvas, _isSupplyCut);
     DrawMovePath(o_canvas);
+    DrawRadius(o_canvas);
     DrawPickRings(o_canvas);
+}
+
+void OrderLayer::DrawOverPlaces(Canvas& o_canvas) const
+{
     DrawTargets(o_canvas);
     DrawDetections(o_canvas);
 }

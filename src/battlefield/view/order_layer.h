@@ -10,7 +10,9 @@ class OrderLayer : public QObject {
 public:
     OrderLayer();
 
-    void DrawUnderCounters(Canvas& o_canvas);
+    // Under the flags and names, then over them, then over the counters.
+    void DrawUnderPlaces(Canvas& o_canvas);
+    void DrawOverPlaces(Canvas& o_canvas) const;
     static void DrawOverCounters(Canvas& o_canvas);
 
 private:
@@ -28,4 +30,5 @@ private:
     std::optional<std::vector<ReachMark>> _reach;
     double _targetsShownAt = 0;
     std::vector<PickRing> _pickRings;
+    bool _isSupplyCut = false;
 };

@@ -14,6 +14,8 @@
 
 namespace {
 constexpr float kSeasonFadeSeconds = 0.6f;
+// Both the camera's size and the distance from it, in world units.
+constexpr float kNearFade = 150;
 
 constexpr Vec2 kFlagPlace{-0.9f, 2.5f};
 constexpr float kFlagSize = 2.9f;
@@ -97,6 +99,7 @@ TerrainLayer::TerrainLayer()
       _blocks(BlocksAcross(CurrentMap().SizeX), BlocksAcross(CurrentMap().SizeY))
 {
     connect(&BoardEvents::Get(), &BoardEvents::HexChanged, this, &TerrainLayer::NoteChange);
+    connect(&BoardEvents::Get(), &BoardEvents::SeasonFades, this, &TerrainLayer::StartFade);
     connect(&BoardEvents::Get(), &BoardEvents::FogChanged, this,
             [this](const TileGO& p_hex) { MarkBlockOf(*p_hex.tile); });
 }
@@ -107,14 +110,21 @@ void TerrainLayer::NoteChange(const TileGO& p_hex)
     const Cell before = std::exchange(_cells(tile.PosX, tile.PosY), {});
     MarkBlockOf(tile);
     const bool isNewSeason = before.ground && before.isWinter != (tile.Season == Seasons::kWinter);
-    if (isNewSeason && CameraGO::instance->cam.Shows(p_hex.position, kHexWidth))
-        _fades.push_back({&p_hex, before.ground, Scheduler::Time()});
     if (!isNewSeason)
         for (const Tile* neighbour : tile.neighbours)
             if (neighbour->isCoastLineTile || neighbour->isLakeTile) {
                 _cells(neighbour->PosX, neighbour->PosY) = {};
                 MarkBlockOf(*neighbour);
             }
+}
+
+// Near the camera, the old season's look fades out over the new one.
+void TerrainLayer::StartFade(const TileGO& p_hex)
+{
+    const Lens& camera = CameraGO::instance->cam;
+    Sprite* ground = _cells(p_hex.tile->PosX, p_hex.tile->PosY).ground;
+    if (ground && camera.size < kNearFade && (p_hex.position - camera.position).Length() < kNearFade)
+        _fades.push_back({&p_hex, ground, Scheduler::Time()});
 }
 
 void TerrainLayer::MarkBlockOf(const Tile& p_tile)

@@ -44,6 +44,7 @@ private:
     };
 
     void NoteChange(const TileGO& p_hex);
+    void StartFade(const TileGO& p_hex);
     void MarkBlockOf(const Tile& p_tile);
     void FillGround(Canvas& o_canvas, Block& o_block, int p_x, int p_y);
     void DrawSeasonFades(Canvas& o_canvas);
