@@ -20,6 +20,7 @@
 #include "model/player_settings.h"
 #include "model/tile_kinds.h"
 #include "support/large_game.h"
+#include "support/recording_room.h"
 #include "support/window/window_test.h"
 #include "turns/turns.h"
 #include "ui/battle/map/drawing_manager.h"
@@ -178,6 +179,27 @@ TEST_F(BoardOnScreen, WhatIsKeptBetweenFramesFollowsTheGame)
     Camera().SetPosition(HexCentre(kOurs));
     EXPECT_TRUE(Grab() == named) << "Away and back";
     EXPECT_TRUE(afresh() == named);
+}
+
+// In a realtime room, only the member whose unit it is sees its targets marked.
+TEST_F(BoardOnScreen, TargetsAreMarkedForTheMemberAtTheControlsOnly)
+{
+    MakeSkirmish();
+    Raise(0, kNextToThem);
+    Open();
+    Camera().SetPosition(HexCentre(kNextToThem));
+    UnitGO& near = *Hex(kNextToThem).groundUnitGO;
+    near.SelectUnit(false);
+    const QImage marked = Grab();
+    MapGO::ClearTargetedUnits();
+    const QImage unmarked = Grab();
+    ASSERT_FALSE(unmarked == marked);
+
+    const RecordingRoom room;
+    TurnState::currPlayer->Nickname = "elsewhere";
+    near.ShowPotentialTargets();
+    EXPECT_FALSE(MapGO::listOfTargetedUnit.empty());
+    EXPECT_TRUE(Grab() == unmarked);
 }
 
 TEST_F(BoardOnScreen, FingersFightPanAndPinch)

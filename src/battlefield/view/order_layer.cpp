@@ -347,15 +347,12 @@ void OrderLayer::DrawReach(Canvas& o_canvas)
 
 void OrderLayer::DrawTargets(Canvas& o_canvas) const
 {
-    const UnitGO* attacker = MapGO::selectedUnitGO;
-    const auto isHuman = [](const Player* p_side) { return p_side && !p_side->IsComputer; };
-    if (!attacker || MapGO::listOfTargetedUnit.empty() || !isHuman(attacker->unit->OwnerPlayer) ||
-        !isHuman(TurnState::currPlayer))
+    if (!MapGO::selectedUnitGO || MapGO::listOfTargetedUnit.empty() || MapGO::targetMarks == TargetMarks::None)
         return;
     const float shown = EaseIn(Since(_targetsShownAt), kTargetFadeSeconds);
     if (shown < 1)
         o_canvas.KeepAnimating();
-    const bool supplies = attacker->unit->IsSupplyShip;
+    const bool supplies = MapGO::targetMarks == TargetMarks::Supply;
     for (const TileGO* hex : MapGO::listOfTargetedUnit) {
         o_canvas.Hexagon(Shape::Solid, hex->position, Faded(supplies ? Ink::kGreen : Hostile(), 0.5f * shown));
         o_canvas.Picture(supplies ? QStringLiteral("Prefabs/UI/Supply") : QStringLiteral("Prefabs/UI/Target"),
