@@ -4,8 +4,6 @@
 
 #include <QtMath>
 
-#include <algorithm>
-
 namespace {
 constexpr Vec2 kQuadCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr float kSolidPixels = 8;
@@ -52,27 +50,26 @@ void Canvas::SetMode(Mode p_mode)
     batches.push_back({p_mode, indices.size()});
 }
 
+// The kept triangles are drawn as a frame of their own, in their own lists.
 void Canvas::Keep(KeptTriangles& o_kept, float p_fit, const std::function<void()>& p_draw)
 {
     static uint64_t serials = 0;
     if (IsUpToDate(o_kept, p_fit))
         return;
-    const size_t firstVertex = vertices.size();
-    const size_t firstIndex = indices.size();
     const size_t firstBatch = batches.size();
     const Mode mode = _mode;
     const int standIns = atlas.StandIns();
+    std::swap(vertices, o_kept.vertices);
+    std::swap(indices, o_kept.indices);
+    vertices.clear();
+    indices.clear();
     p_draw();
-    o_kept.vertices.assign(vertices.begin() + ptrdiff_t(firstVertex), vertices.end());
-    o_kept.indices.resize(indices.size() - firstIndex);
-    std::transform(indices.begin() + ptrdiff_t(firstIndex), indices.end(), o_kept.indices.begin(),
-                   [firstVertex](uint32_t p_index) { return p_index - uint32_t(firstVertex); });
+    std::swap(vertices, o_kept.vertices);
+    std::swap(indices, o_kept.indices);
     o_kept.serial = ++serials;
     o_kept.generation = atlas.Generation();
     o_kept.fit = p_fit;
     o_kept.isDue = atlas.StandIns() != standIns || atlas.IsFull();
-    vertices.resize(firstVertex);
-    indices.resize(firstIndex);
     batches.resize(firstBatch);
     _mode = mode;
 }

@@ -48,12 +48,15 @@ bool RiverFlowsOut(const Tile& p_tile, int p_side)
     return piece && (piece->joins.river & TilePieces::EdgeAt(p_side));
 }
 
+int VariantOf(const Tile& p_tile)
+{
+    return 1 + int(Scatter(uint32_t(p_tile.PosX) << 16 | uint32_t(p_tile.PosY)) * StaticClass::kTileVariants);
+}
+
 // A coast has a strip of land, through which the rivers next to it must be led to the water.
 QStringList GroundPictures(const Tile& p_tile)
 {
-    const int variant =
-        1 + int(Scatter(uint32_t(p_tile.PosX) << 16 | uint32_t(p_tile.PosY)) * StaticClass::kTileVariants);
-    QStringList pictures{StaticClass::GetTileSprite(p_tile, variant)};
+    QStringList pictures{StaticClass::GetTileSprite(p_tile, VariantOf(p_tile))};
     if (!p_tile.isCoastLineTile && !p_tile.isLakeTile)
         return pictures;
     for (int side = 0; side < kHexSides; ++side) {
@@ -155,19 +158,33 @@ void TerrainLayer::FillGround(Canvas& o_canvas, Block& o_block, int p_x, int p_y
 {
     Grid<TileGO>& board = MapGO::instance->hexes;
     o_block.places.clear();
+    constexpr size_t kHexes = kBlockSide * kBlockSide;
+    o_canvas.vertices.reserve(kHexes * kHexSides);
+    o_canvas.indices.reserve(kHexes * 3 * (kHexSides - 2));
     for (int x = p_x * kBlockSide; x < std::min(board.SizeX(), (p_x + 1) * kBlockSide); ++x)
         for (int y = p_y * kBlockSide; y < std::min(board.SizeY(), (p_y + 1) * kBlockSide); ++y) {
             const TileGO& hex = board(x, y);
             Cell& cell = _cells(x, y);
             if (!cell.ground) {
                 const Tile& tile = *hex.tile;
-                cell = {&o_canvas.sprites.Ground(GroundPictures(tile)), tile.Season == Seasons::kWinter,
-                        HasPlace(tile)};
+                cell = {&GroundOf(o_canvas, tile), tile.Season == Seasons::kWinter, HasPlace(tile)};
             }
             o_canvas.Hexagon(*cell.ground, hex.position, Shade(hex));
             if (cell.hasPlace)
                 o_block.places.push_back(&hex);
         }
+}
+
+// Inland, the ground follows from the terrain and its variant alone, and finding its pictures takes a while.
+Sprite& TerrainLayer::GroundOf(Canvas& o_canvas, const Tile& p_tile)
+{
+    if (p_tile.isCoastLineTile || p_tile.isLakeTile)
+        return o_canvas.sprites.Ground(GroundPictures(p_tile));
+    const InlandGround terrain{p_tile.Season, p_tile.Name, p_tile.Type, VariantOf(p_tile), p_tile.isFrozen};
+    Sprite*& ground = _inlandGrounds[terrain];
+    if (!ground)
+        ground = &o_canvas.sprites.Ground(GroundPictures(p_tile));
+    return *ground;
 }
 
 void TerrainLayer::DrawSeasonFades(Canvas& o_canvas)

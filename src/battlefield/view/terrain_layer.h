@@ -4,6 +4,7 @@
 #include "battlefield/view/canvas.h"
 #include "engine/containers.h"
 
+#include <QHash>
 #include <QObject>
 
 class TileGO;
@@ -37,6 +38,21 @@ private:
         KeptTriangles names;
         std::vector<const TileGO*> places;
     };
+    // What decides the pictures of a hex away from the water.
+    struct InlandGround {
+        QString season;
+        QString name;
+        QString type;
+        int variant;
+        bool isFrozen;
+
+        bool operator==(const InlandGround&) const = default;
+        friend size_t qHash(const InlandGround& p_ground, size_t p_seed = 0)
+        {
+            return qHashMulti(p_seed, p_ground.season, p_ground.name, p_ground.type, p_ground.variant,
+                              p_ground.isFrozen);
+        }
+    };
     struct SeasonFade {
         const TileGO* hex;
         Sprite* oldGround;
@@ -47,10 +63,12 @@ private:
     void StartFade(const TileGO& p_hex);
     void MarkBlockOf(const Tile& p_tile);
     void FillGround(Canvas& o_canvas, Block& o_block, int p_x, int p_y);
+    Sprite& GroundOf(Canvas& o_canvas, const Tile& p_tile);
     void DrawSeasonFades(Canvas& o_canvas);
 
     Grid<Cell> _cells;
     Grid<Block> _blocks;
     std::vector<Block*> _inView;
     std::vector<SeasonFade> _fades;
+    QHash<InlandGround, Sprite*> _inlandGrounds;
 };
