@@ -52,7 +52,7 @@ CounterLayer::CounterLayer() : _blocks(BlocksAcross(CurrentMap().SizeX), BlocksA
         Slot& slot = SlotOf(p_counter);
         slot.piece->deployedAt = Scheduler::Time();
         MarkBlockAt(slot.position);
-        _moving.push_back(&p_counter);
+        SetMoving(p_counter);
     });
     connect(board, &BoardEvents::CounterFalls, this, [this](UnitGO& p_counter) {
         Slot& slot = SlotOf(p_counter);
@@ -60,7 +60,7 @@ CounterLayer::CounterLayer() : _blocks(BlocksAcross(CurrentMap().SizeX), BlocksA
         Describe(*slot.piece);
         slot.piece->fellAt = slot.piece->fellAt.value_or(Scheduler::Time());
         MarkBlockAt(slot.position);
-        _moving.push_back(&p_counter);
+        SetMoving(p_counter);
     });
     connect(board, &BoardEvents::CounterSelected, this, [this](UnitGO&, bool p_isAnimated) {
         _ring.isOn = true;
@@ -104,7 +104,7 @@ void CounterLayer::NoteGlide(const UnitGO& p_counter, const TileGO& p_from, cons
     MarkBlockAt(slot.position);
     slot.position = p_to.position;
     MarkBlockAt(slot.position);
-    _moving.push_back(&p_counter);
+    SetMoving(p_counter);
     slot.piece->glideFrom = crossesSeam ? p_to.position : p_from.position;
     slot.piece->glideStart = Scheduler::Time();
     slot.piece->glideSeconds = p_seconds;
@@ -148,6 +148,13 @@ void CounterLayer::MarkBlockAt(Vec2 p_place)
     Block& block = BlockAt(p_place);
     for (KeptTriangles* kept : {&block.still, &block.blinkingBodies, &block.blinkingRest})
         kept->isDue = true;
+}
+
+// Drawn at every frame from now until it stands still, in the order in which they were set moving.
+void CounterLayer::SetMoving(const UnitGO& p_counter)
+{
+    if (!Contains(_moving, &p_counter))
+        _moving.push_back(&p_counter);
 }
 
 bool CounterLayer::IsMoving(const Piece& p_piece) const
@@ -258,9 +265,6 @@ void CounterLayer::DrawMoving(Canvas& o_canvas)
         MarkBlockAt(slot.position);
         return true;
     });
-    // Each once, however often it was set moving.
-    std::ranges::sort(_moving);
-    _moving.erase(std::ranges::unique(_moving).begin(), _moving.end());
     for (const UnitGO* counter : _moving)
         if (counter != _selected)
             DrawPiece(o_canvas, _slots[_indexOf.at(counter)]);

@@ -61,6 +61,7 @@ private:
     void Describe(Piece& o_piece) const;
     Block& BlockAt(Vec2 p_place);
     void MarkBlockAt(Vec2 p_place);
+    void SetMoving(const UnitGO& p_counter);
     bool IsMoving(const Piece& p_piece) const;
     bool Blinks(const Piece& p_piece) const;
     void DrawStill(Canvas& o_canvas, const HexRect& p_blocks);
