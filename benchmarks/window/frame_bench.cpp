@@ -98,14 +98,15 @@ void Panning(benchmark::State& p_state)
 
     const BoardView& board = FindBoard(window);
     const Vec2 middle = HexCentre({side / 2, side / 2});
-    // The mouse rests over the map, and so passes over a hex or a counter every few frames.
-    Input::FeedPointer(Vec2{float(kWindowSize.width()), float(kWindowSize.height())} / 2);
-    for (int frame = 0; frame < kWarmUpFrames; ++frame)
-        DrawFrame(window, board);
     const auto lookAt = [&](int p_frame) {
         const float angle = kRadiansPerFrame * float(p_frame);
         camera.SetPosition(middle + Vec2{std::cos(angle), std::sin(angle)} * kCircleRadius);
     };
+    // The mouse rests over the map, and so passes over a hex or a counter every few frames.
+    Input::FeedPointer(Vec2{float(kWindowSize.width()), float(kWindowSize.height())} / 2);
+    lookAt(0);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+        DrawFrame(window, board);
     double ownSeconds = 0;
     int frame = 0;
     for (auto _ : p_state) {

@@ -8,8 +8,9 @@
 
 #include <future>
 
-// Gathers a frame from what the camera sees, so the cost follows the screen and not the map. Only the ground is kept
-// from frame to frame, in blocks that are made again whenever one of their hexes changes.
+// Gathers a frame from what the camera sees, so the cost follows the screen and not the map. What changes seldom, the
+// ground, flags, names, borders and the counters that stand still, is kept from frame to frame in blocks of hexes, each
+// made again when something in it changes.
 class BoardPainter {
 public:
     void Paint(const Lens& p_lens, float p_pixelRatio);

@@ -76,7 +76,8 @@ CounterLayer::Slot& CounterLayer::SlotOf(const UnitGO& p_counter)
 {
     const auto [entry, isNew] = _indexOf.try_emplace(&p_counter, _slots.size());
     if (isNew) {
-        _slots.push_back({p_counter.tileGO->position, std::make_unique<Piece>()});
+        _slots.push_back({.piece = std::make_unique<Piece>()});
+        Place(_slots.back(), p_counter.tileGO->position);
         _slots.back().piece->counter = &p_counter;
     }
     return _slots[entry->second];
@@ -93,7 +94,7 @@ void CounterLayer::NoteChange(const UnitGO& p_counter)
         Describe(*slot.piece);
     MarkBlockAt(slot.position);
     if (!p_counter.isMoving || Since(slot.piece->glideStart) >= slot.piece->glideSeconds)
-        slot.position = p_counter.tileGO->position;
+        Place(slot, p_counter.tileGO->position);
     MarkBlockAt(slot.position);
 }
 
@@ -102,7 +103,7 @@ void CounterLayer::NoteGlide(const UnitGO& p_counter, const TileGO& p_from, cons
     Slot& slot = SlotOf(p_counter);
     const bool crossesSeam = Distance(p_from, p_to) > 2 * kRowPitch;
     MarkBlockAt(slot.position);
-    slot.position = p_to.position;
+    Place(slot, p_to.position);
     MarkBlockAt(slot.position);
     SetMoving(p_counter);
     slot.piece->glideFrom = crossesSeam ? p_to.position : p_from.position;
@@ -141,6 +142,12 @@ CounterLayer::Block& CounterLayer::BlockAt(Vec2 p_place)
     const HexCell hex = HexAt(p_place);
     return _blocks(Clamp(hex.x / kBlockSide, 0, _blocks.SizeX() - 1),
                    Clamp(hex.y / kBlockSide, 0, _blocks.SizeY() - 1));
+}
+
+void CounterLayer::Place(Slot& o_slot, Vec2 p_position)
+{
+    o_slot.position = p_position;
+    o_slot.block = &BlockAt(p_position);
 }
 
 void CounterLayer::MarkBlockAt(Vec2 p_place)
@@ -202,13 +209,13 @@ void CounterLayer::DrawStill(Canvas& o_canvas, const HexRect& p_blocks)
         }
     // One pass over all the counters finds those of every block that is to be made again.
     if (!_dueBlocks.empty()) {
-        for (Block* block : _dueBlocks)
+        for (Block* block : _dueBlocks) {
             block->due.clear();
-        for (const Slot& slot : _slots) {
-            Block& block = BlockAt(slot.position);
-            if (Contains(_dueBlocks, &block))
-                block.due.push_back(&slot);
+            block->isBeingMade = true;
         }
+        for (const Slot& slot : _slots)
+            if (slot.block->isBeingMade)
+                slot.block->due.push_back(&slot);
         for (Block* block : _dueBlocks)
             FillBlock(o_canvas, *block);
     }
@@ -250,6 +257,7 @@ void CounterLayer::FillBlock(Canvas& o_canvas, Block& o_block) const
     keep(o_block.blinkingRest, blinking, CounterParts::Rest);
     o_block.generation = _generation;
     o_block.wasBlinking = _isBlinking;
+    o_block.isBeingMade = false;
     o_block.due.clear();
 }
 
@@ -314,6 +322,8 @@ void CounterLayer::DrawRing(Canvas& o_canvas)
         o_canvas.KeepAnimating();
     const float wide = _ring.isOn ? 1 - EaseOut(elapsed, kRingSeconds, 5) : EaseIn(elapsed, kRingSeconds, 4);
     const float opacity = _ring.isOn ? EaseIn(elapsed, kRingSeconds, 2) : 1 - EaseIn(elapsed, kRingFadeSeconds, 4);
+    if (opacity <= 0)
+        return;
     const float scale = Lerp(1.0f, kEnlargedRing, wide);
     if (hasMoreContrast)
         DrawHexBand(o_canvas, 0, kRingRadius, scale, Faded(_ring.colour, kContrastFill * opacity));

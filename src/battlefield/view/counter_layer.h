@@ -33,11 +33,7 @@ private:
         double deployedAt = kLongAgo;
         std::optional<double> fellAt;
     };
-    // Kept small and side by side, so that passing over those off screen costs next to nothing.
-    struct Slot {
-        Vec2 position;
-        std::unique_ptr<Piece> piece;
-    };
+    struct Slot;
     // The bodies of the counters that can still act blink, and are kept apart from the rest.
     struct Block {
         KeptTriangles still;
@@ -45,7 +41,14 @@ private:
         KeptTriangles blinkingRest;
         int generation = 0;
         bool wasBlinking = false;
+        bool isBeingMade = false;
         std::vector<const Slot*> due; // While it is made again
+    };
+    // Kept small and side by side, so that passing over those off screen costs next to nothing.
+    struct Slot {
+        Vec2 position;
+        Block* block = nullptr; // The one at the position
+        std::unique_ptr<Piece> piece;
     };
     struct Ring {
         bool isOn = false;
@@ -60,6 +63,7 @@ private:
     void Remove(const UnitGO& p_counter);
     void Describe(Piece& o_piece) const;
     Block& BlockAt(Vec2 p_place);
+    void Place(Slot& o_slot, Vec2 p_position);
     void MarkBlockAt(Vec2 p_place);
     void SetMoving(const UnitGO& p_counter);
     bool IsMoving(const Piece& p_piece) const;

@@ -139,6 +139,8 @@ void TerrainLayer::MarkBlockOf(const Tile& p_tile)
 
 void TerrainLayer::DrawGround(Canvas& o_canvas)
 {
+    if (!std::exchange(_hasLookedUpCells, true))
+        LookUpCells(o_canvas.sprites);
     o_canvas.SetMode(Canvas::Mode::Opaque);
     const HexRect view = BlocksOf(HexesInView(o_canvas.View()));
     const auto rendition = float(Atlas::RenditionFor(o_canvas.Texels(kHexWidth), Sprite::kLargestNominal));
@@ -154,6 +156,25 @@ void TerrainLayer::DrawGround(Canvas& o_canvas)
     DrawSeasonFades(o_canvas);
 }
 
+// Finding a hex's pictures takes a while, and is done for all before the first frame: panning over new ground then
+// costs little more than over ground that has been seen.
+void TerrainLayer::LookUpCells(Sprites& o_sprites)
+{
+    for (int x = 0; x < _cells.SizeX(); ++x)
+        for (int y = 0; y < _cells.SizeY(); ++y)
+            CellAt(o_sprites, x, y);
+}
+
+const TerrainLayer::Cell& TerrainLayer::CellAt(Sprites& o_sprites, int p_x, int p_y)
+{
+    Cell& cell = _cells(p_x, p_y);
+    if (!cell.ground) {
+        const Tile& tile = *MapGO::instance->hexes(p_x, p_y).tile;
+        cell = {&GroundOf(o_sprites, tile), tile.Season == Seasons::kWinter, HasPlace(tile)};
+    }
+    return cell;
+}
+
 void TerrainLayer::FillGround(Canvas& o_canvas, Block& o_block, int p_x, int p_y)
 {
     Grid<TileGO>& board = MapGO::instance->hexes;
@@ -164,11 +185,7 @@ void TerrainLayer::FillGround(Canvas& o_canvas, Block& o_block, int p_x, int p_y
     for (int x = p_x * kBlockSide; x < std::min(board.SizeX(), (p_x + 1) * kBlockSide); ++x)
         for (int y = p_y * kBlockSide; y < std::min(board.SizeY(), (p_y + 1) * kBlockSide); ++y) {
             const TileGO& hex = board(x, y);
-            Cell& cell = _cells(x, y);
-            if (!cell.ground) {
-                const Tile& tile = *hex.tile;
-                cell = {&GroundOf(o_canvas, tile), tile.Season == Seasons::kWinter, HasPlace(tile)};
-            }
+            const Cell& cell = CellAt(o_canvas.sprites, x, y);
             o_canvas.Hexagon(*cell.ground, hex.position, Shade(hex));
             if (cell.hasPlace)
                 o_block.places.push_back(&hex);
@@ -176,14 +193,14 @@ void TerrainLayer::FillGround(Canvas& o_canvas, Block& o_block, int p_x, int p_y
 }
 
 // Inland, the ground follows from the terrain and its variant alone, and finding its pictures takes a while.
-Sprite& TerrainLayer::GroundOf(Canvas& o_canvas, const Tile& p_tile)
+Sprite& TerrainLayer::GroundOf(Sprites& o_sprites, const Tile& p_tile)
 {
     if (p_tile.isCoastLineTile || p_tile.isLakeTile)
-        return o_canvas.sprites.Ground(GroundPictures(p_tile));
+        return o_sprites.Ground(GroundPictures(p_tile));
     const InlandGround terrain{p_tile.Season, p_tile.Name, p_tile.Type, VariantOf(p_tile), p_tile.isFrozen};
     Sprite*& ground = _inlandGrounds[terrain];
     if (!ground)
-        ground = &o_canvas.sprites.Ground(GroundPictures(p_tile));
+        ground = &o_sprites.Ground(GroundPictures(p_tile));
     return *ground;
 }
 

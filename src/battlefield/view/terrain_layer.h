@@ -27,7 +27,7 @@ public:
 
 private:
     struct Cell {
-        Sprite* ground = nullptr; // Looked up when the hex first comes into view.
+        Sprite* ground = nullptr; // Looked up again after a change
         bool isWinter = false;
         bool hasPlace = false; // Smoke, a flag or a name
     };
@@ -62,8 +62,11 @@ private:
     void NoteChange(const TileGO& p_hex);
     void StartFade(const TileGO& p_hex);
     void MarkBlockOf(const Tile& p_tile);
+    void LookUpCells(Sprites& o_sprites);
+    // Without a look at the tile once it is known: on a large map the tiles are far apart in memory.
+    const Cell& CellAt(Sprites& o_sprites, int p_x, int p_y);
     void FillGround(Canvas& o_canvas, Block& o_block, int p_x, int p_y);
-    Sprite& GroundOf(Canvas& o_canvas, const Tile& p_tile);
+    Sprite& GroundOf(Sprites& o_sprites, const Tile& p_tile);
     void DrawSeasonFades(Canvas& o_canvas);
 
     Grid<Cell> _cells;
@@ -71,4 +74,5 @@ private:
     std::vector<Block*> _inView;
     std::vector<SeasonFade> _fades;
     QHash<InlandGround, Sprite*> _inlandGrounds;
+    bool _hasLookedUpCells = false;
 };
