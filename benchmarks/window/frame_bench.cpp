@@ -30,6 +30,7 @@ namespace {
 constexpr QSize kWindowSize{1280, 720};
 constexpr int kHexesPerUnit = 45;
 constexpr int kFrames = 300;
+constexpr int kRepetitions = 5;
 // Once round the middle of the map in the frames, at the same speed on every map: at the widest zoom the view moves
 // by 8 pixels a frame, at the starting zoom by 28.
 constexpr float kRadiansPerFrame = 0.02f;
@@ -127,10 +128,13 @@ void Panning(benchmark::State& p_state)
     Scheduler::Reset();
 }
 
+// The figures wander by a quarter from one run to the next, so each is the median of several.
 BENCHMARK(Panning)
     ->ArgNames({"side", "widest", "samples"})
     ->ArgsProduct({{50, 300}, {0, 1}, {0, 2}})
     ->Iterations(kFrames)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

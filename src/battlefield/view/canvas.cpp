@@ -12,6 +12,8 @@ constexpr float kLongestMitre = 1.6f;
 
 Color Premultiplied(Color p_colour)
 {
+    if (p_colour.a == 255)
+        return p_colour;
     const auto scaled = [&p_colour](int p_channel) { return uint8_t(p_channel * p_colour.a / 255); };
     return {scaled(p_colour.r), scaled(p_colour.g), scaled(p_colour.b), p_colour.a};
 }
