@@ -16,6 +16,7 @@ class UnitGO;
 
 enum class FloatingText {
     Damage,
+    BridgeDestroyed,
     Experience,
     LevelUp,
     AmmoLoss,

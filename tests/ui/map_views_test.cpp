@@ -79,6 +79,13 @@ TEST_F(MapViews, TheCameraKeepsToItsLimitsAndStandsStillUnderAModalPanel)
     EXPECT_EQ(camera.Position(), (Vec2{20 * 5.2f, 0}));
     EXPECT_EQ(camera.Size(), CameraGO::maxZoom);
     EXPECT_TRUE(camera.IsBlinking());
+    // Under a panel the keys move nothing, and the counters go on blinking.
+    InterfaceState::isUIOpen = true;
+    const Vec2 held = camera.Position();
+    Press(rules.MoveCameraLeft);
+    EXPECT_EQ(camera.Position(), held);
+    EXPECT_TRUE(camera.IsBlinking());
+    InterfaceState::isUIOpen = false;
     camera.SetSize(29);
     Frame();
     EXPECT_FALSE(camera.IsBlinking());
@@ -170,8 +177,14 @@ TEST_F(MapViews, BordersFollowOneRunOfForeignSidesAndAreasNeedTwoHexes)
 TEST_F(MapViews, CloudsKeepComingUntilTheyAreSwitchedOff)
 {
     StartBattle();
-    Scheduler::RunFor(20);
+    for (double time = 0; time < 20; time += Scheduler::kFrameSeconds)
+        Frame();
     EXPECT_GE(CloudManager::instance->Clouds().size(), 7u);
+    // A long frame, as after a dialog, brings one new cloud and not a bank of them.
+    Scheduler::Tick(20);
+    EXPECT_EQ(std::ranges::count(CloudManager::instance->Clouds(), 0.0f,
+                                 [](const Cloud& p_cloud) { return p_cloud.position.x; }),
+              1);
     rules.ShowClouds = false;
     Frame();
     EXPECT_TRUE(CloudManager::instance->Clouds().empty());

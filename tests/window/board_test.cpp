@@ -29,6 +29,7 @@
 #include "ui/battle/map/political_map.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -331,6 +332,18 @@ TEST_F(BoardOnScreen, APictureIsLaidOverTheMapAndSurvivesANewSurface)
     const QImage after = Grab();
     for (const HexCell cell : {HexCell{7, 10}, HexCell{15, 10}, kOurs})
         EXPECT_EQ(after.pixel(PixelOf(cell)), before.pixel(PixelOf(cell)));
+
+    // A picture that turns out unreadable when it is drawn leaves the one before it.
+    const QString spoilt = Files::DataPath(ModFolders::kRoot + QStringLiteral("/spoilt.png"));
+    sketch.fill(Qt::green);
+    ASSERT_TRUE(sketch.save(spoilt));
+    MapOverlayManager::instance->Success(QUrl::fromLocalFile(spoilt));
+    QFile file(spoilt);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("no longer a picture");
+    file.close();
+    Wait(200);
+    EXPECT_EQ(Grab().pixelColor(PixelOf({7, 10})), QColor(Qt::magenta));
 }
 
 TEST_F(BoardOnScreen, ARealMapHasNoSeamsAtAnyZoom)

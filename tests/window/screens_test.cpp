@@ -17,6 +17,7 @@
 #include "model/turn_state.h"
 #include "model/unit.h"
 #include "support/window/window_test.h"
+#include "ui/battle/map/drawing_manager.h"
 #include "ui/battle/store/store.h"
 
 namespace {
@@ -347,8 +348,11 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
     for (const char* view : {"hud.politicalMap", "hud.tools", "pen"})
         Click(view);
     Inspect("battle-map-tools");
-    for (const char* view : {"pen", "hud.tools", "hud.politicalMap"})
+    // The pen goes away with the card, or the map would take every click as a stroke.
+    ASSERT_TRUE(DrawingManager::instance->IsPenOn());
+    for (const char* view : {"hud.tools", "hud.politicalMap"})
         Click(view);
+    EXPECT_FALSE(DrawingManager::instance->IsErasingOrDrawing());
 
     BuyTheFirstKindAndLookAtTheReserve();
 

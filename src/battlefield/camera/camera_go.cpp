@@ -56,9 +56,11 @@ void CameraGO::OnRemove()
 
 void CameraGO::OnFrame()
 {
+    // Under a panel the blink goes on, but not into the computer's turn.
     if (InterfaceState::isUIOpen) {
         _panning = _isTouchOnMap = false;
-        _blink.Reset();
+        if (TurnState::currPlayer && TurnState::currPlayer->IsComputer)
+            _blink.Reset();
         return;
     }
     if (!CheckTouchInput())

@@ -33,7 +33,7 @@ bool HasRuinsPicture(const Tile& p_tile)
 
 void DestroyBridge(Unit& p_bomber, TileGO& p_hex)
 {
-    emit BoardEvents::Get().TextFloats(FloatingText::Damage, p_hex,
+    emit BoardEvents::Get().TextFloats(FloatingText::BridgeDestroyed, p_hex,
                                        LocalizationManager::Translate("action-bridge destroyed"));
     p_hex.tile->IsBridgeDestroyed = true;
     p_bomber.AddToHistory(LocalizationManager::Translate("history-bombed bridge"));

@@ -113,7 +113,7 @@ public:
             const bool isViewersOwn = _unit.OwnerPlayer == TurnState::humanPlayer && !Here().isInFogOfWar;
             if (!isViewersOwn && !IsHuman(TurnState::currPlayer))
                 return 0.f;
-        } else if ((from.isInFogOfWar && Here().isInFogOfWar) || !IsWorthWatching(*_unit.OwnerPlayer)) {
+        } else if (!IsWorthWatching(*_unit.OwnerPlayer)) {
             return std::nullopt;
         }
 

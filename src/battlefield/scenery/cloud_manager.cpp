@@ -49,8 +49,12 @@ void CloudManager::OnFrame()
         cloud.position.x += cloud.speed * elapsed;
     const float eastEdge = float(CurrentMap().SizeX * kUnitsPerHex);
     std::erase_if(_clouds, [eastEdge](const Cloud& p_cloud) { return p_cloud.position.x > eastEdge; });
-    for (_sinceSpawn += elapsed; _sinceSpawn >= SpawnInterval(); _sinceSpawn -= SpawnInterval())
+    // One at a time, also after a long frame: a pause in a dialog would bring a whole bank of them in at once.
+    _sinceSpawn = std::min(_sinceSpawn + elapsed, SpawnInterval());
+    if (_sinceSpawn >= SpawnInterval()) {
+        _sinceSpawn = 0;
         Spawn(0);
+    }
 }
 
 float CloudManager::Opacity(float p_cameraSize)

@@ -45,6 +45,7 @@ void BoardPainter::PaintLayers()
     _terrain.DrawGround(canvas);
     DrawPictureOverlay();
     _orders.DrawUnderPlaces(canvas);
+    _effects.Draw(canvas, EffectLayer::Depth::UnderPlaces);
     _terrain.DrawPlaces(canvas);
     _territory.DrawPoliticalMap(canvas, _hexes);
     _territory.DrawBorders(canvas);
@@ -53,7 +54,10 @@ void BoardPainter::PaintLayers()
     _counters.Draw(canvas);
     TerrainLayer::DrawBuildingIcons(canvas, _hexes);
     OrderLayer::DrawOverCounters(canvas);
-    _effects.Draw(canvas);
+    _effects.Draw(canvas, EffectLayer::Depth::OverCounters);
+    _counters.DrawRing(canvas);
+    _effects.Draw(canvas, EffectLayer::Depth::SmallTexts);
+    _effects.Draw(canvas, EffectLayer::Depth::Texts);
     DrawSketches();
     _sky.Draw(canvas);
 }
@@ -98,20 +102,24 @@ void BoardPainter::DrawPictureOverlay()
     const QString file = manager.Picture();
     if (file.isEmpty())
         return;
-    // A large picture takes a while to read, and the board goes on being drawn meanwhile.
+    // A large picture takes a while to read, and the board goes on being drawn meanwhile, with the picture before it
+    // until it is read. One that cannot be read leaves that one.
     if (std::exchange(_overlayFile, file) != file) {
         QImageReader reader(file);
         reader.setDecideFormatFromContent(true);
         const QSize size = reader.size();
-        _overlayPixels = {float(size.width()), float(size.height())};
-        _overlay = {};
-        _overlayRead = std::async(std::launch::async,
-                                  [file, size] { return Pictures::Load(file, size.boundedTo(kLargestOverlay)); });
+        _overlayRead = std::async(std::launch::async, [file, size] {
+            return std::pair{Pictures::Load(file, size.boundedTo(kLargestOverlay)),
+                             Vec2{float(size.width()), float(size.height())}};
+        });
     }
-    if (_overlayRead.valid()) {
-        if (_overlayRead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return canvas.KeepAnimating();
-        _overlay = _overlayRead.get();
+    if (_overlayRead.valid() && _overlayRead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        canvas.KeepAnimating();
+    } else if (_overlayRead.valid()) {
+        if (auto [picture, pixels] = _overlayRead.get(); !picture.isNull()) {
+            _overlay = std::move(picture);
+            _overlayPixels = pixels;
+        }
     }
     const Map& map = CurrentMap();
     if (!_overlay.isNull())

@@ -33,7 +33,7 @@ private:
     std::vector<TileGO*> _hexes;
 
     QString _overlayFile;
-    std::future<QImage> _overlayRead;
+    std::future<std::pair<QImage, Vec2>> _overlayRead;
     QImage _overlay;
     Vec2 _overlayPixels;
 };

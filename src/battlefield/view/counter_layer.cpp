@@ -190,7 +190,6 @@ void CounterLayer::Draw(Canvas& o_canvas)
     DrawMoving(o_canvas);
     if (const auto at = _indexOf.find(_selected); at != _indexOf.end())
         DrawPiece(o_canvas, _slots[at->second]);
-    DrawRing(o_canvas);
 }
 
 void CounterLayer::DrawStill(Canvas& o_canvas, const HexRect& p_blocks)
@@ -309,6 +308,8 @@ void CounterLayer::DrawPiece(Canvas& o_canvas, const Slot& p_slot) const
 
 void CounterLayer::DrawRing(Canvas& o_canvas)
 {
+    if (!MapGO::areUnitsShown)
+        return;
     const bool hasMoreContrast = PlayerSettings::GetInstance().MoreContrastSelectedUnit;
     const UnitGO* counter = MapGO::selectedUnitGO;
     const float elapsed = Since(_ring.changedAt);

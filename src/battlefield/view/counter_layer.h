@@ -19,6 +19,8 @@ public:
     CounterLayer();
 
     void Draw(Canvas& o_canvas);
+    // Over the explosions that play on the counters.
+    void DrawRing(Canvas& o_canvas);
 
 private:
     static constexpr double kLongAgo = -1000;
@@ -72,7 +74,6 @@ private:
     void FillBlock(Canvas& o_canvas, Block& o_block) const;
     void DrawMoving(Canvas& o_canvas);
     void DrawPiece(Canvas& o_canvas, const Slot& p_slot) const;
-    void DrawRing(Canvas& o_canvas);
     // Round the ring's centre, from one size of hexagon to another.
     void DrawHexBand(Canvas& o_canvas, float p_inner, float p_outer, float p_scale, Color p_colour);
 

@@ -18,8 +18,11 @@ constexpr float kLevelUpRiseSeconds = 0.75f;
 constexpr float kRingDelay = 0.3f;
 constexpr float kRingFadeSeconds = 0.5f;
 
+using Depth = EffectLayer::Depth;
+
 struct TextStyle {
     FloatingText kind;
+    Depth depth;
     Vec2 place;
     Color colour;
     float size;
@@ -32,19 +35,29 @@ struct TextStyle {
 
 constexpr Color kDamageInk{255, 96, 78};
 constexpr TextStyle kTextStyles[] = {
-    {FloatingText::Damage, {0, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
-    {FloatingText::DamageOnTheLeft, {-1.5f, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
-    {FloatingText::DamageOnTheRight, {1.5f, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
-    {FloatingText::Announcement, {0, 5}, Ink::kPaper, 1.6f, 2, 0, 0.5f},
-    {FloatingText::Gain, {0, 3}, Ink::kGreen, 1.8f, 2, 0, 0.5f},
-    {FloatingText::Ambush, {0, 5}, kDamageInk, 2, 2, 0, 0.5f},
-    {FloatingText::ScorchedEarth, {0, 5}, Ink::kAmber, 1.8f, 2, 0, 0.5f},
-    {FloatingText::Experience, {-0.5f, -2.5f}, Ink::kBrass, 1.2f, 3.5f, 2.5f, 0, true, "UI/Icons/experience"},
-    {FloatingText::LevelUp, {2, 0}, Ink::kWhite, 2.4f, 2, 3, 0.4f, true},
-    {FloatingText::AmmoLoss, {2.5f, 1}, Ink::kAmber, 1.1f, 2, 0, 0.35f, true, "UI/Icons/ammo"},
-    {FloatingText::FuelLoss, {2.5f, 0}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/fuel"},
-    {FloatingText::AmmoDelivered, {3, 0}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/ammo"},
-    {FloatingText::FuelDelivered, {3, 2}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/fuel"},
+    {FloatingText::Damage, Depth::Texts, {0, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
+    {FloatingText::DamageOnTheLeft, Depth::Texts, {-1.5f, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
+    {FloatingText::DamageOnTheRight, Depth::Texts, {1.5f, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
+    {FloatingText::BridgeDestroyed, Depth::Texts, {0, 0}, kDamageInk, 2, 2},
+    {FloatingText::Announcement, Depth::Texts, {0, 5}, Ink::kPaper, 1.6f, 2, 0, 0.5f},
+    {FloatingText::Gain, Depth::Texts, {0, 3}, Ink::kGreen, 1.8f, 2, 0, 0.5f},
+    {FloatingText::Ambush, Depth::Texts, {0, 5}, kDamageInk, 2, 2, 0, 0.5f},
+    {FloatingText::ScorchedEarth, Depth::Texts, {0, 5}, Ink::kAmber, 1.8f, 2, 0, 0.5f},
+    {FloatingText::Experience,
+     Depth::SmallTexts,
+     {-0.5f, -2.5f},
+     Ink::kBrass,
+     1.2f,
+     3.5f,
+     2.5f,
+     0,
+     true,
+     "UI/Icons/experience"},
+    {FloatingText::LevelUp, Depth::SmallTexts, {2, 0}, Ink::kWhite, 2.4f, 2, 3, 0.4f, true},
+    {FloatingText::AmmoLoss, Depth::SmallTexts, {2.5f, 1}, Ink::kAmber, 1.1f, 2, 0, 0.35f, true, "UI/Icons/ammo"},
+    {FloatingText::FuelLoss, Depth::SmallTexts, {2.5f, 0}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/fuel"},
+    {FloatingText::AmmoDelivered, Depth::OverCounters, {3, 0}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/ammo"},
+    {FloatingText::FuelDelivered, Depth::OverCounters, {3, 2}, Ink::kAmber, 1.1f, 2, 0, 0.35f, false, "UI/Icons/fuel"},
 };
 
 void DrawFloatingText(Canvas& o_canvas, const TextStyle& p_style, Vec2 p_hex, const QString& p_text, float p_elapsed)
@@ -56,9 +69,8 @@ void DrawFloatingText(Canvas& o_canvas, const TextStyle& p_style, Vec2 p_hex, co
     const float size = std::max(p_style.size, o_canvas.Units(kSmallestTextPixels)) * (shrinks ? left : grown);
     const float riseSeconds = p_style.kind == FloatingText::LevelUp ? kLevelUpRiseSeconds : 1;
     const Vec2 place = p_hex + p_style.place + Vec2{0, p_style.rise * EaseOut(p_elapsed, riseSeconds, 3)};
-    // An ambush is no damage figure, and keeps its red.
-    const bool isBlue = p_style.colour == kDamageInk && p_style.kind != FloatingText::Ambush &&
-                        PlayerSettings::GetInstance().ColorBlindMode;
+    // Only the damage figures turn blue: an ambush or a bombed bridge keeps its red.
+    const bool isBlue = shrinks && PlayerSettings::GetInstance().ColorBlindMode;
     const Color colour = Faded(isBlue ? Ink::kBlue : p_style.colour, shrinks ? 1 : left);
     if (p_style.kind == FloatingText::LevelUp)
         return o_canvas.Picture("UI/Ranks/Outline/" + p_text, place, size, colour);
@@ -137,10 +149,10 @@ EffectLayer::EffectLayer()
     connect(&BoardEvents::Get(), &BoardEvents::HexHighlighted, this, &EffectLayer::Highlight);
 }
 
-void EffectLayer::Play(float p_seconds, std::function<void(Canvas&, float)> p_draw)
+void EffectLayer::Play(Depth p_depth, float p_seconds, std::function<void(Canvas&, float)> p_draw)
 {
     ForgetFinished();
-    _effects.push_back({std::move(p_draw), Scheduler::Time(), p_seconds});
+    _effects.push_back({std::move(p_draw), Scheduler::Time(), p_seconds, p_depth});
 }
 
 void EffectLayer::ForgetFinished()
@@ -159,7 +171,7 @@ void EffectLayer::FloatText(FloatingText p_kind, const TileGO& p_hex, const QStr
     if (isHidden ||
         (style->isFineDetail && (camera.Size() > CameraGO::kFineDetailUpToSize || !camera.IsWithinFOV(place))))
         return;
-    Play(style->seconds, [style, place, p_text](Canvas& o_canvas, float p_elapsed) {
+    Play(style->depth, style->seconds, [style, place, p_text](Canvas& o_canvas, float p_elapsed) {
         DrawFloatingText(o_canvas, *style, place, p_text, p_elapsed);
     });
 }
@@ -170,27 +182,29 @@ void EffectLayer::PlayEffect(BoardEffect p_effect, const TileGO& p_hex)
     if (p_hex.isInFogOfWar || !CameraGO::instance->IsWithinFOV(place))
         return;
     if (p_effect == BoardEffect::Explosion)
-        Play(kExplosionSeconds,
+        Play(Depth::OverCounters, kExplosionSeconds,
              [place](Canvas& o_canvas, float p_elapsed) { DrawExplosion(o_canvas, place, p_elapsed); });
     else
-        Play(kSurrenderSeconds,
+        Play(Depth::OverCounters, kSurrenderSeconds,
              [place](Canvas& o_canvas, float p_elapsed) { DrawWhiteFlag(o_canvas, place, p_elapsed); });
 }
 
 void EffectLayer::Highlight(const TileGO& p_hex)
 {
-    Play(kRingDelay + 2 * kRingFadeSeconds, [place = p_hex.position](Canvas& o_canvas, float p_elapsed) {
+    const auto ring = [place = p_hex.position](Canvas& o_canvas, float p_elapsed) {
         const float opacity = 1 - std::abs(p_elapsed - kRingDelay - kRingFadeSeconds) / kRingFadeSeconds;
         o_canvas.Picture(QStringLiteral("Prefabs/Highlight ring 2"), place, kHexWidth * 1.4f,
                          Faded(Ink::kWhite, opacity));
-    });
+    };
+    Play(Depth::UnderPlaces, kRingDelay + 2 * kRingFadeSeconds, ring);
 }
 
-void EffectLayer::Draw(Canvas& o_canvas)
+void EffectLayer::Draw(Canvas& o_canvas, Depth p_depth)
 {
     ForgetFinished();
-    for (const Effect& effect : _effects) {
-        effect.draw(o_canvas, Since(effect.start));
-        o_canvas.KeepAnimating();
-    }
+    for (const Effect& effect : _effects)
+        if (effect.depth == p_depth) {
+            effect.draw(o_canvas, Since(effect.start));
+            o_canvas.KeepAnimating();
+        }
 }

@@ -6,6 +6,7 @@ Card {
     objectName: "mapTools"
     floating: true
     padding: Theme.smallGap
+    onVisibleChanged: if (!visible) DrawingManager.PutToolsAway()
 
     ColumnLayout {
         spacing: Theme.smallGap

@@ -149,6 +149,16 @@ void DrawingManager::ChooseTool(bool p_pen, bool p_eraser)
     Announce();
 }
 
+void DrawingManager::PutToolsAway()
+{
+    if (!IsErasingOrDrawing())
+        return;
+    StopDrawing();
+    _lastErased.reset();
+    isDrawing = isErasing = false;
+    Announce();
+}
+
 void DrawingManager::ChangeWidth(int p_tenths)
 {
     _widthTenths = Clamp(_widthTenths + p_tenths, 1, kWidestTenths);

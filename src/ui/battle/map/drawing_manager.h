@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void DecreaseWidth() { ChangeWidth(-1); }
     Q_INVOKABLE void ChooseColour(int p_index);
     Q_INVOKABLE void RemovePreviousLine();
+    // With their card hidden, the tools would go on taking the map's clicks unseen.
+    Q_INVOKABLE void PutToolsAway();
 
     bool IsPenOn() const { return isDrawing; }
     bool IsEraserOn() const { return isErasing; }
