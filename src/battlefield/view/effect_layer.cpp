@@ -38,7 +38,7 @@ constexpr TextStyle kTextStyles[] = {
     {FloatingText::Damage, Depth::Texts, {0, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
     {FloatingText::DamageOnTheLeft, Depth::Texts, {-1.5f, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
     {FloatingText::DamageOnTheRight, Depth::Texts, {1.5f, 1.5f}, kDamageInk, 2.3f, 1.5f, 2},
-    {FloatingText::BridgeDestroyed, Depth::Texts, {0, 0}, kDamageInk, 2, 2},
+    {FloatingText::BridgeDestroyed, Depth::Texts, {0, 0}, kDamageInk, 1.6f, 2},
     {FloatingText::Announcement, Depth::Texts, {0, 5}, Ink::kPaper, 1.6f, 2, 0, 0.5f},
     {FloatingText::Gain, Depth::Texts, {0, 3}, Ink::kGreen, 1.8f, 2, 0, 0.5f},
     {FloatingText::Ambush, Depth::Texts, {0, 5}, kDamageInk, 2, 2, 0, 0.5f},
