@@ -11,6 +11,9 @@
 #include "menus/saves_panel.h"
 #include "menus/settings_menu.h"
 #include "menus/sound_manager.h"
+#include "online/host_panel.h"
+#include "online/multiplayer_menu.h"
+#include "online/pbem_turns.h"
 #include "ui/battle/cards/cards.h"
 #include "ui/battle/hud/hud.h"
 #include "ui/battle/map/map_views.h"
@@ -39,6 +42,8 @@ void BuildMainMenu()
     menu->Manage(Scenes::Create<MapGeneratorGO>());
     menu->Manage(Scenes::Create<LoadGO>());
     menu->Manage(Scenes::Create<Settings>());
+    menu->Manage(Scenes::Create<MultiplayerMenu>());
+    Scenes::Create<HostPanel>();
 }
 
 void BuildGame()
@@ -64,6 +69,7 @@ void CreateBattlePanels()
     CreateHud();
     CreateCards();
     CreateReports();
+    Scenes::Create<PbemTurns>();
     Scenes::Create<ReceiverChoice>();
     Scenes::Create<TechTreeGO>();
     Scenes::Create<PoliciesGO>();
