@@ -11,7 +11,8 @@ add_library(salient_test_support STATIC ${support})
 target_include_directories(salient_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(salient_test_support PUBLIC Qt6::Core Qt6::Network GTest::gtest GTest::gmock)
 # The fixtures start real servers.
-target_compile_definitions(salient_test_support PRIVATE SALIENT_SERVER_PROGRAM="$<TARGET_FILE:salient-server>")
+set_source_files_properties(tests/support/turn_server.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+                            COMPILE_DEFINITIONS SALIENT_SERVER_PROGRAM="$<TARGET_FILE:salient-server>")
 target_precompile_headers(salient_test_support PRIVATE ${SALIENT_CORE_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 
 function(salient_tests name layer)

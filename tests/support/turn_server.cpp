@@ -59,7 +59,7 @@ bool TurnServer::Start()
                              "--password-iterations",
                              kTestIterations,
                              "--mail-command",
-                             QString("/bin/sh -c 'cat >> \"%1\"' mailer").arg(MailFile())};
+                             QString("/bin/sh -c \"cat >> %1\" mailer").arg(MailFile())};
     if (!_databaseUrl.isEmpty())
         arguments << "--database" << _databaseUrl;
     arguments << _extraArguments;
