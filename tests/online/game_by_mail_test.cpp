@@ -17,7 +17,8 @@ namespace {
 constexpr char kPassword[] = "pass word";
 
 // Two players on one machine, one after the other, as if on two devices: each signs in with its own account.
-class GameByMail : public BattleTest {
+// On SQLite, and on PostgreSQL with each device talking to a server process of its own.
+class GameByMail : public BattleTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
@@ -31,12 +32,27 @@ protected:
         RegisterScenes();
     }
 
-    void Connect(const TurnServer& p_server)
+    // Alice's device talks to the first server, Bob's to the last.
+    void Connect()
     {
-        ASSERT_TRUE(p_server.IsListening());
+        if (GetParam()) {
+            cluster = std::make_unique<PostgresCluster>();
+            if (cluster->Url().isEmpty())
+                GTEST_SKIP() << qPrintable(cluster->Failure());
+            servers.push_back(std::make_unique<TurnServer>(cluster->Url()));
+            servers.push_back(std::make_unique<TurnServer>(cluster->Url()));
+        } else {
+            servers.push_back(std::make_unique<TurnServer>());
+        }
+        for (const auto& server : servers)
+            ASSERT_TRUE(server->IsListening());
         EnterScene(SceneNames::kMainMenu);
-        // The menu has read the settings file, which is where the address stays from scene to scene.
-        PlayerSettings::GetInstance().TurnServer = p_server.Address();
+    }
+
+    // The menu has read the settings file, which is where the address stays from scene to scene.
+    void UseDeviceOf(const QString& p_name)
+    {
+        PlayerSettings::GetInstance().TurnServer = (p_name == "alice" ? servers.front() : servers.back())->Address();
         PlayerSettings::Save();
     }
 
@@ -47,15 +63,17 @@ protected:
         return Toasts::instance && Toasts::instance->rows.Count() > 0 ? Toasts::instance->rows[0].text : QString();
     }
 
-    static void SignUp(const QString& p_name)
+    void SignUp(const QString& p_name)
     {
+        UseDeviceOf(p_name);
         Menu().SignUp(p_name, kPassword, p_name + "@example.org", true);
         ASSERT_TRUE(WaitFor([] { return Menu().isLobbiesShown(); })) << qPrintable(LastToast());
     }
 
     // On the other device: the same account panel, another account.
-    static void SignIn(const QString& p_name)
+    void SignIn(const QString& p_name)
     {
+        UseDeviceOf(p_name);
         Menu().CloseLobbiesPanel();
         Menu().SignIn(p_name, kPassword);
         ASSERT_TRUE(WaitFor([] { return Menu().isLobbiesShown(); })) << qPrintable(LastToast());
@@ -135,12 +153,16 @@ protected:
                 return game;
         return {};
     }
+
+    std::unique_ptr<PostgresCluster> cluster;
+    std::vector<std::unique_ptr<TurnServer>> servers;
 };
 
-TEST_F(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
+TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
 {
-    TurnServer server;
-    Connect(server);
+    Connect();
+    if (IsSkipped() || HasFatalFailure())
+        return;
 
     SignUp("alice");
     Host();
@@ -210,5 +232,10 @@ TEST_F(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     EXPECT_FALSE(TurnExchange::HasToken());
     EXPECT_FALSE(Menu().isLobbiesShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, GameByMail, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p_info) {
+                             return p_info.param ? "PostgresWithTwoProcesses" : "SQLite";
+                         });
 
 } // namespace
