@@ -35,6 +35,7 @@ salient_tests(ai_tests     salient_ai     ai)
 salient_tests(panel_tests  salient_panels ui menus editor scenarios)
 salient_tests(game_tests   salient_autoplay autoplay)
 salient_tests(online_tests salient_panels online server)
+target_link_libraries(online_tests PRIVATE salient_server_core)
 add_dependencies(online_tests salient-server)
 
 salient_sources(benchmarks benchmarks)
