@@ -1,6 +1,7 @@
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "menus/main_menu.h"
+#include "model/countries.h"
 #include "model/map.h"
 #include "model/room.h"
 #include "online/host_panel.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr char kPassword[] = "pass word";
 
 // Two players on one machine, one after the other, as if on two devices: each signs in with its own account.
+class GameByMailOffline : public BattleTest {};
+
 // On SQLite, and on PostgreSQL with each device talking to a server process of its own.
 class GameByMail : public BattleTest, public testing::WithParamInterface<bool> {
 protected:
@@ -231,6 +234,49 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     EXPECT_TRUE(PlayerSettings::GetInstance().Password.isEmpty());
     EXPECT_FALSE(TurnExchange::HasToken());
     EXPECT_FALSE(Menu().isLobbiesShown());
+}
+
+// No server at the address: the player reads why, and nothing is remembered.
+TEST_F(GameByMailOffline, AServerThatIsDownIsAReadableToast)
+{
+    RegisterScenes();
+    EnterScene(SceneNames::kMainMenu);
+    PlayerSettings::GetInstance().TurnServer = QString("127.0.0.1:%1").arg(TurnServer::FreePort());
+    MultiplayerMenu::instance->SignIn("alice", "secret");
+    ASSERT_TRUE(WaitFor([] { return Toasts::instance->rows.Count() > 0; }));
+    EXPECT_THAT(Toasts::instance->rows[0].text.toStdString(), testing::HasSubstr("refused"));
+    EXPECT_FALSE(MultiplayerMenu::instance->isLobbiesShown());
+    EXPECT_TRUE(PlayerSettings::GetInstance().Username.isEmpty());
+    EXPECT_FALSE(TurnExchange::HasToken());
+}
+
+// The side that the joiner takes, as the host set it up: the first human from the side that plays first, round the
+// turn order.
+TEST_F(GameByMailOffline, TheJoinerTakesTheFirstHumanFromTheFirstSideOn)
+{
+    Player& austria = AddSide("Austria", Factions::kAxis, true);
+    Player& italy = AddSide("Italy", Factions::kAxis, true);
+    NewMap(4, 4);
+    struct Case {
+        std::vector<Player*> humans;
+        Player* first;
+        const char* nation;
+    };
+    const Case cases[] = {
+        {{poland, &italy}, &austria, "Italy"},
+        {{germany, &italy}, &austria, "Italy"},
+        {{germany, poland}, &austria, "Nazi Germany"},
+        {{poland}, poland, "Poland"},
+        {{}, germany, ""},
+        {{germany, poland}, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        for (const auto& player : GameData::GetInstance().listOfPlayers) {
+            player->IsComputer = std::ranges::find(c.humans, player.get()) == c.humans.end();
+            player->IsPlayingFirst = player.get() == c.first;
+        }
+        EXPECT_EQ(MultiplayerMenu::NationOf(GameData::GetInstance()), c.nation);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, GameByMail, testing::Values(false, true),
