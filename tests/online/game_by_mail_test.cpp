@@ -186,6 +186,13 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     Menu().ChooseMap(RowOf(id));
     ASSERT_TRUE(Menu().canJoin);
     Menu().JoinOpenGame();
+    // Bob leaves before his first turn is played, and takes it up again as a loaded game.
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && UIManager::instance; }));
+    Scheduler::RunFor(1);
+    UIManager::instance->GoToMainMenu();
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance; }));
+    SignIn("bob");
+    Continue(id);
     PlayTurn();
     EXPECT_EQ(PlayerSettings::GetInstance().Username, "bob") << "back in the menu, signed in again";
     ShowTab("awaiting");
