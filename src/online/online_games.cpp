@@ -9,13 +9,13 @@
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/stream/object_stream.h"
+#include "model/turn_exchange_words.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
 #include "online/turn_exchange.h"
 
 namespace {
-constexpr char kNoOpenLobbies[] = "No open lobbies";
-constexpr char kOk[] = "OK";
+using namespace TurnExchangeWords;
 constexpr char kJoinNation[] = "nation test";
 constexpr int kServerError = 500;
 

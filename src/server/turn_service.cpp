@@ -4,6 +4,7 @@
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/stream/object_stream.h"
+#include "model/turn_exchange_words.h"
 #include "server/forms.h"
 
 #include <QJsonDocument>
@@ -14,23 +15,13 @@
 #include <QTimer>
 
 namespace {
+using namespace TurnExchangeWords;
 using Status = QHttpServerResponse::StatusCode;
 using Reply = ServerCore::Reply;
 
 constexpr int kGameIdLength = 16;
 constexpr int kLongestText = 120;
 constexpr qint64 kMailSeconds = 30;
-
-// The words that the game reads in the replies.
-constexpr char kNoRecords[] = "No records";
-constexpr char kInvalidInput[] = "Invalid input";
-constexpr char kAlreadyRegistered[] = "Already registered.";
-constexpr char kMissingInformation[] = "Missing information.";
-constexpr char kInvalidEmail[] = "Invalid email";
-constexpr char kInvalidUsername[] = "Invalid username";
-constexpr char kPasswordChanged[] = "Password changed!";
-constexpr char kNoOpenLobbies[] = "No open lobbies";
-constexpr char kOk[] = "OK";
 
 namespace GameStatus {
 constexpr char kNew[] = "new"; // Hosted, not yet uploaded, and so not listed.
