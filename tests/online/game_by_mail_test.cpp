@@ -10,6 +10,7 @@
 #include "support/battle_test.h"
 #include "support/turn_server.h"
 #include "ui/battle/ui_manager.h"
+#include "ui/confirmation.h"
 #include "ui/scenes.h"
 #include "ui/toasts.h"
 
@@ -241,6 +242,41 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     EXPECT_TRUE(PlayerSettings::GetInstance().Password.isEmpty());
     EXPECT_FALSE(TurnExchange::HasToken());
     EXPECT_FALSE(Menu().isLobbiesShown());
+}
+
+// The server is down as Bob ends his turn: he stays on the board with the question, and once it is back, yes sends the
+// turn and takes him to the menu.
+TEST_P(GameByMail, AnUploadThatFailsStaysAndIsTriedAgain)
+{
+    Connect();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    SignUp("alice");
+    Host();
+    const QString id = Menu().Games().front().first;
+    Menu().CloseLobbiesPanel();
+    SignUp("bob");
+    ShowTab("open");
+    Menu().ChooseMap(RowOf(id));
+    Menu().JoinOpenGame();
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
+    Scheduler::RunFor(1);
+    MapGO::instance->StartScenario();
+    Scheduler::RunFor(1);
+
+    servers.back()->Kill();
+    EndTurn();
+    ASSERT_TRUE(WaitFor([] { return StaticClass::activeConfirmationWindow.Get() != nullptr; }));
+    Scheduler::RunFor(1);
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kGame);
+    EXPECT_FALSE(MenuState::needsToLoadMultiplayerMenu);
+
+    ASSERT_TRUE(servers.back()->Restart());
+    Confirmation::instance->Yes();
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && Menu().isLobbiesShown(); }))
+        << qPrintable(LastToast());
+    ShowTab("awaiting");
+    EXPECT_EQ(GameOf(id).userTurn, "alice");
 }
 
 // No server at the address: the player reads why, and nothing is remembered.
