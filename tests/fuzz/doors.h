@@ -32,6 +32,6 @@ inline constexpr const char* kGameFiles = "game_files";
 inline constexpr const char* kModFiles = "mod_files";
 inline constexpr const char* kMessages = "messages";
 inline constexpr const char* kServerRequests = "server_requests";
-inline constexpr const char* kServerReplies = "server_replies";
+inline constexpr const char* kServerReplies = "server_answers";
 
 } // namespace Doors
