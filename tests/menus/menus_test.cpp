@@ -1,10 +1,12 @@
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "menus/campaign_choice.h"
 #include "menus/generator_panel.h"
 #include "menus/main_menu.h"
 #include "menus/saves_panel.h"
 #include "menus/scenario_files.h"
+#include "menus/settings_pages.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player.h"
@@ -155,4 +157,28 @@ TEST_F(Menus, AGeneratedMapThatCannotBeWrittenIsReportedAndATryAgainStartsAfresh
     }
     EXPECT_TRUE(BattleBegins());
 }
+
+TEST_F(Menus, EverySwitchAndSliderOfTheSettingsAndTheGeneratorSaysWhatItChanges)
+{
+    std::vector<std::pair<QString, QString>> controls; // caption key, tooltip key
+    for (const SettingsPage& page : SettingsPages()) {
+        for (const ToggleSetting& toggle : page.toggles)
+            controls.emplace_back(toggle.labelKey, toggle.tooltipKey);
+        for (const SliderSetting& slider : page.sliders)
+            controls.emplace_back(slider.labelKey, slider.tooltipKey);
+    }
+    StartApplication();
+    const MapGeneratorGO& generator = Open<MapGeneratorGO>();
+    for (const ToggleRow& toggle : generator.toggles)
+        controls.emplace_back(toggle.labelKey, toggle.tooltipKey);
+    for (const SliderRow& slider : generator.sliders)
+        controls.emplace_back(slider.labelKey, slider.tooltipKey);
+
+    for (const auto& [caption, tooltip] : controls) {
+        const QString text = LocalizationManager::Translate(tooltip);
+        EXPECT_TRUE(!tooltip.isEmpty() && text != kNoTranslation) << caption.toStdString();
+        EXPECT_NE(text, LocalizationManager::Translate(caption)) << caption.toStdString();
+    }
+}
+
 } // namespace
