@@ -1,4 +1,6 @@
+#include "engine/built_in.h"
 #include "engine/files.h"
+#include "engine/key_code.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
 #include "menus/campaign_choice.h"
@@ -18,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 class Menus : public ModelTest {
@@ -179,6 +182,27 @@ TEST_F(Menus, EverySwitchAndSliderOfTheSettingsAndTheGeneratorSaysWhatItChanges)
         EXPECT_TRUE(!tooltip.isEmpty() && text != kNoTranslation) << caption.toStdString();
         EXPECT_NE(text, LocalizationManager::Translate(caption)) << caption.toStdString();
     }
+}
+
+// The manual's table of keys is the key bindings page as a first start leaves it, so that neither can drift.
+TEST_F(Menus, TheManualNamesEveryKeyThatAFirstStartBindsInTheOrderOfTheKeyBindingsPage)
+{
+    QFile manual(BuiltIn::Path("manual.html"));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString table =
+        QString::fromUtf8(manual.readAll()).section(R"(<table id="controls">)", 1).section("</table>", 0, 0);
+    static const QRegularExpression kRow(R"(<tr><td>([^<]*)</td><td><kbd>([^<]*)</kbd></td>)");
+    QStringList documented;
+    for (const QRegularExpressionMatch& row : kRow.globalMatch(table))
+        documented << row.captured(1) + " = " + row.captured(2);
+
+    QStringList bound;
+    for (const auto& [name, labelKey] : KeySettings()) {
+        const KeyCode key = *PlayerSettings::GetInstance().FindKeyBinding(name);
+        if (key != KeyCode::None)
+            bound << LocalizationManager::Translate(labelKey) + " = " + KeyName(key);
+    }
+    EXPECT_EQ(documented.join('\n').toStdString(), bound.join('\n').toStdString());
 }
 
 } // namespace
