@@ -1,5 +1,6 @@
 #include "battlefield/board_scene.h"
 #include "content/official_content.h"
+#include "engine/built_in.h"
 #include "engine/scenes.h"
 #include "model/notification.h"
 #include "model/unit.h"
@@ -119,6 +120,44 @@ TEST_F(StaffPanels, OnlyGermanAndSovietPoliticalUnitsWearABadge)
         unit.IsPoliticalUnit = true;
         EXPECT_EQ(FittedOptionPictures(unit), badges) << qPrintable(country);
     }
+}
+
+// The two panels date the earliest era differently, and a year between two eras keeps what was shown.
+TEST_F(StaffPanels, CategoryPicturesFollowTheEraOfTheMapsYear)
+{
+    const struct {
+        int year;
+        const char* store;
+        const char* research;
+    } cases[] = {
+        {1950, "WWII/Generic", "WWII/Generic"},
+        {1941, "WWII/Nazi Germany", "WWII/Nazi Germany"},
+        {1950, "WWII/Nazi Germany", "WWII/Nazi Germany"},
+        {1920, "WWI", "WWI"},
+        {1900, "WWI", "WWI"},
+        {1960, "Modern", "Modern"},
+        {1600, "Early", "Modern"},
+        {2100, "Early", "Modern"},
+        {1880, "Early", "Early"},
+        {1749, "Early", "Early"},
+    };
+    rules.TechTree = true;
+    StartBattle();
+    StoreGO& store = *StoreGO::instance;
+    TechTreeGO& tree = *TechTreeGO::instance;
+    const auto folder = [](const QStringList& p_pictures) { return p_pictures.value(0).section(u'/', 2, -2); };
+    for (const auto& c : cases) {
+        CurrentMap().Date = DateTime(c.year, 6, 1);
+        UIManager::instance->OpenStorePanel();
+        EXPECT_EQ(folder(store.filterPictures), c.store) << c.year;
+        store.CloseStorePanel();
+        tree.ManageTechTreePanel();
+        ASSERT_TRUE(tree.IsShown());
+        EXPECT_EQ(folder(tree.filterPictures), c.research) << c.year;
+        tree.ManageTechTreePanel();
+    }
+    for (const QString& picture : store.filterPictures())
+        EXPECT_TRUE(BuiltIn::HasPicture(picture)) << qPrintable(picture);
 }
 
 TEST_F(StaffPanels, AFreePolicyRefundsNothing)
