@@ -108,6 +108,7 @@ protected:
 TEST_F(ScreensTest, EveryMenuFitsEverySize)
 {
     Inspect("main-menu");
+    Visit("language", "languages");
     Visit("openSettings", "settings");
     Click("play");
     Visit("openSaves", "saves");
