@@ -7,10 +7,12 @@
 #include "engine/input.h"
 #include "engine/sandbox.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
 #include "model/notification.h"
 #include "model/player.h"
+#include "model/player_settings.h"
 #include "model/turn_state.h"
 #include "support/large_game.h"
 #include "turns/turns.h"
@@ -271,6 +273,50 @@ BENCHMARK(ScrollingList)
     ->ArgNames({"list"})
     ->DenseRange(0, 3)
     ->Iterations(kFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A change between French and German, which builds the new table and draws the screen again in its texts: on the
+// main menu, and in a battle with its interface open.
+void SwitchLanguage(benchmark::State& p_state)
+{
+    const bool inBattle = p_state.range(0) != 0;
+    GameWindow window;
+    window.resize(kWindowSize);
+    window.show();
+    RegisterScenes();
+    if (inBattle) {
+        MakeLargeGame(100, 1000);
+        Scenes::Load(SceneNames::kGame);
+        Scheduler::RunFor(kSetUpSeconds);
+        MapGO::instance->StartScenario();
+    } else {
+        Scenes::Load(SceneNames::kMainMenu);
+        Scheduler::Tick(0);
+    }
+    AwaitFrame(window);
+
+    PlayerSettings& settings = PlayerSettings::GetInstance();
+    double tableSeconds = 0;
+    int change = 0;
+    for (auto _ : p_state) {
+        const GameLanguages language = ++change % 2 ? GameLanguages::FR : GameLanguages::DE;
+        QElapsedTimer table;
+        table.start();
+        settings.Language = language;
+        LocalizationManager::RefreshActiveLocale();
+        tableSeconds += double(table.nsecsElapsed()) / 1e9;
+        settings.SetLanguage(language);
+        TickFrame(window);
+        AwaitFrame(window);
+    }
+    p_state.counters["table ms"] = {1000 * tableSeconds, benchmark::Counter::kAvgIterations};
+    Scheduler::Reset();
+}
+BENCHMARK(SwitchLanguage)
+    ->ArgNames({"battle"})
+    ->DenseRange(0, 1)
+    ->Iterations(20)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 } // namespace
