@@ -118,3 +118,97 @@ TEST_P(ComputerRecruits, AreOutfittedByTheirKindYearAndPurse)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComputerRecruits, testing::ValuesIn(kCases));
 } // namespace
+
+namespace {
+// The kinds on offer, all German, in database order.
+class ComputerChoice : public ComputerTurnFixture {
+protected:
+    static Unit& Offer(const QString& p_name, int p_cost, QLatin1StringView p_type = T::kInfantry,
+                       QLatin1StringView p_filter = F::kInfantry)
+    {
+        Unit& kind = *OfficialUnits::GetInstance().ListOfficialUnits.emplace_back(std::make_shared<Unit>());
+        kind.Name = p_name;
+        kind.Country = kNaziGermany;
+        kind.Type = p_type;
+        kind.FilterType = p_filter;
+        kind.CustomCost = p_cost;
+        kind.MaxHP = 100;
+        kind.MaxMP = 3;
+        kind.SoftDamage = kind.HardDamage = 10;
+        kind.ProductionYear = 1941;
+        kind.EndUseYear = 1950;
+        return kind;
+    }
+
+    // Bought over so many turns, by name. Each turn starts from the same army and purse.
+    std::map<QString, int> BuyFor(int p_turns, int p_money)
+    {
+        std::map<QString, int> bought;
+        for (int turn = 0; turn < p_turns; ++turn) {
+            germany->MoneyAmount = p_money;
+            const size_t before = germany->ListOfUnits.size();
+            TakeStock().BuyReinforcements();
+            while (germany->ListOfUnits.size() > before) {
+                ++bought[germany->ListOfUnits.back()->Name];
+                germany->RemoveUnit(*germany->ListOfUnits.back(), false);
+            }
+        }
+        return bought;
+    }
+
+    void Open()
+    {
+        for (const int x : {2, 3, 4})
+            AddUnit(*germany, x, 0);
+        poland->FixedIncome = 10;
+        rules.ProductionTakesTime = true;
+        OpenBattle();
+    }
+};
+
+// A unit without a supply route calls for a depot, which only engineers can run.
+TEST_F(ComputerChoice, ADepotThatIsNeededIsBoughtAfterTheDearestEngineers)
+{
+    Offer("Riflemen", 50);
+    Offer("Pioneers", 100).IsEngineers = true;
+    Offer("Assault pioneers", 150).IsEngineers = true;
+    Unit& depot = Offer("Depot", 80, T::kInfantry, F::kBuilding);
+    depot.IsSupplyDepot = true;
+    depot.MaxMP = 0;
+    Open();
+    AI& ai = TakeStock();
+    AIState::supplyDepotNeeded = true;
+    germany->MoneyAmount = 230;
+    ai.BuyReinforcements();
+    QStringList bought;
+    for (const auto& unit : germany->ListOfUnits)
+        if (unit->IsReserve)
+            bought << unit->Name;
+    EXPECT_EQ(bought, QStringList({"Assault pioneers", "Depot"}));
+}
+
+// Among guns the computer takes a towed one far more readily than a self-propelled one, and a fixed one never.
+TEST_F(ComputerChoice, GunsAreTakenByTheOddsOfTheirMobility)
+{
+    const std::pair<const char*, uint8_t> guns[] = {{"Self-propelled", 2}, {"Towed", 1}, {"Fixed", 0}};
+    for (const auto& [name, moves] : guns) {
+        Unit& gun = Offer(name, 100, T::kArtillery, F::kArtillery);
+        gun.MaxMP = moves;
+    }
+    Open();
+    std::map<QString, int> bought = BuyFor(40, 160);
+    EXPECT_EQ(bought["Fixed"], 0);
+    EXPECT_GT(bought["Towed"], 5);
+    EXPECT_GT(bought["Towed"], 5 * bought["Self-propelled"]);
+}
+
+TEST_F(ComputerChoice, AnOverrideSetsTheOddsOfAKind)
+{
+    Offer("Grenadiers", 100).AIPurchaseChanceOverride = 1;
+    Offer("Riflemen", 100);
+    Open();
+    std::map<QString, int> bought = BuyFor(10, 150);
+    EXPECT_EQ(bought["Riflemen"], 0) << "one in one, and first in the list";
+    EXPECT_GE(bought["Grenadiers"], 10);
+}
+} // namespace
