@@ -63,6 +63,16 @@ public:
 
 enum Where { Exactly, FirstBeside, LastBeside };
 
+// Two enemy bombers, the fighter and so many more German fighters, and a second German city at (4, 1).
+template <int Escorts> void BombersAgainst(PlaneGoals& p_test, Unit&)
+{
+    p_test.AddUnit(*p_test.poland, 9, 2, kPlane, F::kBomber);
+    p_test.AddUnit(*p_test.poland, 10, 4, kPlane, F::kBomber);
+    for (int escort = 0; escort < Escorts; ++escort)
+        p_test.AddUnit(*p_test.germany, 5, 2 + 2 * escort, kPlane, F::kFighter);
+    p_test.GiveVP(*p_test.germany, 4, 1);
+}
+
 // What the case sets up before the board opens, and what the hexes produce once it is open. The goal is that hex, or
 // the first or last free one beside it.
 struct GoalCase {
@@ -103,45 +113,25 @@ const GoalCase kFighterCases[] = {
      Exactly},
     {"alone against two bombers, the richest city",
      F::kFighter,
-     [](PlaneGoals& p_test, Unit&) {
-         p_test.AddUnit(*p_test.poland, 9, 2, kPlane, F::kBomber);
-         p_test.AddUnit(*p_test.poland, 10, 4, kPlane, F::kBomber);
-         p_test.GiveVP(*p_test.germany, 4, 1);
-     },
+     BombersAgainst<0>,
      {{{4, 1}, 20}, {{1, 3}, 10}},
      {4, 1},
      Exactly},
     {"two against two bombers, only a city worth 30",
      F::kFighter,
-     [](PlaneGoals& p_test, Unit&) {
-         p_test.AddUnit(*p_test.poland, 9, 2, kPlane, F::kBomber);
-         p_test.AddUnit(*p_test.poland, 10, 4, kPlane, F::kBomber);
-         p_test.AddUnit(*p_test.germany, 5, 2, kPlane, F::kFighter);
-         p_test.GiveVP(*p_test.germany, 4, 1);
-     },
+     BombersAgainst<1>,
      {{{4, 1}, 20}, {{1, 3}, 30}},
      {1, 3},
      Exactly},
     {"two against two bombers, and no city worth 30: the nearer bomber",
      F::kFighter,
-     [](PlaneGoals& p_test, Unit&) {
-         p_test.AddUnit(*p_test.poland, 9, 2, kPlane, F::kBomber);
-         p_test.AddUnit(*p_test.poland, 10, 4, kPlane, F::kBomber);
-         p_test.AddUnit(*p_test.germany, 5, 2, kPlane, F::kFighter);
-         p_test.GiveVP(*p_test.germany, 4, 1);
-     },
+     BombersAgainst<1>,
      {{{4, 1}, 29}, {{1, 3}, 10}},
      {9, 2},
      FirstBeside},
     {"three against two bombers: the nearer bomber",
      F::kFighter,
-     [](PlaneGoals& p_test, Unit&) {
-         p_test.AddUnit(*p_test.poland, 9, 2, kPlane, F::kBomber);
-         p_test.AddUnit(*p_test.poland, 10, 4, kPlane, F::kBomber);
-         p_test.AddUnit(*p_test.germany, 5, 2, kPlane, F::kFighter);
-         p_test.AddUnit(*p_test.germany, 5, 4, kPlane, F::kFighter);
-         p_test.GiveVP(*p_test.germany, 4, 1);
-     },
+     BombersAgainst<2>,
      {{{4, 1}, 20}, {{1, 3}, 30}},
      {9, 2},
      FirstBeside},
