@@ -1,5 +1,4 @@
 #include "computer_turn_fixture.h"
-#include "content/official_content.h"
 
 namespace {
 using namespace Countries;
@@ -52,13 +51,10 @@ TEST_P(ComputerRecruits, AreOutfittedByTheirKindYearAndPurse)
     for (Unit* unit : {&AddUnit(*germany, 2, 0), &AddUnit(*germany, 3, 0), &AddUnit(*germany, 4, 0),
                        &AddUnit(*germany, 2, 2), &AddUnit(*germany, 3, 2)})
         unit->Country = c.country;
-    Unit& kind = *OfficialUnits::GetInstance().ListOfficialUnits.emplace_back(std::make_shared<Unit>());
-    kind.Name = c.name;
+    Unit& kind = AddKind(c.name, 100);
     kind.Country = c.country;
     kind.Type = c.type;
     kind.FilterType = c.filter;
-    kind.CustomCost = 100;
-    kind.MaxHP = 100;
     kind.MaxMP = c.type == T::kInfantry ? 3 : 1;
     kind.HardDamage = c.hardAttack;
     kind.SoftDamage = 10;
@@ -126,17 +122,13 @@ protected:
     static Unit& Offer(const QString& p_name, int p_cost, QLatin1StringView p_type = T::kInfantry,
                        QLatin1StringView p_filter = F::kInfantry)
     {
-        Unit& kind = *OfficialUnits::GetInstance().ListOfficialUnits.emplace_back(std::make_shared<Unit>());
-        kind.Name = p_name;
-        kind.Country = kNaziGermany;
+        Unit& kind = AddKind(p_name, p_cost);
         kind.Type = p_type;
         kind.FilterType = p_filter;
-        kind.CustomCost = p_cost;
-        kind.MaxHP = 100;
         kind.MaxMP = 3;
         kind.SoftDamage = kind.HardDamage = 10;
+        // New enough not to have had its day.
         kind.ProductionYear = 1941;
-        kind.EndUseYear = 1950;
         return kind;
     }
 
