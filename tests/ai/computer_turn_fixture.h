@@ -2,6 +2,7 @@
 
 #include "ai/ai.h"
 #include "battlefield/board_scene.h"
+#include "content/official_content.h"
 #include "engine/scenes.h"
 #include "support/battle_test.h"
 
@@ -21,6 +22,22 @@ protected:
     {
         CreateBoardScene();
         Scenes::Create<AI>();
+    }
+
+    // A kind that any German city can raise, in the database from now on.
+    static Unit& AddKind(const QString& p_name, int p_cost)
+    {
+        Unit& kind = *OfficialUnits::GetInstance().ListOfficialUnits.emplace_back(std::make_shared<Unit>());
+        kind.Name = p_name;
+        kind.Country = Countries::kNaziGermany;
+        kind.Type = UnitType::kInfantry;
+        kind.FilterType = UnitFilter::kInfantry;
+        kind.CustomCost = p_cost;
+        kind.MaxHP = 100;
+        kind.MaxMP = 4;
+        kind.ProductionYear = 1939;
+        kind.EndUseYear = 1950;
+        return kind;
     }
 
     // As at the start of a turn, but nothing is played.
