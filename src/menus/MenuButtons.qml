@@ -52,6 +52,7 @@ ColumnLayout {
             primary: !MainMenu.canContinue
             onClicked: MainMenu.ChooseMenu("Play")
         }
+        Entry { objectName: "editors"; text: qsTrId("btn-editors"); iconName: "wrench"; onClicked: MainMenu.ChooseMenu("Editors") }
         Entry { objectName: "openSettings"; text: qsTrId("btn-settings"); iconName: "settings"; onClicked: Settings.Open() }
         Entry { objectName: "manual"; text: qsTrId("btn-manual"); iconName: "book"; onClicked: MainMenu.OpenGuide() }
         Entry { objectName: "quit"; text: qsTrId("btn-quit"); iconName: "quit"; onClicked: MainMenu.Quit() }
@@ -70,5 +71,12 @@ ColumnLayout {
         }
         Entry { objectName: "openSaves"; text: qsTrId("btn-load save"); iconName: "load"; onClicked: LoadGO.OpenLoadMenu() }
         Entry { objectName: "back"; text: qsTrId("btn-back"); iconName: "back"; onClicked: MainMenu.ChooseMenu("Back") }
+    }
+
+    Section {
+        visible: MainMenu.section === "Editors"
+
+        Entry { objectName: "openMods"; text: qsTrId("btn-mods"); iconName: "mods"; onClicked: ModPanelGO.Open() }
+        Entry { objectName: "editorsBack"; text: qsTrId("btn-back"); iconName: "back"; onClicked: MainMenu.ChooseMenu("Back") }
     }
 }

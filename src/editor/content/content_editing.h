@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <charconv>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Mod;
+
+// What the unit, tile, hero and country editors share: the mod being edited, number fields and saving.
+namespace ContentEditing {
+
+/// A name fit to become a folder on every system: one plain component, not blank and no device name.
+bool IsSafeFolderName(const QString& p_name);
+
+/// The mod being edited, found again by name when a reload replaced it. A mod that is no longer loaded, or whose
+/// folder is gone, is edited by nobody.
+std::shared_ptr<Mod> EditedMod();
+/// The choices of a mods dropdown: none, then every active mod.
+QStringList ModChoices();
+/// Where the mod being edited stands among `ModChoices`.
+int EditedModChoice();
+void ChooseMod(int p_choice);
+
+/// Null when the text is not a decimal integer that fits the type. Blanks around and a sign are allowed.
+template <class T> std::optional<T> ParseInteger(const QString& p_text)
+{
+    const std::string digits = p_text.trimmed().toStdString();
+    const char* first = digits.data();
+    const char* last = first + digits.size();
+    if (first != last && *first == '+' && !std::is_unsigned_v<T>)
+        ++first;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last || value < std::numeric_limits<T>::min() ||
+        value > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return T(value);
+}
+
+void Toast(const char* p_key);
+
+/// Runs each save of every active mod whose folder still exists. A mod that fails is told, and the others are saved
+/// all the same. Returns whether all were saved.
+bool SaveEveryMod(const std::function<void(Mod&)>& p_save);
+
+} // namespace ContentEditing
