@@ -68,6 +68,7 @@ Stage {
     OnDemand { when: LoadGO.shown; SavesView { panel: LoadGO } }
     OnDemand { when: Settings.shown; SettingsView {} }
     OnDemand { when: ModPanelGO.shown; ModsView {} }
+    OnDemand { when: UnitEditor.shown; UnitEditorView {} }
 
     OnDemand {
         when: MainMenu.isLoadingMods

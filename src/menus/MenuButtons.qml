@@ -76,6 +76,7 @@ ColumnLayout {
     Section {
         visible: MainMenu.section === "Editors"
 
+        Entry { objectName: "openUnitEditor"; text: qsTrId("btn-units editor"); iconName: "tank"; onClicked: UnitEditor.Open() }
         Entry { objectName: "openMods"; text: qsTrId("btn-mods"); iconName: "mods"; onClicked: ModPanelGO.Open() }
         Entry { objectName: "editorsBack"; text: qsTrId("btn-back"); iconName: "back"; onClicked: MainMenu.ChooseMenu("Back") }
     }

@@ -432,3 +432,23 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
     Inspect("end");
 }
 } // namespace
+
+TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
+{
+    Click("editors");
+    Click("openMods");
+    Type("mods.name", "Desert Rats");
+    Click("mods.create");
+    ASSERT_TRUE(IsVisible("mod.Desert Rats"));
+    Click("mod.Desert Rats");
+    Inspect("mods");
+    Click("mods.close");
+
+    Click("openUnitEditor");
+    Type("unitEditor.search", "somua");
+    Click("unitEditor.find");
+    Click("entry.Somua S35");
+    ASSERT_TRUE(IsVisible("unitEditor.form"));
+    Inspect("unit-editor");
+    Click("unitEditor.close");
+}

@@ -70,11 +70,9 @@ Modal {
             }
         }
 
-        ColumnLayout {
+        ScrollPane {
             Layout.fillWidth: false
-            Layout.preferredWidth: Theme.px(Theme.compact ? 250 : 300)
-            Layout.fillHeight: true
-            spacing: Theme.gap
+            Layout.preferredWidth: Theme.px(Theme.compact ? 260 : 310)
 
             Well {
                 Layout.fillWidth: true
@@ -99,7 +97,6 @@ Modal {
                 color: Theme.mutedText
                 wrapMode: Text.Wrap
             }
-            Spacer {}
             Field {
                 objectName: "mods.name"
                 Layout.fillWidth: true

@@ -34,14 +34,17 @@ bool ContentEditing::IsSafeFolderName(const QString& p_name)
     return Files::IsPlainName(p_name) && !p_name.trimmed().isEmpty() && !kDeviceName.match(p_name.trimmed()).hasMatch();
 }
 
+// While the mods are being loaded again none is active, so the choice is kept until its mod is back.
 std::shared_ptr<Mod> ContentEditing::EditedMod()
 {
     std::shared_ptr<Mod>& edited = MenuState::selecteMod;
-    if (edited && !IsLoaded(*edited))
-        edited = StaticClass::FindModByName(edited->name);
-    if (edited && !edited->installLocation.isEmpty() && !HasFolder(*edited))
-        edited = nullptr;
-    return edited;
+    if (edited && !IsLoaded(*edited)) {
+        if (const std::shared_ptr<Mod> again = StaticClass::FindModByName(edited->name))
+            edited = again;
+        else
+            return nullptr;
+    }
+    return edited && (edited->installLocation.isEmpty() || HasFolder(*edited)) ? edited : nullptr;
 }
 
 QStringList ContentEditing::ModChoices()
@@ -68,6 +71,18 @@ void ContentEditing::ChooseMod(int p_choice)
 void ContentEditing::Toast(const char* p_key)
 {
     emit ModelEvents::Get().ToastRequested(LocalizationManager::Translate(p_key));
+}
+
+QCollator ContentEditing::NameCollator()
+{
+    // The C locale would sort by character code.
+    const QLocale locale = QLocale::system().collation();
+    return QCollator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+}
+
+QByteArray ContentEditing::Snapshot(ObjectRef p_record)
+{
+    return StaticClass::ObjectToByteArray(p_record);
 }
 
 bool ContentEditing::SaveEveryMod(const std::function<void(Mod&)>& p_save)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/containers.h"
+#include "model/stream/field_access.h"
+#include "model/stream/object_stream.h"
+
+#include <QCollator>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +47,27 @@ template <class T> std::optional<T> ParseInteger(const QString& p_text)
 }
 
 void Toast(const char* p_key);
+
+/// The order of names in the player's language.
+QCollator NameCollator();
+
+/// By name, equal names keeping their order. A record without a name sorts as an empty one.
+template <class T> void SortByName(std::vector<std::shared_ptr<T>>& o_records)
+{
+    const QCollator collator = NameCollator();
+    StableSortBy(
+        o_records, [&](const std::shared_ptr<T>& p_record) { return collator.sortKey(p_record->Name); },
+        [](const QCollatorSortKey& p_left, const QCollatorSortKey& p_right) { return p_left.compare(p_right) < 0; });
+}
+
+/// The stored values of a record, to tell whether it changed.
+QByteArray Snapshot(ObjectRef p_record);
+
+/// Every stored value of one record into another, lists and the records that it holds copied too.
+template <StoredRecord T> void DeepCopy(T& o_to, const T& p_from)
+{
+    CopyFields(o_to, *ObjectGraph(StaticClass::ObjectToByteArray(&p_from)).Root<T>());
+}
 
 /// Runs each save of every active mod whose folder still exists. A mod that fails is told, and the others are saved
 /// all the same. Returns whether all were saved.
