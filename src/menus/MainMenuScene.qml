@@ -69,6 +69,7 @@ Stage {
     OnDemand { when: Settings.shown; SettingsView {} }
     OnDemand { when: ModPanelGO.shown; ModsView {} }
     OnDemand { when: UnitEditor.shown; UnitEditorView {} }
+    OnDemand { when: TileEditor.shown; TileEditorView {} }
 
     OnDemand {
         when: MainMenu.isLoadingMods

@@ -77,6 +77,7 @@ ColumnLayout {
         visible: MainMenu.section === "Editors"
 
         Entry { objectName: "openUnitEditor"; text: qsTrId("btn-units editor"); iconName: "tank"; onClicked: UnitEditor.Open() }
+        Entry { objectName: "openTileEditor"; text: qsTrId("btn-tiles editor"); iconName: "hex"; onClicked: TileEditor.Open() }
         Entry { objectName: "openMods"; text: qsTrId("btn-mods"); iconName: "mods"; onClicked: ModPanelGO.Open() }
         Entry { objectName: "editorsBack"; text: qsTrId("btn-back"); iconName: "back"; onClicked: MainMenu.ChooseMenu("Back") }
     }

@@ -451,4 +451,11 @@ TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
     ASSERT_TRUE(IsVisible("unitEditor.form"));
     Inspect("unit-editor");
     Click("unitEditor.close");
+
+    Click("openTileEditor");
+    Click("tileEditor.find");
+    Click("entry.City");
+    ASSERT_TRUE(IsVisible("tileEditor.form"));
+    Inspect("tile-editor");
+    Click("tileEditor.close");
 }

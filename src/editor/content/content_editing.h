@@ -36,7 +36,7 @@ template <class T> std::optional<T> ParseInteger(const QString& p_text)
     const std::string digits = p_text.trimmed().toStdString();
     const char* first = digits.data();
     const char* last = first + digits.size();
-    if (first != last && *first == '+' && !std::is_unsigned_v<T>)
+    if (first != last && *first == '+')
         ++first;
     long long value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
