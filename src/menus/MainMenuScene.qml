@@ -70,6 +70,8 @@ Stage {
     OnDemand { when: ModPanelGO.shown; ModsView {} }
     OnDemand { when: UnitEditor.shown; UnitEditorView {} }
     OnDemand { when: TileEditor.shown; TileEditorView {} }
+    OnDemand { when: HeroesEditor.shown; HeroesEditorView {} }
+    OnDemand { when: CountryEditor.shown; CountryEditorView {} }
 
     OnDemand {
         when: MainMenu.isLoadingMods

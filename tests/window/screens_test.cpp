@@ -436,6 +436,7 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
 TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
 {
     Click("editors");
+    Inspect("editors-menu");
     Click("openMods");
     Type("mods.name", "Desert Rats");
     Click("mods.create");
@@ -458,4 +459,17 @@ TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
     ASSERT_TRUE(IsVisible("tileEditor.form"));
     Inspect("tile-editor");
     Click("tileEditor.close");
+    FastForward(3);
+
+    Click("openHeroesEditor");
+    Click("heroesEditor.new");
+    ASSERT_TRUE(IsVisible("heroesEditor.form"));
+    Inspect("heroes-editor");
+    Click("heroesEditor.close");
+    FastForward(3);
+
+    Click("openCountryEditor");
+    Click("countryEditor.new");
+    Inspect("country-editor");
+    Click("countryEditor.close");
 }

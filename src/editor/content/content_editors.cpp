@@ -1,5 +1,7 @@
 #include "editor/content/content_editors.h"
 
+#include "editor/content/country_editor.h"
+#include "editor/content/heroes_editor.h"
 #include "editor/content/mods_panel.h"
 #include "editor/content/tile_editor.h"
 #include "editor/content/unit_editor.h"
@@ -10,5 +12,7 @@ void CreateContentEditors(MainMenu& p_menu)
 {
     p_menu.Manage(Scenes::Create<UnitEditor>());
     p_menu.Manage(Scenes::Create<TileEditor>());
+    p_menu.Manage(Scenes::Create<HeroesEditor>());
+    p_menu.Manage(Scenes::Create<CountryEditor>());
     p_menu.Manage(Scenes::Create<ModPanelGO>());
 }
