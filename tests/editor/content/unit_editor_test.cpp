@@ -7,8 +7,11 @@
 #include "model/unit.h"
 #include "ui/confirmation.h"
 
+#include "engine/files.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -295,6 +298,31 @@ TEST_F(UnitEditing, AFailedSaveIsToldAndTheOtherModsAreSaved)
     EXPECT_NE(LastToast(), LocalizationManager::Translate("info-units saved"));
     EXPECT_EQ(Loaded("A")->customUnits->ListOfCustomUnits.size(), 1u);
     EXPECT_EQ(CustomUnits::Read(CustomUnits::StandardPath(Loaded("B")->installLocation))->ListOfCustomUnits.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnitEditing, APictureMustDecodeAndGoesIntoTheFolderOfItsCountry)
+{
+    LoadMods({"A"});
+    Edit("A");
+    Editor().SelectUnit(Base("Somua S35"));
+    const QString broken = Files::DataPath("broken.png");
+    Files::Write(broken, "not a picture");
+    Editor().SetUnitPicture(QUrl::fromLocalFile(broken));
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("info-unreadable picture"));
+    const QString target = Loaded("A")->installLocation + "/Graphics/Units/France/Somua S35.jpg";
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    Editor().SetUnitPicture(QUrl::fromLocalFile(Loaded("A")->installLocation + "/Thumbnail.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(Editor().picture(), target);
+
+    Editor().SetUnitName("../Escape");
+    Editor().SetUnitPicture(QUrl::fromLocalFile(target));
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-unit picture name"));
 }
 
 } // namespace
