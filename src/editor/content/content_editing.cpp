@@ -80,6 +80,14 @@ QCollator ContentEditing::NameCollator()
     return QCollator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
 }
 
+const QCollatorSortKey& ContentEditing::NameOrder::KeyOf(const QString& p_name)
+{
+    auto found = _keys.find(p_name);
+    if (found == _keys.end())
+        found = _keys.emplace(p_name, _collator.sortKey(p_name)).first;
+    return found->second;
+}
+
 QByteArray ContentEditing::Snapshot(ObjectRef p_record)
 {
     return StaticClass::ObjectToByteArray(p_record);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 class Mod;
 
@@ -51,13 +52,28 @@ void Toast(const char* p_key);
 /// The order of names in the player's language.
 QCollator NameCollator();
 
+/// The sort keys of names in the player's order, each worked out once.
+class NameOrder {
+public:
+    const QCollatorSortKey& KeyOf(const QString& p_name);
+
+private:
+    QCollator _collator = NameCollator();
+    std::unordered_map<QString, QCollatorSortKey> _keys;
+};
+
 /// By name, equal names keeping their order. A record without a name sorts as an empty one.
+template <class T> void SortByName(std::vector<std::shared_ptr<T>>& o_records, NameOrder& p_order)
+{
+    StableSortBy(
+        o_records, [&](const std::shared_ptr<T>& p_record) { return &p_order.KeyOf(p_record->Name); },
+        [](const QCollatorSortKey* p_left, const QCollatorSortKey* p_right) { return p_left->compare(*p_right) < 0; });
+}
+
 template <class T> void SortByName(std::vector<std::shared_ptr<T>>& o_records)
 {
-    const QCollator collator = NameCollator();
-    StableSortBy(
-        o_records, [&](const std::shared_ptr<T>& p_record) { return collator.sortKey(p_record->Name); },
-        [](const QCollatorSortKey& p_left, const QCollatorSortKey& p_right) { return p_left.compare(p_right) < 0; });
+    NameOrder order;
+    SortByName(o_records, order);
 }
 
 /// The stored values of a record, to tell whether it changed.

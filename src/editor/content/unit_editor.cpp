@@ -6,6 +6,7 @@
 #include "content/official_content.h"
 #include "editor/content/content_editing.h"
 #include "engine/built_in.h"
+#include "engine/files.h"
 #include "engine/input.h"
 #include "localisation/localization_manager.h"
 #include "model/desktop.h"
@@ -95,6 +96,7 @@ void UnitEditor::SetupUIOnEnable()
 {
     Deselect();
     _researchUnitInput.clear();
+    _countryNames.clear();
     modChoices = ModChoices();
     modChoice = EditedModChoice();
     ShowModFolder();
@@ -112,16 +114,29 @@ void UnitEditor::SetupUIOnEnable()
         rotations.append(
             LocalizationManager::Translate(Unit::GetAuthorizedRotationLocalizationKey(AllowedRotations(value))));
     rotationNames = rotations;
-    OfficialUnitsORIGINAL::Load();
-    _officialUnitsList = OfficialUnitsORIGINAL::GetInstance().units;
+    LoadPristine(false);
     filterCountry = std::min<int>(filterCountry, int(countries.size()) - 1);
     RefreshUnitList(false);
+}
+
+// The list is read again only when its file changed: nothing changes the records that it holds, which are never
+// those of the base list.
+void UnitEditor::LoadPristine(bool p_always)
+{
+    const QFileInfo file(Files::DataPath(OfficialUnitsORIGINAL::kFileName));
+    const auto stamp = std::pair(file.lastModified(), file.size());
+    if (!p_always && stamp == _pristineStamp && !_officialUnitsList.empty())
+        return;
+    if (Attempt(OfficialUnitsORIGINAL::Load)) {
+        _officialUnitsList = OfficialUnitsORIGINAL::GetInstance().units;
+        _pristineStamp = stamp;
+    }
 }
 
 UnitList UnitEditor::GetFilteredUnits(int& o_uniqueUnitsAmount) const
 {
     UnitList all = StaticClass::GetAllUnits();
-    SortByName(all);
+    SortByName(all, _nameOrder);
     const QString searched = _researchUnitInput.trimmed().isEmpty() ? QString() : _researchUnitInput.toLower();
     const QString* type = filterType > 0 && filterType < std::ssize(MenuState::listOfAllUnitsFilterTypes)
                               ? &MenuState::listOfAllUnitsFilterTypes[filterType]
@@ -166,11 +181,19 @@ void UnitEditor::RefreshUnitList(bool p_generateSlots)
     std::vector<EntryRow> rows;
     rows.reserve(kept.size());
     for (const auto& unit : kept)
-        rows.push_back({unit->Name, StaticClass::GetLocalizedCountry(unit->Country)});
+        rows.push_back({unit->Name, CountryName(unit->Country)});
     _listed = std::move(kept);
     units = std::move(rows);
     const auto found = std::ranges::find(_listed, _selectedUnit);
     selectedRow = found == _listed.end() ? -1 : int(found - _listed.begin());
+}
+
+const QString& UnitEditor::CountryName(const QString& p_country) const
+{
+    auto found = _countryNames.find(p_country);
+    if (found == _countryNames.end())
+        found = _countryNames.insert(p_country, StaticClass::GetLocalizedCountry(p_country));
+    return *found;
 }
 
 void UnitEditor::ResearchUnit()
@@ -299,8 +322,7 @@ void UnitEditor::ResetUnitStats()
     PlayClick();
     if (!_selectedUnit)
         return;
-    OfficialUnitsORIGINAL::Load();
-    _officialUnitsList = OfficialUnitsORIGINAL::GetInstance().units;
+    LoadPristine(true);
     const Unit* pristine = FindPristine(*_selectedUnit);
     if (!pristine)
         return;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "content/record_lists.h"
+#include "editor/content/content_editing.h"
 #include "editor/content/form_rows.h"
 #include "menus/settings_menu.h"
 #include "ui/panel.h"
 
+#include <QDateTime>
 #include <QUrl>
 
 class Mod;
@@ -105,9 +107,11 @@ public:
 
 private:
     void SetupUIOnEnable();
+    void LoadPristine(bool p_always);
     void RefreshUnitList(bool p_generateSlots);
     UnitList GetFilteredUnits(int& o_uniqueUnitsAmount) const;
     bool IsBaseGameUnit(const Unit& p_unit) const;
+    const QString& CountryName(const QString& p_country) const;
     const Unit* FindPristine(const Unit& p_unit) const;
     void CheckSelectedUnitChanges();
     bool IsCurrentUnitIdenticalToOfficialUnit() const;
@@ -121,6 +125,7 @@ private:
     std::shared_ptr<Unit> _selectedUnit;
     std::shared_ptr<Unit> _copiedUnit;
     UnitList _officialUnitsList;
+    std::pair<QDateTime, qint64> _pristineStamp;
     UnitList _listed;
     QByteArray _prevSelectedUnitCheckSum;
     const Unit* _checkSumUnit = nullptr;
@@ -128,4 +133,6 @@ private:
     bool _hasRows = false;
     QStringList _listOfAllMovementSounds;
     QStringList _listOfAllAttackSounds;
+    mutable ContentEditing::NameOrder _nameOrder;
+    mutable QHash<QString, QString> _countryNames;
 };
