@@ -2,7 +2,6 @@
 
 #include "content/databases.h"
 #include "content/mod.h"
-#include "engine/error.h"
 #include "engine/files.h"
 #include "localisation/localization_manager.h"
 #include "model/menu_state.h"
@@ -91,20 +90,4 @@ const QCollatorSortKey& ContentEditing::NameOrder::KeyOf(const QString& p_name)
 QByteArray ContentEditing::Snapshot(ObjectRef p_record)
 {
     return StaticClass::ObjectToByteArray(p_record);
-}
-
-bool ContentEditing::SaveEveryMod(const std::function<void(Mod&)>& p_save)
-{
-    bool isWhole = true;
-    for (const auto& mod : std::vector(MenuState::activeMods)) {
-        if (!mod->installLocation.isEmpty() && !HasFolder(*mod))
-            continue;
-        try {
-            p_save(*mod);
-        } catch (const Error& error) {
-            isWhole = false;
-            emit ModelEvents::Get().ToastRequested(error.Message());
-        }
-    }
-    return isWhole;
 }

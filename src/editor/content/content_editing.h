@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <charconv>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -84,9 +83,5 @@ template <StoredRecord T> void DeepCopy(T& o_to, const T& p_from)
 {
     CopyFields(o_to, *ObjectGraph(StaticClass::ObjectToByteArray(&p_from)).Root<T>());
 }
-
-/// Runs each save of every active mod whose folder still exists. A mod that fails is told, and the others are saved
-/// all the same. Returns whether all were saved.
-bool SaveEveryMod(const std::function<void(Mod&)>& p_save);
 
 } // namespace ContentEditing

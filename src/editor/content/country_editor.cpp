@@ -1,5 +1,6 @@
 #include "editor/content/country_editor.h"
 
+#include "content/databases.h"
 #include "content/mod.h"
 #include "editor/content/content_editing.h"
 #include "engine/input.h"
@@ -46,7 +47,7 @@ void CountryEditor::OnFrame()
 
 void CountryEditor::SaveAll()
 {
-    if (SaveEveryMod([](Mod& p_mod) { p_mod.customCountries->Save(p_mod); }))
+    if (Attempt(StaticClass::SaveCountriesAllMods))
         Toast("info-countries saved");
 }
 

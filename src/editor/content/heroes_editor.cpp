@@ -74,7 +74,7 @@ void HeroesEditor::OnFrame()
 
 void HeroesEditor::SaveAll()
 {
-    if (SaveEveryMod([](Mod& p_mod) { p_mod.moddedHeroes->Save(p_mod); }))
+    if (Attempt(StaticClass::SaveHeroesAllMods))
         Toast("info-heroes saved");
 }
 

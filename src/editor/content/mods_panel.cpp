@@ -1,5 +1,6 @@
 #include "editor/content/mods_panel.h"
 
+#include "content/databases.h"
 #include "content/mod.h"
 #include "content/mod_loader.h"
 #include "content/mod_media.h"
@@ -16,7 +17,6 @@
 #include "ui/confirmation.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 namespace {
@@ -24,7 +24,6 @@ namespace {
 using namespace ModFolders;
 
 constexpr float kPollSeconds = 0.3f;
-constexpr double kBytesPerMegabyte = 1 << 20;
 constexpr QLatin1StringView kTemplatesFolder{"Modding"};
 constexpr QLatin1StringView kThumbnail{"Thumbnail.jpg"};
 const QLatin1StringView kTemplates[] = {kThumbnail, QLatin1StringView("READ ME.rtf"),
@@ -34,21 +33,6 @@ constexpr QLatin1StringView kTutorialAddress{"https://www.youtube.com/results?se
 std::vector<QString>& EnabledMods()
 {
     return PlayerSettings::GetInstance().ListOfMods;
-}
-
-// Links are sized as nothing: what they point at is not the mod's.
-qint64 BytesUnder(const QString& p_folder)
-{
-    if (QFileInfo(p_folder).isSymLink())
-        return 0;
-    qint64 bytes = 0;
-    for (QDirIterator entries(p_folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-         entries.hasNext();) {
-        entries.next();
-        if (!entries.fileInfo().isSymLink())
-            bytes += entries.fileInfo().size();
-    }
-    return bytes;
 }
 
 QString In(const QString& p_folder, const QString& p_name)
@@ -97,9 +81,9 @@ bool IsDirectChild(const QString& p_path, const QString& p_folder)
 
 } // namespace
 
-QString ModFolders::SizeText(qint64 p_bytes)
+QString ModFolders::SizeText(double p_megabytes)
 {
-    const float megabytes = float(double(p_bytes) / kBytesPerMegabyte);
+    const float megabytes = float(p_megabytes);
     return QString::number(float(int(megabytes * 10)) / 10);
 }
 
@@ -179,7 +163,7 @@ void ModPanelGO::RefreshMods()
     for (const QString& path : FoldersIn(_modsPath)) {
         const QString name = QFileInfo(path).fileName();
         const bool isEnabled = std::ranges::find(EnabledMods(), name) != EnabledMods().end();
-        rows.push_back({name, name + " - " + SizeText(BytesUnder(path)) + " MB", path, isEnabled});
+        rows.push_back({name, name + " - " + SizeText(StaticClass::GetDirectorySize(path)) + " MB", path, isEnabled});
     }
     mods = std::move(rows);
     thumbnail = QString();

@@ -53,7 +53,7 @@ private:
 
 namespace ModFolders {
 /// The size of a mod as the panel shows it: megabytes truncated to one decimal.
-QString SizeText(qint64 p_bytes);
+QString SizeText(double p_megabytes);
 /// The skeleton of a new mod, with empty content files. Throws `Error`.
 void CreateSkeleton(const QString& p_modFolder);
 /// The folder and all below it, never following a link. Throws `Error`.

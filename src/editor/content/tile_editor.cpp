@@ -95,20 +95,13 @@ void TileEditor::OnHide()
 {
     MenuState::selecteMod = nullptr;
     const bool isBaseSaved = Attempt(OfficialTiles::Save);
-    if (SaveEveryMod([](Mod& p_mod) {
-            p_mod.customTiles->Save(p_mod);
-            p_mod.modifiedBaseTiles->Save(p_mod);
-        }) &&
-        isBaseSaved)
+    if (Attempt(StaticClass::SaveTilesAllMods) && isBaseSaved)
         Toast("info-tiles saved");
 }
 
 void TileEditor::SaveAll()
 {
-    if (SaveEveryMod([](Mod& p_mod) {
-            p_mod.customTiles->Save(p_mod);
-            p_mod.modifiedBaseTiles->Save(p_mod);
-        }))
+    if (Attempt(StaticClass::SaveTilesAllMods))
         Toast("info-tiles saved");
 }
 

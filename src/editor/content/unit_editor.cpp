@@ -54,10 +54,7 @@ QStringList ClipNames(const QString& p_folder)
 
 bool SaveModUnits()
 {
-    return SaveEveryMod([](Mod& p_mod) {
-        p_mod.customUnits->Save(p_mod);
-        p_mod.modifiedBaseUnits->Save(p_mod);
-    });
+    return Attempt(StaticClass::SaveUnitsAllMods);
 }
 
 } // namespace

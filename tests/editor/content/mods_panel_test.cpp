@@ -118,10 +118,11 @@ TEST_F(ModsPanel, EnablingKeepsTheOrderOfTheClicksAndShowsTheThumbnail)
 
 TEST_F(ModsPanel, SizesAreTruncatedToOneDecimal)
 {
+    constexpr double kMegabyte = 1 << 20;
     EXPECT_EQ(ModFolders::SizeText(0), "0");
-    EXPECT_EQ(ModFolders::SizeText(2097151), "1.9");
-    EXPECT_EQ(ModFolders::SizeText(1572864), "1.5");
-    EXPECT_EQ(ModFolders::SizeText(5 << 20), "5");
+    EXPECT_EQ(ModFolders::SizeText(2097151 / kMegabyte), "1.9");
+    EXPECT_EQ(ModFolders::SizeText(1572864 / kMegabyte), "1.5");
+    EXPECT_EQ(ModFolders::SizeText(5), "5");
 
     Files::WriteIfChanged(Mods("Big/a.bin"), QByteArray(1572864, 'x'));
     Files::WriteIfChanged(Files::DataPath("outside.bin"), QByteArray(3 << 20, 'x'));
