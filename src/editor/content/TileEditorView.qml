@@ -10,6 +10,7 @@ Modal {
         property alias label: caption.text
         property alias options: box.options
         property alias current: box.current
+        property alias name: box.objectName
         signal chosen(int index)
 
         Layout.fillWidth: true

@@ -11,6 +11,7 @@ Modal {
         property alias label: caption.text
         property alias options: box.options
         property alias current: box.current
+        property alias name: box.objectName
         signal chosen(int index)
 
         Layout.fillWidth: true
@@ -159,9 +160,9 @@ Modal {
                                 onEditingFinished: if (text !== UnitEditor.name) UnitEditor.SetUnitName(text)
                             }
                         }
-                        Choice { objectName: "unitEditor.country"; label: qsTrId("txt-country"); options: UnitEditor.countryNames; current: UnitEditor.country; onChosen: index => UnitEditor.SetUnitCountry(index) }
-                        Choice { objectName: "unitEditor.type"; label: qsTrId("txt-type"); options: UnitEditor.typeNames; current: UnitEditor.type; onChosen: index => UnitEditor.SetUnitType(index) }
-                        Choice { objectName: "unitEditor.filterType"; label: qsTrId("txt-filter type"); options: UnitEditor.filterTypeNames; current: UnitEditor.unitFilterType; onChosen: index => UnitEditor.SetUnitFilterType(index) }
+                        Choice { name: "unitEditor.country"; label: qsTrId("txt-country"); options: UnitEditor.countryNames; current: UnitEditor.country; onChosen: index => UnitEditor.SetUnitCountry(index) }
+                        Choice { name: "unitEditor.type"; label: qsTrId("txt-type"); options: UnitEditor.typeNames; current: UnitEditor.type; onChosen: index => UnitEditor.SetUnitType(index) }
+                        Choice { name: "unitEditor.filterType"; label: qsTrId("txt-filter type"); options: UnitEditor.filterTypeNames; current: UnitEditor.unitFilterType; onChosen: index => UnitEditor.SetUnitFilterType(index) }
                         Choice { label: qsTrId("txt-allowed rotations"); options: UnitEditor.rotationNames; current: UnitEditor.rotation; onChosen: index => UnitEditor.SetUnitAllowedFacingDirections(index) }
                         Choice { label: qsTrId("txt-movement sound"); options: UnitEditor.movementSounds; current: UnitEditor.movementSound; onChosen: index => UnitEditor.SetUnitMovementSound(index) }
                         Choice { label: qsTrId("txt-attack sound"); options: UnitEditor.attackSounds; current: UnitEditor.attackSound; onChosen: index => UnitEditor.SetUnitAttackSound(index) }
