@@ -3,6 +3,7 @@
 #include "content/mod_loader.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "menus/generator_panel.h"
 #include "model/menu_state.h"
 #include "model/player_settings.h"
 #include "model/unit.h"
@@ -83,6 +84,62 @@ TEST_F(ContentEditorsWindow, AModMadeInTheEditorsIsPlayed)
     ASSERT_TRUE(IsVisible("store.unit.Desert Militia"));
     Click("store.unit.Desert Militia");
     Screenshot("store-made-in-editor");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContentEditorsWindow, ANewCountryBuysTheUnitsOfItsMod)
+{
+    Click("editors");
+    Click("openMods");
+    Type("mods.name", "Free");
+    Click("mods.create");
+    Click("mod.Free");
+    Click("mods.apply");
+    ASSERT_TRUE(FastForwardUntil([] { return StaticClass::FindModByName("Free") != nullptr; }, 10));
+    Click("mods.close");
+
+    Click("openCountryEditor");
+    Choose("countryEditor.mod", 1);
+    Click("countryEditor.new");
+    Type("countryEditor.name", "Free Desert");
+    Click("countryEditor.add");
+    Click("countryEditor.close");
+    CloseToasts();
+
+    Click("openUnitEditor");
+    Choose("unitEditor.mod", 1);
+    Type("unitEditor.search", "militia");
+    Click("unitEditor.find");
+    Click("entry.Militia");
+    Click("unitEditor.copy");
+    Click("unitEditor.new");
+    Click("unitEditor.paste");
+    const auto& countries = MenuState::listOfAllCountries;
+    Choose("unitEditor.country", int(std::ranges::find(countries, "Free Desert") - countries.begin()));
+    Type("unitEditor.name", "Desert Guard");
+    Press(Qt::Key_Return);
+    Click("unitEditor.add");
+    Click("unitEditor.save");
+    Click("unitEditor.close");
+    CloseToasts();
+
+    // The generator's sides take any country of the list, the mods' own among them.
+    Click("editorsBack");
+    Click("play");
+    Click("openGenerator");
+    MapGeneratorGO::instance->SelectCountryForPlayer(
+        0, int(std::ranges::find(countries, "Free Desert") - countries.begin()));
+    Click("generator.start");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 30));
+    FastForward(2);
+    Click("start.button");
+    FastForward(2);
+    Click("hud.store");
+    ASSERT_TRUE(IsVisible("store.unit.Desert Guard"));
+    Screenshot("store-new-country");
 }
 
 } // namespace

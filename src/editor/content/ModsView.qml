@@ -14,7 +14,7 @@ Modal {
 
     header: [
         IconButton { objectName: "mods.folder"; iconName: "folder"; flat: true; tooltip: qsTrId("tooltip-browse"); onClicked: ModPanelGO.OpenModsFolder() },
-        IconButton { iconName: "tutorial"; flat: true; tooltip: qsTrId("btn-modding tutorial"); onClicked: ModPanelGO.OpenTutorialYoutube() }
+        IconButton { visible: ModPanelGO.hasTutorial; iconName: "tutorial"; flat: true; tooltip: qsTrId("btn-modding tutorial"); onClicked: ModPanelGO.OpenTutorialYoutube() }
     ]
 
     RowLayout {

@@ -28,7 +28,8 @@ constexpr QLatin1StringView kTemplatesFolder{"Modding"};
 constexpr QLatin1StringView kThumbnail{"Thumbnail.jpg"};
 const QLatin1StringView kTemplates[] = {kThumbnail, QLatin1StringView("READ ME.rtf"),
                                         QLatin1StringView("NATO template.jpg")};
-constexpr QLatin1StringView kTutorialAddress{"https://www.youtube.com/results?search_query=salient+modding"};
+// As the main menu's links, the tutorial's button shows once there is a video to show.
+constexpr QLatin1StringView kTutorialAddress{""};
 
 std::vector<QString>& EnabledMods()
 {
@@ -129,6 +130,7 @@ void ModPanelGO::OnCreate()
 {
     instance = this;
     _modsPath = Files::DataPath(kRoot) + u'/';
+    hasTutorial = !kTutorialAddress.isEmpty();
 }
 
 void ModPanelGO::OnShow()
@@ -211,7 +213,8 @@ void ModPanelGO::OpenModFolder(int p_row)
 void ModPanelGO::OpenTutorialYoutube()
 {
     PlayClick();
-    Desktop::Current().OpenUrl(kTutorialAddress);
+    if (hasTutorial)
+        Desktop::Current().OpenUrl(kTutorialAddress);
 }
 
 void ModPanelGO::ClickOnMod(int p_row)

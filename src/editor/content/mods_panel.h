@@ -21,6 +21,7 @@ class ModPanelGO : public Panel {
     PANEL_PROPERTY(bool, canCreate)
     // The local file of the last mod clicked, or empty.
     PANEL_PROPERTY(QString, thumbnail)
+    PANEL_PROPERTY(bool, hasTutorial)
 
 public:
     static inline Handle<ModPanelGO> instance;
