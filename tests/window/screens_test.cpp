@@ -472,4 +472,13 @@ TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
     Click("countryEditor.new");
     Inspect("country-editor");
     Click("countryEditor.close");
+    FastForward(3);
+
+    Click("openMods");
+    Click("mod.delete.Desert Rats");
+    Inspect("mod-deletion");
+    Click("confirmation.yes");
+    FastForward(1);
+    EXPECT_FALSE(IsVisible("mod.Desert Rats"));
+    EXPECT_FALSE(QFileInfo::exists(Files::DataPath("MODS/Desert Rats")));
 }

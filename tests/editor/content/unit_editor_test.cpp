@@ -8,6 +8,7 @@
 #include "ui/confirmation.h"
 
 #include "engine/files.h"
+#include "engine/input.h"
 
 #include <QDir>
 #include <QFile>
@@ -323,6 +324,66 @@ TEST_F(UnitEditing, APictureMustDecodeAndGoesIntoTheFolderOfItsCountry)
     Editor().SetUnitName("../Escape");
     Editor().SetUnitPicture(QUrl::fromLocalFile(target));
     EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-unit picture name"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnitEditing, TheListCountsNamesAndFiltersBySearchCountryTypeAndCommand)
+{
+    // Until a search the list is empty, though the count already tells what it would hold.
+    EXPECT_EQ(Editor().units.Count(), 0);
+    const QString allShown = Editor().countText;
+    Editor().SetSearch("   ");
+    Editor().ResearchUnit();
+    EXPECT_EQ(Editor().countText(), allShown);
+    EXPECT_EQ(Editor().Listed().size(), StaticClass::GetAllUnits().size());
+
+    Editor().SetSearch("SoMuA s35");
+    Editor().ResearchUnit();
+    ASSERT_EQ(Editor().Listed().size(), 2u);
+    EXPECT_EQ(Editor().countText(), LocalizationManager::Translate("txt-units shown") + "1");
+    EXPECT_EQ(Editor().Listed()[0]->Country, "France");
+
+    const auto& countries = MenuState::listOfAllCountries;
+    Editor().SetFilterCountry(int(std::ranges::find(countries, "Vichy France") - countries.begin()));
+    ASSERT_EQ(Editor().Listed().size(), 1u);
+    EXPECT_EQ(Editor().Listed()[0]->Country, "Vichy France");
+    Editor().SetFilterCountry(0);
+
+    const auto& filters = MenuState::listOfAllUnitsFilterTypes;
+    Editor().SetFilterType(int(std::ranges::find(filters, "FilterInfantry") - filters.begin()));
+    EXPECT_TRUE(Editor().Listed().empty());
+    Editor().SetFilterType(0);
+    Editor().SetSearch("");
+    Editor().SetCommandersOnly();
+    Editor().ResearchUnit();
+    ASSERT_FALSE(Editor().Listed().empty());
+    EXPECT_TRUE(std::ranges::all_of(Editor().Listed(), [](const auto& p_unit) { return p_unit->IsCommander; }));
+    EXPECT_TRUE(std::ranges::is_sorted(Editor().Listed(), [](const auto& p_left, const auto& p_right) {
+        return ContentEditing::NameCollator().compare(p_left->Name, p_right->Name) < 0;
+    }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnitEditing, TheRightButtonDropsTheSelectionAndTheCopy)
+{
+    Editor().SelectUnit(Base("Somua S35"));
+    Editor().CopyUnit();
+    Frame();
+    EXPECT_TRUE(Editor().canPaste);
+    Input::FeedKey(KeyCode::Mouse1, true);
+    Frame();
+    Input::FeedKey(KeyCode::Mouse1, false);
+    Frame();
+    EXPECT_EQ(Editor().Selected(), nullptr);
+    Editor().CreateNewUnit();
+    Frame();
+    EXPECT_FALSE(Editor().canPaste);
 }
 
 } // namespace
