@@ -86,6 +86,11 @@ Stage {
     OnDemand { when: LoadGO.shown; SavesView { panel: LoadGO } }
     OnDemand { when: Settings.shown; SettingsView {} }
     OnDemand { when: MainMenu.isLanguagePanelShown; LanguagesView {} }
+    OnDemand { when: ModPanelGO.shown; ModsView {} }
+    OnDemand { when: UnitEditor.shown; UnitEditorView {} }
+    OnDemand { when: TileEditor.shown; TileEditorView {} }
+    OnDemand { when: HeroesEditor.shown; HeroesEditorView {} }
+    OnDemand { when: CountryEditor.shown; CountryEditorView {} }
 
     OnDemand {
         when: MainMenu.isLoadingMods

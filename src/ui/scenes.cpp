@@ -2,6 +2,7 @@
 
 #include "ai/ai.h"
 #include "battlefield/board_scene.h"
+#include "editor/content/content_editors.h"
 #include "engine/scenes.h"
 #include "menus/campaign_choice.h"
 #include "menus/generator_panel.h"
@@ -39,6 +40,7 @@ void BuildMainMenu()
     menu->Manage(Scenes::Create<MapGeneratorGO>());
     menu->Manage(Scenes::Create<LoadGO>());
     menu->Manage(Scenes::Create<Settings>());
+    CreateContentEditors(*menu);
 }
 
 void BuildGame()
