@@ -67,6 +67,7 @@ Stage {
     OnDemand { when: MapGeneratorGO.shown; GeneratorView {} }
     OnDemand { when: LoadGO.shown; SavesView { panel: LoadGO } }
     OnDemand { when: Settings.shown; SettingsView {} }
+    OnDemand { when: MapEditorMenu.shown; MapEditorMenuView {} }
 
     OnDemand {
         when: MainMenu.isLoadingMods
