@@ -30,9 +30,8 @@ QString RowText(const QString& p_path)
 {
     QString text = StaticClass::GetLocalizedScenario(p_path).replace(u'.', u' ').replace(u'_', u' ');
     // Only a campaign's scenario is one side's.
-    const QString country = CampaignPlace::Of(p_path).country;
-    if (!country.isEmpty())
-        text += " - " + StaticClass::GetLocalizedCampaignSide(country);
+    if (p_path.startsWith(Files::DataPath(kCampaignsFolder) + u'/'))
+        text += " - " + StaticClass::GetLocalizedCampaignSide(CampaignPlace::Of(p_path).country);
     return text;
 }
 
@@ -64,9 +63,13 @@ std::optional<int> MapEditorMenu::ParseSide(const QString& p_text)
     return side >= kSmallestSide && side <= kLargestSide ? std::optional(side) : std::nullopt;
 }
 
+void MapEditorMenu::OnCreate()
+{
+    instance = this;
+}
+
 void MapEditorMenu::OnBegin()
 {
-    mapName = QString();
     InterfaceState::isUIOpen = false;
 }
 

@@ -31,8 +31,11 @@ public:
     // The file that the author has agreed to write over.
     static inline QString replaceableFile;
 
+    static inline Handle<MapEditorMenu> instance;
+
     MapEditorMenu();
 
+    void OnCreate() override;
     void OnBegin() override;
     void OnShow() override;
 
