@@ -7,7 +7,7 @@ Stage {
     id: scene
 
     readonly property var modeKeys: ["txt-paint tiles", "txt-paint freeze", "txt-paint season lock", "txt-paint unit removal"]
-    readonly property var modeIcons: ["brush", "snow", "leaf", "eraser"]
+    readonly property var modeIcons: ["brush", "water", "lock", "eraser"]
     readonly property var seasonIcons: ({ Summer: "sun", Winter: "snow", Desert: "desert" })
 
     OnDemand { when: MapEditorGO.hasBoard; BoardView {} }

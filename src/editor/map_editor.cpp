@@ -29,6 +29,8 @@ namespace {
 
 constexpr float kRefusedFileSeconds = 1.5f;
 constexpr float kToastSeconds = 2;
+constexpr int64_t kAfterPinchMs = 1000;
+constexpr int64_t kLongestTapMs = 250;
 constexpr int kPaintModeCount = 4;
 constexpr KeyCode kPaintModeKeys[kPaintModeCount] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
                                                      KeyCode::Alpha4};
@@ -80,6 +82,8 @@ void MapEditorGO::OnCreate()
     previousTile = nullptr;
     previousTileRoad = QString();
     TurnState::currPlayer = nullptr;
+    GestureState::timeElapsedAfterReleasedTwoFingersStopwatch.Restart();
+    GestureState::oneFingerOnScreenStopwatch.Reset();
 
     hasBoard = CreateTheMap();
     Populate();
@@ -368,18 +372,8 @@ void MapEditorGO::HandlePointer()
     hoveredHex = hovered ? LocalizationManager::Translate("txt-coordinates") + QString("%1, %2").arg(cell.x).arg(cell.y)
                          : QString();
 
-    const auto touches = Input::Touches();
-    if (!touches.empty()) {
-        // A tap paints; a finger that moves or stays down pans the camera.
-        const bool isTap =
-            touches.size() == 1 && touches.front().phase == TouchPhase::Ended && !std::exchange(_wasTouching, true);
-        if (touches.front().phase == TouchPhase::Began)
-            _wasTouching = false;
-        if (isTap && !Input::IsPointerOverInterface() && hovered)
-            TapAt(cell.x, cell.y);
-        return;
-    }
-    _wasTouching = false;
+    if (Input::TouchCount() > 0 || !Input::Touches().empty())
+        return HandleTouches(cell);
     if (!Input::IsHeld(KeyCode::Mouse0))
         return EndStroke();
     const bool isPress = Input::WasPressed(KeyCode::Mouse0);
@@ -387,6 +381,25 @@ void MapEditorGO::HandlePointer()
         return;
     if (isPress || _isStroke)
         PaintAt(cell.x, cell.y, isPress);
+}
+
+// A short tap of one finger paints; a finger that moves or stays pans the camera, and two of them zoom.
+void MapEditorGO::HandleTouches(HexCell p_cell)
+{
+    const auto touches = Input::Touches();
+    const bool isNewContact =
+        std::ranges::any_of(touches, [](const Touch& p_touch) { return p_touch.phase == TouchPhase::Began; });
+    if (touches.size() == 1 && isNewContact)
+        GestureState::oneFingerOnScreenStopwatch.Restart();
+    if (touches.size() >= 2)
+        GestureState::timeElapsedAfterReleasedTwoFingersStopwatch.Restart();
+
+    const bool isTap =
+        touches.size() == 1 && touches.front().phase == TouchPhase::Ended &&
+        GestureState::timeElapsedAfterReleasedTwoFingersStopwatch.ElapsedMilliseconds() > kAfterPinchMs &&
+        GestureState::oneFingerOnScreenStopwatch.ElapsedMilliseconds() <= kLongestTapMs;
+    if (isTap && !Input::IsPointerOverInterface())
+        TapAt(p_cell.x, p_cell.y);
 }
 
 void MapEditorGO::QuitToMainMenu()

@@ -3,6 +3,7 @@
 #include "editor/editor_state.h"
 #include "editor/map_resize.h"
 #include "engine/containers.h"
+#include "model/hex_grid.h"
 #include "model/tile_pieces.h"
 #include "ui/panel.h"
 
@@ -106,6 +107,7 @@ private:
     void ConnectRoadToCityOnEnd(Tile& p_tile);
     bool IsAutoRoadFilter() const;
     void HandlePointer();
+    void HandleTouches(HexCell p_cell);
 
     // Files
     bool IsEveryEventReady(bool p_asToast);
@@ -118,5 +120,4 @@ private:
     Grid<uint8_t> _borders;
     bool _isStroke = false;
     const Tile* _lastPainted = nullptr;
-    bool _wasTouching = false;
 };

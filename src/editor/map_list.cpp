@@ -28,7 +28,7 @@ const QRegularExpression kReservedName("^(con|prn|aux|nul|com[0-9]|lpt[0-9])(\\.
 
 QString RowText(const QString& p_path)
 {
-    QString text = StaticClass::GetLocalizedScenario(p_path).replace(u'.', u' ').replace(u'_', u' ');
+    QString text = StaticClass::GetLocalizedScenario(p_path).replace(u'.', u' ').replace(u'_', u' ').trimmed();
     // Only a campaign's scenario is one side's.
     if (p_path.startsWith(Files::DataPath(kCampaignsFolder) + u'/'))
         text += " - " + StaticClass::GetLocalizedCampaignSide(CampaignPlace::Of(p_path).country);

@@ -1,3 +1,4 @@
+#include "battlefield/battle_state.h"
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
 #include "editor/map_editor.h"
@@ -7,6 +8,7 @@
 #include "model/game_data.h"
 #include "model/hex_grid.h"
 #include "model/map.h"
+#include "model/player.h"
 #include "model/player_settings.h"
 #include "model/tile.h"
 #include "support/window/window_test.h"
@@ -46,12 +48,20 @@ protected:
         FastForward(1);
     }
 
-    // The point of the window over a hex, with the camera where it is.
+    // The point of the window over a hex, counted from the hex at the centre of the view.
     static QPoint PixelOf(int p_x, int p_y)
     {
         const Vec2 pixel = CameraGO::instance->cam.ToPixel(HexCentre({p_x, p_y}));
         return {int(pixel.x), int(pixel.y)};
     }
+
+    void AwaitEditorAndNoteItsCentre()
+    {
+        AwaitEditor();
+        centre = HexAt(CameraGO::instance->cam.position);
+    }
+
+    HexCell centre;
 
     static const Tile& TileAt(int p_x, int p_y) { return CurrentMap().TileAt(p_x, p_y); }
 };
@@ -61,10 +71,94 @@ TEST_F(MapEditorOnScreen, ANewMapIsPaintedSavedPlayedAndOpenedAgain)
     OpenTheList();
     InspectAtEverySize("map-editor-list");
     MakeNewMap("Test", "60", "40");
-    AwaitEditor();
+    AwaitEditorAndNoteItsCentre();
+    const int x = centre.x, y = centre.y;
     ASSERT_TRUE(MapEditorGO::instance);
     EXPECT_EQ(CurrentMap().SizeX, 60);
+
+    // A forest of the largest brush, then a road dragged north-east through it in winter.
+    Click("editor.filter.FilterForest");
+    Click("editor.tile.ThinForest");
+    Click(PixelOf(x, y));
+    FastForward(0.2);
+    EXPECT_EQ(TileAt(x, y).Name, "ThinForest");
+    EXPECT_EQ(TileAt(x, y + 1).Name, "Plain");
+    Drag(Reach("editor.brush").mapToScene({4, 30}).toPoint(), Reach("editor.brush").mapToScene({400, 30}).toPoint());
+    EXPECT_EQ(MapEditorGO::instance->brush(), MapEditorGO::kLargestBrush);
+    Click(PixelOf(x + 4, y - 2));
+    FastForward(0.2);
+    EXPECT_EQ(TileAt(x + 4, y - 2 + MapEditorGO::kLargestBrush - 1).Name, "ThinForest");
+
+    Click("editor.season");
+    Click("editor.filter.FilterRoad");
+    Click("editor.tile.Road1");
+    Drag(PixelOf(x + 1, y - 5), PixelOf(x + 3, y - 4));
+    FastForward(0.2);
+    EXPECT_EQ(TileAt(x + 3, y - 4).Season, "Winter");
+    EXPECT_TRUE(TileAt(x + 2, y - 4).Name.startsWith("Road")) << qPrintable(TileAt(x + 2, y - 4).Name);
     InspectAtEverySize("map-editor");
+
+    Click("editor.save");
+    FastForward(0.2);
+    EXPECT_TRUE(QFile::exists(MapEditorMenu::MapFile("Test")));
+    InspectAtEverySize("map-editor-saved");
+    Click("editor.saveAs");
+    Type("editor.saveAs.name", "Copy");
+    Click("editor.saveAs.confirm");
+    EXPECT_TRUE(QFile::exists(MapEditorMenu::MapFile("Copy")));
+    InspectAtEverySize("map-editor-save-as");
+    Click("editor.saveAsPanel.close");
+    Click("editor.resize");
+    InspectAtEverySize("map-editor-resize");
+    Click("editor.resizePanel.close");
+
+    const QString painted = TileAt(x, y).Name;
+    GameData::GetInstance().listOfPlayers[0]->IsPlayingFirst = true;
+    Click("editor.playtest");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
+    FastForward(2);
+    Click("start.button");
+    FastForward(1);
+    Press(Qt::Key_Escape);
+    FastForward(0.5);
+    Click("menu.editor");
+    AwaitEditor();
+    EXPECT_EQ(TileAt(x, y).Name, painted);
+
+    Click("editor.quit");
+    Click("confirmation.yes");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kMainMenu; }, 10));
+    FastForward(1);
+    OpenTheList();
+    Click("file.Copy");
+    Click("mapEditorMenu.delete");
+    Click("confirmation.yes");
+    FastForward(0.5);
+    EXPECT_FALSE(QFile::exists(MapEditorMenu::MapFile("Copy")));
+    Click("file.Test");
+    Click("mapEditorMenu.modify");
+    AwaitEditor();
+    EXPECT_EQ(CurrentMap().SizeX, 60);
+}
+
+TEST_F(MapEditorOnScreen, APhonePaintsByTapsAndPansByDrags)
+{
+    Resize(kPhone);
+    OpenTheList();
+    MakeNewMap("Phone", "30", "20");
+    AwaitEditorAndNoteItsCentre();
+    const int x = centre.x, y = centre.y;
+    Tap("editor.tile.Village");
+    const QPoint hex = PixelOf(x + 1, y);
+    Tap(hex);
+    FastForward(0.2);
+    EXPECT_EQ(TileAt(x + 1, y).Name, "Village");
+    const Vec2 before = CameraGO::instance->cam.position;
+    Swipe(PixelOf(x + 2, y), PixelOf(x + 5, y));
+    FastForward(0.5);
+    EXPECT_NE(CameraGO::instance->cam.position.x, before.x);
+    EXPECT_EQ(TileAt(x + 2, y).Name, "Plain") << "a drag does not paint";
+    Screenshot("map-editor-phone-painted");
 }
 
 } // namespace
