@@ -74,6 +74,7 @@ TEST_F(Borders, OwnersSpreadFromTheVictoryPointsOverLandAndLakes)
     At(0, 1).ownerPlayer = &left;
     At(5, 1).ownerPlayer = &right;
     At(4, 1).Name = TileNames::kLake;
+    At(4, 1).SetRuntimeOptimizations();
     const Grid<uint8_t> edges = RebuildBorders(map);
     EXPECT_EQ(At(1, 0).terrainOwner, &left);
     EXPECT_EQ(At(2, 1).terrainOwner, nullptr) << "the sea is nobody's";
