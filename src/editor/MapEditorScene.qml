@@ -32,6 +32,7 @@ Stage {
                 Label { Layout.fillWidth: true; text: MapEditorGO.mapSizeText; font: Theme.smallFont; color: Theme.brass; elide: Text.ElideRight }
                 Label { Layout.fillWidth: true; text: MapEditorGO.hoveredHex; font: Theme.smallFont; color: Theme.mutedText; elide: Text.ElideRight }
             }
+            IconButton { objectName: "editor.settingsButton"; iconName: "settings"; tooltip: qsTrId("txt-scenario settings"); selected: MapEditorGO.isSettingsShown; onClicked: MapEditorGO.ManageMapSettingsMenu() }
             IconButton { objectName: "editor.resize"; iconName: "resize"; tooltip: qsTrId("txt-resize map"); selected: MapEditorGO.isResizeShown; onClicked: MapEditorGO.ManageResizePanel() }
             IconButton { objectName: "editor.check"; iconName: "check"; tooltip: qsTrId("tooltip-check map errors"); onClicked: MapEditorGO.CheckMapReadyToPlay() }
             IconButton { objectName: "editor.saveAs"; iconName: "copy"; tooltip: qsTrId("tooltip-save as"); selected: MapEditorGO.isSaveAsShown; onClicked: MapEditorGO.ManageSaveAsPanel() }
@@ -270,4 +271,9 @@ Stage {
             }
         }
     }
+
+    OnDemand { when: MapEditorGO.isSettingsShown; MapSettingsView {} }
+    OnDemand { when: MapEditorGO.isWeatherShown; MapWeatherView {} }
+    OnDemand { when: MapEditorGO.isTextsShown; MapTextsView {} }
+    OnDemand { when: MapEditorGO.isLinksShown; MapLinksView {} }
 }

@@ -355,9 +355,9 @@ void MapEditorGO::OnFrame()
     if (Input::WasPressed(KeyCode::S) && isCommand)
         SaveTheMap();
     if (Input::WasPressed(KeyCode::Escape)) {
-        isSaveAsShown = isResizeShown = false;
-        if (isMessageShown)
-            CloseErrorPanel();
+        ManageMapSettingsMenu();
+        isTextsShown = isLinksShown = isSaveAsShown = isResizeShown = false;
+        isMessageShown = false;
     }
     if (isCommand && Input::WheelDelta() != 0)
         ChangeBrushSize_Slider(brushSize + (Input::WheelDelta() > 0 ? 1 : -1));

@@ -3,6 +3,7 @@
 #include "editor/editor_state.h"
 #include "editor/map_resize.h"
 #include "engine/containers.h"
+#include "menus/settings_menu.h"
 #include "model/hex_grid.h"
 #include "model/tile_pieces.h"
 #include "ui/panel.h"
@@ -16,6 +17,16 @@ struct PaletteRow {
     ROW_FIELD(bool, isChosen)
 
     bool operator==(const PaletteRow&) const = default;
+};
+
+// One number or name of the scenario's settings, as its field shows it.
+struct SettingRow {
+    Q_GADGET
+    ROW_FIELD(QString, labelKey)
+    ROW_FIELD(QString, tooltipKey)
+    ROW_FIELD(QString, text)
+
+    bool operator==(const SettingRow&) const = default;
 };
 
 // The scenario editor: the scenario in GameData, shown on the battle's own board, painted with a palette of tiles,
@@ -43,6 +54,26 @@ class MapEditorGO : public Panel, public MapEditorState {
     PANEL_PROPERTY(bool, isSaveAsShown)
     PANEL_PROPERTY(bool, isResizeShown)
     PANEL_PROPERTY(QString, hoveredHex)
+    // The scenario's settings
+    PANEL_PROPERTY(bool, isSettingsShown)
+    PANEL_ROWS(SettingRow, dateNumbers)
+    PANEL_ROWS(SettingRow, victoryNumbers)
+    PANEL_ROWS(SettingRow, campaignNumbers)
+    PANEL_ROWS(ToggleRow, settingToggles)
+    PANEL_PROPERTY(bool, isCampaign)
+    PANEL_PROPERTY(QStringList, teamNames)
+    PANEL_PROPERTY(int, damageTeam)
+    PANEL_PROPERTY(int, bombingTeam)
+    PANEL_PROPERTY(bool, isWeatherShown)
+    PANEL_ROWS(SettingRow, weatherNumbers)
+    PANEL_PROPERTY(bool, isTextsShown)
+    PANEL_PROPERTY(QString, textKind)
+    PANEL_PROPERTY(QStringList, textOwners)
+    PANEL_PROPERTY(int, textOwner)
+    PANEL_PROPERTY(QString, scenarioNameText)
+    PANEL_PROPERTY(QString, scenarioText)
+    PANEL_PROPERTY(bool, isLinksShown)
+    PANEL_ROWS(SettingRow, links)
     Q_PROPERTY(int largestBrush MEMBER kLargestBrush CONSTANT)
 
 public:
@@ -87,6 +118,24 @@ public:
     Q_INVOKABLE void ManageResizePanel();
     Q_INVOKABLE void AddTiles(int p_side, const QString& p_count) { Resize(MapSide(p_side), true, p_count); }
     Q_INVOKABLE void RemoveTiles(int p_side, const QString& p_count) { Resize(MapSide(p_side), false, p_count); }
+    Q_INVOKABLE void ManageMapSettingsMenu();
+    Q_INVOKABLE void SetDateNumber(int p_row, const QString& p_text);
+    Q_INVOKABLE void SetVictoryNumber(int p_row, const QString& p_text);
+    Q_INVOKABLE void SetCampaignNumber(int p_row, const QString& p_text);
+    Q_INVOKABLE void FlipSetting(int p_row);
+    Q_INVOKABLE void SetFactionDamageToWin(int p_team);
+    Q_INVOKABLE void SetFactionTilesToBombToWin(int p_team);
+    Q_INVOKABLE void ManageWeatherPanel();
+    Q_INVOKABLE void SetWeatherNumber(int p_row, const QString& p_text);
+    Q_INVOKABLE void ManageScenarioDescription(const QString& p_kind);
+    Q_INVOKABLE void ChooseTextOwner(int p_owner);
+    Q_INVOKABLE void SetScenarioNameAndDescription(const QString& p_name, const QString& p_text);
+    // What the fields hold until they are saved.
+    Q_INVOKABLE void EditTexts(const QString& p_name, const QString& p_text);
+    Q_INVOKABLE void CloseScenarioDescriptionMenu();
+    Q_INVOKABLE void ManageCampaignWindows();
+    Q_INVOKABLE void SetNextMap(int p_row, const QString& p_text);
+
     Q_INVOKABLE void QuitToMainMenu();
     Q_INVOKABLE void QuitToMainMenuConfirmation();
 
@@ -108,6 +157,17 @@ private:
     bool IsAutoRoadFilter() const;
     void HandlePointer();
     void HandleTouches(HexCell p_cell);
+
+    // Settings
+    void ShowSettings();
+    void ShowWeather();
+    void RefreshScenarioTextValues();
+    void ShowLinks();
+    void SetMapYear(const QString& p_text);
+    void SetMonthForMap(const QString& p_text);
+    void SetDayForMap(const QString& p_text);
+    void SetNumberOfDaysThatGoByPerTurn(const QString& p_text);
+    void SetDate(int p_year, int p_month, int p_day);
 
     // Files
     bool IsEveryEventReady(bool p_asToast);

@@ -320,3 +320,78 @@ TEST_F(Resizing, TilesKeepTheirRecordsAndGoalsEventsAndReservesFollow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScenarioFiles, SettingsCorrectOrRefuseWhatTheCalendarAndTheRulesDoNotAllow)
+{
+    OpenNewMap("Settings", 10, 8);
+    MapEditorGO& editor = Editor();
+    editor.ManageMapSettingsMenu();
+    ASSERT_TRUE(editor.isSettingsShown);
+    enum { YEAR, MONTH, DAY, DAYS };
+    const auto date = [] {
+        return std::tuple(CurrentMap().Date.Year(), CurrentMap().Date.Month(), CurrentMap().Date.Day());
+    };
+
+    editor.SetDateNumber(MONTH, "14");
+    EXPECT_EQ(editor.dateNumbers[MONTH].text, "12");
+    EXPECT_EQ(date(), std::tuple(1939, 12, 1));
+    editor.SetDateNumber(MONTH, "0");
+    EXPECT_EQ(editor.dateNumbers[MONTH].text, "1");
+    editor.SetDateNumber(MONTH, "4");
+    editor.SetDateNumber(DAY, "45");
+    EXPECT_EQ(editor.dateNumbers[DAY].text, "31");
+    EXPECT_EQ(date(), std::tuple(1939, 4, 1)) << "there is no 31 April";
+    editor.SetDateNumber(MONTH, "3");
+    editor.SetDateNumber(DAY, "31");
+    editor.SetDateNumber(MONTH, "2");
+    EXPECT_EQ(date(), std::tuple(1939, 3, 31));
+    EXPECT_EQ(editor.dateNumbers[MONTH].text, "2") << "the field keeps what was typed";
+    editor.SetDateNumber(YEAR, "-3");
+    editor.SetDateNumber(YEAR, "12000");
+    EXPECT_EQ(date(), std::tuple(1939, 3, 31));
+    editor.SetDateNumber(DAYS, "-3");
+    EXPECT_EQ(editor.dateNumbers[DAYS].text, "0");
+    EXPECT_EQ(CurrentMap().NumberOfDaysThatGoesByPerTurn, 0);
+
+    editor.SetVictoryNumber(0, "");
+    EXPECT_EQ(CurrentMap().NumberOfTurnsToWin, 0);
+    editor.SetVictoryNumber(0, "25");
+    EXPECT_EQ(CurrentMap().NumberOfTurnsToWin, 25);
+    editor.SetCampaignNumber(0, "");
+    EXPECT_EQ(CurrentMap().XPPerScenario, 5) << "a blank experience field changes nothing";
+    editor.SetFactionDamageToWin(1);
+    EXPECT_EQ(CurrentMap().DamageToWinFaction, "Axis");
+
+    const bool wraps = CurrentMap().CircularMap;
+    editor.FlipSetting(2);
+    EXPECT_NE(CurrentMap().CircularMap, wraps);
+
+    editor.ManageWeatherPanel();
+    constexpr int kFirstMonth = 3;
+    editor.SetWeatherNumber(kFirstMonth, "abc");
+    EXPECT_EQ(editor.weatherNumbers[kFirstMonth].text, "100");
+    EXPECT_EQ(CurrentMap().WeatherChanceTable[0], 100);
+    editor.SetWeatherNumber(kFirstMonth, "");
+    EXPECT_EQ(editor.weatherNumbers[kFirstMonth].text, "0");
+    editor.SetWeatherNumber(kFirstMonth, "150");
+    EXPECT_EQ(editor.weatherNumbers[kFirstMonth].text, "150");
+    EXPECT_EQ(CurrentMap().WeatherChanceTable[0], 100);
+    editor.SetWeatherNumber(0, "");
+    EXPECT_EQ(editor.weatherNumbers[0].text, "1");
+
+    // The texts go to the scenario, or with a side chosen to that side; the name is always the scenario's.
+    editor.ManageScenarioDescription("introduction");
+    editor.ChooseTextOwner(2);
+    editor.SetScenarioNameAndDescription("Autumn", "Hold the river.");
+    EXPECT_EQ(CurrentMap().ScenarioName, "Autumn");
+    EXPECT_EQ(GameData::GetInstance().listOfPlayers[1]->ScenarioDescription, "Hold the river.");
+    EXPECT_TRUE(CurrentMap().ScenarioDescription.isEmpty());
+    editor.ManageScenarioDescription("victory");
+    EXPECT_TRUE(editor.isTextsShown);
+    editor.ManageScenarioDescription("victory");
+    EXPECT_FALSE(editor.isTextsShown);
+}
+
+} // namespace

@@ -112,6 +112,33 @@ TEST_F(MapEditorOnScreen, ANewMapIsPaintedSavedPlayedAndOpenedAgain)
     InspectAtEverySize("map-editor-resize");
     Click("editor.resizePanel.close");
 
+    // The settings do not open over a message; a save's message closes by itself.
+    FastForward(2.5);
+    if (IsVisible("editor.message.close")) {
+        Click("editor.settingsButton");
+        EXPECT_FALSE(IsVisible("editor.settings"));
+        Click("editor.message.close");
+    }
+    Click("editor.settingsButton");
+    Type("settings.txt-month", "14");
+    EXPECT_EQ(CurrentMap().Date.Month(), 12);
+    Click("tggl-is campaign scenario");
+    EXPECT_TRUE(CurrentMap().IsCampaign);
+    InspectAtEverySize("map-editor-settings");
+    Click("settings.weather");
+    InspectAtEverySize("map-editor-weather");
+    Click("editor.weather.close");
+    Click("settings.texts");
+    Type("texts.name", "Test of the editor");
+    Click("texts.save");
+    EXPECT_EQ(CurrentMap().ScenarioName, "Test of the editor");
+    InspectAtEverySize("map-editor-texts");
+    Click("editor.texts.close");
+    Click("settings.links");
+    InspectAtEverySize("map-editor-links");
+    Click("editor.links.close");
+    Click("editor.settings.close");
+
     const QString painted = TileAt(x, y).Name;
     GameData::GetInstance().listOfPlayers[0]->IsPlayingFirst = true;
     Click("editor.playtest");
