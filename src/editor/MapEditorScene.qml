@@ -16,6 +16,7 @@ Stage {
         id: topBar
 
         anchors { top: parent.top; left: parent.left; right: parent.right }
+        visible: MapEditorGO.isInterfaceShown
         floating: true
         color: Theme.panel
         padding: Theme.smallGap
@@ -30,7 +31,13 @@ Stage {
                 spacing: 0
 
                 Label { Layout.fillWidth: true; text: MapEditorGO.mapSizeText; font: Theme.smallFont; color: Theme.brass; elide: Text.ElideRight }
-                Label { Layout.fillWidth: true; text: MapEditorGO.hoveredHex; font: Theme.smallFont; color: Theme.mutedText; elide: Text.ElideRight }
+                Label {
+                    Layout.fillWidth: true
+                    text: [MapEditorGO.hoveredHex, MapEditorGO.mapCreationTime].filter(part => part !== "").join("   ")
+                    font: Theme.smallFont
+                    color: Theme.mutedText
+                    elide: Text.ElideRight
+                }
             }
             IconButton { objectName: "editor.settingsButton"; iconName: "settings"; tooltip: qsTrId("txt-scenario settings"); selected: MapEditorGO.isSettingsShown; onClicked: MapEditorGO.ManageMapSettingsMenu() }
             IconButton { objectName: "editor.resize"; iconName: "resize"; tooltip: qsTrId("txt-resize map"); selected: MapEditorGO.isResizeShown; onClicked: MapEditorGO.ManageResizePanel() }
@@ -47,6 +54,7 @@ Stage {
         objectName: "editor.tools"
         anchors { top: topBar.bottom; left: parent.left; bottom: parent.bottom; topMargin: Theme.smallGap }
         width: Theme.px(Theme.compact ? 250 : 330)
+        visible: MapEditorGO.isInterfaceShown
         floating: true
         color: Theme.panel
         padding: Theme.smallGap

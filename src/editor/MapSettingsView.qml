@@ -102,6 +102,7 @@ Modal {
     }
 
     footer: [
+        Button { objectName: "settings.convert"; text: qsTrId("btn-convert save to scenario"); tooltip: qsTrId("tooltip-convert save to scenario"); onClicked: MapEditorGO.ResetSaveToPlayableMap() },
         Button { objectName: "settings.weather"; text: qsTrId("btn-edit weather"); iconName: "cloud"; onClicked: MapEditorGO.ManageWeatherPanel() },
         Button { objectName: "settings.texts"; text: qsTrId("btn-edit intro text"); iconName: "text"; onClicked: MapEditorGO.ManageScenarioDescription("introduction") },
         Button { objectName: "settings.links"; text: qsTrId("txt-next scenarios"); iconName: "link"; onClicked: MapEditorGO.ManageCampaignWindows() }

@@ -3,6 +3,7 @@
 #include "battlefield/battle_state.h"
 #include "battlefield/board_events.h"
 #include "battlefield/camera/camera_go.h"
+#include "battlefield/map_go.h"
 #include "editor/borders.h"
 #include "editor/map_list.h"
 #include "engine/error.h"
@@ -268,8 +269,6 @@ void MapEditorGO::ChangeTileSeason()
     const auto current = std::ranges::find(kSeasonOrder, season);
     const bool isKnown = current != std::end(kSeasonOrder);
     season = isKnown && current + 1 != std::end(kSeasonOrder) ? QString(*(current + 1)) : QString(Seasons::kSummer);
-    selectedTileName = QString();
-    EditorState::selectedTile.reset();
     Populate();
     ShowTools();
 }
@@ -310,8 +309,72 @@ void MapEditorGO::SelectTile(int p_row)
 
 void MapEditorGO::ChangeBrushSize_Slider(int p_size)
 {
-    brushSize = std::clamp(p_size, 1, kLargestBrush);
+    brushSize = std::max(p_size, 1);
     ShowTools();
+}
+
+void MapEditorGO::ChangeBrushSize()
+{
+    ChangeBrushSize_Slider(brushSize + (Input::WheelDelta() > 0 ? 1 : -1));
+}
+
+void MapEditorGO::ManageUI()
+{
+    isInterfaceShown = !isInterfaceShown;
+}
+
+void MapEditorGO::ShowHideAllUnitsOnTheMap()
+{
+    MapGO::areUnitsShown = !MapGO::areUnitsShown;
+    emit BoardEvents::Get().UnitLayerChanged();
+}
+
+// The eyedropper: the palette tile takes the ground of the hex under the pointer, and keeps its own season.
+void MapEditorGO::PickTileUnderPointer()
+{
+    if (!EditorState::selectedTile || Input::IsPointerOverInterface() || !CameraGO::instance)
+        return;
+    const HexCell cell = HexAt(CameraGO::instance->cam.ToWorld(Input::PointerPosition()));
+    const Tile* source = CurrentMap().FindTile(cell.x, cell.y);
+    if (!source)
+        return;
+    Tile& chosen = *EditorState::selectedTile;
+    chosen.IsReinforcementTile = source->IsReinforcementTile;
+    chosen.Name = source->Name;
+    chosen.Type = source->Type;
+    chosen.MPCost = source->MPCost;
+    chosen.FilterType = source->FilterType;
+    chosen.DamageModificator = source->DamageModificator;
+    chosen.Bridge = source->Bridge;
+    chosen.Railroad = source->Railroad;
+    chosen.Manpower = source->Manpower;
+    chosen.OccupiedManpower = source->OccupiedManpower;
+    selectedTileName = chosen.Name;
+    Populate();
+    ShowTools();
+}
+
+// A second of editing counts only while the author moves the pointer.
+void MapEditorGO::UpdateMapCreationTime()
+{
+    _mapCreationTimer += Scheduler::DeltaTime();
+    if (_mapCreationTimer < 1)
+        return;
+    _mapCreationTimer = 0;
+    const Vec2 pointer = Input::PointerPosition();
+    if (std::exchange(_lastMousePosition, pointer) == pointer)
+        return;
+    Map& map = CurrentMap();
+    map.CreationTotalTime += 1;
+    const int total = int(map.CreationTotalTime);
+    const int hours = total / 3600;
+    const int minutes = total / 60 % 60;
+    QString span = QString("%1s").arg(total % 60, 2, 10, QChar('0'));
+    if (hours > 0 || minutes > 0)
+        span.prepend(QString("%1min ").arg(minutes, 2, 10, QChar('0')));
+    if (hours > 0)
+        span.prepend(QString("%1h ").arg(hours));
+    mapCreationTime = LocalizationManager::Translate("txt-map creation time") + span;
 }
 
 void MapEditorGO::ChangePaintingMode()
@@ -359,8 +422,15 @@ void MapEditorGO::OnFrame()
         isTextsShown = isLinksShown = isSaveAsShown = isResizeShown = false;
         isMessageShown = false;
     }
-    if (isCommand && Input::WheelDelta() != 0)
-        ChangeBrushSize_Slider(brushSize + (Input::WheelDelta() > 0 ? 1 : -1));
+    if (Input::IsHeld(KeyCode::LeftControl) && Input::WheelDelta() != 0)
+        ChangeBrushSize();
+    if (Input::WasPressed(KeyCode::F10))
+        ManageUI();
+    if (Input::WasPressed(PlayerSettings::GetInstance().HideAllUnits) && !Input::IsTyping())
+        ShowHideAllUnitsOnTheMap();
+    if (Input::WasPressed(PlayerSettings::GetInstance().EyedropperTile))
+        PickTileUnderPointer();
+    UpdateMapCreationTime();
     HandlePointer();
 }
 
@@ -405,7 +475,7 @@ void MapEditorGO::HandleTouches(HexCell p_cell)
 void MapEditorGO::QuitToMainMenu()
 {
     PlayClick();
-    StaticClass::ShowConfirmationWindow(LocalizationManager::Translate("info-quit editor confirmation"),
+    StaticClass::ShowConfirmationWindow(LocalizationManager::Translate("txt-confirmation quit to main menu"),
                                         [this] { QuitToMainMenuConfirmation(); });
 }
 

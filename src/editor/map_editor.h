@@ -54,6 +54,8 @@ class MapEditorGO : public Panel, public MapEditorState {
     PANEL_PROPERTY(bool, isSaveAsShown)
     PANEL_PROPERTY(bool, isResizeShown)
     PANEL_PROPERTY(QString, hoveredHex)
+    PANEL_PROPERTY(QString, mapCreationTime)
+    PANEL_PROPERTY(bool, isInterfaceShown)
     // The scenario's settings
     PANEL_PROPERTY(bool, isSettingsShown)
     PANEL_ROWS(SettingRow, dateNumbers)
@@ -81,7 +83,7 @@ public:
 
     static inline Handle<MapEditorGO> instance;
 
-    MapEditorGO() : Panel(true) {}
+    MapEditorGO() : Panel(true) { isInterfaceShown = true; }
 
     void OnCreate() override;
     void OnBegin() override;
@@ -107,6 +109,10 @@ public:
     Q_INVOKABLE void SelectTile(int p_row);
     Q_INVOKABLE void ChangeBrushSize_Slider(int p_size);
     Q_INVOKABLE void ChangePaintingMode();
+    void ChangeBrushSize();
+    void ManageUI();
+    void ShowHideAllUnitsOnTheMap();
+    void UpdateMapCreationTime();
     Q_INVOKABLE void SetPaintMode(int p_mode);
 
     Q_INVOKABLE void SaveTheMap();
@@ -134,6 +140,7 @@ public:
     Q_INVOKABLE void EditTexts(const QString& p_name, const QString& p_text);
     Q_INVOKABLE void CloseScenarioDescriptionMenu();
     Q_INVOKABLE void ManageCampaignWindows();
+    Q_INVOKABLE void ResetSaveToPlayableMap();
     Q_INVOKABLE void SetNextMap(int p_row, const QString& p_text);
 
     Q_INVOKABLE void QuitToMainMenu();
@@ -156,6 +163,7 @@ private:
     void ConnectRoadToCityOnEnd(Tile& p_tile);
     bool IsAutoRoadFilter() const;
     void HandlePointer();
+    void PickTileUnderPointer();
     void HandleTouches(HexCell p_cell);
 
     // Settings
@@ -179,5 +187,8 @@ private:
 
     Grid<uint8_t> _borders;
     bool _isStroke = false;
+    // The first frame counts a second at once.
+    float _mapCreationTimer = 1;
+    Vec2 _lastMousePosition;
     const Tile* _lastPainted = nullptr;
 };

@@ -278,3 +278,38 @@ void MapEditorGO::Resize(MapSide p_side, bool p_adds, const QString& p_count)
         Scenes::Load(SceneNames::kMapEditor);
     });
 }
+
+void MapEditorGO::ResetSaveToPlayableMap()
+{
+    if (!hasBoard)
+        return;
+    GameData& game = GameData::GetInstance();
+    game.violatedIronmanRule = false;
+    Map& map = *game.map;
+    map.turnCount = 0;
+    map.timePlayed = 0;
+    map.BackUpPlayerPlaying = QString();
+    map.Notifications = {};
+    map.Notifications.Create();
+    game.GenerateGameSettings(false);
+    for (const auto& player : game.listOfPlayers) {
+        Player& side = *player;
+        side.PlayersAtWar.SetNull();
+        side.AlliedPlayers.SetNull();
+        side.CurrentUnitsResearch = {};
+        side.CurrentUnitsResearch.Create();
+        side.Stats = {};
+        side.PurchasedUnits = {};
+        side.ListActivePolicies.clear();
+        side.NumberOfVPEverConquered = 0;
+        side.IsPlaying = side.IsPlayingFirst = side.IsEndTurnPanel = false;
+        for (int32_t* count :
+             {&side.TotalUnitsBought, &side.TotalUnitsLost, &side.TotalUnitsDestroyed, &side.TotalMoneySpent,
+              &side.TotalMoneyEarned, &side.TurnUnitsBought, &side.TurnUnitsDestroyed, &side.TurnUnitsLost,
+              &side.TurnMoneySpent, &side.TurnMoneyEarned, &side.SafariKillCount, &side.XP})
+            *count = 0;
+        side.TotalDamageDealt = side.TotalTilesBombed = 0;
+        side.Rank = 1;
+    }
+    emit ModelEvents::Get().ToastRequested(Translate("info-successful conversion"), kToastSeconds);
+}
