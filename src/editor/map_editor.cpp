@@ -83,6 +83,7 @@ void MapEditorGO::OnCreate()
     previousTile = nullptr;
     previousTileRoad = QString();
     TurnState::currPlayer = nullptr;
+    selectedUnitForRename.reset();
     GestureState::timeElapsedAfterReleasedTwoFingersStopwatch.Restart();
     GestureState::oneFingerOnScreenStopwatch.Reset();
 
@@ -444,6 +445,9 @@ void MapEditorGO::HandlePointer()
 
     if (Input::TouchCount() > 0 || !Input::Touches().empty())
         return HandleTouches(cell);
+    Tile* tile = CurrentMap().FindTile(cell.x, cell.y);
+    if (tile && !Input::IsPointerOverInterface())
+        HandleUnitKeys(*tile);
     if (!Input::IsHeld(KeyCode::Mouse0))
         return EndStroke();
     const bool isPress = Input::WasPressed(KeyCode::Mouse0);
@@ -451,6 +455,9 @@ void MapEditorGO::HandlePointer()
         return;
     if (isPress || _isStroke)
         PaintAt(cell.x, cell.y, isPress);
+    // A click with no palette tile places the unit chosen in the reserve.
+    if (isPress && tile && !EditorState::selectedTile && paintMode == PaintMode::TILE_PLACING)
+        PlaceOrChooseUnitAt(*tile);
 }
 
 // A short tap of one finger paints; a finger that moves or stays pans the camera, and two of them zoom.
@@ -470,6 +477,21 @@ void MapEditorGO::HandleTouches(HexCell p_cell)
         GestureState::oneFingerOnScreenStopwatch.ElapsedMilliseconds() <= kLongestTapMs;
     if (isTap && !Input::IsPointerOverInterface())
         TapAt(p_cell.x, p_cell.y);
+}
+
+void MapEditorGO::HandleUnitKeys(Tile& o_tile)
+{
+    const PlayerSettings& keys = PlayerSettings::GetInstance();
+    if (Input::WasPressed(KeyCode::Mouse1))
+        selectedUnitForRename.reset();
+    if (Input::WasPressed(keys.SetDefensive))
+        ManageLittleIconOverUnit(o_tile, false);
+    else if (Input::WasPressed(keys.SetUnitAsGoal))
+        ManageLittleIconOverUnit(o_tile, true);
+    if (Input::WasPressed(keys.ChangeParatroopersState))
+        ChangeParatrooperState(o_tile);
+    if (Input::WasPressed(keys.ChangeSubmarineState))
+        ChangeSubmarineState(o_tile);
 }
 
 void MapEditorGO::QuitToMainMenu()

@@ -9,6 +9,7 @@
 #include "ui/panel.h"
 
 class Tile;
+class Unit;
 
 struct PaletteRow {
     Q_GADGET
@@ -94,6 +95,15 @@ public:
     void PaintAt(int p_x, int p_y, bool p_isPress);
     void EndStroke();
     void TapAt(int p_x, int p_y);
+    // The unit chosen in the reserve, on a tile; refused with a toast where it cannot stand.
+    void SpawnUnit(Tile& o_tile);
+    // The markers of the units of a tile: defensive, or a goal to destroy.
+    void ManageLittleIconOverUnit(Tile& o_tile, bool p_isGoal);
+    void ChangeParatrooperState(Tile& o_tile);
+    void ChangeSubmarineState(Tile& o_tile);
+
+    // The unit whose fields the tile panel shows.
+    static inline std::shared_ptr<Unit> selectedUnitForRename;
     // The owners spread again from the victory points, and the board redraws the borders.
     void GenerateBorders();
     // What the last rebuild found, for each tile.
@@ -164,6 +174,8 @@ private:
     bool IsAutoRoadFilter() const;
     void HandlePointer();
     void PickTileUnderPointer();
+    void PlaceOrChooseUnitAt(Tile& o_tile);
+    void HandleUnitKeys(Tile& o_tile);
     void HandleTouches(HexCell p_cell);
 
     // Settings

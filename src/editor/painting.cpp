@@ -88,8 +88,10 @@ void MapEditorGO::EndStroke()
 void MapEditorGO::TapAt(int p_x, int p_y)
 {
     Tile* tile = hasBoard ? CurrentMap().FindTile(p_x, p_y) : nullptr;
-    if (!tile || (paintMode == PaintMode::TILE_PLACING && !EditorState::selectedTile))
+    if (!tile)
         return;
+    if (paintMode == PaintMode::TILE_PLACING && !EditorState::selectedTile)
+        return PlaceOrChooseUnitAt(*tile);
     if (paintMode == PaintMode::CAN_SEASON_CHANGE)
         setTileValueBoolean = !tile->SeasonNeverChanges;
     if (paintMode == PaintMode::CAN_FREEZE)

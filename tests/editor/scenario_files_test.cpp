@@ -1,3 +1,4 @@
+#include "battlefield/battle_state.h"
 #include "editor/borders.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
@@ -392,6 +393,58 @@ TEST_F(ScenarioFiles, SettingsCorrectOrRefuseWhatTheCalendarAndTheRulesDoNotAllo
     EXPECT_TRUE(editor.isTextsShown);
     editor.ManageScenarioDescription("victory");
     EXPECT_FALSE(editor.isTextsShown);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScenarioFiles, AReserveUnitIsPlacedOnlyWhereItCanStand)
+{
+    OpenNewMap("Units", 10, 8);
+    MapEditorGO& editor = Editor();
+    Map& map = CurrentMap();
+    map.TileAt(2, 2).Type = TileType::kSea;
+    map.TileAt(3, 3).Type = TileType::kRiver;
+    Player& owner = *GameData::GetInstance().listOfPlayers[0];
+    const auto place = [&](const std::function<void(Unit&)>& p_kind, int p_x, int p_y) {
+        auto unit = Kind("Infantry", 10);
+        unit->OwnerName = owner.Name;
+        unit->OwnerPlayer = &owner;
+        unit->IsReserve = true;
+        p_kind(*unit);
+        owner.ListOfUnits.push_back(unit);
+        DeploymentState::selectedUnit = unit;
+        const int toasts = CountToasts();
+        editor.SpawnUnit(map.TileAt(p_x, p_y));
+        return CountToasts() == toasts && !unit->IsReserve;
+    };
+    const auto ship = [](Unit& o_unit) { o_unit.Type = UnitType::kBoat; };
+    EXPECT_FALSE(place(ship, 1, 1));
+    EXPECT_TRUE(place(ship, 2, 2));
+    EXPECT_FALSE(place(ship, 3, 3));
+    EXPECT_TRUE(place([](Unit& o_unit) { o_unit.Type = UnitType::kBoat, o_unit.IsPatrolBoat = true; }, 3, 3));
+    EXPECT_FALSE(place([](Unit& o_unit) { o_unit.IsArmouredTrain = true; }, 4, 4));
+    EXPECT_FALSE(place([](Unit& o_unit) { o_unit.TileBuilding = true; }, 5, 5));
+    EXPECT_TRUE(place([](Unit&) {}, 6, 6));
+    EXPECT_FALSE(place([](Unit&) {}, 6, 6)) << "the slot is taken";
+    EXPECT_TRUE(place([](Unit& o_unit) { o_unit.Type = UnitType::kPlane; }, 6, 6)) << "a plane flies above";
+    ASSERT_TRUE(map.TileAt(6, 6).GroundUnit);
+
+    editor.ManageLittleIconOverUnit(map.TileAt(2, 2), true);
+    EXPECT_TRUE(map.TileAt(2, 2).GroundUnit->IsKillGoal);
+    EXPECT_EQ(map.listOfUnitsThatNeedToBeKilled.size(), 1u);
+
+    // Removing units takes them out of their side's list and of the goals.
+    const size_t listed = owner.ListOfUnits.size();
+    editor.SetPaintMode(int(PaintMode::UNIT_REMOVAL));
+    editor.PaintAt(2, 2, true);
+    editor.PaintAt(6, 6, false);
+    editor.EndStroke();
+    EXPECT_FALSE(map.TileAt(2, 2).GroundUnit);
+    EXPECT_FALSE(map.TileAt(6, 6).AirUnit);
+    EXPECT_EQ(owner.ListOfUnits.size(), listed - 3);
+    EXPECT_TRUE(map.listOfUnitsThatNeedToBeKilled.empty());
 }
 
 } // namespace
