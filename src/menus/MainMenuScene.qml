@@ -91,6 +91,7 @@ Stage {
     OnDemand { when: TileEditor.shown; TileEditorView {} }
     OnDemand { when: HeroesEditor.shown; HeroesEditorView {} }
     OnDemand { when: CountryEditor.shown; CountryEditorView {} }
+    OnDemand { when: MapEditorMenu.shown; MapEditorMenuView {} }
 
     OnDemand {
         when: MainMenu.isLoadingMods

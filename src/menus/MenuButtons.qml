@@ -18,7 +18,7 @@ ColumnLayout {
     }
 
     width: Theme.px(Theme.compact ? (MainMenu.section === "Editors" ? 440 : 270) : 340)
-    height: Theme.px(Theme.compact ? 330 : 470)
+    height: Theme.px(Theme.compact ? 366 : 470)
     spacing: Theme.px(Theme.compact ? 12 : 36)
 
     RowLayout {
@@ -69,6 +69,7 @@ ColumnLayout {
             iconName: "dice"
             onClicked: MapGeneratorGO.ManagePanel()
         }
+        Entry { objectName: "openMapEditor"; text: qsTrId("btn-map editor"); iconName: "hammer"; onClicked: MapEditorMenu.Open() }
         Entry { objectName: "openSaves"; text: qsTrId("btn-load save"); iconName: "load"; onClicked: LoadGO.OpenLoadMenu() }
         Entry { objectName: "back"; text: qsTrId("btn-back"); iconName: "back"; onClicked: MainMenu.ChooseMenu("Back") }
     }

@@ -145,6 +145,10 @@ TEST_F(ScreensTest, EveryMenuFitsEverySize)
     Inspect("campaigns");
     Click("campaigns.close");
 
+    Click("openMapEditor");
+    Inspect("map-editor-list");
+    Click("mapEditorMenu.close");
+
     Click("openGenerator");
     Inspect("generator");
     Click("generator.start");
