@@ -86,16 +86,26 @@ TEST(WholeGames, TheComputerUsesEveryArmAndRunsItsCountry)
                 testing::UnorderedElementsAre("deploys", "researches", "picks policies", "flies", "sails", "lands"));
 }
 
-TEST(WholeGames, EveryBuiltInScenarioPlaysARound)
+// The side that opens a battle is its attacker: it must not have lost ground after the first days, and nobody may be
+// finished by then.
+TEST(WholeGames, EveryBuiltInScenarioPlaysItsFirstRoundsAndTheAttackerHoldsHisGains)
 {
+    constexpr int kRounds = 5;
     QDirIterator files(BuiltIn::Path("scenarios"), {"*.sav"}, QDir::Files, QDirIterator::Subdirectories);
     ASSERT_TRUE(files.hasNext());
     while (files.hasNext()) {
         Autoplay game(1);
         game.Load(files.next());
-        const GameReport report = game.Play(1);
-        EXPECT_EQ(report.violations.join('\n'), "") << qPrintable(files.fileName());
-        EXPECT_EQ(report.rounds, 1) << qPrintable(files.fileName());
+        SCOPED_TRACE(qPrintable(files.fileName()));
+        const SideReport opener = game.Start().sides.front();
+        SideReport after;
+        const GameReport report =
+            game.Play(kRounds, [&](const RoundReport& p_round) { after = p_round.sides.front(); });
+        EXPECT_EQ(report.violations.join('\n'), "");
+        EXPECT_EQ(report.rounds, kRounds);
+        EXPECT_FALSE(report.isOver);
+        EXPECT_EQ(after.name, opener.name);
+        EXPECT_GE(after.victoryPoints, opener.victoryPoints);
     }
 }
 
