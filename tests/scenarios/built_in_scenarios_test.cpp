@@ -190,7 +190,7 @@ TEST_F(ScenarioTest, EveryBuiltInScenarioIsSound)
 TEST_F(ScenarioTest, EuropeFitsTheHistoricalScripts)
 {
     Load("Standalone Scenarios/Europe 1939.sav");
-    EXPECT_EQ(CurrentMap().ScenarioName, "Europe : 1st September 1939");
+    EXPECT_EQ(CurrentMap().ScenarioName, "Europe: 1 September 1939");
     EXPECT_GE(game.listOfPlayers.size(), 24u);
     EXPECT_GE(TilesWhere(&Tile::GroundUnit).size() + TilesWhere(&Tile::AirUnit).size(), 800u);
 
