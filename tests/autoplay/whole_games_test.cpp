@@ -109,6 +109,31 @@ TEST(WholeGames, EveryBuiltInScenarioPlaysItsFirstRoundsAndTheAttackerHoldsHisGa
     }
 }
 
+// In the battles for islands the side that opens must carry its troops over the sea, put them ashore and gain towns.
+TEST(WholeGames, TheAttackerLandsOnTheIslandsAndGainsTowns)
+{
+    constexpr int kRounds = 10;
+    for (const char* file : {"Campaigns/Japan/Eastern/1941/Philippines campaign.sav",
+                             "Standalone Scenarios/Pacific 1942.sav", "Standalone Scenarios/Pacific 1943.sav",
+                             "Standalone Scenarios/Pacific 1944.sav", "Standalone Scenarios/Pacific 1945.sav"}) {
+        SCOPED_TRACE(file);
+        Autoplay game(1);
+        game.Load(BuiltIn::Path("scenarios/") + file);
+        const Player& attacker = *GameData::GetInstance().listOfPlayers.front();
+        Deeds deeds;
+        deeds.Note(attacker);
+        const int before = game.Start().sides.front().victoryPoints;
+        int after = 0;
+        const GameReport report = game.Play(kRounds, [&](const RoundReport& p_round) {
+            deeds.Note(attacker);
+            after = p_round.sides.front().victoryPoints;
+        });
+        EXPECT_EQ(report.violations.join('\n'), "");
+        EXPECT_TRUE(deeds.seen.contains("lands"));
+        EXPECT_GT(after, before);
+    }
+}
+
 TEST(WholeGames, EverySeasonIslandsAndEveryRuleSwitchedOnPlayWithoutBreakingAnything)
 {
     struct Case {
