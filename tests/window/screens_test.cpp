@@ -143,6 +143,9 @@ TEST_F(ScreensTest, EveryMenuFitsEverySize)
     for (const char* choice : {"Nazi Germany", "Eastern", "1941"})
         Click(QString("campaign.") + choice);
     Inspect("campaigns");
+    for (const char* choice : {"Japan", "Eastern", "1944"})
+        Click(QString("campaign.") + choice);
+    Inspect("campaigns-japan");
     Click("campaigns.close");
 
     Click("openMapEditor");
