@@ -1,6 +1,10 @@
+#include "app/frame_loop.h"
 #include "app/game_window.h"
+#include "app/window_display.h"
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
+#include "battlefield/tile_go.h"
+#include "battlefield/unit_go.h"
 #include "battlefield/view/board_view.h"
 #include "content/official_content.h"
 #include "engine/built_in.h"
@@ -11,7 +15,9 @@
 #include "model/hex_grid.h"
 #include "model/notification.h"
 #include "model/player.h"
+#include "model/player_settings.h"
 #include "model/turn_state.h"
+#include "model/unit.h"
 #include "support/large_game.h"
 #include "turns/turns.h"
 #include "ui/battle/ui_manager.h"
@@ -23,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQuickItem>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -157,6 +164,62 @@ void ShowMainMenu(benchmark::State& p_state)
     p_state.counters["peak MiB"] = PeakMiB();
 }
 BENCHMARK(ShowMainMenu)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The human's turn of "Europe 1939" with no input, as the game runs it: its own frame loop and display settings, the
+// counters that can still act blinking and the clouds drifting. What it costs the processor, the graphics driver's
+// threads included, and how many frames it draws.
+void BattleAtRest(benchmark::State& p_state)
+{
+    constexpr QSize kTabletSize{1280, 800};
+    constexpr int kRestSeconds = 10;
+    GameWindow window;
+    FrameLoop frames(window);
+    WindowDisplay display(window, frames);
+    // The player's settings as a first start makes them, and the display as they say.
+    PlayerSettings::Load();
+    display.SetResolution(kTabletSize, false);
+    display.Open();
+
+    StaticClass::InstallBaseContent();
+    GameData::GetInstance().Load(BuiltIn::Path("scenarios/Standalone Scenarios/Europe 1939.sav"));
+    RegisterScenes();
+    Scenes::Load(SceneNames::kGame);
+    const auto runFor = [](double p_seconds) {
+        QEventLoop loop;
+        QTimer::singleShot(int(1000 * p_seconds), &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    runFor(2);
+    MapGO::instance->StartScenario();
+    // Over the player's army, far enough out for both the blink and the clouds.
+    constexpr float kRestingZoom = 60;
+    const auto onBoard = std::ranges::find_if(TurnState::currPlayer->ListOfUnits, [](const auto& p_unit) {
+        return p_unit->unitGO && p_unit->unitGO->tileGO;
+    });
+    CameraGO::instance->SetPosition((*onBoard)->unitGO->tileGO->position);
+    CameraGO::instance->SetSize(kRestingZoom);
+    runFor(2);
+
+    int drawn = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    const auto processorSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](timeval p_time) { return double(p_time.tv_sec) + double(p_time.tv_usec) / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    };
+    double cores = 0;
+    for (auto _ : p_state) {
+        const double before = processorSeconds();
+        drawn = 0;
+        runFor(kRestSeconds);
+        cores = (processorSeconds() - before) / kRestSeconds;
+    }
+    p_state.counters["cores"] = cores;
+    p_state.counters["frames"] = drawn;
+    Scheduler::Reset();
+}
+BENCHMARK(BattleAtRest)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The longest that the game holds a frame while the computer plays the 28 other countries of Europe.
 void ComputerRound(benchmark::State& p_state)
