@@ -105,7 +105,19 @@ private:
         else if (p_primitive == Primitive::DateTime)
             *static_cast<DateTime*>(o_value) = ReadDate(bytes);
         else
-            std::memcpy(o_value, bytes, Wire::Width(p_primitive));
+            CopyBytes(o_value, bytes, Wire::Width(p_primitive));
+    }
+
+    // Of a known width, each copy is a single move rather than a call.
+    static void CopyBytes(void* o_value, const char* p_bytes, size_t p_width)
+    {
+        switch (p_width) {
+        case 1: std::memcpy(o_value, p_bytes, 1); break;
+        case 2: std::memcpy(o_value, p_bytes, 2); break;
+        case 4: std::memcpy(o_value, p_bytes, 4); break;
+        case 8: std::memcpy(o_value, p_bytes, 8); break;
+        default: std::memcpy(o_value, p_bytes, p_width);
+        }
     }
 
     static DateTime ReadDate(const char* p_bytes)
