@@ -2,6 +2,8 @@
 #include "ai/goals/goal_search.h"
 #include "model/countries.h"
 
+#include <bit>
+
 namespace {
 
 // On a map of Europe: armies from this row northward keep to the next one and beyond until the invasion of France.
@@ -42,6 +44,41 @@ Verdict FindGoalForKind(GoalSearch& p_search)
                            : FirstVerdict<FindGroundGoal, MarchTowardsEnemyVPs>(p_search);
 }
 
+// Victory points nearest first, and of those equally near the primary objectives first, and otherwise in the order
+// given. Every unit sorts all of the enemy's, so the order is packed into one number: a distance is never negative,
+// and so its bits rank as it does.
+class ByDistance {
+public:
+    explicit ByDistance(const TileGO& p_from) : _from(p_from.position) {}
+
+    void Add(const TileGO& p_point)
+    {
+        const auto distanceBits = std::bit_cast<uint32_t>(Distance(_from, p_point.position));
+        const bool isSecondary = !p_point.tile->PrimaryObjective;
+        _keys.push_back(uint64_t(distanceBits) << (kIndexBits + 1) | uint64_t(isSecondary) << kIndexBits |
+                        _points.size());
+        _points.push_back(p_point.tile);
+    }
+
+    std::vector<Tile*> Sorted()
+    {
+        std::ranges::sort(_keys);
+        std::vector<Tile*> sorted;
+        sorted.reserve(_points.size());
+        for (const uint64_t key : _keys)
+            sorted.push_back(_points[key & kIndexMask]);
+        return sorted;
+    }
+
+private:
+    static constexpr int kIndexBits = 31;
+    static constexpr uint64_t kIndexMask = (uint64_t{1} << kIndexBits) - 1;
+
+    Vec2 _from;
+    std::vector<uint64_t> _keys;
+    std::vector<Tile*> _points;
+};
+
 } // namespace
 
 TileGO* AI::GiveNewGoal(UnitGO& p_unitGO)
@@ -76,10 +113,12 @@ std::vector<Tile*> AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_
         isHistoricalEurope && isLandForce && _canPerformLandings &&
         (_currPlayerCountry == Countries::kUSA || _currPlayerCountry == Countries::kGreatBritain);
 
+    // Only these ask whether a point lies overseas.
+    const bool mindsTheSea = (isLandForce && !_canPerformLandings) || sparesBritain;
     const auto mayAimAt = [&](const Tile& p_point) {
         if (p_point.unreachable || (IsSea(p_point) && !takesSeaVPs))
             return false;
-        const bool isOverseas = p_point.landAreaIndex && p_point.landAreaIndex != p_from.landAreaIndex &&
+        const bool isOverseas = mindsTheSea && p_point.landAreaIndex && p_point.landAreaIndex != p_from.landAreaIndex &&
                                 !_ourLandMassesIndexes.contains(*p_point.landAreaIndex);
         if (isOverseas && isLandForce && !_canPerformLandings)
             return false;
@@ -89,13 +128,11 @@ std::vector<Tile*> AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_
                IsOnLandingCalendar(p_point, p_from, _currDate);
     };
 
-    std::vector<Tile*> points;
+    ByDistance points(*p_from.tileGO);
     for (const TileGO* hex : _enemyVPsGO)
         if (mayAimAt(*hex->tile))
-            points.push_back(hex->tile);
-    StableSortBy(points,
-                 [&](Tile* p_point) { return std::pair(Distance(p_from, *p_point), !p_point->PrimaryObjective); });
-    return points;
+            points.Add(*hex);
+    return points.Sorted();
 }
 
 void AI::MarkUnreachable(TileGO& p_tileGO)
