@@ -44,41 +44,6 @@ Verdict FindGoalForKind(GoalSearch& p_search)
                            : FirstVerdict<FindGroundGoal, MarchTowardsEnemyVPs>(p_search);
 }
 
-// Victory points nearest first, and of those equally near the primary objectives first, and otherwise in the order
-// given. Every unit sorts all of the enemy's, so the order is packed into one number: a distance is never negative,
-// and so its bits rank as it does.
-class ByDistance {
-public:
-    explicit ByDistance(const TileGO& p_from) : _from(p_from.position) {}
-
-    void Add(const TileGO& p_point)
-    {
-        const auto distanceBits = std::bit_cast<uint32_t>(Distance(_from, p_point.position));
-        const bool isSecondary = !p_point.tile->PrimaryObjective;
-        _keys.push_back(uint64_t(distanceBits) << (kIndexBits + 1) | uint64_t(isSecondary) << kIndexBits |
-                        _points.size());
-        _points.push_back(p_point.tile);
-    }
-
-    std::vector<Tile*> Sorted()
-    {
-        std::ranges::sort(_keys);
-        std::vector<Tile*> sorted;
-        sorted.reserve(_points.size());
-        for (const uint64_t key : _keys)
-            sorted.push_back(_points[key & kIndexMask]);
-        return sorted;
-    }
-
-private:
-    static constexpr int kIndexBits = 31;
-    static constexpr uint64_t kIndexMask = (uint64_t{1} << kIndexBits) - 1;
-
-    Vec2 _from;
-    std::vector<uint64_t> _keys;
-    std::vector<Tile*> _points;
-};
-
 } // namespace
 
 TileGO* AI::GiveNewGoal(UnitGO& p_unitGO)
@@ -102,7 +67,31 @@ TileGO* AI::GiveNewGoal(UnitGO& p_unitGO)
     return goal ? goal->tileGO : nullptr;
 }
 
-std::vector<Tile*> AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) const
+// Every unit might rank all of the enemy's victory points, so each rank is packed into one number: a distance is never
+// negative, and so its bits rank as it does.
+void AimPoints::List() const
+{
+    if (std::exchange(_isListed, true) || !_points)
+        return;
+    constexpr int kIndexBits = 31;
+    constexpr uint32_t kIndexMask = UINT32_MAX >> 1;
+    std::vector<Tile*> passed;
+    std::vector<uint64_t> keys;
+    for (const TileGO* hex : *_points) {
+        if (!_mayAimAt(*hex->tile))
+            continue;
+        const auto distanceBits = std::bit_cast<uint32_t>(Distance(_from->position, hex->position));
+        const bool isSecondary = !hex->tile->PrimaryObjective;
+        keys.push_back(uint64_t(distanceBits) << (kIndexBits + 1) | uint64_t(isSecondary) << kIndexBits |
+                       passed.size());
+        passed.push_back(hex->tile);
+    }
+    std::ranges::sort(keys);
+    for (const uint64_t key : keys)
+        _sorted.push_back(passed[key & kIndexMask]);
+}
+
+AimPoints AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) const
 {
     const bool isHistoricalEurope = IsEuropeWithHistoricalFocus();
     const bool takesSeaVPs = p_unit.IsFilterBoat() || (p_unit.IsRecon && p_unit.IsPlane());
@@ -115,7 +104,8 @@ std::vector<Tile*> AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_
 
     // Only these ask whether a point lies overseas.
     const bool mindsTheSea = (isLandForce && !_canPerformLandings) || sparesBritain;
-    const auto mayAimAt = [&](const Tile& p_point) {
+    // The search that asks lasts no longer than this turn of this unit, in which none of this changes.
+    const auto mayAimAt = [=, this, &p_from](const Tile& p_point) {
         if (p_point.unreachable || (IsSea(p_point) && !takesSeaVPs))
             return false;
         const bool isOverseas = mindsTheSea && p_point.landAreaIndex && p_point.landAreaIndex != p_from.landAreaIndex &&
@@ -127,12 +117,7 @@ std::vector<Tile*> AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_
         return !followsCalendar || p_point.OriginalCountryOwner == _currPlayerCountry ||
                IsOnLandingCalendar(p_point, p_from, _currDate);
     };
-
-    ByDistance points(*p_from.tileGO);
-    for (const TileGO* hex : _enemyVPsGO)
-        if (mayAimAt(*hex->tile))
-            points.Add(*hex);
-    return points.Sorted();
+    return {_enemyVPsGO, *p_from.tileGO, mayAimAt};
 }
 
 void AI::MarkUnreachable(TileGO& p_tileGO)
