@@ -168,10 +168,14 @@ private:
         const int* slot = Slots(p_type, p_instance.classIndex).data();
         for (const RecordMember& member : p_type.members) {
             _member = &member;
+            const StreamValue value = *slot == kMissing ? StreamValue{} : _document.values[p_instance.first + *slot];
+            // Most members are numbers and flags, which are read here rather than by a call for each.
             if (*slot == kMissing)
                 ClearValue(*member.type, member.In(o_record));
+            else if (member.type->kind == StreamKind::Primitive)
+                ReadPrimitive(member.type->primitive, value, member.In(o_record));
             else
-                Read(*member.type, _document.values[p_instance.first + *slot], member.In(o_record));
+                Read(*member.type, value, member.In(o_record));
             ++slot;
         }
     }
