@@ -92,6 +92,7 @@ Stage {
     OnDemand { when: HeroesEditor.shown; HeroesEditorView {} }
     OnDemand { when: CountryEditor.shown; CountryEditorView {} }
     OnDemand { when: MapEditorMenu.shown; MapEditorMenuView {} }
+    OnDemand { when: MultiplayerMenu.shown; MultiplayerView {} }
 
     OnDemand {
         when: MainMenu.isLoadingMods

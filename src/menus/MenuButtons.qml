@@ -52,6 +52,7 @@ ColumnLayout {
             primary: !MainMenu.canContinue
             onClicked: MainMenu.ChooseMenu("Play")
         }
+        Entry { objectName: "openMultiplayer"; text: qsTrId("btn-multiplayer"); iconName: "players"; onClicked: MultiplayerMenu.Open() }
         Entry { objectName: "editors"; text: qsTrId("btn-editors"); iconName: "wrench"; onClicked: MainMenu.ChooseMenu("Editors") }
         Entry { objectName: "openSettings"; text: qsTrId("btn-settings"); iconName: "settings"; onClicked: Settings.Open() }
         Entry { objectName: "manual"; text: qsTrId("btn-manual"); iconName: "book"; onClicked: MainMenu.OpenGuide() }
