@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/ai.h"
+#include "ai/goals/goal_search.h"
 #include "battlefield/board_scene.h"
 #include "content/official_content.h"
 #include "engine/scenes.h"
@@ -56,8 +57,19 @@ protected:
         return ai;
     }
 
+    // The victory points that a unit's search aims at, in place of those that the computer would list.
+    AimPoints AimAt(std::initializer_list<Tile*> p_tiles, const GoalSearch& p_search)
+    {
+        aimedAt.clear();
+        for (Tile* tile : p_tiles)
+            aimedAt.insert(tile->tileGO);
+        return AimPoints(aimedAt, *p_search.here.tileGO, [](const Tile&) { return true; });
+    }
+
     void FinishTurn() const
     {
         ASSERT_TRUE(Scheduler::RunUntil([this] { return Turns::currPlayer != germany; }, 60)) << "The turn is stuck";
     }
+
+    OrderedSet<TileGO*> aimedAt;
 };

@@ -47,7 +47,7 @@ public:
         TakeStock();
         p_plane.unitGO->ShowPotentialPaths();
         GoalSearch search(*p_plane.unitGO, false);
-        search.enemyVPs = {&At(13, 3)};
+        search.enemyVPs = AimAt({&At(13, 3)}, search);
         return p_find(search).Goal();
     }
 

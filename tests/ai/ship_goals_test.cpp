@@ -36,7 +36,7 @@ public:
         TakeStock();
         p_ship.unitGO->ShowPotentialPaths();
         GoalSearch search(*p_ship.unitGO, false);
-        search.enemyVPs = {&At(kEnemyCity.x, kEnemyCity.y)};
+        search.enemyVPs = AimAt({&At(kEnemyCity.x, kEnemyCity.y)}, search);
         return FindShipGoal(search).Goal();
     }
 };
@@ -148,7 +148,7 @@ TEST_F(ShipGoals, AnEmptyEnemyHarbourWithinReachComesFirstTheRichestOfThem)
         TakeStock();
         ship.unitGO->ShowPotentialPaths();
         GoalSearch search(*ship.unitGO, false);
-        search.enemyVPs = {&At(5, 2), &At(7, 2)};
+        search.enemyVPs = AimAt({&At(5, 2), &At(7, 2)}, search);
         const Tile* goal = FindShipGoal(search).Goal();
         ASSERT_TRUE(goal);
         EXPECT_EQ(goal->PosX, richer);
