@@ -2,6 +2,10 @@
 
 #include "ai/ai.h"
 #include "battlefield/board_scene.h"
+#include "battlefield/map_go.h"
+#include "editor/content/content_editors.h"
+#include "editor/map_editor.h"
+#include "editor/map_list.h"
 #include "engine/scenes.h"
 #include "menus/campaign_choice.h"
 #include "menus/generator_panel.h"
@@ -42,6 +46,8 @@ void BuildMainMenu()
     menu->Manage(Scenes::Create<MapGeneratorGO>());
     menu->Manage(Scenes::Create<LoadGO>());
     menu->Manage(Scenes::Create<Settings>());
+    CreateContentEditors(*menu);
+    menu->Manage(Scenes::Create<MapEditorMenu>());
     menu->Manage(Scenes::Create<MultiplayerMenu>());
     Scenes::Create<HostPanel>();
 }
@@ -53,6 +59,15 @@ void BuildGame()
     Scenes::Create<AI>();
     CreateMapViews();
     Scenes::Create<InGameSaveLoadGO>();
+}
+void BuildMapEditor()
+{
+    CreateSharedObjects();
+    // A file that could not be opened leaves no board, and the editor goes back to the menu.
+    if (!Scenes::Create<MapEditorGO>()->hasBoard)
+        return;
+    Scenes::Create<MapGO>();
+    CreateMapViews();
 }
 } // namespace
 
@@ -85,4 +100,5 @@ void RegisterScenes()
 {
     Scenes::Register(0, SceneNames::kMainMenu, BuildMainMenu);
     Scenes::Register(1, SceneNames::kGame, BuildGame);
+    Scenes::Register(2, SceneNames::kMapEditor, BuildMapEditor);
 }

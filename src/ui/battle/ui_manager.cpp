@@ -25,6 +25,7 @@ void UIManager::OnBegin()
     const PlayerSettings& settings = PlayerSettings::GetInstance();
     isCampaign = map.IsCampaign;
     canSurrender = true;
+    isFromMapEditor = GameData::GetInstance().isFromMapEditor;
     isSpectating = MapGO::IsAIOnly;
     hasManpower = settings.Manpower;
     hasResearch = settings.TechTree;
