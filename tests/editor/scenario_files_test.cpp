@@ -281,14 +281,14 @@ TEST_F(Resizing, TilesKeepTheirRecordsAndGoalsEventsAndReservesFollow)
 {
     Map& map = NewMap(10, 8);
     Player& france = AddSide("France", "Allies");
-    Unit& dropped = Place(Kind("Infantry", 10), france, 2, 0);
+    const std::shared_ptr<Unit> dropped = Place(Kind("Infantry", 10), france, 2, 0).shared_from_this();
     Unit& kept = Place(Kind("Infantry", 10), france, 3, 5);
-    dropped.IsKillGoal = kept.IsKillGoal = true;
+    dropped->IsKillGoal = kept.IsKillGoal = true;
     auto waiting = Kind("Tank", 10);
     waiting->OwnerName = france.Name;
     waiting->IsReserve = waiting->IsKillGoal = true;
     france.ListOfUnits.push_back(waiting);
-    for (Unit* unit : {&dropped, &kept, waiting.get()})
+    for (Unit* unit : {dropped.get(), &kept, waiting.get()})
         map.listOfUnitsThatNeedToBeKilled.insert(unit->shared_from_this(), true);
     map.listOfVPThatNeedsToBeHeld.insert(map.TilesTable(3, 1), "Axis");
     map.listOfVPThatNeedsToBeHeld.insert(map.TilesTable(3, 5), "Axis");
@@ -306,7 +306,7 @@ TEST_F(Resizing, TilesKeepTheirRecordsAndGoalsEventsAndReservesFollow)
     ASSERT_EQ(map.listOfVPThatNeedsToBeHeld.size(), 1u);
     EXPECT_EQ(map.listOfVPThatNeedsToBeHeld.begin()->first, town);
     EXPECT_EQ(map.listOfUnitsThatNeedToBeKilled.size(), 2u) << "the goal in the reserve stays one";
-    EXPECT_FALSE(map.listOfUnitsThatNeedToBeKilled.Find(dropped.shared_from_this()));
+    EXPECT_FALSE(map.listOfUnitsThatNeedToBeKilled.Find(dropped));
     EXPECT_EQ(france.ListOfUnits.size(), 2u);
     EXPECT_EQ(event->CheckTileCoordinateX, 5);
     EXPECT_EQ(event->CheckTileCoordinateY, 3);
