@@ -174,6 +174,7 @@ private:
     bool IsAutoRoadFilter() const;
     void HandlePointer();
     void PickTileUnderPointer();
+    void ShowBrushAt(const Tile* p_tile);
     void PlaceOrChooseUnitAt(Tile& o_tile);
     void HandleUnitKeys(Tile& o_tile);
     void HandleTouches(HexCell p_cell);
@@ -199,6 +200,8 @@ private:
 
     Grid<uint8_t> _borders;
     bool _isStroke = false;
+    const Tile* _brushCentre = nullptr;
+    int _brushShownSize = 0;
     // The first frame counts a second at once.
     float _mapCreationTimer = 1;
     Vec2 _lastMousePosition;
