@@ -43,6 +43,8 @@ public:
     static bool IsSafeMapName(const QString& p_name);
     // The file of a user map of that name, in the maps folder. The name must be safe.
     static QString MapFile(const QString& p_name);
+    // GameData holds a new scenario of that size, with its two players, for the editor to build.
+    static void InstallNewScenario(int p_sizeX, int p_sizeY);
     // A whole number of the editor's range; none for anything else.
     static std::optional<int> ParseSide(const QString& p_text);
 
