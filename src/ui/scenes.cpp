@@ -3,6 +3,7 @@
 #include "ai/ai.h"
 #include "battlefield/board_scene.h"
 #include "battlefield/map_go.h"
+#include "editor/content/content_editors.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
 #include "engine/scenes.h"
@@ -14,6 +15,9 @@
 #include "menus/saves_panel.h"
 #include "menus/settings_menu.h"
 #include "menus/sound_manager.h"
+#include "online/host_panel.h"
+#include "online/multiplayer_menu.h"
+#include "online/pbem_turns.h"
 #include "ui/battle/cards/cards.h"
 #include "ui/battle/hud/hud.h"
 #include "ui/battle/map/map_views.h"
@@ -42,7 +46,10 @@ void BuildMainMenu()
     menu->Manage(Scenes::Create<MapGeneratorGO>());
     menu->Manage(Scenes::Create<LoadGO>());
     menu->Manage(Scenes::Create<Settings>());
+    CreateContentEditors(*menu);
     menu->Manage(Scenes::Create<MapEditorMenu>());
+    menu->Manage(Scenes::Create<MultiplayerMenu>());
+    Scenes::Create<HostPanel>();
 }
 
 void BuildGame()
@@ -77,6 +84,7 @@ void CreateBattlePanels()
     CreateHud();
     CreateCards();
     CreateReports();
+    Scenes::Create<PbemTurns>();
     Scenes::Create<ReceiverChoice>();
     Scenes::Create<TechTreeGO>();
     Scenes::Create<PoliciesGO>();

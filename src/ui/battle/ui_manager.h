@@ -172,6 +172,8 @@ public:
     Q_INVOKABLE void ManageSoundPanel();
     Q_INVOKABLE void QuickSave();
     Q_INVOKABLE void ResignMultiplayerGame();
+    // The end of a surrendered game: defeat, at normal speed, with the menus closed.
+    void Concede();
     Q_INVOKABLE void GoToMainMenu();
     Q_INVOKABLE void QuitToMapEditor();
     Q_INVOKABLE void QuitGame();

@@ -8,6 +8,7 @@
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/room.h"
+#include "online/pbem_turns.h"
 #include "ui/battle/ui_manager.h"
 #include "ui/confirmation.h"
 
@@ -96,12 +97,24 @@ void UIManager::QuickSave()
         ShowMessage(LocalizationManager::Translate("info-quicksaved"));
 }
 
+// A game by mail ends only once the server has the result.
 void UIManager::ResignMultiplayerGame()
 {
     if (!canSurrender)
         return;
+    if (CurrentMap().IsOnlineGame) {
+        if (PbemTurns::instance)
+            PbemTurns::instance->ResignMultiplayerGame();
+        return;
+    }
     LeaveRoom();
+    Concede();
+}
+
+void UIManager::Concede()
+{
     isMenuShown = false;
+    isSoundPanelOpen = false;
     MapGO::isOver = true;
     matchResult = EndGameResults::DEFEAT;
     SetPaused(false);
