@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/generator/map_generator.h"
 #include "menus/file_list_panel.h"
 
 // The editor's list of maps in the main menu: a new map of a typed name and size, or a map to open or delete. What it
@@ -19,8 +20,9 @@ class MapEditorMenu : public FileListPanel {
     Q_PROPERTY(int largestSide MEMBER kLargestSide CONSTANT)
 
 public:
-    static constexpr int kSmallestSide = 5;
-    static constexpr int kLargestSide = 500;
+    // The same bounds as for a generated map.
+    static constexpr int kSmallestSide = GeneratorSettings::kSmallestSize;
+    static constexpr int kLargestSide = GeneratorSettings::kLargestSize;
 
     // The typed name of a new map, or the chosen file's name without its extension.
     static inline QString mapName;
