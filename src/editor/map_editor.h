@@ -132,8 +132,9 @@ public:
     Q_INVOKABLE void CheckMapReadyToPlay();
     Q_INVOKABLE void PlaytestMap();
     Q_INVOKABLE void ManageResizePanel();
-    Q_INVOKABLE void AddTiles(int p_side, const QString& p_count) { Resize(MapSide(p_side), true, p_count); }
-    Q_INVOKABLE void RemoveTiles(int p_side, const QString& p_count) { Resize(MapSide(p_side), false, p_count); }
+    // The sides in the order of MapSide.
+    Q_INVOKABLE void AddTiles(int p_side, const QString& p_count) { Resize(p_side, true, p_count); }
+    Q_INVOKABLE void RemoveTiles(int p_side, const QString& p_count) { Resize(p_side, false, p_count); }
     Q_INVOKABLE void ManageMapSettingsMenu();
     Q_INVOKABLE void SetDateNumber(int p_row, const QString& p_text);
     Q_INVOKABLE void SetVictoryNumber(int p_row, const QString& p_text);
@@ -195,7 +196,7 @@ private:
     QString FileOfNewMap(const QString& p_name);
     void WriteScenario(const QString& p_file, bool p_clearsOfficial, const std::function<void()>& p_then);
     void ConfirmReplacing(const QString& p_file, const std::function<void()>& p_write);
-    void Resize(MapSide p_side, bool p_adds, const QString& p_count);
+    void Resize(int p_side, bool p_adds, const QString& p_count);
     void ShowMessage(const QString& p_text, bool p_isError);
 
     Grid<uint8_t> _borders;
