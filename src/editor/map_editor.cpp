@@ -4,6 +4,7 @@
 #include "battlefield/board_events.h"
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
+#include "battlefield/tile_go.h"
 #include "editor/borders.h"
 #include "editor/brush.h"
 #include "editor/map_list.h"
@@ -393,6 +394,9 @@ void MapEditorGO::SetPaintMode(int p_mode)
         return;
     paintMode = PaintMode(p_mode);
     ShowTools();
+    if (hasBoard)
+        for (const auto& tile : CurrentMap().TilesTable)
+            MarkForPaintMode(*tile);
 }
 
 void MapEditorGO::GenerateBorders()
@@ -479,6 +483,16 @@ void MapEditorGO::HandleTouches(HexCell p_cell)
         GestureState::oneFingerOnScreenStopwatch.ElapsedMilliseconds() <= kLongestTapMs;
     if (isTap && !Input::IsPointerOverInterface())
         TapAt(p_cell.x, p_cell.y);
+}
+
+// The freeze and season brushes show what they have marked by leaving the rest of the board in shade.
+void MapEditorGO::MarkForPaintMode(Tile& o_tile)
+{
+    const bool isShaded = (paintMode == PaintMode::CAN_FREEZE && !o_tile.CanFreezeInWinter) ||
+                          (paintMode == PaintMode::CAN_SEASON_CHANGE && !o_tile.SeasonNeverChanges);
+    TileGO* hex = o_tile.tileGO;
+    if (hex && std::exchange(hex->isInFogOfWar, isShaded) != isShaded)
+        emit BoardEvents::Get().FogChanged(*hex);
 }
 
 // The brush is shown as the hexes that it would paint, while it has something to paint.

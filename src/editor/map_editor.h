@@ -176,6 +176,7 @@ private:
     void HandlePointer();
     void PickTileUnderPointer();
     void ShowBrushAt(const Tile* p_tile);
+    void MarkForPaintMode(Tile& o_tile);
     void PlaceOrChooseUnitAt(Tile& o_tile);
     void HandleUnitKeys(Tile& o_tile);
     void HandleTouches(HexCell p_cell);
