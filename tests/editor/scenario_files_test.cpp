@@ -44,7 +44,7 @@ TEST_F(Borders, EveryEdgeTowardsAnotherOwnerIsMarkedButNotAcrossTheSeam)
             const HexCell cell = HexStep({3, 3}, side);
             At(cell.x, cell.y).terrainOwner = &theirs;
         }
-        return BorderEdges(At(3, 3));
+        return TilePieces::Edges(RebuildBorders(map)(3, 3));
     };
     using enum HexDirection;
     EXPECT_EQ(borderWith({North}), N);
@@ -56,7 +56,7 @@ TEST_F(Borders, EveryEdgeTowardsAnotherOwnerIsMarkedButNotAcrossTheSeam)
     // Nobody's land draws no border.
     borderWith({North});
     At(3, 4).terrainOwner = nullptr;
-    EXPECT_EQ(BorderEdges(At(3, 3)), 0u);
+    EXPECT_EQ(RebuildBorders(map)(3, 3), 0);
 
     map.CircularMap = true;
     StaticClass::GetAllTilesNeighbours();
@@ -64,7 +64,7 @@ TEST_F(Borders, EveryEdgeTowardsAnotherOwnerIsMarkedButNotAcrossTheSeam)
         tile->terrainOwner = &ours;
     At(7, 3).terrainOwner = &theirs;
     At(0, 4).terrainOwner = &theirs;
-    EXPECT_EQ(BorderEdges(At(0, 3)), N);
+    EXPECT_EQ(RebuildBorders(map)(0, 3), N);
 }
 
 TEST_F(Borders, OwnersSpreadFromTheVictoryPointsOverLandAndLakes)
