@@ -16,7 +16,6 @@
 #include "localisation/localization_manager.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
-#include "model/map.h"
 #include "model/notification.h"
 #include "model/player.h"
 #include "model/player_settings.h"
@@ -504,13 +503,7 @@ void EditorPainting(benchmark::State& p_state)
     window.resize(kWindowSize);
     window.show();
     StaticClass::InstallBaseContent();
-    GameData& game = GameData::GetInstance();
-    game = GameData();
-    game.map = std::make_shared<Map>(kSide, kSide);
-    game.listOfPlayers.Create();
-    for (const char* name : {"Player1", "Player2"})
-        game.listOfPlayers.push_back(std::make_shared<Player>(name));
-    MapEditorMenu::isLoadedMapEditor = false;
+    MapEditorMenu::InstallNewScenario(kSide, kSide);
     RegisterScenes();
     Scenes::Load(SceneNames::kMapEditor);
     Scheduler::RunFor(kSetUpSeconds);
