@@ -18,7 +18,7 @@ ColumnLayout {
     }
 
     width: Theme.px(Theme.compact ? (MainMenu.section === "Editors" ? 440 : 270) : 340)
-    height: Theme.px(Theme.compact ? 330 : 470)
+    height: Theme.px(Theme.compact ? 366 : 470)
     spacing: Theme.px(Theme.compact ? 12 : 36)
 
     RowLayout {
@@ -52,6 +52,7 @@ ColumnLayout {
             primary: !MainMenu.canContinue
             onClicked: MainMenu.ChooseMenu("Play")
         }
+        Entry { objectName: "openMultiplayer"; text: qsTrId("btn-multiplayer"); iconName: "players"; onClicked: MultiplayerMenu.Open() }
         Entry { objectName: "editors"; text: qsTrId("btn-editors"); iconName: "wrench"; onClicked: MainMenu.ChooseMenu("Editors") }
         Entry { objectName: "openSettings"; text: qsTrId("btn-settings"); iconName: "settings"; onClicked: Settings.Open() }
         Entry { objectName: "manual"; text: qsTrId("btn-manual"); iconName: "book"; onClicked: MainMenu.OpenGuide() }
@@ -69,6 +70,7 @@ ColumnLayout {
             iconName: "dice"
             onClicked: MapGeneratorGO.ManagePanel()
         }
+        Entry { objectName: "openMapEditor"; text: qsTrId("btn-map editor"); iconName: "hammer"; onClicked: MapEditorMenu.Open() }
         Entry { objectName: "openSaves"; text: qsTrId("btn-load save"); iconName: "load"; onClicked: LoadGO.OpenLoadMenu() }
         Entry { objectName: "back"; text: qsTrId("btn-back"); iconName: "back"; onClicked: MainMenu.ChooseMenu("Back") }
     }
