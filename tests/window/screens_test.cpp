@@ -535,6 +535,8 @@ TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
     Click("entry.Somua S35");
     ASSERT_TRUE(IsVisible("unitEditor.form"));
     Inspect("unit-editor");
+    Wheel(CentreOf("unitEditor.form"), -4);
+    Inspect("unit-editor-fields");
     Click("unitEditor.close");
 
     Click("openTileEditor");
