@@ -269,9 +269,9 @@ private:
     StreamObject ReadInstance(uint32_t p_classIndex, int p_depth)
     {
         const size_t count = _document.classes[p_classIndex].memberNames.size();
-        const auto declaredAt = [&](size_t p_index) {
-            return _document.classes[p_classIndex].memberPrimitives[p_index];
-        };
+        // A class nested in a member may move the list of classes, but not the members of this one.
+        const Primitive* declared = _document.classes[p_classIndex].memberPrimitives.data();
+        const auto declaredAt = [declared](size_t p_index) { return declared[p_index]; };
         return {.classIndex = p_classIndex, .first = ReadValues(count, p_depth, declaredAt)};
     }
 

@@ -224,8 +224,15 @@ private:
     void WriteRecord(int32_t p_id, const StreamType& p_type, const void* p_record)
     {
         BeginInstance(p_id, p_type);
-        for (const RecordMember& member : p_type.record().members)
-            WriteValue(*member.type, member.In(p_record));
+        // Most members are numbers, flags and texts, which are written here rather than by a call for each.
+        for (const RecordMember& member : p_type.record().members) {
+            if (member.type->kind == StreamKind::Primitive)
+                WritePrimitive(member.type->primitive, member.In(p_record));
+            else if (member.type->kind == StreamKind::String)
+                WriteString(*static_cast<const QString*>(member.In(p_record)));
+            else
+                WriteValue(*member.type, member.In(p_record));
+        }
     }
 
     Extent ListElements(const Queued& p_collection)
