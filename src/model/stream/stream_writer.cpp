@@ -4,11 +4,72 @@
 
 #include <QHash>
 
+#include <bit>
 #include <cstring>
 #include <deque>
 #include <map>
 
 namespace {
+
+/// The number of each record written, by its address. A board has a record for every hex, so this is a plain open
+/// table rather than a general hash.
+class IdsByAddress {
+public:
+    /// Zero for an address not yet seen.
+    int32_t& operator[](const void* p_address)
+    {
+        if (2 * (_count + 1) > _slots.size())
+            Resize(std::max(kFewest, 2 * _slots.size()));
+        Slot& slot = Find(p_address);
+        if (!slot.address) {
+            slot.address = p_address;
+            ++_count;
+        }
+        return slot.id;
+    }
+
+    size_t Size() const { return _count; }
+
+    void Reserve(size_t p_count)
+    {
+        size_t size = std::max(kFewest, _slots.size());
+        while (2 * p_count > size)
+            size *= 2;
+        if (size > _slots.size())
+            Resize(size);
+    }
+
+private:
+    struct Slot {
+        const void* address = nullptr;
+        int32_t id = 0;
+    };
+    static constexpr size_t kFewest = 64;
+
+    Slot& Find(const void* p_address)
+    {
+        // Fibonacci hashing: the high bits of the product mix all of the address's.
+        constexpr uint64_t kGolden = 0x9E3779B97F4A7C15;
+        const size_t mask = _slots.size() - 1;
+        size_t at = size_t((uint64_t(reinterpret_cast<uintptr_t>(p_address)) * kGolden) >> _shift);
+        while (_slots[at].address && _slots[at].address != p_address)
+            at = (at + 1) & mask;
+        return _slots[at];
+    }
+
+    void Resize(size_t p_size)
+    {
+        std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(p_size));
+        _shift = 64 - std::countr_zero(p_size);
+        for (const Slot& slot : old)
+            if (slot.address)
+                Find(slot.address) = slot;
+    }
+
+    std::vector<Slot> _slots;
+    size_t _count = 0;
+    int _shift = 64;
+};
 
 /// Writes a graph breadth first: a member that points at an object writes only its number and queues it.
 class Writer {
@@ -281,7 +342,7 @@ private:
         const StreamType& type = *p_array.type;
         BeginArray(p_array.id, type, ListElements(p_array));
         if (type.element->record)
-            _recordIds.reserve(_recordIds.size() + qsizetype(_elements.size()));
+            _recordIds.Reserve(_recordIds.Size() + _elements.size());
         for (size_t i = 0; i < _elements.size(); ++i) {
             const bool isKey = type.key && i % 2 == 0;
             if (isKey)
@@ -318,7 +379,7 @@ private:
     int32_t _nextId = kRootId;
     std::deque<Queued> _queue;
     std::vector<const void*> _elements;
-    QHash<const void*, int32_t> _recordIds;
+    IdsByAddress _recordIds;
     QHash<QString, int32_t> _stringIds;
     struct SeenText {
         QString text;
