@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -106,6 +107,11 @@ public:
     }
 
 private:
+    struct SeenText {
+        QString text;
+        int32_t id = 0;
+    };
+
     /// A list, a set or a dictionary is written as several objects.
     enum class Piece : uint8_t { Whole, Content, Comparer, Pair };
 
@@ -247,19 +253,43 @@ private:
     {
         if (p_text.isNull())
             return Put(WireRecord::Null);
+        WriteText(p_text);
+    }
+
+    /// A member of many records of a kind often holds the same text as it did in the one before.
+    void WriteMemberText(const QString& p_text, SeenText& o_before)
+    {
+        if (p_text.isNull())
+            return Put(WireRecord::Null);
+        const bool isSame =
+            o_before.id != 0 && (o_before.text.constData() == p_text.constData() ? o_before.text.size() == p_text.size()
+                                                                                 : o_before.text == p_text);
+        if (isSame)
+            return Put(WireRecord::Reference, o_before.id);
+        o_before = {p_text, WriteText(p_text)};
+    }
+
+    /// Answers the text's number.
+    int32_t WriteText(const QString& p_text)
+    {
         SeenText& seen = _recentCopies[qHash(p_text.constData()) % std::size(_recentCopies)];
-        if (seen.id != 0 && seen.text.constData() == p_text.constData() && seen.text.size() == p_text.size())
-            return Put(WireRecord::Reference, seen.id);
+        if (seen.id != 0 && seen.text.constData() == p_text.constData() && seen.text.size() == p_text.size()) {
+            Put(WireRecord::Reference, seen.id);
+            return seen.id;
+        }
         int32_t& id = _stringIds[p_text];
         const bool isNew = id == 0;
         if (isNew)
             id = _nextId++;
         // The copy keeps those characters from being freed, and their place from being taken by another text.
         seen = {p_text, id};
-        if (!isNew)
-            return Put(WireRecord::Reference, id);
+        if (!isNew) {
+            Put(WireRecord::Reference, id);
+            return id;
+        }
         Put(WireRecord::String, id);
         PutText(p_text.toStdString());
+        return seen.id;
     }
 
     void WriteOptionalByte(std::optional<uint8_t> p_byte)
@@ -285,12 +315,17 @@ private:
     void WriteRecord(int32_t p_id, const StreamType& p_type, const void* p_record)
     {
         BeginInstance(p_id, p_type);
+        const std::vector<RecordMember>& members = p_type.record().members;
+        std::vector<SeenText>& textsBefore = _textsBefore[&p_type.record()];
+        if (textsBefore.empty())
+            textsBefore.resize(members.size());
         // Most members are numbers, flags and texts, which are written here rather than by a call for each.
-        for (const RecordMember& member : p_type.record().members) {
+        for (size_t i = 0; i < members.size(); ++i) {
+            const RecordMember& member = members[i];
             if (member.type->kind == StreamKind::Primitive)
                 WritePrimitive(member.type->primitive, member.In(p_record));
             else if (member.type->kind == StreamKind::String)
-                WriteString(*static_cast<const QString*>(member.In(p_record)));
+                WriteMemberText(*static_cast<const QString*>(member.In(p_record)), textsBefore[i]);
             else
                 WriteValue(*member.type, member.In(p_record));
         }
@@ -381,11 +416,8 @@ private:
     std::vector<const void*> _elements;
     IdsByAddress _recordIds;
     QHash<QString, int32_t> _stringIds;
-    struct SeenText {
-        QString text;
-        int32_t id = 0;
-    };
     SeenText _recentCopies[64];
+    std::unordered_map<const RecordType*, std::vector<SeenText>> _textsBefore;
     std::map<std::pair<const StreamType*, Piece>, int32_t> _classIds;
     std::map<const StreamType*, WireDeclaration> _elementDeclarations;
 };
