@@ -261,9 +261,11 @@ private:
     {
         if (p_text.isNull())
             return Put(WireRecord::Null);
-        const bool isSame =
-            o_before.id != 0 && (o_before.text.constData() == p_text.constData() ? o_before.text.size() == p_text.size()
-                                                                                 : o_before.text == p_text);
+        const QString& before = o_before.text;
+        const auto bytes = size_t(p_text.size()) * sizeof(QChar);
+        const bool isSame = o_before.id != 0 && before.size() == p_text.size() &&
+                            (before.constData() == p_text.constData() ||
+                             std::memcmp(before.constData(), p_text.constData(), bytes) == 0);
         if (isSame)
             return Put(WireRecord::Reference, o_before.id);
         o_before = {p_text, WriteText(p_text)};
