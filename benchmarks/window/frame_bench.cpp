@@ -7,12 +7,16 @@
 #include "battlefield/unit_go.h"
 #include "battlefield/view/board_view.h"
 #include "content/official_content.h"
+#include "editor/map_editor.h"
+#include "editor/map_list.h"
 #include "engine/built_in.h"
 #include "engine/input.h"
 #include "engine/sandbox.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
+#include "model/map.h"
 #include "model/notification.h"
 #include "model/player.h"
 #include "model/player_settings.h"
@@ -452,6 +456,94 @@ BENCHMARK(ScrollingList)
     ->Iterations(kFrames)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// A change between French and German, which builds the new table and draws the screen again in its texts: on the
+// main menu, and in a battle with its interface open.
+void SwitchLanguage(benchmark::State& p_state)
+{
+    const bool inBattle = p_state.range(0) != 0;
+    GameWindow window;
+    window.resize(kWindowSize);
+    window.show();
+    RegisterScenes();
+    if (inBattle) {
+        MakeLargeGame(100, 1000);
+        Scenes::Load(SceneNames::kGame);
+        Scheduler::RunFor(kSetUpSeconds);
+        MapGO::instance->StartScenario();
+    } else {
+        Scenes::Load(SceneNames::kMainMenu);
+        Scheduler::Tick(0);
+    }
+    AwaitFrame(window);
+
+    PlayerSettings& settings = PlayerSettings::GetInstance();
+    double tableSeconds = 0;
+    int change = 0;
+    for (auto _ : p_state) {
+        const GameLanguages language = ++change % 2 ? GameLanguages::FR : GameLanguages::DE;
+        QElapsedTimer table;
+        table.start();
+        settings.Language = language;
+        LocalizationManager::RefreshActiveLocale();
+        tableSeconds += double(table.nsecsElapsed()) / 1e9;
+        settings.SetLanguage(language);
+        TickFrame(window);
+        AwaitFrame(window);
+    }
+    p_state.counters["table ms"] = {1000 * tableSeconds, benchmark::Counter::kAvgIterations};
+    Scheduler::Reset();
+}
+BENCHMARK(SwitchLanguage)
+    ->ArgNames({"battle"})
+    ->DenseRange(0, 1)
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A stroke of the largest brush across the largest map, a hex a frame, with the view following the brush.
+void EditorPainting(benchmark::State& p_state)
+{
+    constexpr int kSide = MapEditorMenu::kLargestSide;
+    GameWindow window;
+    window.resize(kWindowSize);
+    window.show();
+    StaticClass::InstallBaseContent();
+    GameData& game = GameData::GetInstance();
+    game = GameData();
+    game.map = std::make_shared<Map>(kSide, kSide);
+    game.listOfPlayers.Create();
+    for (const char* name : {"Player1", "Player2"})
+        game.listOfPlayers.push_back(std::make_shared<Player>(name));
+    MapEditorMenu::isLoadedMapEditor = false;
+    RegisterScenes();
+    Scenes::Load(SceneNames::kMapEditor);
+    Scheduler::RunFor(kSetUpSeconds);
+    MapEditorGO& editor = *MapEditorGO::instance;
+    editor.SetFilter("FilterForest");
+    editor.SelectTile(0);
+    editor.ChangeBrushSize_Slider(MapEditorGO::kLargestBrush);
+
+    const BoardView& board = FindBoard(window);
+    const auto paintAt = [&](int p_column) {
+        CameraGO::instance->SetPosition(HexCentre({p_column, kSide / 2}));
+        editor.PaintAt(p_column, kSide / 2, p_column == 0);
+    };
+    paintAt(0);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+        DrawFrame(window, board);
+    double ownSeconds = 0;
+    int column = 0;
+    for (auto _ : p_state) {
+        paintAt(++column % kSide);
+        ownSeconds += DrawFrame(window, board);
+    }
+    editor.EndStroke();
+    p_state.counters["frames"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    p_state.counters["own ms"] = {1000 * ownSeconds, benchmark::Counter::kAvgIterations};
+    Scheduler::Reset();
+}
+BENCHMARK(EditorPainting)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -30,7 +30,9 @@ BoardView::BoardView() : _painter(std::make_unique<BoardPainter>())
 {
     setObjectName("board");
     setFlag(ItemHasContents);
-    BoardPointer::instance->findHex = HexAtPixel;
+    // The editor reads the pointer for itself.
+    if (BoardPointer::instance)
+        BoardPointer::instance->findHex = HexAtPixel;
     RedrawOnChanges();
 }
 
