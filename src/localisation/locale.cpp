@@ -3,6 +3,7 @@
 #include "engine/built_in.h"
 #include "engine/key_code.h"
 #include "localisation/locale_file.h"
+#include "localisation/locale_tables.h"
 #include "model/player_settings.h"
 
 #include <QFile>
@@ -40,6 +41,29 @@ QString WithKeyNames(QString p_text)
     return p_text;
 }
 
+// The file read last. A change of language reads the new one, and a rebuild of the same one only names the keys anew.
+const LocaleFile& Parsed(const QString& p_path)
+{
+    static std::pair<QString, LocaleFile> last;
+    if (last.first != p_path)
+        last = {p_path, LocaleFile::Read(p_path)};
+    return last.second;
+}
+
+template <class Table> std::shared_ptr<const Locale_Base> Make()
+{
+    return std::make_shared<const Table>();
+}
+
+using TableMaker = std::pair<GameLanguages, std::shared_ptr<const Locale_Base> (*)()>;
+using enum GameLanguages;
+constexpr TableMaker kTables[] = {
+    {FR, Make<Locale_FR>}, {DE, Make<Locale_DE>}, {RU, Make<Locale_RU>}, {ES, Make<Locale_ES>},   {IT, Make<Locale_IT>},
+    {PL, Make<Locale_PL>}, {PT, Make<Locale_PT>}, {CZ, Make<Locale_CZ>}, {CNS, Make<Locale_CNS>}, {TR, Make<Locale_TR>},
+    {FI, Make<Locale_FI>}, {JP, Make<Locale_JP>}, {SE, Make<Locale_SE>}, {KR, Make<Locale_KR>},   {GR, Make<Locale_GR>},
+    {NL, Make<Locale_NL>}, {NO, Make<Locale_NO>}, {CA, Make<Locale_CA>}, {BR, Make<Locale_BR>},
+};
+
 } // namespace
 
 Locale_Base::Locale_Base(GameLanguages p_language, const LocaleFile& p_file)
@@ -49,12 +73,21 @@ Locale_Base::Locale_Base(GameLanguages p_language, const LocaleFile& p_file)
         text = WithKeyNames(text);
 }
 
+Locale_Base::Locale_Base(GameLanguages p_language, const char* p_file)
+    : Locale_Base(p_language, Parsed(LocalePath(QLatin1StringView(p_file))))
+{}
+
 std::shared_ptr<const Locale_Base> Locale_Base::Build(GameLanguages p_language)
 {
-    const QString path = LocalePath(LanguageCode(p_language).toLower());
-    if (p_language == GameLanguages::EN || !QFile::exists(path))
-        return std::make_shared<Locale_EN>();
-    return std::make_shared<Locale_Base>(p_language, LocaleFile::Read(path));
+    const auto table = std::ranges::find(kTables, p_language, &TableMaker::first);
+    if (table == std::end(kTables) || !QFile::exists(FilePath(p_language)))
+        return std::make_shared<const Locale_EN>();
+    return table->second();
+}
+
+QString Locale_Base::FilePath(GameLanguages p_language)
+{
+    return LocalePath(LanguageCode(p_language).toLower());
 }
 
 Locale_EN::Locale_EN() : Locale_Base(GameLanguages::EN, English()) {}

@@ -12,12 +12,18 @@ class Locale_Base {
 public:
     Locale_Base(GameLanguages p_language, const LocaleFile& p_file);
 
-    // The English table for a language that has no file.
+    // The table of the language, or the English one for a language that has no file.
     static std::shared_ptr<const Locale_Base> Build(GameLanguages p_language);
+    // The file that holds a language's texts, whether it exists or not.
+    static QString FilePath(GameLanguages p_language);
 
     QString translator;
     GameLanguages language;
     OrderedMap<QString, QString> keyValuePairs;
+
+protected:
+    // Reads the file of p_file, "fr" for fr.txt.
+    Locale_Base(GameLanguages p_language, const char* p_file);
 };
 
 class Locale_EN : public Locale_Base {

@@ -50,14 +50,32 @@ Stage {
                 onClicked: MainMenu.OpenLink(index)
             }
         }
-        Label { visible: languages.visible; text: MainMenu.translator; font: Theme.smallFont; color: Theme.mutedText }
-        Dropdown {
-            id: languages
+        Pressable {
+            id: language
 
-            visible: MainMenu.languages.length > 1
-            options: MainMenu.languages
-            current: MainMenu.language
-            onChosen: index => MainMenu.SelectLanguage_Button(MainMenu.languages[index])
+            objectName: "language"
+            implicitHeight: Theme.touch
+            horizontalPadding: Theme.gap
+            tooltip: qsTrId("txt-language")
+            onClicked: MainMenu.ManageLanguagesPanel()
+
+            background: ButtonFace { control: language; down: language.down; flat: true }
+
+            contentItem: RowLayout {
+                spacing: Theme.gap
+
+                Picture {
+                    implicitWidth: Theme.px(30)
+                    implicitHeight: Theme.px(20)
+                    path: MainMenu.languageFlag
+                    fallback: "Flags/Null"
+                }
+                Label {
+                    visible: !Theme.compact
+                    text: MainMenu.languageName
+                    font: Theme.controlFont
+                }
+            }
         }
         Label { text: MainMenu.version; font: Theme.smallFont; color: Theme.mutedText }
     }
@@ -67,6 +85,14 @@ Stage {
     OnDemand { when: MapGeneratorGO.shown; GeneratorView {} }
     OnDemand { when: LoadGO.shown; SavesView { panel: LoadGO } }
     OnDemand { when: Settings.shown; SettingsView {} }
+    OnDemand { when: MainMenu.isLanguagePanelShown; LanguagesView {} }
+    OnDemand { when: ModPanelGO.shown; ModsView {} }
+    OnDemand { when: UnitEditor.shown; UnitEditorView {} }
+    OnDemand { when: TileEditor.shown; TileEditorView {} }
+    OnDemand { when: HeroesEditor.shown; HeroesEditorView {} }
+    OnDemand { when: CountryEditor.shown; CountryEditorView {} }
+    OnDemand { when: MapEditorMenu.shown; MapEditorMenuView {} }
+    OnDemand { when: MultiplayerMenu.shown; MultiplayerView {} }
 
     OnDemand {
         when: MainMenu.isLoadingMods

@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
+#include "localisation/locale.h"
 #include "localisation/localization_manager.h"
 #include "menus/saves_panel.h"
 #include "menus/scenario_files.h"
@@ -48,14 +49,44 @@ constexpr struct {
     {"tooltip-iOS", "download", ""},
 };
 
-QStringList TranslatedLanguages()
+// Each language under its own name, in the order of the panel.
+constexpr std::pair<GameLanguages, const char*> kLanguageNames[] = {
+    {GameLanguages::EN, "English"},
+    {GameLanguages::FR, "Français"},
+    {GameLanguages::DE, "Deutsch"},
+    {GameLanguages::ES, "Español"},
+    {GameLanguages::IT, "Italiano"},
+    {GameLanguages::PT, "Português"},
+    {GameLanguages::BR, "Português (Brasil)"},
+    {GameLanguages::CA, "Català"},
+    {GameLanguages::NL, "Nederlands"},
+    {GameLanguages::SE, "Svenska"},
+    {GameLanguages::NO, "Norsk"},
+    {GameLanguages::FI, "Suomi"},
+    {GameLanguages::PL, "Polski"},
+    {GameLanguages::CZ, "Čeština"},
+    {GameLanguages::RU, "Русский"},
+    {GameLanguages::GR, "Ελληνικά"},
+    {GameLanguages::TR, "Türkçe"},
+    {GameLanguages::CNS, "简体中文"},
+    {GameLanguages::JP, "日本語"},
+    {GameLanguages::KR, "한국어"},
+};
+
+QString FlagOf(GameLanguages p_language)
 {
-    QStringList codes;
-    for (int value = int(GameLanguages::EN); value <= int(GameLanguages::BR); ++value)
-        if (const QString code = LanguageCode(GameLanguages(value));
-            QFileInfo::exists(BuiltIn::Path("locales/" + code.toLower() + ".txt")))
-            codes << code;
-    return codes;
+    return "UI/Languages/" + LanguageCode(p_language);
+}
+
+// English and the languages whose table is installed.
+std::vector<LanguageRow> TranslatedLanguages()
+{
+    const GameLanguages current = PlayerSettings::GetInstance().Language;
+    std::vector<LanguageRow> rows;
+    for (const auto& [language, name] : kLanguageNames)
+        if (language == GameLanguages::EN || QFileInfo::exists(Locale_Base::FilePath(language)))
+            rows.push_back({LanguageCode(language), QString::fromUtf8(name), FlagOf(language), language == current});
+    return rows;
 }
 
 template <class List> const auto& RandomEntry(const List& p_list)
@@ -71,7 +102,6 @@ void MainMenu::OnCreate()
     instance = this;
     version = "v " + QCoreApplication::applicationVersion();
     wallpaper = kBuiltInWallpaper;
-    languages = TranslatedLanguages();
     for (const auto& link : kLinks)
         if (*link.address)
             links.Append({link.tooltipKey, link.iconName, link.address});
@@ -84,6 +114,8 @@ void MainMenu::OnCreate()
     WriteAllFilesToDisk();
     isTablet = StaticClass::IsTablet();
 
+    // A reset of the settings may choose another language too.
+    connect(&ModelEvents::Get(), &ModelEvents::LanguageChanged, this, &MainMenu::SetLanguageFlag);
     connect(&ModelEvents::Get(), &ModelEvents::ModsLoaded, this, [this] {
         ChangeWallpaperVideo();
         ChangeWallpaper();
@@ -165,6 +197,7 @@ void MainMenu::CloseAllPanel()
     for (Panel* panel : _panels)
         if (!(Settings::listeningForNewKeybind && qobject_cast<Settings*>(panel)))
             panel->SetShown(false);
+    isLanguagePanelShown = false;
     StaticClass::HideToolTip();
     selectedMap.clear();
     Attempt(PlayerSettings::Save);
@@ -187,17 +220,31 @@ void MainMenu::ContinueLastSave()
     StartBattle();
 }
 
+void MainMenu::ManageLanguagesPanel()
+{
+    PlayClick();
+    isLanguagePanelShown = !isLanguagePanelShown;
+}
+
+// A language whose choice cannot be saved stays unchosen, and the player is told why.
 void MainMenu::SelectLanguage_Button(const QString& p_code)
 {
-    if (const auto chosen = ParseLanguageCode(p_code)) {
-        Attempt([&] { PlayerSettings::GetInstance().SetLanguage(*chosen); });
-        SetLanguageFlag();
-    }
+    const auto chosen = ParseLanguageCode(p_code);
+    if (!chosen)
+        return;
+    if (Attempt([&] { PlayerSettings::GetInstance().SetLanguage(*chosen); }))
+        isLanguagePanelShown = false;
+    SetLanguageFlag();
 }
 
 void MainMenu::SetLanguageFlag()
 {
-    language = std::max(0, int(languages().indexOf(LanguageCode(PlayerSettings::GetInstance().Language))));
+    languages = TranslatedLanguages();
+    const GameLanguages current = PlayerSettings::GetInstance().Language;
+    const auto named = std::ranges::find(kLanguageNames, current, &std::pair<GameLanguages, const char*>::first);
+    const bool isKnown = named != std::end(kLanguageNames) && QFileInfo::exists(Locale_Base::FilePath(current));
+    languageName = QString::fromUtf8(isKnown ? named->second : kLanguageNames[0].second);
+    languageFlag = FlagOf(isKnown ? current : GameLanguages::EN);
     translator = LocalizationManager::GetActiveLocaleTranslator();
 }
 

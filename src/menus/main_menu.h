@@ -12,6 +12,17 @@ struct LinkRow {
     bool operator==(const LinkRow&) const = default;
 };
 
+// One button of the language panel: the language's code, its own name for itself, and its flag.
+struct LanguageRow {
+    Q_GADGET
+    ROW_FIELD(QString, code)
+    ROW_FIELD(QString, name)
+    ROW_FIELD(QString, flag)
+    ROW_FIELD(bool, isCurrent)
+
+    bool operator==(const LanguageRow&) const = default;
+};
+
 // The first scene's controller: it starts the application, and every game comes back to it.
 class MainMenu : public Panel, public MenuState {
     Q_OBJECT
@@ -26,10 +37,12 @@ class MainMenu : public Panel, public MenuState {
     PANEL_PROPERTY(QString, wallpaper)
     PANEL_PROPERTY(QString, video)
     PANEL_PROPERTY(float, videoVolume)
-    // The codes of the languages that have a table.
-    PANEL_PROPERTY(QStringList, languages)
-    PANEL_PROPERTY(int, language)
+    // The languages that have a table, and the one chosen.
+    PANEL_ROWS(LanguageRow, languages)
+    PANEL_PROPERTY(QString, languageName)
+    PANEL_PROPERTY(QString, languageFlag)
     PANEL_PROPERTY(QString, translator)
+    PANEL_PROPERTY(bool, isLanguagePanelShown)
     PANEL_ROWS(LinkRow, links)
 
 public:
@@ -49,6 +62,7 @@ public:
     Q_INVOKABLE void ChooseMenu(const QString& p_section);
     Q_INVOKABLE void CloseAllPanel();
     Q_INVOKABLE void ContinueLastSave();
+    Q_INVOKABLE void ManageLanguagesPanel();
     Q_INVOKABLE void SelectLanguage_Button(const QString& p_code);
     Q_INVOKABLE void OpenGuide();
     Q_INVOKABLE void OpenLink(int p_row);

@@ -207,8 +207,7 @@ void Settings::Bind(KeyCode p_key)
 {
     if (KeyCode* binding = Stored().FindKeyBinding(keyToChangeName))
         *binding = p_key;
-    // Tooltips name their keys.
-    LocalizationManager::RefreshActiveLocale();
+    // The tooltips that name keys keep the old one until the texts are built again, on the main menu.
     RefreshSettings();
 }
 
@@ -224,7 +223,9 @@ void Settings::ResetSettingsToDefault()
         PlayerSettings::ResetValuesToDefault();
         ApplyPaceAndVolumes();
         ApplyWindow();
+        // The default language may be another one: the screen follows it at once.
         LocalizationManager::RefreshActiveLocale();
+        emit ModelEvents::Get().LanguageChanged();
         RefreshSettings();
     });
 }

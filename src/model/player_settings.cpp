@@ -135,8 +135,14 @@ void PlayerSettings::Save()
 
 void PlayerSettings::SetLanguage(GameLanguages p_language)
 {
-    Language = p_language;
-    Save();
+    // A choice that cannot be kept is not made: the texts, the flag and the file keep agreeing.
+    const GameLanguages before = std::exchange(Language, p_language);
+    try {
+        Save();
+    } catch (const Error&) {
+        Language = before;
+        throw;
+    }
     LocalizationManager::RefreshActiveLocale();
     emit ModelEvents::Get().LanguageChanged();
 }

@@ -140,15 +140,17 @@ TEST_F(Cards, DescribeTheSelectedUnitItsTargetAndItsNeeds)
 TEST_F(Cards, AGreyedOrderExplainsNothingButAResupplyStillTellsItsCost)
 {
     Open();
-    Resize(kTablet);
     Click(PixelOf(kOurs));
     ASSERT_EQ(ours->CurrHP, ours->MaxHP);
-    ASSERT_FALSE(Find("order.resupply-health")->isEnabled());
-    Hover("order.resupply-health");
-    Wait(300);
-    EXPECT_TRUE(IsVisible("cost.money"));
-    EXPECT_FALSE(VisibleTexts().contains(LocalizationManager::Translate("tooltip-heal button")));
-    Screenshot("cards-resupply-greyed");
+    for (const QSize size : {kPhone, kTablet, kDesktop}) {
+        Resize(size);
+        ASSERT_FALSE(Find("order.resupply-health")->isEnabled());
+        Hover("order.resupply-health");
+        Wait(300);
+        EXPECT_TRUE(IsVisible("cost.money"));
+        EXPECT_FALSE(VisibleTexts().contains(LocalizationManager::Translate("tooltip-heal button")));
+        Screenshot("cards-resupply-greyed");
+    }
 
     ASSERT_FALSE(Find("order.undo")->isEnabled());
     Hover("order.undo");

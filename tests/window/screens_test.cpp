@@ -7,7 +7,9 @@
 #include "engine/built_in.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/locale.h"
 #include "model/desktop.h"
+#include "model/display_texts.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/notification.h"
@@ -34,7 +36,7 @@ protected:
 
     void Inspect(const QString& p_name)
     {
-        InspectAtEverySize(p_name);
+        InspectAtEverySize(_prefix + p_name);
         Resize(kTablet);
     }
 
@@ -63,7 +65,7 @@ protected:
             Hover(p_control);
             Wait(300);
             EXPECT_TRUE(IsVisible(p_card)) << qPrintable(p_card);
-            Screenshot(p_card);
+            Screenshot(_prefix + p_card);
             ExpectFinishedScreen();
         }
         Hover(QPoint(1, Window().height() / 2));
@@ -96,6 +98,19 @@ protected:
         Click("reserve.close");
     }
 
+    // Chosen on the language panel, as a player would; the screenshots then carry the language's code.
+    void ChooseLanguage(const QString& p_code)
+    {
+        if (p_code == "EN")
+            return;
+        Click("language");
+        Click("language." + p_code);
+        ASSERT_EQ(LanguageCode(PlayerSettings::GetInstance().Language), p_code);
+        _prefix = p_code.toLower() + '-';
+    }
+
+    static QString ScenarioTitle(const QString& p_file) { return StaticClass::GetLocalizedScenario(p_file + ".sav"); }
+
     void AwaitBattle()
     {
         ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
@@ -103,11 +118,17 @@ protected:
         Click("start.button");
         FastForward(2);
     }
+
+    QString _prefix;
 };
+
+// The languages with a table of their own, and English.
+class EveryScreenAndPanel : public ScreensTest, public testing::WithParamInterface<const char*> {};
 
 TEST_F(ScreensTest, EveryMenuFitsEverySize)
 {
     Inspect("main-menu");
+    Visit("language", "languages");
     Visit("openSettings", "settings");
     Click("play");
     Visit("openSaves", "saves");
@@ -126,6 +147,10 @@ TEST_F(ScreensTest, EveryMenuFitsEverySize)
         Click(QString("campaign.") + choice);
     Inspect("campaigns-japan");
     Click("campaigns.close");
+
+    Click("openMapEditor");
+    Inspect("map-editor-list");
+    Click("mapEditorMenu.close");
 
     Click("openGenerator");
     Inspect("generator");
@@ -299,9 +324,14 @@ TEST_F(ScreensTest, AScenarioIsStartedStaffedSavedAndContinued)
     EXPECT_EQ(TurnState::currPlayer->MoneyAmount, money);
     EXPECT_EQ(TurnState::currPlayer->ListOfUnits.size(), army + 1);
 }
-// Every screen and panel that a game of one human against the computer and one at the same screen can show.
-TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
+// Every screen and panel that a game of one human against the computer and one at the same screen can show, in each
+// language: the longest texts must fit a phone too.
+TEST_P(EveryScreenAndPanel, FitsEverySize)
 {
+    const QString code = GetParam();
+    if (code != "EN" && !QFileInfo::exists(Locale_Base::FilePath(*ParseLanguageCode(code))))
+        GTEST_SKIP() << "no table yet";
+    ChooseLanguage(code);
     PlayerSettings& rules = PlayerSettings::GetInstance();
     rules.TechTree = rules.Policies = true;
     Inspect("main-menu");
@@ -326,7 +356,7 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
     Click("campaigns.close");
 
     Click("openScenarios");
-    Click("file.Poland 1939");
+    Click("file." + ScenarioTitle("Poland 1939"));
     FastForward(1);
     for (const char* button : {"side.0.player", "side.0.first", "side.2.player"})
         Click(button);
@@ -434,4 +464,59 @@ TEST_F(ScreensTest, EveryScreenAndPanelFitsEverySize)
     FastForward(2);
     Inspect("end");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenAndPanel,
+                         testing::Values("EN", "FR", "DE", "ES", "IT", "PT", "BR", "CA", "NL", "SE", "NO", "FI", "PL",
+                                         "CZ", "RU", "GR", "TR", "CNS", "JP", "KR"),
+                         [](const testing::TestParamInfo<const char*>& p_info) { return std::string(p_info.param); });
 } // namespace
+
+TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
+{
+    Click("editors");
+    Inspect("editors-menu");
+    Click("openMods");
+    Type("mods.name", "Desert Rats");
+    Click("mods.create");
+    ASSERT_TRUE(IsVisible("mod.Desert Rats"));
+    Click("mod.Desert Rats");
+    Inspect("mods");
+    Click("mods.close");
+
+    Click("openUnitEditor");
+    Type("unitEditor.search", "somua");
+    Click("unitEditor.find");
+    Click("entry.Somua S35");
+    ASSERT_TRUE(IsVisible("unitEditor.form"));
+    Inspect("unit-editor");
+    Click("unitEditor.close");
+
+    Click("openTileEditor");
+    Click("tileEditor.find");
+    Click("entry.City");
+    ASSERT_TRUE(IsVisible("tileEditor.form"));
+    Inspect("tile-editor");
+    Click("tileEditor.close");
+    FastForward(3);
+
+    Click("openHeroesEditor");
+    Click("heroesEditor.new");
+    ASSERT_TRUE(IsVisible("heroesEditor.form"));
+    Inspect("heroes-editor");
+    Click("heroesEditor.close");
+    FastForward(3);
+
+    Click("openCountryEditor");
+    Click("countryEditor.new");
+    Inspect("country-editor");
+    Click("countryEditor.close");
+    FastForward(3);
+
+    Click("openMods");
+    Click("mod.delete.Desert Rats");
+    Inspect("mod-deletion");
+    Click("confirmation.yes");
+    FastForward(1);
+    EXPECT_FALSE(IsVisible("mod.Desert Rats"));
+    EXPECT_FALSE(QFileInfo::exists(Files::DataPath("MODS/Desert Rats")));
+}

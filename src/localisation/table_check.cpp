@@ -1,0 +1,224 @@
+#include "localisation/table_check.h"
+
+#include "engine/error.h"
+#include "localisation/game_languages.h"
+#include "localisation/locale_file.h"
+#include "localisation/localization_manager.h"
+#include "localisation/table_rules.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace {
+
+// Only the diplomacy panel reads a table in order, and no further than this.
+constexpr size_t kOrderedEntries = 100;
+constexpr QLatin1StringView kLineBreakMark{"~~"};
+constexpr const char* kSaveNameKeys[] = {"txt-autosave", "txt-autosave multiplayer", "txt-quicksave"};
+constexpr QLatin1StringView kNotInFileNames{R"(<>:"/\|?*)"};
+
+QString Quoted(const QString& p_key)
+{
+    return '"' + p_key + '"';
+}
+
+bool IsBlank(QChar p_character)
+{
+    return p_character == u' ' || p_character == u'\n' || p_character == QChar(0x00A0);
+}
+
+template <class Item, class Key> const Item* FindBy(const std::vector<Item>& p_items, const Key& p_key)
+{
+    const auto found = std::ranges::find_if(p_items, [&](const Item& p_item) { return p_key == p_item.key; });
+    return found == p_items.end() ? nullptr : &*found;
+}
+
+class Checker {
+public:
+    Checker(const TableRules& p_rules, const LocaleFile& p_english, const LocaleFile& p_extras)
+        : _rules(p_rules), _english(p_english), _extras(p_extras)
+    {}
+
+    TableFindings Check(const QByteArray& p_file)
+    {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder(p_file);
+        if (decoder.hasError()) {
+            _findings.errors << "the file is not valid UTF-8";
+            return _findings;
+        }
+        try {
+            _table = LocaleFile::Parse(text, LanguageCode(_rules.language).toLower() + ".txt");
+        } catch (const Error& error) {
+            _findings.errors << error.Message();
+            return _findings;
+        }
+        CheckKeySet();
+        CheckOrder();
+        for (const auto& [key, text] : _table.texts)
+            CheckEntry(key, text);
+        CheckSameAsEnglish();
+        return _findings;
+    }
+
+private:
+    void Fail(const QString& p_key, const QString& p_problem) { _findings.errors << Quoted(p_key) + ": " + p_problem; }
+
+    bool IsExpected(const QString& p_key) const
+    {
+        if (std::ranges::count(_rules.ownKeys, p_key))
+            return true;
+        return _english.texts.contains(p_key) && !std::ranges::count(_rules.missingKeys, p_key);
+    }
+
+    void CheckKeySet()
+    {
+        for (const auto& [key, text] : _table.texts)
+            if (!IsExpected(key) && !_extras.texts.contains(key))
+                Fail(key, "is a key that this table must not hold");
+        for (const auto& [key, text] : _english.texts)
+            if (IsExpected(key) && !_table.texts.contains(key))
+                Fail(key, "is missing");
+        for (const char* key : _rules.ownKeys)
+            if (!_table.texts.contains(key))
+                Fail(key, "is missing");
+        const auto untranslated = std::ranges::count_if(
+            _extras.texts, [&](const auto& p_entry) { return !_table.texts.contains(p_entry.first); });
+        if (untranslated > 0)
+            _findings.warnings << QString("%1 texts of the interface are shown in English").arg(untranslated);
+    }
+
+    // The first entries follow English, less the keys that this table lacks.
+    void CheckOrder()
+    {
+        std::vector<QString> wanted;
+        for (const auto& [key, text] : _english.texts)
+            if (wanted.size() < kOrderedEntries && IsExpected(key))
+                wanted.push_back(key);
+        const size_t count = std::min(wanted.size(), _table.texts.size());
+        for (size_t i = 0; i < count; ++i) {
+            const QString& key = _table.texts.begin()[i].first;
+            if (key != wanted[i]) {
+                _findings.errors
+                    << QString("entry %1 is %2 where English has %3").arg(i).arg(Quoted(key), Quoted(wanted[i]));
+                return;
+            }
+        }
+    }
+
+    void CheckEntry(const QString& p_key, const QString& p_text)
+    {
+        if (p_text.isEmpty() && !p_key.isEmpty())
+            Fail(p_key, "is empty");
+        CheckForm(p_key, p_text);
+        CheckBinding(p_key, p_text);
+        if (const TableRules::Quote* quote = FindBy(_rules.quotes, p_key);
+            quote && p_text != QString::fromUtf8(quote->text))
+            Fail(p_key, "must read \"" + QString::fromUtf8(quote->text) + '"');
+        CheckSeparators(p_key, p_text);
+        if (std::ranges::count(kSaveNameKeys, p_key))
+            CheckSaveName(p_key, p_text);
+        CheckCharacters(p_key, p_text);
+    }
+
+    void CheckForm(const QString& p_key, const QString& p_text)
+    {
+        static const QRegularExpression placeholder(R"(\{\d*\}|%\d)");
+        static const QRegularExpression markup(R"(<\s*/?\s*[A-Za-z][^<>]*>)");
+        if (p_text.contains(placeholder))
+            Fail(p_key, "holds a placeholder, which nothing fills");
+        if (p_text.contains(markup))
+            Fail(p_key, "holds markup, which is shown as it stands");
+        if (std::ranges::any_of(p_text, [](QChar c) { return c.category() == QChar::Other_Control && c != u'\n'; }))
+            Fail(p_key, "holds a control character other than a line break");
+        if (p_text == kNoTranslation)
+            Fail(p_key, "reads as a missing text");
+        const QString* english = _english.texts.Find(p_key);
+        if (english && p_text.count(kLineBreakMark) != english->count(kLineBreakMark))
+            Fail(p_key, "breaks its tooltip into another number of lines than English");
+    }
+
+    void CheckBinding(const QString& p_key, const QString& p_text)
+    {
+        const TableRules::Binding* binding = FindBy(_rules.bindings, p_key);
+        if (!binding) {
+            if (p_text.contains(u'{'))
+                Fail(p_key, "names a bound key, which this table does not do here");
+            return;
+        }
+        const QString name = '{' + QString::fromLatin1(binding->property) + '}';
+        const QString ending = name + QString::fromUtf8(binding->suffix);
+        const bool isWhole = binding->fixedText ? p_text == QString::fromUtf8(binding->fixedText) + ending
+                                                : p_text.endsWith(ending) && p_text.count(u'{') == 1;
+        if (!isWhole)
+            Fail(p_key,
+                 "must read \"" + QString::fromUtf8(binding->fixedText ? binding->fixedText : "...") + ending + '"');
+    }
+
+    void CheckSeparators(const QString& p_key, const QString& p_text)
+    {
+        const QString* english = _english.texts.Find(p_key);
+        if (_rules.joinsWithoutBlanks || !english || english->isEmpty() || p_text.isEmpty() ||
+            FindBy(_rules.quotes, p_key) || FindBy(_rules.bindings, p_key))
+            return;
+        if (!std::ranges::count_if(TableRulesOf::FragmentKeys(),
+                                   [&](const char* p_fragment) { return p_key == p_fragment; }))
+            return;
+        if (IsBlank(english->front()) != IsBlank(p_text.front()))
+            Fail(p_key, IsBlank(english->front()) ? "must begin with a blank, as English does"
+                                                  : "must not begin with a blank, as English does not");
+        if (IsBlank(english->back()) != IsBlank(p_text.back()))
+            Fail(p_key, IsBlank(english->back()) ? "must end with a blank, as English does"
+                                                 : "must not end with a blank, as English does not");
+    }
+
+    void CheckSaveName(const QString& p_key, const QString& p_text)
+    {
+        const bool isLegal = !p_text.trimmed().isEmpty() && std::ranges::none_of(p_text, [](QChar c) {
+            return kNotInFileNames.contains(c) || c.category() == QChar::Other_Control;
+        });
+        if (!isLegal)
+            Fail(p_key, "begins the names of save files, and a file name cannot hold it");
+    }
+
+    void CheckCharacters(const QString& p_key, const QString& p_text)
+    {
+        if (!_rules.characters)
+            return;
+        const QString allowed = QString::fromUtf8(_rules.characters);
+        for (const QChar character : p_text)
+            if (character.unicode() > 0x7F && !allowed.contains(character) && !_strange.contains(character)) {
+                _strange += character;
+                _findings.warnings << QString("%1 uses %2 (U+%3), which the language was not expected to need")
+                                          .arg(Quoted(p_key), character)
+                                          .arg(character.unicode(), 4, 16, QChar(u'0'));
+            }
+    }
+
+    void CheckSameAsEnglish()
+    {
+        for (const auto& [key, text] : _table.texts)
+            if (const QString* english = _english.texts.Find(key); !key.isEmpty() && english && *english == text)
+                _findings.sameAsEnglish << key;
+        if (_rules.sameAsEnglish >= 0 && _findings.sameAsEnglish.size() > _rules.sameAsEnglish)
+            _findings.errors << QString("%1 texts read as in English, where %2 may")
+                                    .arg(_findings.sameAsEnglish.size())
+                                    .arg(_rules.sameAsEnglish);
+    }
+
+    const TableRules& _rules;
+    const LocaleFile& _english;
+    const LocaleFile& _extras;
+    LocaleFile _table;
+    TableFindings _findings;
+    QString _strange;
+};
+
+} // namespace
+
+TableFindings CheckTable(const TableRules& p_rules, const QByteArray& p_file, const LocaleFile& p_english,
+                         const LocaleFile& p_extras)
+{
+    return Checker(p_rules, p_english, p_extras).Check(p_file);
+}

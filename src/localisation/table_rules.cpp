@@ -1,0 +1,395 @@
+#include "localisation/table_rules.h"
+
+#include "engine/containers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using Binding = TableRules::Binding;
+using Quote = TableRules::Quote;
+using enum GameLanguages;
+
+constexpr const char* kSkipTurn = "btn-skip turn";
+constexpr const char* kBannedFromChat = "info-banned from chat";
+constexpr const char* kNextUnit = "tooltip-next unit button";
+constexpr const char* kPreviousUnit = "tooltip-prev unit button";
+constexpr const char* kSwapView = "tooltip-swap land air view button";
+constexpr const char* kQuicksave = "tooltip-quicksave";
+
+const std::vector<const char*> kUsualMissing = {kSkipTurn, kBannedFromChat};
+
+std::vector<Quote> Head(std::vector<const char*> p_texts)
+{
+    static constexpr const char* kKeys[] = {
+        "Democracy", "National Socialism", "Fascism", "Communism", "Null", "None", "Both", "Axis",
+        "Allies",    "Communists",         "Neutral"};
+    std::vector<Quote> quotes;
+    const size_t first = std::size(kKeys) - p_texts.size();
+    for (size_t i = 0; i < p_texts.size(); ++i)
+        quotes.push_back({kKeys[first + i], p_texts[i]});
+    return quotes;
+}
+
+std::vector<Quote> Join(std::vector<Quote> p_first, const std::vector<Quote>& p_second)
+{
+    p_first.insert(p_first.end(), p_second.begin(), p_second.end());
+    return p_first;
+}
+
+std::vector<Binding> SwapAndQuicksave(const char* p_swap = nullptr, const char* p_quicksave = nullptr)
+{
+    return {{kSwapView, "ShowHideGroundAirUnit", p_swap}, {kQuicksave, "Quicksave", p_quicksave}};
+}
+
+std::vector<Binding> FourBindings(const char* p_next = nullptr, const char* p_previous = nullptr,
+                                  const char* p_swap = nullptr, const char* p_quicksave = nullptr)
+{
+    return {{kNextUnit, "NextUnit", p_next},
+            {kPreviousUnit, "PreviousUnit", p_previous},
+            {kSwapView, "ShowHideGroundAirUnit", p_swap},
+            {kQuicksave, "Quicksave", p_quicksave}};
+}
+
+std::vector<Binding> GreekBindings()
+{
+    std::vector<Binding> bindings = {
+        {"tooltip-undo button", "Undo"},
+        {"tooltip-heal button", "ResupplyManpower"},
+        {"tooltip-resupply ammo button", "ResupplyAmmo"},
+        {"tooltip-resupply fuel button", "ResupplyFuel"},
+        {"tooltip-resupply ammo and fuel button", "ResupplyAmmoAndFuel"},
+        {"tooltip-sleep button", "PutUnitToSleep"},
+        {kNextUnit, "NextUnit"},
+        {kPreviousUnit, "PreviousUnit"},
+        {kSwapView, "ShowHideGroundAirUnit"},
+        {"tooltip-nato button", "SwitchNATOGraphics"},
+        {"tooltip-show buildings button", "ShowBuilding"},
+    };
+    for (Binding& binding : bindings)
+        binding.suffix = ")";
+    bindings.push_back({kQuicksave, "Quicksave", "Γρήγορη αποθήκευση - "});
+    return bindings;
+}
+
+std::vector<TableRules> MakeRules()
+{
+    std::vector<TableRules> all;
+    all.push_back(
+        {.language = FR,
+         .missingKeys = kUsualMissing,
+         .bindings = FourBindings(
+             "Sélectionner l'unité suivante - raccourci : ", "Sélectionner l'unité précédente - raccourci : ",
+             "Échanger la vue des unités aériennes/terrestres - raccourci : ", "Sauvegarde rapide - raccourci : "),
+         .quotes = Head({"Axe", "Alliés", "Communistes", "Neutre"}),
+         .characters = "«»ÀÉÊàâçèéêîïôöùûüœ’"});
+    all.push_back({.language = DE,
+                   .missingKeys = kUsualMissing,
+                   .bindings = SwapAndQuicksave("Ansicht von Luft- / Landeinheiten wechseln - Tastenkürzel: ",
+                                                "Schnellspeicherung - "),
+                   .quotes = Head({"Achsenmächte", "Allierten", "Kommunisten", "Neutral"}),
+                   .characters = "ÄÜßäöü„“"});
+    all.push_back(
+        {.language = ES,
+         .missingKeys = kUsualMissing,
+         .bindings = SwapAndQuicksave("Cambiar la vista de unidades aéreas/terrestres - atajo: ", "Guardado rápido - "),
+         .quotes = Head({"Eje", "Aliados", "Comintern", "Neutral"}),
+         .characters = "¡¿ÁÍÓÚáéíñóúü"});
+    all.push_back({.language = IT,
+                   .missingKeys = kUsualMissing,
+                   .bindings = SwapAndQuicksave("Cambia vista delle unità aeree/terrestri - scorciatoia: ",
+                                                "Salvataggio rapido - "),
+                   .quotes = Head({"Asse", "Alleati", "Comintern", "Neutrale"}),
+                   .characters = "Èàèéìòù’"});
+    all.push_back({.language = PT,
+                   .missingKeys = kUsualMissing,
+                   .bindings = SwapAndQuicksave("Trocar visualização de unidades aéreas/terrestres - atalho:",
+                                                "Salvamento rapido -"),
+                   .quotes = Head({"Eixo", "Aliados", "Comunistas", "Neutro"}),
+                   .characters = "ÁÇÉÚàáâãçéêíóôõú‘’\u200B"});
+    all.push_back({.language = BR,
+                   .missingKeys = kUsualMissing,
+                   .bindings = SwapAndQuicksave("Trocar visualização de unidades aéreas/terrestres - atalho:",
+                                                "Salvamento rápido - atalho: "),
+                   .quotes = Join(Head({"Democracia", "Nacional-Socialismo", "Fascismo", "Comunismo", "Nulo", "Nenhuma",
+                                        "Ambas", "Eixo", "Aliados", "Comunistas", "Neutro"}),
+                                  {{"txt-translator", "Tradutor:"}, {"drpdwn-IA", "IA"}, {"drpdwn-human", "Humano"}}),
+                   .characters = "àáâãçéêíóôõúüÁÇÉÚ–‘’"});
+    all.push_back(
+        {.language = CA,
+         .missingKeys = {kSkipTurn, kBannedFromChat, "txt-ironman mode", "txt-ironman description", "txt-iron man FOW",
+                         "txt-realistic supplies", "txt-infinite ammo fuel", "txt-difficulty", "txt-no mods",
+                         "txt-official scenario", "txt-weather on", "txt-scenario setup", "tggl-tile building"},
+         .bindings =
+             SwapAndQuicksave("Canviar la vista de unitats aèries/terrestres - drecera: ", "Salvaguarda ràpida - "),
+         .quotes = Join(Head({"Democràcia", "Nacional Socialisme", "Feixisme", "Comunisme", "nul", "Cap", "Ambdues",
+                              "Eix", "Aliats", "Comunistes", "Neutral"}),
+                        {{"txt-translator", "Traductor: "}, {"drpdwn-IA", "IA"}, {"drpdwn-human", "Humà"}}),
+         .characters = "ÀÈÉÍÚàáçèéíïòóúü·’"});
+    all.push_back({.language = NL,
+                   .missingKeys = kUsualMissing,
+                   .bindings = SwapAndQuicksave("Wissel tussen lucht- en landeenhedenweergave - snelkoppeling: ",
+                                                "Snel opslaan - "),
+                   .quotes = Join(Head({"Democratie", "Nationaal Socialisme", "Fascisme", "Communisme", "Null", "Geen",
+                                        "Beide", "Asmogendheden", "Geallieerden", "Communisten", "Neutraal"}),
+                                  {{"txt-translator", "Vertaler: "}, {"drpdwn-IA", "AI"}, {"drpdwn-human", "Mens"}}),
+                   .characters = "ëüéöèł"});
+    all.push_back({.language = SE,
+                   .missingKeys = kUsualMissing,
+                   .bindings = SwapAndQuicksave("Växla mellan luft/landenhetsvy - genväg: ", "Snabbspara - "),
+                   .quotes = Join(Head({"Demokrati", "Nationalsocialism", "Fascism", "Kommunism", "Null", "Ingen",
+                                        "Båda", "Axelmakterna", "De Allierade", "Kommunister", "Neutral"}),
+                                  {{"txt-translator", "Översättare: "},
+                                   {"drpdwn-IA", "AI"},
+                                   {"drpdwn-human", "Människa"},
+                                   {kNextUnit, "Välj nästa enhet"},
+                                   {kPreviousUnit, "Välj föregående enhet"}}),
+                   .characters = "åäöÅÄÖé"});
+    all.push_back(
+        {.language = NO,
+         .missingKeys = {kSkipTurn},
+         .bindings = FourBindings("Velg neste enhet - hurtigtast: ", "Velg forrige enhet - hurtigtast: ",
+                                  "Bytt mellom luft-/landenhetsvisning - hurtigtast: ", "Hurtiglagre - snarvei: "),
+         .quotes = Join(Head({"Demokrati", "Nasjonalsosialisme", "Fascisme", "Kommunisme", "Null", "Ingen", "Begge",
+                              "Aksemaktene", "De Allierte", "Komintern", "Nøytral"}),
+                        {{"txt-translator", "Oversetter: "}, {"drpdwn-IA", "AI"}, {"drpdwn-human", "Menneske"}}),
+         .characters = "æøåØÅäöéü"});
+
+    // The languages still to come, with what their key sets and bindings must be.
+    for (const GameLanguages language : {PL, RU, FI, JP, KR})
+        all.push_back({.language = language, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
+    for (const GameLanguages language : {CZ, CNS})
+        all.push_back({.language = language,
+                       .missingKeys = kUsualMissing,
+                       .ownKeys = {"Operation Overlord.sav"},
+                       .bindings = SwapAndQuicksave()});
+    all.push_back({.language = TR, .missingKeys = {kSkipTurn, "txt-left right only"}, .bindings = FourBindings()});
+    all.push_back({.language = GR, .missingKeys = kUsualMissing, .bindings = GreekBindings()});
+    for (TableRules& rules : all)
+        rules.joinsWithoutBlanks = Contains(std::array{CNS, JP, KR}, rules.language);
+    return all;
+}
+
+} // namespace
+
+const std::vector<TableRules>& TableRulesOf::All()
+{
+    static const std::vector<TableRules> all = MakeRules();
+    return all;
+}
+
+const TableRules* TableRulesOf::Find(GameLanguages p_language)
+{
+    const auto found = std::ranges::find(All(), p_language, &TableRules::language);
+    return found == All().end() ? nullptr : &*found;
+}
+
+const std::vector<TableRules::Binding>& TableRulesOf::BindableKeys()
+{
+    static const std::vector<Binding> keys = [] {
+        std::vector<Binding> greek = GreekBindings();
+        for (Binding& binding : greek)
+            binding = {binding.key, binding.property};
+        return greek;
+    }();
+    return keys;
+}
+
+const std::vector<const char*>& TableRulesOf::FragmentKeys()
+{
+    static const std::vector<const char*> keys = {
+        "Naval Convoy Route",
+        "confirmation-redeploy unit",
+        "error-RPC processing",
+        "error-event not properly set up",
+        "error-not enough funds invite",
+        "error-not enough funds redeploy",
+        "error-pbem error",
+        "error-player missing vp",
+        "error-player no country",
+        "error-player no faction",
+        "error-player without country",
+        "error-player without faction",
+        "error-request not enough funds",
+        "error-unit production date",
+        "error-unit purchase limit reached",
+        "eventaction-set fixed income",
+        "history-bombed",
+        "history-bombed airfield",
+        "history-bombed bridge",
+        "history-captured",
+        "history-captured vp",
+        "history-commissioned",
+        "history-destroyed",
+        "history-downgraded",
+        "history-downgraded to",
+        "history-got hero",
+        "history-rank",
+        "history-sank",
+        "history-shot down",
+        "history-surrendered",
+        "history-updated",
+        "history-upgraded",
+        "history-upgraded to",
+        "history-xp",
+        "info-alliance proposition accepted",
+        "info-alliance proposition rejected",
+        "info-annex tile cost",
+        "info-are you sure war",
+        "info-chat mention",
+        "info-cities count",
+        "info-confirmation invite cost",
+        "info-confirmation join alliance",
+        "info-confirmation remove policy",
+        "info-confirmation war",
+        "info-diplomacy confirmation",
+        "info-downloading map",
+        "info-friend online",
+        "info-future cost",
+        "info-going to war cost",
+        "info-going to war not enough funds 1",
+        "info-going to war not enough funds 2",
+        "info-joined the game",
+        "info-left the game",
+        "info-make peace cost",
+        "info-no entrenchment start",
+        "info-no supplies start",
+        "info-request tile cost",
+        "info-sending map to",
+        "info-sent you money",
+        "info-try send file again",
+        "info-unit received hero",
+        "info-unit's level",
+        "info-upload file size",
+        "info-you have a truce",
+        "notif-bought from you",
+        "notif-country change",
+        "notif-detonated",
+        "notif-lost vp",
+        "notif-low health",
+        "notif-new tech",
+        "notif-no path found",
+        "notif-out of supplies",
+        "notif-player invited you in his alliance",
+        "notif-reached destination",
+        "notif-received funds 1",
+        "notif-received funds 2",
+        "notif-surrendered",
+        "notif-transferred you",
+        "notif-was attacked",
+        "notif-was destroyed",
+        "notif-was killed",
+        "notif-was shot down",
+        "notif-was sunk",
+        "notif-you ambushed",
+        "notif-your country changed",
+        "relationship-capitulated",
+        "relationship-joined faction",
+        "relationship-support 1",
+        "relationship-support 2",
+        "sldr-autosaves amount",
+        "sldr-autosaves frequency",
+        "tggl-fog of war",
+        "tggl-manpower",
+        "tggl-morale",
+        "tggl-one more tile planes",
+        "tggl-overrun",
+        "tggl-partisans",
+        "tggl-policies",
+        "tggl-research",
+        "tggl-units production time",
+        "tggl-unlimited supplies",
+        "tggl-upkeep",
+        "tggl-zone of control",
+        "tooltip-resupply rate",
+        "txt-AI difficulty",
+        "txt-AI playing",
+        "txt-HQ points",
+        "txt-UI volume setting",
+        "txt-X secondary objectives",
+        "txt-air forces",
+        "txt-autosave",
+        "txt-autosave multiplayer",
+        "txt-available manpower",
+        "txt-base income",
+        "txt-bomb tiles",
+        "txt-campaign core units tip",
+        "txt-capitulation warning all",
+        "txt-capitulation warning any",
+        "txt-capture all major vps",
+        "txt-capture all vps",
+        "txt-capture tiles",
+        "txt-choice campaign",
+        "txt-commander rank overview",
+        "txt-commander xp overview",
+        "txt-coordinates",
+        "txt-current income",
+        "txt-days per turn",
+        "txt-deal damage",
+        "txt-defend tiles",
+        "txt-destroy units",
+        "txt-destroyed tiles",
+        "txt-do either before turn",
+        "txt-fielded manpower",
+        "txt-final campaign scenario",
+        "txt-fps",
+        "txt-framerate",
+        "txt-funds",
+        "txt-game speed",
+        "txt-ground forces",
+        "txt-health",
+        "txt-hq cost",
+        "txt-income summary",
+        "txt-lost 5 units or less",
+        "txt-manpower no war penalty",
+        "txt-map creation time",
+        "txt-map size",
+        "txt-max manpower",
+        "txt-multiplayer version",
+        "txt-music volume setting",
+        "txt-naval forces",
+        "txt-next human player playing",
+        "txt-next rank progress",
+        "txt-no units loss",
+        "txt-no war income penalty",
+        "txt-or",
+        "txt-players in lobby",
+        "txt-protect tiles",
+        "txt-protect units",
+        "txt-quicksave",
+        "txt-random damage modifier",
+        "txt-recieve little damage",
+        "txt-research points",
+        "txt-scenario completion",
+        "txt-selected map",
+        "txt-size huge",
+        "txt-size large",
+        "txt-size medium",
+        "txt-size small",
+        "txt-tile annexed",
+        "txt-tile transfer lost ownership",
+        "txt-tile transfer received",
+        "txt-time complete scenario",
+        "txt-total tiles",
+        "txt-translator",
+        "txt-turn",
+        "txt-turns",
+        "txt-turns to research",
+        "txt-units shown",
+        "txt-units size",
+        "txt-units upkeep",
+        "txt-units volume setting",
+        "txt-unknown translator",
+        "txt-used from",
+        "txt-warning scenario description",
+        "txt-weather volume setting",
+        "txt-winter damage modifier",
+        "txt-won in hard",
+        "txt-won in under 30 turns",
+        "txt-xp",
+        "txt-you captured",
+        "txt-zoom speed",
+    };
+    return keys;
+}

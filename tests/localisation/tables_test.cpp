@@ -1,0 +1,237 @@
+#include "engine/built_in.h"
+#include "engine/files.h"
+#include "localisation/locale.h"
+#include "localisation/locale_file.h"
+#include "localisation/localization_manager.h"
+#include "localisation/table_check.h"
+#include "localisation/table_rules.h"
+#include "model/player_settings.h"
+#include "support/engine_test.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <iostream>
+
+namespace {
+
+const LocaleFile& English()
+{
+    static const LocaleFile file = LocaleFile::Read(BuiltIn::Path("locales/en.txt"));
+    return file;
+}
+
+const LocaleFile& Extras()
+{
+    static const LocaleFile file = LocaleFile::Read(BuiltIn::Path("locales/en_extra.txt"));
+    return file;
+}
+
+std::vector<GameLanguages> TranslatedLanguages()
+{
+    std::vector<GameLanguages> languages;
+    for (int value = int(GameLanguages::FR); value <= int(GameLanguages::BR); ++value)
+        if (GameLanguages(value) != GameLanguages::CNT)
+            languages.push_back(GameLanguages(value));
+    return languages;
+}
+
+// Every table that exists, held to its rules: what a translator reads when this fails is what to mend.
+TEST(LanguageTables, EveryTableKeepsItsRules)
+{
+    int checked = 0;
+    for (const GameLanguages language : TranslatedLanguages()) {
+        const QString code = LanguageCode(language);
+        const TableRules* rules = TableRulesOf::Find(language);
+        ASSERT_TRUE(rules) << qPrintable(code) << " has no rules";
+        const QString path = Locale_Base::FilePath(language);
+        if (!QFileInfo::exists(path))
+            continue;
+        ++checked;
+        const TableFindings findings = CheckTable(*rules, Files::Read(path), English(), Extras());
+        for (const QString& error : findings.errors)
+            ADD_FAILURE() << qPrintable(code) << ": " << qPrintable(error);
+        for (const QString& warning : findings.warnings)
+            std::cout << qPrintable(code) << " warning: " << qPrintable(warning) << '\n';
+        std::cout << qPrintable(code) << ": " << findings.sameAsEnglish.size()
+                  << " texts read as in English: " << qPrintable(findings.sameAsEnglish.join(", ")) << '\n';
+    }
+    std::cout << checked << " tables checked\n";
+}
+
+// A few lines of English, and a table that keeps the usual rules until a case breaks one.
+class TableChecker : public testing::Test {
+protected:
+    static LocaleFile Parse(const QString& p_text) { return LocaleFile::Parse(p_text, "test.txt"); }
+
+    TableFindings Check(const QString& p_table) const
+    {
+        return CheckTable(rules, p_table.toUtf8(), english, Parse(R"("btn-extra" = "Extra")"));
+    }
+
+    const LocaleFile english = Parse(R"(
+"" = ""
+"Axis" = "Axis"
+"notif-was attacked" = " was attacked by "
+"txt-autosave" = "Autosave"
+"tooltip-quicksave" = "Quicksave - shortcut: {Quicksave}"
+"tooltip-next unit button" = "Select next unit - shortcut: {NextUnit}"
+"btn-skip turn" = "Skip player's turn"
+"txt-many lines" = "One"
+)");
+    const TableRules rules{.language = GameLanguages::FR,
+                           .missingKeys = {"btn-skip turn"},
+                           .bindings = {{"tooltip-quicksave", "Quicksave", "Sauvegarde rapide - raccourci : "}},
+                           .quotes = {{"Axis", "Axe"}},
+                           .characters = "é",
+                           .sameAsEnglish = 0};
+    const QString sound = QString::fromUtf8(R"(
+"" = ""
+"Axis" = "Axe"
+"notif-was attacked" = " a été attaqué par "
+"txt-autosave" = "Sauvegarde auto"
+"tooltip-quicksave" = "Sauvegarde rapide - raccourci : {Quicksave}"
+"tooltip-next unit button" = "Sélectionner l'unité suivante"
+"txt-many lines" = "Une"
+"btn-extra" = "En plus"
+)");
+};
+
+TEST_F(TableChecker, ASoundTableHasNoFindings)
+{
+    const TableFindings findings = Check(sound);
+    EXPECT_EQ(findings.errors.join('\n').toStdString(), "");
+    EXPECT_TRUE(findings.warnings.isEmpty()) << qPrintable(findings.warnings.join('\n'));
+    EXPECT_EQ(Check(QString(sound).remove(R"("btn-extra" = "En plus")")).warnings,
+              QStringList{"1 texts of the interface are shown in English"});
+}
+
+TEST_F(TableChecker, EachFaultIsFound)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* finding;
+    } cases[] = {
+        {"\"Axis\" = \"Axe\"", "\"Axis\" = \"Axes\"", R"("Axis": must read "Axe")"},
+        {"\"Axis\" = \"Axe\"\n", "", R"("Axis": is missing)"},
+        {"\"Axis\" = \"Axe\"\n\"notif-was attacked\" = \" a été attaqué par \"",
+         "\"notif-was attacked\" = \" a été attaqué par \"\n\"Axis\" = \"Axe\"", R"(entry 1 is "notif-was attacked")"},
+        {"\"txt-many lines\" = \"Une\"", "\"txt-many lines\" = \"\"", R"("txt-many lines": is empty)"},
+        {"Une", "Une {0}", "placeholder"},
+        {"Une", "<b>Une</b>", "markup"},
+        {"Une", "Une\tdeux", "control character"},
+        {"Une", "Une~~deux", "another number of lines"},
+        {"Une", "No translation", "reads as a missing text"},
+        {" a été attaqué par ", "a été attaqué par ", "must begin with a blank"},
+        {" a été attaqué par ", " a été attaqué par", "must end with a blank"},
+        {"Sauvegarde auto", "Sauvegarde: auto", "file name"},
+        {"raccourci : {Quicksave}", "raccourci :{Quicksave}", R"("tooltip-quicksave": must read)"},
+        {"l'unité suivante", "l'unité suivante {NextUnit}", "names a bound key"},
+        {"\"btn-extra\"", "\"btn-skip turn\" = \"Passer\"\n\"btn-other\"", "must not hold"},
+        {"\"btn-extra\" = \"En plus\"", "\"Axis\" = \"Again\"", "this key has a text already"},
+        {"Une", "One", "1 texts read as in English, where 0 may"},
+    };
+    for (const auto& [from, to, finding] : cases) {
+        QString table = sound;
+        ASSERT_TRUE(table.contains(QString::fromUtf8(from))) << from;
+        table.replace(QString::fromUtf8(from), QString::fromUtf8(to));
+        const QString errors = Check(table).errors.join('\n');
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(finding))) << to << "\n gives: " << qPrintable(errors);
+    }
+
+    EXPECT_EQ(CheckTable(rules, sound.toUtf8() + "\"txt-x\" = \"\xC3\x28\"", english, {}).errors,
+              QStringList{"the file is not valid UTF-8"});
+    EXPECT_EQ(Check(QString(sound).replace("Une", "Ünë")).warnings.size(), 2);
+}
+
+// A key that the code asks for and English lacks would show "No translation" in every language.
+TEST(LanguageTables, EveryKeyInTheCodeHasAnEnglishText)
+{
+    const QString sources =
+        QFileInfo(QCoreApplication::applicationDirPath() + "/../fixtures").canonicalFilePath() + "/../../src";
+    static const QRegularExpression literal(
+        R"re((?:qsTrId|Translate|Text|Toast)\(\s*"((?:btn|txt|tooltip|error|info|notif|tggl|drpdwn|inpt|sldr|history|confirmation|relationship|eventaction)-[^"]*)")re");
+    QStringList missing;
+    int found = 0;
+    for (QDirIterator files(sources, {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString text = QString::fromUtf8(Files::Read(files.next()));
+        for (const QRegularExpressionMatch& match : literal.globalMatch(text)) {
+            ++found;
+            const QString key = match.captured(1);
+            // The beginning of a key that the code completes.
+            if (key.endsWith(u'-') || key.endsWith(u' '))
+                continue;
+            if (!English().texts.contains(key) && !Extras().texts.contains(key))
+                missing << QFileInfo(files.filePath()).fileName() + ": " + key;
+        }
+    }
+    EXPECT_GT(found, 300);
+    EXPECT_TRUE(missing.isEmpty()) << qPrintable(missing.join('\n'));
+}
+
+class TranslatedTables : public EngineTest {
+protected:
+    ~TranslatedTables() override
+    {
+        settings = _before;
+        LocalizationManager::activeLocale.reset();
+    }
+
+    static QString Text(const QString& p_key) { return LocalizationManager::Translate(p_key); }
+
+    PlayerSettings& settings = PlayerSettings::GetInstance();
+
+private:
+    const PlayerSettings _before = settings;
+};
+
+// Each table names the keys bound when it is built, and keeps naming them until it is built again.
+TEST_F(TranslatedTables, BindingsAreNamedAsTheyStoodWhenTheTableWasBuilt)
+{
+    for (const GameLanguages language : TranslatedLanguages()) {
+        if (!QFileInfo::exists(Locale_Base::FilePath(language)))
+            continue;
+        const char* code = qPrintable(LanguageCode(language));
+        settings.Quicksave = KeyCode::F5;
+        settings.NextUnit = KeyCode::RightBracket;
+        settings.SetLanguage(language);
+        const TableRules& rules = *TableRulesOf::Find(language);
+        for (const TableRules::Binding& binding : rules.bindings)
+            if (binding.fixedText) {
+                EXPECT_EQ(Text(binding.key), QString::fromUtf8(binding.fixedText) +
+                                                 KeyName(*settings.FindKeyBinding(binding.property)) + binding.suffix)
+                    << code;
+            }
+        settings.Quicksave = KeyCode::F9;
+        EXPECT_TRUE(Text("tooltip-quicksave").contains("F5")) << code;
+        settings.SetLanguage(language);
+        EXPECT_TRUE(Text("tooltip-quicksave").endsWith("F9")) << code;
+
+        EXPECT_EQ(Text(""), "") << code;
+        EXPECT_EQ(Text("btn-skip turn"), "Skip player's turn") << code;
+        EXPECT_EQ(LocalizationManager::GetActiveLocaleTranslator(),
+                  Text("txt-translator") + LocalizationManager::activeLocale->translator)
+            << code;
+        EXPECT_FALSE(LocalizationManager::activeLocale->translator.isEmpty()) << code;
+        EXPECT_EQ(LocalizationManager::activeLocale->language,
+                  language == GameLanguages::BR ? GameLanguages::PT : language)
+            << code;
+    }
+}
+
+TEST_F(TranslatedTables, TwoBuildsAreEqualAndApart)
+{
+    for (const GameLanguages language : TranslatedLanguages()) {
+        if (!QFileInfo::exists(Locale_Base::FilePath(language)))
+            continue;
+        const auto first = Locale_Base::Build(language);
+        const auto second = Locale_Base::Build(language);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(first->keyValuePairs, second->keyValuePairs) << qPrintable(LanguageCode(language));
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "engine/files.h"
+#include "engine/scenes.h"
+#include "localisation/locale.h"
+#include "localisation/localization_manager.h"
+#include "localisation/scene_translator.h"
+#include "menus/main_menu.h"
+#include "menus/settings_menu.h"
+#include "model/player_settings.h"
+#include "support/model_test.h"
+#include "ui/confirmation.h"
+#include "ui/scenes.h"
+#include "ui/toasts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+class LanguagePanel : public ModelTest {
+protected:
+    LanguagePanel()
+    {
+        RegisterScenes();
+        EnterScene(SceneNames::kMainMenu);
+        Menu().SelectLanguage_Button("EN");
+    }
+
+    // A language other than English that has a table, or English when none has.
+    static QString Translated()
+    {
+        for (const char* code : {"DE", "FR", "ES", "IT", "PT", "NL", "SE", "NO", "CA", "BR"})
+            if (QFileInfo::exists(Locale_Base::FilePath(*ParseLanguageCode(code))))
+                return code;
+        return "EN";
+    }
+
+    static MainMenu& Menu() { return *MainMenu::instance; }
+};
+
+TEST_F(LanguagePanel, AChoiceIsKeptAndShownAtOnce)
+{
+    const QString code = Translated();
+    int retranslations = 0;
+    const QObject listener;
+    QObject::connect(&SceneTranslator::Instance(), &SceneTranslator::Translated, &listener, [&] { ++retranslations; });
+
+    Menu().ManageLanguagesPanel();
+    ASSERT_TRUE(Menu().isLanguagePanelShown);
+    EXPECT_EQ(Menu().languages[0].code, "EN");
+    Menu().SelectLanguage_Button(code);
+    EXPECT_FALSE(Menu().isLanguagePanelShown);
+    EXPECT_EQ(retranslations, 1);
+    EXPECT_EQ(Menu().languageFlag(), "UI/Languages/" + code);
+    EXPECT_EQ(Menu().translator(), LocalizationManager::GetActiveLocaleTranslator());
+    PlayerSettings::Load();
+    EXPECT_EQ(LanguageCode(PlayerSettings::GetInstance().Language), code);
+
+    Menu().SelectLanguage_Button("XX");
+    EXPECT_EQ(LanguageCode(PlayerSettings::GetInstance().Language), code);
+}
+
+// The flag, the texts and the settings file agree whatever happens to the file.
+TEST_F(LanguagePanel, AChoiceThatCannotBeSavedIsNotMade)
+{
+    const QString before = Menu().translator();
+    Menu().ManageLanguagesPanel();
+    QFile::remove(PlayerSettings::FilePath());
+    ASSERT_TRUE(QDir().mkpath(PlayerSettings::FilePath()));
+    const int toasts = Toasts::instance->rows.Count();
+
+    Menu().SelectLanguage_Button("DE");
+    EXPECT_EQ(PlayerSettings::GetInstance().Language, GameLanguages::EN);
+    EXPECT_EQ(LocalizationManager::activeLocale->language, GameLanguages::EN);
+    EXPECT_EQ(Menu().languageFlag(), "UI/Languages/EN");
+    EXPECT_EQ(Menu().translator(), before);
+    EXPECT_TRUE(Menu().isLanguagePanelShown);
+    EXPECT_EQ(Toasts::instance->rows.Count(), toasts + 1);
+    QDir(PlayerSettings::FilePath()).removeRecursively();
+}
+
+TEST_F(LanguagePanel, AResetOfTheSettingsShowsTheDefaultLanguageAtOnce)
+{
+    Menu().SelectLanguage_Button(Translated());
+    int retranslations = 0;
+    const QObject listener;
+    QObject::connect(&SceneTranslator::Instance(), &SceneTranslator::Translated, &listener, [&] { ++retranslations; });
+
+    Settings* settings = Scenes::Create<Settings>();
+    settings->ResetSettingsToDefault();
+    Confirmation::instance->Yes();
+    const GameLanguages standard = LocalizationManager::GetSupportedLanguageCode();
+    EXPECT_EQ(PlayerSettings::GetInstance().Language, standard);
+    EXPECT_EQ(retranslations, 1);
+    EXPECT_EQ(Menu().languageFlag(), "UI/Languages/" + LanguageCode(standard));
+    EXPECT_EQ(Menu().translator(), LocalizationManager::GetActiveLocaleTranslator());
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "localisation/locale.h"
+#include "localisation/localization_manager.h"
+#include "support/engine_test.h"
+#include "ui/panels/diplomacy_terms.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A faction typed in the diplomacy panel joins the first faction whose name in the active language holds it.
+TEST(FactionNames, ATypedNameJoinsTheFirstFactionThatHoldsIt)
+{
+    const struct {
+        const char* language;
+        const char* typed;
+        const char* faction;
+    } cases[] = {
+        {"EN", "comintern", "Communists"},
+        {"EN", "xis", "Axis"},
+        {"EN", "Panzer", "Panzer"},
+        {"FR", "axe", "Axis"},
+        {"FR", "ALLIÉS", "Allies"},
+        {"FR", "neu", "Neutral"},
+        {"DE", "alli", "Allies"},
+        {"DE", "Alliierte", "Alliierte"},
+        {"DE", "n", "Axis"},
+        {"ES", "COMINTERN", "Communists"},
+        {"IT", "Comintern", "Communists"},
+        {"PT", "eixo", "Axis"},
+        {"BR", "EIXO", "Axis"},
+        {"BR", "x", "Axis"},
+        {"BR", "d", "Allies"},
+        {"BR", "t", "Communists"},
+        {"BR", "r", "Neutral"},
+        {"BR", "Neutra", "Neutra"},
+        {"CA", "i", "Axis"},
+        {"CA", "a", "Allies"},
+        {"CA", "n", "Communists"},
+        {"CA", "r", "Neutral"},
+        {"CA", "Comunisme", "Comunisme"},
+        {"NL", "den", "Axis"},
+        {"NL", "ie", "Allies"},
+        {"NL", "u", "Communists"},
+        {"NL", "aal", "Neutral"},
+        {"NL", "comintern", "Comintern"},
+        {"SE", "ter", "Axis"},
+        {"SE", "ra", "Allies"},
+        {"SE", "u", "Communists"},
+        {"SE", "Kommunism", "Kommunism"},
+        {"NO", "e", "Axis"},
+        {"NO", "i", "Allies"},
+        {"NO", "o", "Communists"},
+        {"NO", "NØYTRAL", "Neutral"},
+    };
+    for (const auto& [code, typed, faction] : cases) {
+        const GameLanguages language = *ParseLanguageCode(code);
+        if (language != GameLanguages::EN && !QFileInfo::exists(Locale_Base::FilePath(language)))
+            continue;
+        LocalizationManager::activeLocale = Locale_Base::Build(language);
+        EXPECT_EQ(ResolveFactionName(QString::fromUtf8(typed)), faction) << code << ": " << typed;
+        // An English faction name stays that faction in every language.
+        for (const char* key : {"Axis", "Allies", "Communists", "Neutral"})
+            EXPECT_EQ(ResolveFactionName(QString(key).toUpper()), key) << code;
+    }
+    LocalizationManager::activeLocale.reset();
+}
+
+} // namespace
