@@ -5,6 +5,7 @@
 #include "model/tile.h"
 #include "model/unit.h"
 
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,8 +58,47 @@ void ReadGame(benchmark::State& p_state)
         benchmark::DoNotOptimize(ObjectGraph(bytes).Root<GameData>());
 }
 
+// Reading a game handed over in a room, step by step: unpacking, parsing the stream with its checks, building the
+// records, then checking the game and installing it. Each step is timed alone; the time of the whole is the sum.
+void ReadGameInSteps(benchmark::State& p_state)
+{
+    const QByteArray packed = StaticClass::Compress(StaticClass::ObjectToByteArray(MakeGame(int(p_state.range()))));
+    const auto milliseconds = [](const QElapsedTimer& p_timer) { return double(p_timer.nsecsElapsed()) / 1e6; };
+    double inflate = 0;
+    double parse = 0;
+    double build = 0;
+    double install = 0;
+    for (auto _ : p_state) {
+        QElapsedTimer step;
+        step.start();
+        const QByteArray bytes = StaticClass::Decompress(packed);
+        inflate += milliseconds(step);
+        step.restart();
+        const ObjectGraph graph(bytes);
+        parse += milliseconds(step);
+        step.restart();
+        const std::shared_ptr<GameData> game = graph.Root<GameData>();
+        build += milliseconds(step);
+        step.restart();
+        game->Validate();
+        GameData::GetInstance().Install(*game);
+        install += milliseconds(step);
+        p_state.PauseTiming();
+        GameData::GetInstance() = GameData();
+        p_state.ResumeTiming();
+    }
+    const auto average = [&](double p_total) {
+        return benchmark::Counter(p_total, benchmark::Counter::kAvgIterations);
+    };
+    p_state.counters["inflate ms"] = average(inflate);
+    p_state.counters["parse ms"] = average(parse);
+    p_state.counters["build ms"] = average(build);
+    p_state.counters["install ms"] = average(install);
+}
+
 } // namespace
 
 // The budgets at 300 by 300: 100 ms to write, 200 ms to read.
 BENCHMARK(WriteGame)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadGame)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadGameInSteps)->Arg(300)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,10 @@ salient_sources(support tests/support)
 list(FILTER support EXCLUDE REGEX "/tests/support/window/")
 add_library(salient_test_support STATIC ${support})
 target_include_directories(salient_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(salient_test_support PUBLIC Qt6::Core GTest::gtest GTest::gmock)
+target_link_libraries(salient_test_support PUBLIC Qt6::Core Qt6::Network GTest::gtest GTest::gmock)
+# The fixtures start real servers.
+set_source_files_properties(tests/support/turn_server.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+                            COMPILE_DEFINITIONS SALIENT_SERVER_PROGRAM="$<TARGET_FILE:salient-server>")
 target_precompile_headers(salient_test_support PRIVATE ${SALIENT_CORE_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 
 function(salient_tests name layer)
@@ -31,6 +34,8 @@ salient_tests(battle_tests salient_battle battlefield turns fuzz)
 salient_tests(ai_tests     salient_ai     ai)
 salient_tests(panel_tests  salient_panels ui menus editor scenarios)
 salient_tests(game_tests   salient_autoplay autoplay)
+salient_tests(online_tests salient_panels online server)
+add_dependencies(online_tests salient-server)
 
 salient_sources(benchmarks benchmarks)
 list(FILTER benchmarks EXCLUDE REGEX "/benchmarks/window/")

@@ -1,8 +1,14 @@
+#include "app/frame_loop.h"
 #include "app/game_window.h"
+#include "app/window_display.h"
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
+#include "battlefield/tile_go.h"
+#include "battlefield/unit_go.h"
 #include "battlefield/view/board_view.h"
 #include "content/official_content.h"
+#include "editor/map_editor.h"
+#include "editor/map_list.h"
 #include "engine/built_in.h"
 #include "engine/input.h"
 #include "engine/sandbox.h"
@@ -10,10 +16,12 @@
 #include "localisation/localization_manager.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
+#include "model/map.h"
 #include "model/notification.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/turn_state.h"
+#include "model/unit.h"
 #include "support/large_game.h"
 #include "turns/turns.h"
 #include "ui/battle/ui_manager.h"
@@ -24,7 +32,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QQuickItem>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -40,6 +50,8 @@ constexpr float kCircleRadius = 110;
 // Time enough to paint the sprites of the first view, a few each frame.
 constexpr int kWarmUpFrames = 60;
 constexpr double kSetUpSeconds = 0.5;
+
+QQuickItem* FindItem(QQuickItem* p_item, const std::function<bool(const QQuickItem&)>& p_isIt);
 
 const BoardView& FindBoard(const GameWindow& p_window)
 {
@@ -159,6 +171,170 @@ void ShowMainMenu(benchmark::State& p_state)
     p_state.counters["peak MiB"] = PeakMiB();
 }
 BENCHMARK(ShowMainMenu)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The human's turn of "Europe 1939" with no input, as the game runs it: its own frame loop and display settings, the
+// counters that can still act blinking and the clouds drifting. What it costs the processor, the graphics driver's
+// threads included, and how many frames it draws.
+void BattleAtRest(benchmark::State& p_state)
+{
+    constexpr QSize kTabletSize{1280, 800};
+    constexpr int kRestSeconds = 10;
+    GameWindow window;
+    FrameLoop frames(window);
+    WindowDisplay display(window, frames);
+    // The player's settings as a first start makes them, and the display as they say.
+    PlayerSettings::Load();
+    display.SetResolution(kTabletSize, false);
+    display.Open();
+
+    StaticClass::InstallBaseContent();
+    GameData::GetInstance().Load(BuiltIn::Path("scenarios/Standalone Scenarios/Europe 1939.sav"));
+    RegisterScenes();
+    Scenes::Load(SceneNames::kGame);
+    const auto runFor = [](double p_seconds) {
+        QEventLoop loop;
+        QTimer::singleShot(int(1000 * p_seconds), &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    runFor(2);
+    MapGO::instance->StartScenario();
+    // Over the player's army, far enough out for both the blink and the clouds.
+    constexpr float kRestingZoom = 60;
+    const auto onBoard = std::ranges::find_if(TurnState::currPlayer->ListOfUnits, [](const auto& p_unit) {
+        return p_unit->unitGO && p_unit->unitGO->tileGO;
+    });
+    CameraGO::instance->SetPosition((*onBoard)->unitGO->tileGO->position);
+    CameraGO::instance->SetSize(kRestingZoom);
+    runFor(2);
+
+    int drawn = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    const auto processorSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](timeval p_time) { return double(p_time.tv_sec) + double(p_time.tv_usec) / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    };
+    double cores = 0;
+    for (auto _ : p_state) {
+        const double before = processorSeconds();
+        drawn = 0;
+        runFor(kRestSeconds);
+        cores = (processorSeconds() - before) / kRestSeconds;
+    }
+    p_state.counters["cores"] = cores;
+    p_state.counters["frames"] = drawn;
+    Scheduler::Reset();
+}
+BENCHMARK(BattleAtRest)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Clicks a control of the screen, as a tap would.
+bool Press(const GameWindow& p_window, const QString& p_name)
+{
+    QQuickItem* control = FindItem(p_window.contentItem(), [&](const QQuickItem& p_item) {
+        return p_item.objectName() == p_name && p_item.isVisible() && p_item.isEnabled();
+    });
+    return control && QMetaObject::invokeMethod(control, "clicked");
+}
+
+// Types into a text field, as the keyboard would.
+void Type(GameWindow& p_window, const QString& p_field, const QString& p_text)
+{
+    QQuickItem* field = FindItem(p_window.contentItem(), [&](const QQuickItem& p_item) {
+        return p_item.objectName() == p_field && p_item.isVisible();
+    });
+    if (!field)
+        return;
+    field->forceActiveFocus();
+    for (const QChar letter : p_text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+            QCoreApplication::sendEvent(&p_window, &key);
+        }
+    }
+}
+
+// Runs the game in real time until the condition holds, and answers how long that took.
+double SecondsUntilDrawn(const GameWindow& p_window, const std::function<bool()>& p_isDone)
+{
+    constexpr int kPatienceMs = 30'000;
+    QElapsedTimer timer;
+    timer.start();
+    QEventLoop loop;
+    const auto check = [&] {
+        if (p_isDone())
+            loop.quit();
+    };
+    // A screen on which nothing changes draws no frames.
+    constexpr int kPollMs = 2;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, check);
+    poll.start(kPollMs);
+    QObject::connect(&p_window, &QQuickWindow::frameSwapped, &loop, check);
+    QTimer::singleShot(kPatienceMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// "Europe 1939" opened from the main menu, as a player does it, in real time with the game's own frame loop: choosing
+// it in the list of scenarios until its sides are shown, then from the start button to the first frame that draws its
+// board. Both include the menu's short pauses that let the player see that something is being done.
+void OpenEurope1939(benchmark::State& p_state)
+{
+    constexpr QSize kTabletSize{1280, 800};
+    GameWindow window;
+    FrameLoop frames(window);
+    WindowDisplay display(window, frames);
+    PlayerSettings::Load();
+    display.SetResolution(kTabletSize, false);
+    display.Open();
+    RegisterScenes();
+    Scenes::Load(SceneNames::kMainMenu);
+    const auto shows = [&](const char* p_name) {
+        return [&window, p_name] {
+            return FindItem(window.contentItem(), [p_name](const QQuickItem& p_item) {
+                       return p_item.objectName() == p_name && p_item.isVisible();
+                   }) != nullptr;
+        };
+    };
+    for (const char* control : {"play", "openScenarios"}) {
+        SecondsUntilDrawn(window, shows(control));
+        Press(window, control);
+    }
+    SecondsUntilDrawn(window, shows("scenarios.search"));
+    Type(window, "scenarios.search", "Europe 1939");
+    SecondsUntilDrawn(window, shows("file.Europe 1939"));
+
+    double chooseSeconds = 0;
+    double openSeconds = 0;
+    for (auto _ : p_state) {
+        if (!Press(window, "file.Europe 1939")) {
+            p_state.SkipWithError("the scenario is not in the list");
+            break;
+        }
+        chooseSeconds = SecondsUntilDrawn(window, shows("side.0.first"));
+        Press(window, "side.0.player");
+        Press(window, "side.0.first");
+        SecondsUntilDrawn(window, shows("scenarios.start"));
+        if (!Press(window, "scenarios.start")) {
+            p_state.SkipWithError("the scenario cannot be started");
+            break;
+        }
+        openSeconds = SecondsUntilDrawn(window, [&] {
+            if (Scenes::ActiveName() != SceneNames::kGame)
+                return false;
+            const QQuickItem* board = FindItem(window.contentItem(), [](const QQuickItem& p_item) {
+                return qobject_cast<const BoardView*>(&p_item) != nullptr;
+            });
+            return board && static_cast<const BoardView*>(board)->PaintSeconds() > 0;
+        });
+    }
+    p_state.counters["choose ms"] = 1000 * chooseSeconds;
+    p_state.counters["open ms"] = 1000 * openSeconds;
+    p_state.counters["peak MiB"] = PeakMiB();
+    Scheduler::Reset();
+}
+BENCHMARK(OpenEurope1939)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The longest that the game holds a frame while the computer plays the 28 other countries of Europe.
 void ComputerRound(benchmark::State& p_state)
@@ -319,6 +495,50 @@ BENCHMARK(SwitchLanguage)
     ->Iterations(20)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// A stroke of the largest brush across the largest map, a hex a frame, with the view following the brush.
+void EditorPainting(benchmark::State& p_state)
+{
+    constexpr int kSide = MapEditorMenu::kLargestSide;
+    GameWindow window;
+    window.resize(kWindowSize);
+    window.show();
+    StaticClass::InstallBaseContent();
+    GameData& game = GameData::GetInstance();
+    game = GameData();
+    game.map = std::make_shared<Map>(kSide, kSide);
+    game.listOfPlayers.Create();
+    for (const char* name : {"Player1", "Player2"})
+        game.listOfPlayers.push_back(std::make_shared<Player>(name));
+    MapEditorMenu::isLoadedMapEditor = false;
+    RegisterScenes();
+    Scenes::Load(SceneNames::kMapEditor);
+    Scheduler::RunFor(kSetUpSeconds);
+    MapEditorGO& editor = *MapEditorGO::instance;
+    editor.SetFilter("FilterForest");
+    editor.SelectTile(0);
+    editor.ChangeBrushSize_Slider(MapEditorGO::kLargestBrush);
+
+    const BoardView& board = FindBoard(window);
+    const auto paintAt = [&](int p_column) {
+        CameraGO::instance->SetPosition(HexCentre({p_column, kSide / 2}));
+        editor.PaintAt(p_column, kSide / 2, p_column == 0);
+    };
+    paintAt(0);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+        DrawFrame(window, board);
+    double ownSeconds = 0;
+    int column = 0;
+    for (auto _ : p_state) {
+        paintAt(++column % kSide);
+        ownSeconds += DrawFrame(window, board);
+    }
+    editor.EndStroke();
+    p_state.counters["frames"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    p_state.counters["own ms"] = {1000 * ownSeconds, benchmark::Counter::kAvgIterations};
+    Scheduler::Reset();
+}
+BENCHMARK(EditorPainting)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

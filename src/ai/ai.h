@@ -9,6 +9,7 @@
 #include <limits>
 #include <span>
 
+class AimPoints;
 class Tile;
 class UnitGO;
 
@@ -96,7 +97,7 @@ private:
 
     // Its goal, and the way there
     TileGO* GiveNewGoal(UnitGO& p_unitGO);
-    std::vector<Tile*> ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) const;
+    AimPoints ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) const;
     bool RefineGoal(UnitGO& p_unitGO);
     void GetPathToGoal();
     bool PlanPath(UnitGO& p_unitGO);

@@ -129,6 +129,8 @@ public:
 private:
     void ListenToModel();
     void GenerateMap();
+    // The scenario editor's board: the hexes and the counters, and none of the rules of a battle.
+    void BuildEditorBoard();
     void MakeUnitsFaceRightDirection();
     void SetupValidHarboursForAI();
 

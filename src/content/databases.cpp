@@ -2,6 +2,7 @@
 
 #include "content/mod.h"
 #include "content/official_content.h"
+#include "engine/error.h"
 #include "model/countries.h"
 #include "model/folder_listing.h"
 #include "model/menu_state.h"
@@ -157,38 +158,62 @@ std::shared_ptr<Mod> StaticClass::FindModByName(const QString& p_modName)
     return found == MenuState::activeMods.end() ? nullptr : *found;
 }
 
+namespace {
+
+// Every mod is written even when another fails, and the failures are told together. A mod whose folder has been
+// deleted is not written back.
+void SaveEachMod(const std::function<void(Mod&)>& p_save)
+{
+    QStringList failures;
+    for (const auto& mod : std::vector(MenuState::activeMods)) {
+        if (!mod->installLocation.isEmpty() && !QFileInfo(mod->installLocation).isDir())
+            continue;
+        try {
+            p_save(*mod);
+        } catch (const Error& error) {
+            failures.append(error.Message());
+        }
+    }
+    if (!failures.isEmpty())
+        throw Error(failures.join(u'\n'));
+}
+
+} // namespace
+
 void StaticClass::SaveUnitsAllMods()
 {
-    for (const auto& mod : MenuState::activeMods) {
-        mod->customUnits->Save(*mod);
-        mod->modifiedBaseUnits->Save(*mod);
-    }
+    SaveEachMod([](Mod& p_mod) {
+        p_mod.customUnits->Save(p_mod);
+        p_mod.modifiedBaseUnits->Save(p_mod);
+    });
 }
 
 void StaticClass::SaveTilesAllMods()
 {
-    for (const auto& mod : MenuState::activeMods) {
-        mod->customTiles->Save(*mod);
-        mod->modifiedBaseTiles->Save(*mod);
-    }
+    SaveEachMod([](Mod& p_mod) {
+        p_mod.customTiles->Save(p_mod);
+        p_mod.modifiedBaseTiles->Save(p_mod);
+    });
 }
 
 void StaticClass::SaveCountriesAllMods()
 {
-    for (const auto& mod : MenuState::activeMods)
-        mod->customCountries->Save(*mod);
+    SaveEachMod([](Mod& p_mod) { p_mod.customCountries->Save(p_mod); });
 }
 
 void StaticClass::SaveHeroesAllMods()
 {
-    for (const auto& mod : MenuState::activeMods)
-        mod->moddedHeroes->Save(*mod);
+    SaveEachMod([](Mod& p_mod) { p_mod.moddedHeroes->Save(p_mod); });
 }
 
+// What links point at belongs to no mod, and may be anywhere.
 double StaticClass::GetDirectorySize(const QString& p_directoryPath)
 {
+    if (QFileInfo(p_directoryPath).isSymLink())
+        return 0;
     qint64 bytes = 0;
     for (const QString& path : FilesUnder(p_directoryPath))
-        bytes += QFileInfo(path).size();
+        if (const QFileInfo file(path); !file.isSymLink())
+            bytes += file.size();
     return double(bytes) / kBytesPerMegabyte;
 }

@@ -32,6 +32,7 @@ void GenerateListOfCountries();
 /// Null when no active mod has that name.
 std::shared_ptr<Mod> FindModByName(const QString& p_modName);
 
+/// Each goes on past a mod that fails, and then throws `Error` with every failure.
 void SaveUnitsAllMods();
 void SaveTilesAllMods();
 void SaveCountriesAllMods();

@@ -22,6 +22,7 @@ namespace SceneNames {
 
 inline constexpr QLatin1StringView kMainMenu{"MainMenu"};
 inline constexpr QLatin1StringView kGame{"Game"};
+inline constexpr QLatin1StringView kMapEditor{"MapEditor"};
 
 } // namespace SceneNames
 

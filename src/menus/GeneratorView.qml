@@ -91,6 +91,7 @@ Modal {
                     Toggle {
                         Layout.fillWidth: false
                         text: qsTrId("txt-plays first")
+                        tooltip: qsTrId("tooltip-plays first")
                         isOn: side.row.playsFirst
                         onClicked: MapGeneratorGO.SetPlaysFirstForPlayer(side.index)
                     }
@@ -133,12 +134,14 @@ Modal {
                 Toggle {
                     Layout.fillWidth: true
                     text: qsTrId("tggl-vertical layout")
+                    tooltip: qsTrId("tooltip-vertical layout")
                     isOn: MapGeneratorGO.isVerticalLayout
                     onClicked: MapGeneratorGO.SetVerticalLayout()
                 }
                 Toggle {
                     Layout.fillWidth: true
                     text: qsTrId("tggl-horizontal layout")
+                    tooltip: qsTrId("tooltip-horizontal layout")
                     isOn: MapGeneratorGO.isHorizontalLayout
                     onClicked: MapGeneratorGO.SetHorizontalLayout()
                 }

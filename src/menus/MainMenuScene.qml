@@ -86,6 +86,13 @@ Stage {
     OnDemand { when: LoadGO.shown; SavesView { panel: LoadGO } }
     OnDemand { when: Settings.shown; SettingsView {} }
     OnDemand { when: MainMenu.isLanguagePanelShown; LanguagesView {} }
+    OnDemand { when: ModPanelGO.shown; ModsView {} }
+    OnDemand { when: UnitEditor.shown; UnitEditorView {} }
+    OnDemand { when: TileEditor.shown; TileEditorView {} }
+    OnDemand { when: HeroesEditor.shown; HeroesEditorView {} }
+    OnDemand { when: CountryEditor.shown; CountryEditorView {} }
+    OnDemand { when: MapEditorMenu.shown; MapEditorMenuView {} }
+    OnDemand { when: MultiplayerMenu.shown; MultiplayerView {} }
 
     OnDemand {
         when: MainMenu.isLoadingMods

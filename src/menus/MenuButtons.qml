@@ -17,8 +17,8 @@ ColumnLayout {
         spacing: Theme.gap
     }
 
-    width: Theme.px(Theme.compact ? 270 : 340)
-    height: Theme.px(Theme.compact ? 330 : 470)
+    width: Theme.px(Theme.compact ? (MainMenu.section === "Editors" ? 440 : 270) : 340)
+    height: Theme.px(Theme.compact ? 366 : 470)
     spacing: Theme.px(Theme.compact ? 12 : 36)
 
     RowLayout {
@@ -52,6 +52,8 @@ ColumnLayout {
             primary: !MainMenu.canContinue
             onClicked: MainMenu.ChooseMenu("Play")
         }
+        Entry { objectName: "openMultiplayer"; text: qsTrId("btn-multiplayer"); iconName: "players"; onClicked: MultiplayerMenu.Open() }
+        Entry { objectName: "editors"; text: qsTrId("btn-editors"); iconName: "wrench"; onClicked: MainMenu.ChooseMenu("Editors") }
         Entry { objectName: "openSettings"; text: qsTrId("btn-settings"); iconName: "settings"; onClicked: Settings.Open() }
         Entry { objectName: "manual"; text: qsTrId("btn-manual"); iconName: "book"; onClicked: MainMenu.OpenGuide() }
         Entry { objectName: "quit"; text: qsTrId("btn-quit"); iconName: "quit"; onClicked: MainMenu.Quit() }
@@ -68,7 +70,25 @@ ColumnLayout {
             iconName: "dice"
             onClicked: MapGeneratorGO.ManagePanel()
         }
+        Entry { objectName: "openMapEditor"; text: qsTrId("btn-map editor"); iconName: "hammer"; onClicked: MapEditorMenu.Open() }
         Entry { objectName: "openSaves"; text: qsTrId("btn-load save"); iconName: "load"; onClicked: LoadGO.OpenLoadMenu() }
         Entry { objectName: "back"; text: qsTrId("btn-back"); iconName: "back"; onClicked: MainMenu.ChooseMenu("Back") }
+    }
+
+    // Two columns on a small screen, where seven buttons would not fit one above the other.
+    GridLayout {
+        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignTop
+        visible: MainMenu.section === "Editors"
+        columns: Theme.compact ? 2 : 1
+        rowSpacing: Theme.gap
+        columnSpacing: Theme.gap
+
+        Entry { objectName: "openUnitEditor"; text: qsTrId("btn-units editor"); iconName: "tank"; onClicked: UnitEditor.Open() }
+        Entry { objectName: "openTileEditor"; text: qsTrId("btn-tiles editor"); iconName: "hex"; onClicked: TileEditor.Open() }
+        Entry { objectName: "openHeroesEditor"; text: qsTrId("btn-heroes editor"); iconName: "medal"; onClicked: HeroesEditor.Open() }
+        Entry { objectName: "openCountryEditor"; text: qsTrId("btn-countries editor"); iconName: "flag"; onClicked: CountryEditor.Open() }
+        Entry { objectName: "openMods"; text: qsTrId("btn-mods"); iconName: "mods"; onClicked: ModPanelGO.Open() }
+        Entry { objectName: "editorsBack"; text: qsTrId("btn-back"); iconName: "back"; onClicked: MainMenu.ChooseMenu("Back") }
     }
 }

@@ -90,6 +90,7 @@ Modal {
                             Layout.fillWidth: false
                             Layout.preferredWidth: Theme.px(Theme.compact ? 130 : 200)
                             text: qsTrId("txt-income")
+                            tooltip: qsTrId("tooltip-income")
                             valueText: side.row.income * 10 + "%"
                             to: TwoPlayers.highestIncome
                             stepSize: 1
@@ -100,6 +101,7 @@ Modal {
                             objectName: "side." + side.index + ".first"
                             Layout.fillWidth: false
                             text: qsTrId("txt-plays first")
+                            tooltip: qsTrId("tooltip-plays first")
                             isOn: side.row.playsFirst
                             onClicked: TwoPlayers.SetPlaysFirst(side.index)
                         }

@@ -12,8 +12,8 @@ namespace {
 template <typename T> struct Option {
     T GeneratorSettings::*value;
     const char* labelKey;
-    // For a number: what is said when its field holds none.
-    const char* errorKey = "";
+    // For a number, what is said when its field holds none; for a slider or a switch, what it changes.
+    const char* explanationKey;
 };
 
 using S = GeneratorSettings;
@@ -28,23 +28,26 @@ constexpr Option<int> kNumbers[] = {
 };
 
 constexpr Option<float> kAmounts[] = {
-    {&S::water, "sldr-water amount"},
-    {&S::cities, "sldr-cities"},
-    {&S::thickForest, "sldr-thick forest"},
-    {&S::thinForest, "sldr-thin forest"},
-    {&S::hills, "sldr-hills"},
-    {&S::mountains, "sldr-mountains"},
-    {&S::bocage, "sldr-bocage"},
-    {&S::marsh, "sldr-marsh"},
-    {&S::dunes, "sldr-dunes"},
-    {&S::desertRocks, "sldr-desert rocks"},
+    {&S::water, "sldr-water amount", "tooltip-terrain amount"},
+    {&S::cities, "sldr-cities", "tooltip-cities amount"},
+    {&S::thickForest, "sldr-thick forest", "tooltip-terrain amount"},
+    {&S::thinForest, "sldr-thin forest", "tooltip-terrain amount"},
+    {&S::hills, "sldr-hills", "tooltip-terrain amount"},
+    {&S::mountains, "sldr-mountains", "tooltip-terrain amount"},
+    {&S::bocage, "sldr-bocage", "tooltip-terrain amount"},
+    {&S::marsh, "sldr-marsh", "tooltip-terrain amount"},
+    {&S::dunes, "sldr-dunes", "tooltip-terrain amount"},
+    {&S::desertRocks, "sldr-desert rocks", "tooltip-terrain amount"},
 };
 
 constexpr Option<bool> kSwitches[] = {
-    {&S::islandsOnly, "tggl-islands map"},      {&S::waterPropagation, "tggl-water propagation"},
-    {&S::airfields, "tggl-generate airfields"}, {&S::factories, "tggl-generate factories"},
-    {&S::spawnUnits, "tggl-spawn units"},       {&S::roads, "tggl-generate roads"},
-    {&S::everySideAlone, "tggl-ffa"},
+    {&S::islandsOnly, "tggl-islands map", "tooltip-islands map"},
+    {&S::waterPropagation, "tggl-water propagation", "tooltip-larger seas"},
+    {&S::airfields, "tggl-generate airfields", "tooltip-generate airfields"},
+    {&S::factories, "tggl-generate factories", "tooltip-generate factories"},
+    {&S::spawnUnits, "tggl-spawn units", "tooltip-place starting units"},
+    {&S::roads, "tggl-generate roads", "tooltip-generate roads"},
+    {&S::everySideAlone, "tggl-ffa", "tooltip-ffa"},
 };
 
 constexpr float kHighestAmount = 50;
@@ -212,7 +215,7 @@ void MapGeneratorGO::ReadNumbers()
         bool isNumber = false;
         _settings.*kNumbers[row].value = numbers[row].text.toInt(&isNumber);
         if (!isNumber)
-            throw Error(LocalizationManager::Translate(kNumbers[row].errorKey));
+            throw Error(LocalizationManager::Translate(kNumbers[row].explanationKey));
     }
 }
 
@@ -232,13 +235,14 @@ void MapGeneratorGO::RefreshOptions()
     std::vector<SliderRow> amounts;
     for (const auto& amount : kAmounts) {
         const float percent = _settings.*amount.value;
-        amounts.push_back({amount.labelKey, {}, QString::number(percent) + '%', percent, 0, kHighestAmount, 1});
+        amounts.push_back(
+            {amount.labelKey, amount.explanationKey, QString::number(percent) + '%', percent, 0, kHighestAmount, 1});
     }
     sliders = std::move(amounts);
 
     std::vector<ToggleRow> switches;
     for (const auto& option : kSwitches)
-        switches.push_back({option.labelKey, {}, _settings.*option.value});
+        switches.push_back({option.labelKey, option.explanationKey, _settings.*option.value});
     toggles = std::move(switches);
 
     isVerticalLayout = _settings.layout == TerritoryLayout::Vertical;

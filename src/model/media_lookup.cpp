@@ -55,6 +55,8 @@ bool HasVariants(const Tile& p_tile)
 
 QString HeroBadgeOfCamp(const Player& p_owner)
 {
+    if (p_owner.Country == Countries::kJapan)
+        return QString(Countries::kJapan);
     if (p_owner.Faction == Factions::kAxis || p_owner.Faction == Factions::kAllies)
         return p_owner.Faction;
     if (p_owner.Faction == Factions::kCommunists || p_owner.Ideology == Ideologies::kCommunism)

@@ -150,6 +150,7 @@ public:
     QString Password;
     QString ChatChannel;
     QString DefaultServerRegion;
+    QString TurnServer; // The play-by-mail server: a host, host and port, or a whole address.
     Nullable<std::vector<QString>> Friends;
     DateTime LastChatMentionTime;
     Nullable<OrderedSet<QString>> ChatMentions;

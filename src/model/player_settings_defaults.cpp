@@ -9,6 +9,7 @@
 namespace {
 constexpr QLatin1StringView kDefaultChatChannel{"English"};
 constexpr QLatin1StringView kDefaultServerRegion{"EU"};
+constexpr QLatin1StringView kDefaultTurnServer{"localhost"};
 constexpr int kDefaultWinterDamage = 1;
 constexpr int kMaxWinterDamage = 5;
 constexpr float kUnitSizeOfOlderFiles = 0.425f;
@@ -188,6 +189,7 @@ void ResetOnline(PlayerSettings& o_settings)
     o_settings.PublicChatOFF = false;
     o_settings.ChatChannel = kDefaultChatChannel;
     o_settings.DefaultServerRegion = kDefaultServerRegion;
+    o_settings.TurnServer = kDefaultTurnServer;
     o_settings.Friends.Create();
     o_settings.Friends.clear();
     o_settings.ChatMentions.Create();
@@ -222,6 +224,8 @@ void RepairValues(PlayerSettings& p_settings)
         p_settings.ChatChannel = kDefaultChatChannel;
     if (p_settings.DefaultServerRegion.isEmpty())
         p_settings.DefaultServerRegion = kDefaultServerRegion;
+    if (p_settings.TurnServer.isEmpty())
+        p_settings.TurnServer = kDefaultTurnServer;
 }
 
 void RepairCollections(PlayerSettings& p_settings)

@@ -82,6 +82,7 @@ const RecordType& PlayerSettings::Fields()
             Property("CameraBackgroundColor", &PlayerSettings::CameraBackgroundColor),
             Property("ChatChannel", &PlayerSettings::ChatChannel),
             Property("DefaultServerRegion", &PlayerSettings::DefaultServerRegion),
+            Property("TurnServer", &PlayerSettings::TurnServer),
             Property("MoveCameraUp", &PlayerSettings::MoveCameraUp),
             Property("MoveCameraDown", &PlayerSettings::MoveCameraDown),
             Property("MoveCameraLeft", &PlayerSettings::MoveCameraLeft),

@@ -2,6 +2,10 @@
 
 #include "ai/ai.h"
 #include "battlefield/board_scene.h"
+#include "battlefield/map_go.h"
+#include "editor/content/content_editors.h"
+#include "editor/map_editor.h"
+#include "editor/map_list.h"
 #include "engine/scenes.h"
 #include "menus/campaign_choice.h"
 #include "menus/generator_panel.h"
@@ -11,6 +15,9 @@
 #include "menus/saves_panel.h"
 #include "menus/settings_menu.h"
 #include "menus/sound_manager.h"
+#include "online/host_panel.h"
+#include "online/multiplayer_menu.h"
+#include "online/pbem_turns.h"
 #include "ui/battle/cards/cards.h"
 #include "ui/battle/hud/hud.h"
 #include "ui/battle/map/map_views.h"
@@ -39,6 +46,10 @@ void BuildMainMenu()
     menu->Manage(Scenes::Create<MapGeneratorGO>());
     menu->Manage(Scenes::Create<LoadGO>());
     menu->Manage(Scenes::Create<Settings>());
+    CreateContentEditors(*menu);
+    menu->Manage(Scenes::Create<MapEditorMenu>());
+    menu->Manage(Scenes::Create<MultiplayerMenu>());
+    Scenes::Create<HostPanel>();
 }
 
 void BuildGame()
@@ -48,6 +59,15 @@ void BuildGame()
     Scenes::Create<AI>();
     CreateMapViews();
     Scenes::Create<InGameSaveLoadGO>();
+}
+void BuildMapEditor()
+{
+    CreateSharedObjects();
+    // A file that could not be opened leaves no board, and the editor goes back to the menu.
+    if (!Scenes::Create<MapEditorGO>()->hasBoard)
+        return;
+    Scenes::Create<MapGO>();
+    CreateMapViews();
 }
 } // namespace
 
@@ -64,6 +84,7 @@ void CreateBattlePanels()
     CreateHud();
     CreateCards();
     CreateReports();
+    Scenes::Create<PbemTurns>();
     Scenes::Create<ReceiverChoice>();
     Scenes::Create<TechTreeGO>();
     Scenes::Create<PoliciesGO>();
@@ -79,4 +100,5 @@ void RegisterScenes()
 {
     Scenes::Register(0, SceneNames::kMainMenu, BuildMainMenu);
     Scenes::Register(1, SceneNames::kGame, BuildGame);
+    Scenes::Register(2, SceneNames::kMapEditor, BuildMapEditor);
 }

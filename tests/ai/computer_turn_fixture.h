@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ai/ai.h"
+#include "ai/goals/goal_search.h"
 #include "battlefield/board_scene.h"
+#include "content/official_content.h"
 #include "engine/scenes.h"
 #include "support/battle_test.h"
 
@@ -23,6 +25,22 @@ protected:
         Scenes::Create<AI>();
     }
 
+    // A kind that any German city can raise, in the database from now on.
+    static Unit& AddKind(const QString& p_name, int p_cost)
+    {
+        Unit& kind = *OfficialUnits::GetInstance().ListOfficialUnits.emplace_back(std::make_shared<Unit>());
+        kind.Name = p_name;
+        kind.Country = Countries::kNaziGermany;
+        kind.Type = UnitType::kInfantry;
+        kind.FilterType = UnitFilter::kInfantry;
+        kind.CustomCost = p_cost;
+        kind.MaxHP = 100;
+        kind.MaxMP = 4;
+        kind.ProductionYear = 1939;
+        kind.EndUseYear = 1950;
+        return kind;
+    }
+
     // As at the start of a turn, but nothing is played.
     static AI& TakeStock()
     {
@@ -39,8 +57,19 @@ protected:
         return ai;
     }
 
+    // The victory points that a unit's search aims at, in place of those that the computer would list.
+    AimPoints AimAt(std::initializer_list<Tile*> p_tiles, const GoalSearch& p_search)
+    {
+        aimedAt.clear();
+        for (Tile* tile : p_tiles)
+            aimedAt.insert(tile->tileGO);
+        return AimPoints(aimedAt, *p_search.here.tileGO, [](const Tile&) { return true; });
+    }
+
     void FinishTurn() const
     {
         ASSERT_TRUE(Scheduler::RunUntil([this] { return Turns::currPlayer != germany; }, 60)) << "The turn is stuck";
     }
+
+    OrderedSet<TileGO*> aimedAt;
 };

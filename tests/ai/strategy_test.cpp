@@ -1,26 +1,8 @@
 #include "computer_turn_fixture.h"
-#include "content/official_content.h"
 
 using namespace Countries;
 
-class ComputerStrategy : public ComputerTurnFixture {
-protected:
-    // A kind that any German city can raise, in the database from now on.
-    static Unit& AddKind(const QString& p_name, int p_cost)
-    {
-        Unit& kind = *OfficialUnits::GetInstance().ListOfficialUnits.emplace_back(std::make_shared<Unit>());
-        kind.Name = p_name;
-        kind.Country = kNaziGermany;
-        kind.Type = UnitType::kInfantry;
-        kind.FilterType = UnitFilter::kInfantry;
-        kind.CustomCost = p_cost;
-        kind.MaxHP = 100;
-        kind.MaxMP = 4;
-        kind.ProductionYear = 1939;
-        kind.EndUseYear = 1950;
-        return kind;
-    }
-};
+using ComputerStrategy = ComputerTurnFixture;
 
 TEST_F(ComputerStrategy, HistoricalWarsOpenOnTheirDates)
 {

@@ -86,16 +86,51 @@ TEST(WholeGames, TheComputerUsesEveryArmAndRunsItsCountry)
                 testing::UnorderedElementsAre("deploys", "researches", "picks policies", "flies", "sails", "lands"));
 }
 
-TEST(WholeGames, EveryBuiltInScenarioPlaysARound)
+// The side that opens a battle is its attacker: it must not have lost ground after the first days, and nobody may be
+// finished by then.
+TEST(WholeGames, EveryBuiltInScenarioPlaysItsFirstRoundsAndTheAttackerHoldsHisGains)
 {
+    constexpr int kRounds = 5;
     QDirIterator files(BuiltIn::Path("scenarios"), {"*.sav"}, QDir::Files, QDirIterator::Subdirectories);
     ASSERT_TRUE(files.hasNext());
     while (files.hasNext()) {
         Autoplay game(1);
         game.Load(files.next());
-        const GameReport report = game.Play(1);
-        EXPECT_EQ(report.violations.join('\n'), "") << qPrintable(files.fileName());
-        EXPECT_EQ(report.rounds, 1) << qPrintable(files.fileName());
+        SCOPED_TRACE(qPrintable(files.fileName()));
+        const SideReport opener = game.Start().sides.front();
+        SideReport after;
+        const GameReport report =
+            game.Play(kRounds, [&](const RoundReport& p_round) { after = p_round.sides.front(); });
+        EXPECT_EQ(report.violations.join('\n'), "");
+        EXPECT_EQ(report.rounds, kRounds);
+        EXPECT_FALSE(report.isOver);
+        EXPECT_EQ(after.name, opener.name);
+        EXPECT_GE(after.victoryPoints, opener.victoryPoints);
+    }
+}
+
+// In the battles for islands the side that opens must carry its troops over the sea, put them ashore and gain towns.
+TEST(WholeGames, TheAttackerLandsOnTheIslandsAndGainsTowns)
+{
+    constexpr int kRounds = 10;
+    for (const char* file : {"Campaigns/Japan/Eastern/1941/Philippines campaign.sav",
+                             "Standalone Scenarios/Pacific 1942.sav", "Standalone Scenarios/Pacific 1943.sav",
+                             "Standalone Scenarios/Pacific 1944.sav", "Standalone Scenarios/Pacific 1945.sav"}) {
+        SCOPED_TRACE(file);
+        Autoplay game(1);
+        game.Load(BuiltIn::Path("scenarios/") + file);
+        const Player& attacker = *GameData::GetInstance().listOfPlayers.front();
+        Deeds deeds;
+        deeds.Note(attacker);
+        const int before = game.Start().sides.front().victoryPoints;
+        int after = 0;
+        const GameReport report = game.Play(kRounds, [&](const RoundReport& p_round) {
+            deeds.Note(attacker);
+            after = p_round.sides.front().victoryPoints;
+        });
+        EXPECT_EQ(report.violations.join('\n'), "");
+        EXPECT_TRUE(deeds.seen.contains("lands"));
+        EXPECT_GT(after, before);
     }
 }
 

@@ -266,8 +266,8 @@ protected:
     }
 };
 
-// Only the figure is left out: the fight itself is the same at every zoom.
-TEST_F(CombatOnScreen, DamageFiguresShowOnlyCloseUpAndInView)
+// Only the figures are left out: the fight itself is the same at every zoom. The fuel lost is told all the same.
+TEST_F(CombatOnScreen, DamageAndAmmunitionFiguresShowOnlyCloseUpAndInView)
 {
     struct Case {
         const char* what;
@@ -279,21 +279,24 @@ TEST_F(CombatOnScreen, DamageFiguresShowOnlyCloseUpAndInView)
     const Case cases[] = {
         {"close up", 0, 20, {}, true}, {"zoomed out", 2, 80, {}, false}, {"out of view", 4, 5, {500, 500}, false}};
     for (const Case& c : cases) {
-        AddUnit(*germany, c.x, 2);
+        AddGun(*germany, c.x, 2);
         AddUnit(*poland, c.x, 3);
     }
     Start();
-    int figures = 0;
-    On(&BoardEvents::TextFloats, [&figures](FloatingText p_kind) { figures += p_kind == FloatingText::Damage; });
+    std::map<FloatingText, int> figures;
+    On(&BoardEvents::TextFloats, [&figures](FloatingText p_kind) { ++figures[p_kind]; });
     for (const Case& c : cases) {
         CameraGO& camera = *CameraGO::instance;
         camera.SetSize(c.size);
         camera.SetPosition(Hex(c.x, 3).position + c.look);
-        figures = 0;
+        figures.clear();
         Unit& defender = *Hex(c.x, 3).groundUnitGO->unit;
         Fight(*Hex(c.x, 2).groundUnitGO->unit, defender);
         EXPECT_EQ(defender.CurrHP, 80) << c.what;
-        EXPECT_EQ(figures > 0, c.isShown) << c.what;
+        EXPECT_LT(defender.CurrAmmo, defender.MaxAmmo) << c.what << ": the gun suppresses";
+        EXPECT_EQ(figures[FloatingText::Damage] > 0, c.isShown) << c.what;
+        EXPECT_EQ(figures[FloatingText::AmmoLoss], c.isShown ? 1 : 0) << c.what;
+        EXPECT_EQ(figures[FloatingText::FuelLoss], 1) << c.what;
     }
 }
 } // namespace

@@ -45,3 +45,18 @@ TEST_F(Counter, OfTwoOnAHexOneIsShownAndTellsOfTheOther)
     EXPECT_FALSE(DescribeCounter(*enemy.unitGO).isVisible);
     EXPECT_EQ(DescribeCounter(*plane.unitGO).otherUnitMarker, "UI/Two units indicator/Enemy ground");
 }
+
+TEST_F(Counter, AUnitBelowZeroHitPointsKeepsTheFiguresItHad)
+{
+    NewMap(1, 1);
+    Unit& unit = AddUnit(*germany, 0, 0);
+    StartBattle();
+    int refreshed = 0;
+    On(&BoardEvents::CounterChanged, [&refreshed] { ++refreshed; });
+    for (const int16_t hitPoints : {int16_t(-1), int16_t(0), int16_t(40)}) {
+        refreshed = 0;
+        unit.CurrHP = hitPoints;
+        unit.unitGO->UpdateAllUnitsInfo();
+        EXPECT_EQ(refreshed, hitPoints < 0 ? 0 : 1) << hitPoints;
+    }
+}

@@ -1,10 +1,14 @@
+#include "engine/built_in.h"
 #include "engine/files.h"
+#include "engine/key_code.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "menus/campaign_choice.h"
 #include "menus/generator_panel.h"
 #include "menus/main_menu.h"
 #include "menus/saves_panel.h"
 #include "menus/scenario_files.h"
+#include "menus/settings_pages.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player.h"
@@ -16,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 class Menus : public ModelTest {
@@ -155,4 +160,49 @@ TEST_F(Menus, AGeneratedMapThatCannotBeWrittenIsReportedAndATryAgainStartsAfresh
     }
     EXPECT_TRUE(BattleBegins());
 }
+
+TEST_F(Menus, EverySwitchAndSliderOfTheSettingsAndTheGeneratorSaysWhatItChanges)
+{
+    std::vector<std::pair<QString, QString>> controls; // caption key, tooltip key
+    for (const SettingsPage& page : SettingsPages()) {
+        for (const ToggleSetting& toggle : page.toggles)
+            controls.emplace_back(toggle.labelKey, toggle.tooltipKey);
+        for (const SliderSetting& slider : page.sliders)
+            controls.emplace_back(slider.labelKey, slider.tooltipKey);
+    }
+    StartApplication();
+    const MapGeneratorGO& generator = Open<MapGeneratorGO>();
+    for (const ToggleRow& toggle : generator.toggles)
+        controls.emplace_back(toggle.labelKey, toggle.tooltipKey);
+    for (const SliderRow& slider : generator.sliders)
+        controls.emplace_back(slider.labelKey, slider.tooltipKey);
+
+    for (const auto& [caption, tooltip] : controls) {
+        const QString text = LocalizationManager::Translate(tooltip);
+        EXPECT_TRUE(!tooltip.isEmpty() && text != kNoTranslation) << caption.toStdString();
+        EXPECT_NE(text, LocalizationManager::Translate(caption)) << caption.toStdString();
+    }
+}
+
+// The manual's table of keys is the key bindings page as a first start leaves it, so that neither can drift.
+TEST_F(Menus, TheManualNamesEveryKeyThatAFirstStartBindsInTheOrderOfTheKeyBindingsPage)
+{
+    QFile manual(BuiltIn::Path("manual.html"));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString table =
+        QString::fromUtf8(manual.readAll()).section(R"(<table id="controls">)", 1).section("</table>", 0, 0);
+    static const QRegularExpression kRow(R"(<tr><td>([^<]*)</td><td><kbd>([^<]*)</kbd></td>)");
+    QStringList documented;
+    for (const QRegularExpressionMatch& row : kRow.globalMatch(table))
+        documented << row.captured(1) + " = " + row.captured(2);
+
+    QStringList bound;
+    for (const auto& [name, labelKey] : KeySettings()) {
+        const KeyCode key = *PlayerSettings::GetInstance().FindKeyBinding(name);
+        if (key != KeyCode::None)
+            bound << LocalizationManager::Translate(labelKey) + " = " + KeyName(key);
+    }
+    EXPECT_EQ(documented.join('\n').toStdString(), bound.join('\n').toStdString());
+}
+
 } // namespace

@@ -193,6 +193,7 @@ TEST(ObjectStream, RefusesHostileStreams)
         nested.Put(ObjectArray, id, 1);
     const auto playerWith = [](const char* p_member) { return RawStream().Instance(1, "Player", {p_member}); };
     const char* list = "System.Collections.Generic.List`1[[Unit]]";
+    constexpr int kFar = 2'000'000'000;
 
     const std::pair<QByteArray, const char*> cases[] = {
         {"Just some text, long enough for a header", "format"},
@@ -202,6 +203,11 @@ TEST(ObjectStream, RefusesHostileStreams)
         {playerWith("MoneyAmount").Put(Null).End(), "wrong kind"},
         {playerWith("Name").Put(Reference, 5).End(), "does not hold"},
         {playerWith("Name").Put(String, 1, "x").End(), "same number"},
+        {playerWith("Name").Put(Reference, 5, String, 5, "x", String, 5, "y").End(), "same number"},
+        {playerWith("Name").Put(Reference, -5, String, -5, "x", String, -5, "y").End(), "same number"},
+        {playerWith("Name").Put(Reference, kFar, String, kFar, "x", String, kFar, "y").End(), "same number"},
+        {playerWith("Name").Put(Reference, -5, String, 5, "x").End(), "does not hold"},
+        {playerWith("Name").Put(Reference, kFar + 1, String, kFar, "x").End(), "does not hold"},
         {playerWith("ListOfUnits").Instance(2, list, {"_items", "_size"}).Put(ObjectArray, 3, 0).Int(1).End(),
          "longer than"},
         {RawStream().Put(ClassWithId, 1, 8).End(), "no class"},
@@ -213,6 +219,16 @@ TEST(ObjectStream, RefusesHostileStreams)
     };
     for (const auto& entry : cases)
         EXPECT_THAT([&] { ObjectGraph(entry.first).Root<Player>(); }, ThrowsMessage<Error>(HasSubstr(entry.second)));
+}
+
+// Objects are numbered one after the other, counting up or, for those written in place, down; but any number will do.
+TEST(ObjectStream, FindsObjectsByAnyNumber)
+{
+    for (const int id : {3, -3, 2'000'000'000, -2'000'000'000}) {
+        RawStream stream;
+        stream.Instance(1, "Player", {"Name"}).Put(WireRecord::Reference, id, WireRecord::String, id, "far");
+        EXPECT_EQ(ObjectGraph(stream.End()).Root<Player>()->Name, "far") << id;
+    }
 }
 
 TEST(ObjectStream, OneArrayNamedManyTimesCannotExhaustMemory)

@@ -1,7 +1,9 @@
 #include "model/display_texts.h"
 #include "model/helpers.h"
+#include "model/hero.h"
 #include "model/media_lookup.h"
 #include "model/menu_state.h"
+#include "model/player.h"
 #include "model/player_settings.h"
 #include "model/tile.h"
 #include "model/unit.h"
@@ -99,6 +101,36 @@ TEST_F(PresentationTest, ModsComeBeforeTheFallBackPictures)
     EXPECT_EQ(GetFlagSprite("China"), "/blue.png");
     EXPECT_EQ(GetFlagSprite("../UI/Icons/flag"), "Flags/Null");
     EXPECT_EQ(GetUISound("Click"), "Sounds/UI/Click");
+}
+
+TEST_F(PresentationTest, AHeroWearsTheBadgeOfItsOwnersCountryElseOfItsCamp)
+{
+    struct Case {
+        const char* country;
+        const char* faction;
+        const char* ideology;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {"Japan", "Axis", "", "UI/Hero icons/Japan"},
+        {"Japan", "Neutral", "", "UI/Hero icons/Japan"},
+        {"Nazi Germany", "Axis", "Communism", "UI/Hero icons/Axis"},
+        {"USA", "Allies", "", "UI/Hero icons/Allies"},
+        {"Soviet Union", "Communists", "", "UI/Hero icons/Communism"},
+        {"China", "Neutral", "Communism", "UI/Hero icons/Communism"},
+        {"Sweden", "Neutral", "Democracy", "UI/Hero icons/Neutral"},
+    };
+    Unit unit;
+    EXPECT_EQ(GetHeroIconSprite(unit), "") << "a unit without hero wears no badge";
+    unit.Hero = std::make_shared<Hero>();
+    for (const Case& c : cases) {
+        Player owner;
+        owner.Country = c.country;
+        owner.Faction = c.faction;
+        owner.Ideology = c.ideology;
+        unit.OwnerPlayer = &owner;
+        EXPECT_EQ(GetHeroIconSprite(unit), c.badge) << c.country << ' ' << c.faction;
+    }
 }
 
 TEST_F(PresentationTest, ForestsVaryOutsideTheDesertAndAMissingTileShowsOnlyInTheMenu)

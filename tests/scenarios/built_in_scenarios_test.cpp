@@ -34,17 +34,28 @@ bool IsOpenToTanks(const Tile& p_tile)
            p_tile.enumType != MOUNTAIN;
 }
 
-QSet<const Tile*> ReachOfTanks(const Tile& p_start)
+template <class IsOpen> QSet<const Tile*> Reach(const Tile& p_start, IsOpen p_isOpen)
 {
     std::vector<const Tile*> queue{&p_start};
     QSet<const Tile*> reached{&p_start};
     for (size_t next = 0; next < queue.size(); ++next)
         for (const Tile* neighbour : queue[next]->neighbours)
-            if (IsOpenToTanks(*neighbour) && !reached.contains(neighbour)) {
+            if (p_isOpen(*neighbour) && !reached.contains(neighbour)) {
                 reached << neighbour;
                 queue.push_back(neighbour);
             }
     return reached;
+}
+
+bool IsLand(const Tile& p_tile)
+{
+    return p_tile.enumType != TileTypes::SEA;
+}
+
+bool IsOnTheCoast(const Tile& p_tile)
+{
+    return std::ranges::any_of(p_tile.neighbours,
+                               [](const Tile* p_neighbour) { return p_neighbour->enumType == TileTypes::SEA; });
 }
 
 class ScenarioTest : public ModelTest {
@@ -149,9 +160,12 @@ protected:
 
         if (map.ScenarioName.contains(QRegularExpression("Europe|Pacific")))
             return;
-        const QSet<const Tile*> reach = ReachOfTanks(*objectives.front());
+        // Tanks reach every objective on the same land; one on another island must at least be open to a landing.
+        const QSet<const Tile*> byTank = Reach(*objectives.front(), IsOpenToTanks);
+        const QSet<const Tile*> byLand = Reach(*objectives.front(), IsLand);
         for (const Tile* objective : objectives)
-            EXPECT_TRUE(reach.contains(objective)) << qPrintable(objective->CityName) << " is cut off";
+            EXPECT_TRUE(byLand.contains(objective) ? byTank.contains(objective) : IsOnTheCoast(*objective))
+                << qPrintable(objective->CityName) << " is cut off";
     }
 
     void ExpectCampaignLinks(const QString& p_file) const
@@ -190,7 +204,7 @@ TEST_F(ScenarioTest, EveryBuiltInScenarioIsSound)
 TEST_F(ScenarioTest, EuropeFitsTheHistoricalScripts)
 {
     Load("Standalone Scenarios/Europe 1939.sav");
-    EXPECT_EQ(CurrentMap().ScenarioName, "Europe : 1st September 1939");
+    EXPECT_EQ(CurrentMap().ScenarioName, "Europe: 1 September 1939");
     EXPECT_GE(game.listOfPlayers.size(), 24u);
     EXPECT_GE(TilesWhere(&Tile::GroundUnit).size() + TilesWhere(&Tile::AirUnit).size(), 800u);
 

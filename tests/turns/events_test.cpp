@@ -200,10 +200,13 @@ TEST_F(ScenarioEvents, LosingOneListedPointCapitulatesAndConquestsGoHome)
     ExpectSoundGame();
 }
 
-TEST_F(ScenarioEvents, TheFallOfFranceMakesVichy)
+// The scenario's title, and the one that older saves of it carry.
+class TheFallOfFrance : public ScenarioEvents, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TheFallOfFrance, MakesVichy)
 {
     Map& map = NewMap(100, 105);
-    map.ScenarioName = "Europe : 1st September 1939";
+    map.ScenarioName = GetParam();
     rules.ISHistoricalFocus = true;
     Player& france = AddSide(Countries::kFrance, Factions::kAllies, true);
     GiveVP(*germany, 99, 104);
@@ -227,6 +230,8 @@ TEST_F(ScenarioEvents, TheFallOfFranceMakesVichy)
     EXPECT_TRUE(map.Events.back()->Name.endsWith("Vichy France") && map.Events.back()->IsEventReady(true));
     ExpectSoundGame();
 }
+INSTANTIATE_TEST_SUITE_P(Europe1939, TheFallOfFrance,
+                         testing::Values("Europe: 1 September 1939", "Europe : 1st September 1939"));
 
 TEST_F(ScenarioEvents, OtherMembersHearOfEverythingThatEventsDo)
 {

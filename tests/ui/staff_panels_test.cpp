@@ -1,6 +1,9 @@
 #include "battlefield/board_scene.h"
 #include "content/official_content.h"
+#include "engine/built_in.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
+#include "model/hex_grid.h"
 #include "model/notification.h"
 #include "model/unit.h"
 #include "support/battle_test.h"
@@ -11,6 +14,8 @@
 #include "ui/battle/ui_manager.h"
 #include "ui/confirmation.h"
 #include "ui/panels/diplomacy.h"
+#include "ui/panels/diplomacy_terms.h"
+#include "ui/panels/economy_cards.h"
 #include "ui/panels/notification_texts.h"
 #include "ui/panels/notifications.h"
 #include "ui/panels/order_of_battle.h"
@@ -18,6 +23,7 @@
 #include "ui/panels/receiver_choice.h"
 #include "ui/panels/research.h"
 #include "ui/panels/territory.h"
+#include "ui/panels/unit_classes.h"
 #include "ui/scenes.h"
 
 namespace {
@@ -46,6 +52,16 @@ protected:
     }
 
     static void Agree() { Confirmation::instance->Yes(); }
+
+    // Whether or not the policies would let them be held together.
+    static void Adopt(Player& p_side, const std::vector<Policies::Type>& p_policies)
+    {
+        p_side.ListActivePolicies.clear();
+        for (const Policies::Type policy : p_policies) {
+            p_side.ListActivePolicies.push_back(std::make_shared<Policy>());
+            p_side.ListActivePolicies.back()->Type = policy;
+        }
+    }
 
     Player* italy;
     Player* hungary;
@@ -121,6 +137,44 @@ TEST_F(StaffPanels, OnlyGermanAndSovietPoliticalUnitsWearABadge)
     }
 }
 
+// The two panels date the earliest era differently, and a year between two eras keeps what was shown.
+TEST_F(StaffPanels, CategoryPicturesFollowTheEraOfTheMapsYear)
+{
+    const struct {
+        int year;
+        const char* store;
+        const char* research;
+    } cases[] = {
+        {1950, "WWII/Generic", "WWII/Generic"},
+        {1941, "WWII/Nazi Germany", "WWII/Nazi Germany"},
+        {1950, "WWII/Nazi Germany", "WWII/Nazi Germany"},
+        {1920, "WWI", "WWI"},
+        {1900, "WWI", "WWI"},
+        {1960, "Modern", "Modern"},
+        {1600, "Early", "Modern"},
+        {2100, "Early", "Modern"},
+        {1880, "Early", "Early"},
+        {1749, "Early", "Early"},
+    };
+    rules.TechTree = true;
+    StartBattle();
+    StoreGO& store = *StoreGO::instance;
+    TechTreeGO& tree = *TechTreeGO::instance;
+    const auto folder = [](const QStringList& p_pictures) { return p_pictures.value(0).section(u'/', 2, -2); };
+    for (const auto& c : cases) {
+        CurrentMap().Date = DateTime(c.year, 6, 1);
+        UIManager::instance->OpenStorePanel();
+        EXPECT_EQ(folder(store.filterPictures), c.store) << c.year;
+        store.CloseStorePanel();
+        tree.ManageTechTreePanel();
+        ASSERT_TRUE(tree.IsShown());
+        EXPECT_EQ(folder(tree.filterPictures), c.research) << c.year;
+        tree.ManageTechTreePanel();
+    }
+    for (const QString& picture : store.filterPictures())
+        EXPECT_TRUE(BuiltIn::HasPicture(picture)) << qPrintable(picture);
+}
+
 TEST_F(StaffPanels, AFreePolicyRefundsNothing)
 {
     rules.Policies = true;
@@ -161,6 +215,254 @@ TEST_F(StaffPanels, ResearchTakesAPointAndCancellingGivesItBack)
     tree.SelectResearch(open.first());
     EXPECT_EQ(germany->NumberOfAvailableResearchPoints, 1);
     EXPECT_TRUE(germany->CurrentUnitsResearch.empty());
+}
+
+// Germany's hexes make 45, one of them a loss of 10 that counts for nothing; Poland's 20, Italy's 10, Hungary's 7.
+TEST_F(StaffPanels, PeaceAlliancesTrucesAndFactionsHaveTheirPrices)
+{
+    GiveVP(*germany, 4, 2);
+    rules.Policies = true;
+    StartBattle();
+    const std::pair<HexCell, int16_t> production[] = {
+        {{0, 4}, 45}, {{4, 2}, -10}, {{8, 4}, 20}, {{0, 0}, 10}, {{8, 0}, 7}};
+    for (const auto& [cell, money] : production)
+        At(cell.x, cell.y).MoneyProductionPerTurn = money;
+    ASSERT_TRUE(germany->IsAtWarWith(*poland));
+    germany->Ideology = italy->Ideology = Ideologies::kFascism;
+    hungary->Ideology = Ideologies::kNeutral;
+    poland->Ideology = Ideologies::kDemocracy;
+
+    const struct {
+        const char* what;
+        Player* other;
+        bool isHistorical;
+        bool hasGoodDiplomats;
+        int price;
+    } alliances[] = {
+        {"three times both incomes", italy, false, false, 165},
+        {"with good diplomats", italy, false, true, 116},
+        {"a natural ally, at half", italy, true, false, 82},
+        {"a neutral, five times", hungary, true, false, 780},
+        {"a neutral, with good diplomats", hungary, true, true, 546},
+        {"any other, ten times", poland, true, false, 1950},
+    };
+    for (const auto& c : alliances) {
+        Adopt(*germany, c.hasGoodDiplomats ? std::vector{Policies::Good_diplomats} : std::vector<Policies::Type>{});
+        rules.ISHistoricalFocus = c.isHistorical;
+        EXPECT_EQ(PriceOfAlliance(*germany, *c.other), c.price) << c.what;
+    }
+
+    Adopt(*germany, {});
+    EXPECT_EQ(PriceOfPeace(*germany, *poland), 45 + 2 * 20);
+    Adopt(*germany, {Policies::Good_diplomats});
+    EXPECT_EQ(PriceOfPeace(*germany, *poland), 59);
+
+    const std::tuple<int, int, int> truces[] = {{100, 50, 150}, {-80, 30, 0}, {-20, -5, 0}, {0, 12, 12}};
+    for (const auto& [ours, theirs, price] : truces) {
+        germany->turnIncome = ours;
+        italy->turnIncome = theirs;
+        EXPECT_EQ(PriceOfBreakingTruce(*germany, *italy), price) << ours << " and " << theirs;
+    }
+
+    germany->baseIncome = 100;
+    hungary->baseIncome = 100;
+    EXPECT_EQ(PriceOfChangingFaction(*germany), 100 * (1 + 5)) << "one war";
+    EXPECT_EQ(PriceOfChangingFaction(*hungary), 0) << "a neutral pays nothing";
+}
+
+// Half of what is left of the price after the focuses, each of the price before it; the people all come back.
+TEST_F(StaffPanels, AUnitDisbandedOnTheMapRefundsHalfItsFocusedPrice)
+{
+    using namespace UnitType;
+    namespace F = UnitFilter;
+    const struct {
+        const char* what;
+        QLatin1StringView type;
+        QLatin1StringView filter;
+        std::vector<Policies::Type> focuses;
+        int cost;
+        int16_t hitPoints;
+        int money;
+        int manpower;
+    } cases[] = {
+        {"no focus, half of 301 rounded away", kInfantry, F::kInfantry, {}, 301, 10, 151, 4000},
+        {"at half strength", kInfantry, F::kInfantry, {}, 301, 5, 75, 2000},
+        {"infantry", kInfantry, F::kInfantry, {Policies::Infantry_focus, Policies::Naval_focus}, 300, 10, 113, 4000},
+        {"tanks", kTank, F::kTank, {Policies::Armoured_focus, Policies::Infantry_focus}, 200, 10, 75, 4000},
+        {"planes", kPlane, F::kFighter, {Policies::Air_focus}, 200, 10, 75, 4000},
+        {"guns", kArtillery, F::kArtillery, {Policies::Guns_focus}, 100, 10, 38, 4000},
+        {"flak", kAA, F::kAA, {Policies::Guns_focus, Policies::Armoured_focus}, 100, 10, 38, 4000},
+        {"ships, 25.25 rounds down", kBoat, F::kBoat, {Policies::Naval_focus}, 101, 10, 38, 4000},
+        {"two focuses compound, 37.5 rounds to even",
+         kTank,
+         F::kInfantry,
+         {Policies::Infantry_focus, Policies::Armoured_focus},
+         200,
+         10,
+         56,
+         4000},
+    };
+    rules.Policies = rules.Manpower = true;
+    At(0, 4).Manpower = 1000000;
+    std::vector<Unit*> units;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        units.push_back(&AddUnit(*germany, 2 * int(i % 4), 2 * int(i / 4), cases[i].type, cases[i].filter));
+    StartBattle();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        Unit& unit = *units[i];
+        Adopt(*germany, c.focuses);
+        unit.Cost = c.cost;
+        unit.manpowerCost = 4000;
+        unit.CurrHP = c.hitPoints;
+        unit.MaxHP = 10;
+        const int funds = germany->MoneyAmount;
+        const int people = germany->ManpowerAvailable;
+        OrderOfBattleGO::instance->DisbandUnit(unit);
+        EXPECT_EQ(germany->MoneyAmount - funds, c.money) << c.what;
+        EXPECT_EQ(germany->ManpowerAvailable - people, c.manpower) << c.what;
+    }
+    EXPECT_TRUE(germany->ListOfUnits.empty());
+}
+
+// The reference date is June 1941.
+TEST_F(StaffPanels, TheResearchEstimateFollowsTheKindsDateAndThePolicies)
+{
+    const struct {
+        const char* what;
+        int monthsBehind;
+        QLatin1StringView filter;
+        bool isPrototype;
+        std::vector<Policies::Type> policies;
+        const char* turns;
+    } cases[] = {
+        {"of this month", 0, UnitFilter::kInfantry, false, {}, "5"},
+        {"ten months old", 10, UnitFilter::kInfantry, false, {}, "3"},
+        {"eighty months old", 80, UnitFilter::kInfantry, false, {}, "1"},
+        {"two hundred months old", 200, UnitFilter::kInfantry, false, {}, "1"},
+        {"a ship", 0, UnitFilter::kBoat, false, {}, "10"},
+        {"a prototype ship", 0, UnitFilter::kBoat, true, {}, "20"},
+        {"better scientists", 0, UnitFilter::kInfantry, false, {Policies::Better_scientists}, "3"},
+        {"a war economy", 10, UnitFilter::kInfantry, false, {Policies::War_economy}, "3"},
+        {"only the first mobilization counts",
+         0,
+         UnitFilter::kInfantry,
+         false,
+         {Policies::Total_mobilization, Policies::Early_mobilization},
+         "5"},
+    };
+    rules.TechTree = rules.Policies = true;
+    StartBattle();
+    TechTreeGO& tree = *TechTreeGO::instance;
+    tree.ManageTechTreePanel();
+    for (const auto& c : cases) {
+        Adopt(*germany, c.policies);
+        const auto kind = std::make_shared<Unit>();
+        kind->Name = c.what;
+        kind->Country = germany->Country;
+        kind->FilterType = c.filter;
+        kind->IsPrototype = c.isPrototype;
+        const int month = 1941 * 12 + 5 - c.monthsBehind;
+        kind->ProductionYear = int16_t(month / 12);
+        kind->ProductionMonth = uint8_t(month % 12 + 1);
+        MapGO::instance->listOfAllUnits.push_back(kind);
+        tree.SelectFilter(UnitClassIndex(c.filter));
+        EXPECT_EQ(tree.ResearchTimeOf(c.what), LocalizationManager::Translate("txt-turns to research") + c.turns)
+            << c.what;
+    }
+}
+
+TEST_F(StaffPanels, ResearchIsLaidOutInTheColumnsOfItsEra)
+{
+    const struct {
+        int year;
+        int first;
+        int last;
+        int step;
+    } eras[] = {
+        {1790, 1790, 1819, 1}, {1820, 1790, 1819, 1}, {1863, 1861, 1864, 1}, {1913, 1913, 1918, 1},
+        {1919, 1913, 1918, 1}, {1947, 1947, 1989, 3}, {1991, 1947, 1989, 3}, {2030, 2000, 2027, 3},
+        {1941, 1936, 1945, 1}, {1900, 1936, 1945, 1}, {2050, 1936, 1945, 1},
+    };
+    rules.TechTree = true;
+    StartBattle();
+    TechTreeGO& tree = *TechTreeGO::instance;
+    tree.ManageTechTreePanel();
+    for (const auto& era : eras) {
+        CurrentMap().Date = DateTime(era.year, 6, 1);
+        tree.SelectFilter(0);
+        const int columns = (era.last - era.first) / era.step + 1;
+        ASSERT_EQ(tree.years.Count(), columns) << era.year;
+        EXPECT_EQ(tree.years[0].year, era.first) << era.year;
+        EXPECT_EQ(tree.years[columns - 1].year, era.last) << era.year;
+        EXPECT_EQ(tree.years[1].year - tree.years[0].year, era.step) << era.year;
+    }
+
+    // Older kinds join the first column; one after the last column is in none.
+    CurrentMap().Date = DateTime(1960, 6, 1);
+    const std::pair<int, int> kinds[] = {{1930, 1947}, {1947, 1947}, {1948, 1950}, {1950, 1950}, {1989, 1989}};
+    for (const auto& [made, column] : kinds) {
+        const auto kind = std::make_shared<Unit>();
+        kind->Name = QString("Made in %1").arg(made);
+        kind->Country = germany->Country;
+        kind->FilterType = UnitFilter::kInfantry;
+        kind->ProductionYear = int16_t(made);
+        MapGO::instance->listOfAllUnits.push_back(kind);
+    }
+    const auto late = std::make_shared<Unit>(*MapGO::instance->listOfAllUnits.back());
+    late->Name = "Made in 1990";
+    late->ProductionYear = 1990;
+    MapGO::instance->listOfAllUnits.push_back(late);
+    tree.SelectFilter(0);
+    QStringList placed;
+    for (int row = 0; tree.years.Has(row); ++row)
+        for (const QVariant& slot : tree.years[row].kinds)
+            if (const QString name = slot.value<ResearchSlot>().name; name.startsWith("Made in"))
+                placed << QString("%1 in %2").arg(name).arg(tree.years[row].year);
+    EXPECT_EQ(placed, QStringList({"Made in 1930 in 1947", "Made in 1947 in 1947", "Made in 1948 in 1950",
+                                   "Made in 1950 in 1950", "Made in 1989 in 1989"}));
+}
+
+// Ten of each kind but the ships, which cost twenty, and half of each for a ready unit in the reserve.
+TEST_F(StaffPanels, TheMoneyCardListsTheUpkeepOfEachClass)
+{
+    rules.Upkeep = true;
+    const std::pair<QLatin1StringView, QLatin1StringView> kinds[] = {{UnitType::kInfantry, UnitFilter::kInfantry},
+                                                                     {UnitType::kTank, UnitFilter::kTank},
+                                                                     {UnitType::kArtillery, UnitFilter::kArtillery},
+                                                                     {UnitType::kBoat, UnitFilter::kBoat}};
+    for (const auto& [type, filter] : kinds) {
+        Unit& unit = AddReserve(*germany, type, filter);
+        unit.CustomUpkeepValue = filter == UnitFilter::kBoat ? 20 : 10;
+        unit.CustomCost = unit.Cost = 100;
+    }
+    Unit& training = AddReserve(*germany);
+    training.CustomUpkeepValue = 10;
+    training.CustomCost = training.Cost = 100;
+    training.TurnToProduce = 2;
+    Unit& fielded = AddUnit(*germany, 2, 2);
+    fielded.CustomUpkeepValue = 10;
+    fielded.CustomCost = fielded.Cost = 100;
+    StartBattle();
+
+    MoneyTooltipGO* card = nullptr;
+    for (SceneObject* object : Scenes::Objects())
+        if (auto* found = dynamic_cast<MoneyTooltipGO*>(object))
+            card = found;
+    ASSERT_TRUE(card);
+    const auto shown = [card](Player&) {
+        card->Refresh();
+        QStringList rows;
+        for (int row = 0; card->details.Has(row); ++row)
+            rows << card->details[row].labelKey + ' ' + card->details[row].value;
+        return rows;
+    };
+    const QStringList atWar = {"oob-infantry -15", "oob-tanks -5",   "oob-antitanks 0",     "oob-artillery -5",
+                               "oob-antiair 0",    "oob-fighters 0", "oob-light bombers 0", "oob-heavy bombers 0",
+                               "oob-ships -10",    "oob-buildings 0"};
+    EXPECT_EQ(shown(*germany), atWar);
+    germany->Faction = Factions::kNeutral;
+    EXPECT_EQ(shown(*germany).first(), "oob-infantry -5") << "a neutral pays a third";
 }
 
 TEST_F(StaffPanels, OnlyMoneyThatIsThereCanBeSent)

@@ -271,6 +271,32 @@ TEST_F(BoardOnScreen, AStillBoardIsNotRedrawnAndTheFogGivesNothingAway)
     EXPECT_TRUE(Grab() == withEnemy);
 }
 
+// The blink alone is drawn at a slower pace, and whatever starts to move meanwhile has every frame.
+TEST_F(BoardOnScreen, ABlinkingBoardIsDrawnSeldomAndAGlideInFull)
+{
+    OpenSkirmish();
+    Camera().SetPosition(HexCentre(kOurs));
+    Camera().SetSize(CameraGO::maxZoom);
+    Wait(100);
+    const auto framesIn = [this](int p_ticks) {
+        const QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
+        for (int tick = 0; tick < p_ticks; ++tick) {
+            Scheduler::Tick(Scheduler::kFrameSeconds);
+            QThread::msleep(6);
+            QCoreApplication::processEvents();
+        }
+        return int(frames.size());
+    };
+    const int blinking = framesIn(60);
+    EXPECT_GE(blinking, 10);
+    EXPECT_LE(blinking, 20);
+
+    constexpr int kGlideFrames = 20;
+    emit BoardEvents::Get().CounterGlides(*Hex(kOurs).groundUnitGO, Hex(kNextToThem), Hex(kOurs),
+                                          float(kGlideFrames * Scheduler::kFrameSeconds));
+    EXPECT_GE(framesIn(kGlideFrames), kGlideFrames - 2);
+}
+
 TEST_F(BoardOnScreen, ThePenDrawsInTheChosenColourAndTheEraserRubsOut)
 {
     OpenSkirmish();

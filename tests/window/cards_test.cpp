@@ -4,6 +4,7 @@
 #include "content/unit_instancing.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "model/countries.h"
 #include "model/game_data.h"
 #include "model/hero.h"
@@ -134,6 +135,27 @@ TEST_F(Cards, DescribeTheSelectedUnitItsTargetAndItsNeeds)
     EXPECT_TRUE(VisibleTexts().contains("+2"));
     Press(Qt::Key_Escape);
     EXPECT_FALSE(IsVisible("history"));
+}
+
+TEST_F(Cards, AGreyedOrderExplainsNothingButAResupplyStillTellsItsCost)
+{
+    Open();
+    Click(PixelOf(kOurs));
+    ASSERT_EQ(ours->CurrHP, ours->MaxHP);
+    for (const QSize size : {kPhone, kTablet, kDesktop}) {
+        Resize(size);
+        ASSERT_FALSE(Find("order.resupply-health")->isEnabled());
+        Hover("order.resupply-health");
+        Wait(300);
+        EXPECT_TRUE(IsVisible("cost.money"));
+        EXPECT_FALSE(VisibleTexts().contains(LocalizationManager::Translate("tooltip-heal button")));
+        Screenshot("cards-resupply-greyed");
+    }
+
+    ASSERT_FALSE(Find("order.undo")->isEnabled());
+    Hover("order.undo");
+    Wait(kTooltipDelay);
+    EXPECT_FALSE(IsVisible("tooltip"));
 }
 
 TEST_F(Cards, ExplainTheTopBarAndChartThePlayers)

@@ -143,7 +143,14 @@ TEST_F(ScreensTest, EveryMenuFitsEverySize)
     for (const char* choice : {"Nazi Germany", "Eastern", "1941"})
         Click(QString("campaign.") + choice);
     Inspect("campaigns");
+    for (const char* choice : {"Japan", "Eastern", "1944"})
+        Click(QString("campaign.") + choice);
+    Inspect("campaigns-japan");
     Click("campaigns.close");
+
+    Click("openMapEditor");
+    Inspect("map-editor-list");
+    Click("mapEditorMenu.close");
 
     Click("openGenerator");
     Inspect("generator");
@@ -463,3 +470,53 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenAndPanel,
                                          "CZ", "RU", "GR", "TR", "CNS", "JP", "KR"),
                          [](const testing::TestParamInfo<const char*>& p_info) { return std::string(p_info.param); });
 } // namespace
+
+TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
+{
+    Click("editors");
+    Inspect("editors-menu");
+    Click("openMods");
+    Type("mods.name", "Desert Rats");
+    Click("mods.create");
+    ASSERT_TRUE(IsVisible("mod.Desert Rats"));
+    Click("mod.Desert Rats");
+    Inspect("mods");
+    Click("mods.close");
+
+    Click("openUnitEditor");
+    Type("unitEditor.search", "somua");
+    Click("unitEditor.find");
+    Click("entry.Somua S35");
+    ASSERT_TRUE(IsVisible("unitEditor.form"));
+    Inspect("unit-editor");
+    Click("unitEditor.close");
+
+    Click("openTileEditor");
+    Click("tileEditor.find");
+    Click("entry.City");
+    ASSERT_TRUE(IsVisible("tileEditor.form"));
+    Inspect("tile-editor");
+    Click("tileEditor.close");
+    FastForward(3);
+
+    Click("openHeroesEditor");
+    Click("heroesEditor.new");
+    ASSERT_TRUE(IsVisible("heroesEditor.form"));
+    Inspect("heroes-editor");
+    Click("heroesEditor.close");
+    FastForward(3);
+
+    Click("openCountryEditor");
+    Click("countryEditor.new");
+    Inspect("country-editor");
+    Click("countryEditor.close");
+    FastForward(3);
+
+    Click("openMods");
+    Click("mod.delete.Desert Rats");
+    Inspect("mod-deletion");
+    Click("confirmation.yes");
+    FastForward(1);
+    EXPECT_FALSE(IsVisible("mod.Desert Rats"));
+    EXPECT_FALSE(QFileInfo::exists(Files::DataPath("MODS/Desert Rats")));
+}

@@ -12,5 +12,12 @@ for ((low = 0; low < ${#layers[@]} - 1; low++)); do
         status=1
     fi
 done
+# The server stands beside the game: it uses the engine and the model alone, and nothing of the game uses it.
+if git grep -nE '#include "[a-z_]+/' -- src/server | grep -vE '#include "(engine|model|server)/'; then
+    status=1
+fi
+if git grep -nE '#include "server/' -- src | grep -vE '^src/server/'; then
+    status=1
+fi
 [ $status -eq 0 ] || echo "The lines above include a higher layer." >&2
 exit $status

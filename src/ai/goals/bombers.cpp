@@ -97,7 +97,7 @@ Verdict RaidEnemyVPs(Raid& p_raid)
                 return true;
             return HasExposedEnemy(p_tile) && SafeDamageTo(p_raid.search, p_tile, *p_tile.GroundUnit).has_value();
         };
-        for (const Tile* point : p_raid.search.enemyVPs)
+        for (const Tile* point : p_raid.search.enemyVPs.Sorted())
             if (Tile* target = FirstOf(Around(*point, 1), isTarget))
                 return target;
     }

@@ -196,7 +196,7 @@ Verdict PatrolEnemyVPs(Sortie& p_sortie)
 {
     if (p_sortie.fighter.IsDefensive || p_sortie.fighter.IsRecon)
         return Verdict::StayIf(p_sortie.fighter.IsDefensive);
-    for (Tile* point : p_sortie.search.enemyVPs) {
+    for (Tile* point : p_sortie.search.enemyVPs.Sorted()) {
         for (Tile* tile : Around(*point, 1)) {
             if (!tile->isVisible)
                 continue;

@@ -3,6 +3,7 @@
 #include "ai/tactics/hex_tests.h"
 #include "engine/containers.h"
 
+#include <functional>
 #include <optional>
 
 // What one step of the search for a goal says: a hex to head for, that the unit stays, or nothing, which leaves the
@@ -59,6 +60,49 @@ template <class Approach> Tile* ApproachBest(const Targets& p_targets, Approach 
     return nullptr;
 }
 
+// The enemy's victory points that a unit may aim at. Most searches only ask whether a hex is one of them, or whether
+// there are any, so each point is tested only when that is asked, and all of them are listed only when the list is
+// first asked for: nearest first; of those equally near the primary objectives first, and otherwise in the order of
+// the enemy's points.
+class AimPoints {
+public:
+    using Test = std::function<bool(const Tile&)>;
+
+    AimPoints() = default;
+    AimPoints(const OrderedSet<TileGO*>& p_points, const TileGO& p_from, Test p_mayAimAt)
+        : _points(&p_points), _from(&p_from), _mayAimAt(std::move(p_mayAimAt))
+    {}
+
+    bool Contains(const Tile& p_tile) const
+    {
+        return _points && p_tile.tileGO && _points->contains(p_tile.tileGO) && _mayAimAt(p_tile);
+    }
+    bool empty() const
+    {
+        return !_points ||
+               std::ranges::none_of(*_points, [this](const TileGO* p_hex) { return _mayAimAt(*p_hex->tile); });
+    }
+    const std::vector<Tile*>& Sorted() const
+    {
+        List();
+        return _sorted;
+    }
+    std::vector<Tile*>& Sorted()
+    {
+        List();
+        return _sorted;
+    }
+
+private:
+    void List() const;
+
+    const OrderedSet<TileGO*>* _points = nullptr;
+    const TileGO* _from = nullptr;
+    Test _mayAimAt;
+    mutable std::vector<Tile*> _sorted;
+    mutable bool _isListed = false;
+};
+
 // One unit's search for the hex that it should head for this turn.
 struct GoalSearch {
     static constexpr float kDistancePerRange = 5.2f;
@@ -67,7 +111,7 @@ struct GoalSearch {
     GoalSearch(UnitGO& p_unitGO, bool p_areWeWinning);
 
     bool CanReach(const Tile& p_tile) const { return reachSet.Contains(p_tile); }
-    bool IsEnemyVP(const Tile& p_tile) const { return p_tile.IsVictoryPoint && Contains(enemyVPs, &p_tile); }
+    bool IsEnemyVP(const Tile& p_tile) const { return p_tile.IsVictoryPoint && enemyVPs.Contains(p_tile); }
     Tile* FirstReachable(const auto& p_tiles) const
     {
         return FirstOf(p_tiles, [this](const Tile& p_tile) { return CanReach(p_tile); });
@@ -85,8 +129,8 @@ struct GoalSearch {
     const bool areWeWinning;
     std::vector<Tile*> reach;
     HexSet reachSet;
-    // Those that it may aim at, nearest first.
-    std::vector<Tile*> enemyVPs;
+    // Those that it may aim at.
+    AimPoints enemyVPs;
     // By the price of the unit.
     Targets kills;
 

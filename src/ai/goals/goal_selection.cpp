@@ -2,6 +2,8 @@
 #include "ai/goals/goal_search.h"
 #include "model/countries.h"
 
+#include <bit>
+
 namespace {
 
 // On a map of Europe: armies from this row northward keep to the next one and beyond until the invasion of France.
@@ -65,7 +67,31 @@ TileGO* AI::GiveNewGoal(UnitGO& p_unitGO)
     return goal ? goal->tileGO : nullptr;
 }
 
-std::vector<Tile*> AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) const
+// Every unit might rank all of the enemy's victory points, so each rank is packed into one number: a distance is never
+// negative, and so its bits rank as it does.
+void AimPoints::List() const
+{
+    if (std::exchange(_isListed, true) || !_points)
+        return;
+    constexpr int kIndexBits = 31;
+    constexpr uint32_t kIndexMask = UINT32_MAX >> 1;
+    std::vector<Tile*> passed;
+    std::vector<uint64_t> keys;
+    for (const TileGO* hex : *_points) {
+        if (!_mayAimAt(*hex->tile))
+            continue;
+        const auto distanceBits = std::bit_cast<uint32_t>(Distance(_from->position, hex->position));
+        const bool isSecondary = !hex->tile->PrimaryObjective;
+        keys.push_back(uint64_t(distanceBits) << (kIndexBits + 1) | uint64_t(isSecondary) << kIndexBits |
+                       passed.size());
+        passed.push_back(hex->tile);
+    }
+    std::ranges::sort(keys);
+    for (const uint64_t key : keys)
+        _sorted.push_back(passed[key & kIndexMask]);
+}
+
+AimPoints AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) const
 {
     const bool isHistoricalEurope = IsEuropeWithHistoricalFocus();
     const bool takesSeaVPs = p_unit.IsFilterBoat() || (p_unit.IsRecon && p_unit.IsPlane());
@@ -76,10 +102,13 @@ std::vector<Tile*> AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_
         isHistoricalEurope && isLandForce && _canPerformLandings &&
         (_currPlayerCountry == Countries::kUSA || _currPlayerCountry == Countries::kGreatBritain);
 
-    const auto mayAimAt = [&](const Tile& p_point) {
+    // Only these ask whether a point lies overseas.
+    const bool mindsTheSea = (isLandForce && !_canPerformLandings) || sparesBritain;
+    // The search that asks lasts no longer than this turn of this unit, in which none of this changes.
+    const auto mayAimAt = [=, this, &p_from](const Tile& p_point) {
         if (p_point.unreachable || (IsSea(p_point) && !takesSeaVPs))
             return false;
-        const bool isOverseas = p_point.landAreaIndex && p_point.landAreaIndex != p_from.landAreaIndex &&
+        const bool isOverseas = mindsTheSea && p_point.landAreaIndex && p_point.landAreaIndex != p_from.landAreaIndex &&
                                 !_ourLandMassesIndexes.contains(*p_point.landAreaIndex);
         if (isOverseas && isLandForce && !_canPerformLandings)
             return false;
@@ -88,14 +117,7 @@ std::vector<Tile*> AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_
         return !followsCalendar || p_point.OriginalCountryOwner == _currPlayerCountry ||
                IsOnLandingCalendar(p_point, p_from, _currDate);
     };
-
-    std::vector<Tile*> points;
-    for (const TileGO* hex : _enemyVPsGO)
-        if (mayAimAt(*hex->tile))
-            points.push_back(hex->tile);
-    StableSortBy(points,
-                 [&](Tile* p_point) { return std::pair(Distance(p_from, *p_point), !p_point->PrimaryObjective); });
-    return points;
+    return {_enemyVPsGO, *p_from.tileGO, mayAimAt};
 }
 
 void AI::MarkUnreachable(TileGO& p_tileGO)

@@ -98,7 +98,7 @@ Verdict FindDropGoal(GoalSearch& p_search)
 
 Verdict FindSeaLandingGoal(GoalSearch& p_search)
 {
-    for (Tile* point : p_search.enemyVPs) {
+    for (Tile* point : p_search.enemyVPs.Sorted()) {
         for (int radius = 0; radius <= kWidestBeachhead && !IsSea(*point); ++radius) {
             std::vector<Tile*> beaches = Around(*point, radius);
             std::erase_if(beaches, [&](const Tile* p_tile) {

@@ -20,8 +20,9 @@ bool IsStrongEnemy(const std::shared_ptr<Unit>& p_unit)
 
 Tile* PatrolNearRandomVP(const GoalSearch& p_search)
 {
-    const int choices = std::min(int(p_search.enemyVPs.size()), kPatrolledVPs);
-    const Tile& point = *p_search.enemyVPs[Random::Range(0, choices)];
+    const std::vector<Tile*>& points = p_search.enemyVPs.Sorted();
+    const int choices = std::min(int(points.size()), kPatrolledVPs);
+    const Tile& point = *points[Random::Range(0, choices)];
     const auto hasScout = [](const Tile& p_tile) { return IsAllied(p_tile.AirUnit) && p_tile.AirUnit->IsRecon; };
     if (p_search.unit.IsRecon && AnyOnOrBeside(point, hasScout))
         return nullptr;
@@ -85,5 +86,5 @@ Verdict FlyTowardsEnemyVPs(GoalSearch& p_search)
     if ((p_search.unit.IsRecon || p_search.unit.IsFilterFighter()) && !p_search.enemyVPs.empty())
         if (Tile* station = PatrolNearRandomVP(p_search))
             return station;
-    return FirstOf(p_search.enemyVPs, [](const Tile& p_point) { return !p_point.isVisible; });
+    return FirstOf(p_search.enemyVPs.Sorted(), [](const Tile& p_point) { return !p_point.isVisible; });
 }

@@ -159,7 +159,7 @@ Tile* Bombard(const Unit& p_ship, Tile& p_point)
 
 Verdict SailTowardsEnemyVPs(Patrol& p_patrol)
 {
-    std::vector<Tile*>& points = p_patrol.search.enemyVPs;
+    std::vector<Tile*>& points = p_patrol.search.enemyVPs.Sorted();
     if (points.empty())
         return {};
     if (p_patrol.ship.IsSubmarine)

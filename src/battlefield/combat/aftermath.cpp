@@ -9,7 +9,7 @@
 #include "model/turn_state.h"
 
 namespace {
-// Peers are told even when the figure is not shown here.
+// Peers are told even when the figure is not shown here. Only the fuel lost is told at every zoom and anywhere.
 void DisplayLoss(QLatin1StringView p_message, FloatingText p_kind, UnitGO& p_counter, const QString& p_text,
                  bool p_onlyClose = false)
 {
@@ -90,7 +90,7 @@ void SyncIfAlive(const UnitGO& p_counter)
 
 void DisplayAmmoLoss(UnitGO& p_counter, const QString& p_text)
 {
-    DisplayLoss(Rpc::kDisplayAmmoLoss, FloatingText::AmmoLoss, p_counter, p_text);
+    DisplayLoss(Rpc::kDisplayAmmoLoss, FloatingText::AmmoLoss, p_counter, p_text, true);
 }
 
 void DisplayFuelLoss(UnitGO& p_counter, const QString& p_text)

@@ -62,7 +62,8 @@ void UnitGO::SetSprite()
 
 void UnitGO::UpdateAllUnitsInfo()
 {
-    if (IsDestroyed())
+    // Below zero the unit is on its way out, and its figures would only flash up.
+    if (IsDestroyed() || unit->CurrHP < 0)
         return;
     CheckPlaneFuel(*this);
     emit BoardEvents::Get().CounterChanged(*this);

@@ -49,10 +49,12 @@ void CloudManager::OnFrame()
         cloud.position.x += cloud.speed * elapsed;
     const float eastEdge = float(CurrentMap().SizeX * kUnitsPerHex);
     std::erase_if(_clouds, [eastEdge](const Cloud& p_cloud) { return p_cloud.position.x > eastEdge; });
-    // One at a time, also after a long frame: a pause in a dialog would bring a whole bank of them in at once.
-    _sinceSpawn = std::min(_sinceSpawn + elapsed, SpawnInterval());
-    if (_sinceSpawn >= SpawnInterval()) {
-        _sinceSpawn = 0;
+    // One at a time, also after a long frame: a pause in a dialog would bring a whole bank of them in at once. What
+    // is left over counts towards the next, so that the pace holds at any frame rate.
+    const float interval = SpawnInterval();
+    _sinceSpawn = std::min(_sinceSpawn + elapsed, 2 * interval);
+    if (_sinceSpawn >= interval) {
+        _sinceSpawn -= interval;
         Spawn(0);
     }
 }

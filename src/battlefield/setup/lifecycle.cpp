@@ -121,6 +121,8 @@ void MapGO::OnCreate()
     _map = GameData::GetInstance().map;
     _sides = GameData::GetInstance().listOfPlayers;
     ForgetBoard();
+    if (MenuState::isEditor)
+        return BuildEditorBoard();
     EnterBattleMode();
     ListenToModel();
 
@@ -137,6 +139,8 @@ void MapGO::OnCreate()
 
 void MapGO::OnBegin()
 {
+    if (MenuState::isEditor)
+        return;
     // The set-up holds a computer side back; the turn can only pass on from a side that is playing.
     Turns::currPlayer->IsPlaying |= Turns::currPlayer->IsComputer;
     Policies::InitializePolicies();

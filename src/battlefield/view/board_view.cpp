@@ -12,6 +12,10 @@
 #include <QQuickWindow>
 
 namespace {
+// Enough for the blink's fade and the clouds' drift to look smooth. Each frame costs the whole window, and most of a
+// core with software OpenGL.
+constexpr double kDriftFrameSeconds = 1.0 / 15;
+
 // While the pen or the eraser is out, the pointer is theirs.
 TileGO* HexAtPixel(Vec2 p_pixel)
 {
@@ -26,7 +30,9 @@ BoardView::BoardView() : _painter(std::make_unique<BoardPainter>())
 {
     setObjectName("board");
     setFlag(ItemHasContents);
-    BoardPointer::instance->findHex = HexAtPixel;
+    // The editor reads the pointer for itself.
+    if (BoardPointer::instance)
+        BoardPointer::instance->findHex = HexAtPixel;
     RedrawOnChanges();
 }
 
@@ -75,11 +81,16 @@ void BoardView::Paint()
     _painter->Paint(CameraGO::instance->cam, float(window()->devicePixelRatio()));
     _paintSeconds = double(timer.nsecsElapsed()) / 1e9;
 
-    if (!_painter->canvas.IsAnimating() || std::exchange(_isNextFrameDue, true))
+    // Something that starts to move does not wait for the drift's frame.
+    const bool isMoving = _painter->canvas.IsAnimating();
+    if (!isMoving && !_painter->canvas.IsDrifting())
         return;
-    const auto drawAgain = [this] {
-        _isNextFrameDue = false;
+    bool& isDue = isMoving ? _isNextFrameDue : _isDriftFrameDue;
+    if (_isNextFrameDue || std::exchange(isDue, true))
+        return;
+    const auto drawAgain = [this, &isDue] {
+        isDue = false;
         update();
     };
-    Scheduler::After(0, this, drawAgain, Clock::Unscaled);
+    Scheduler::After(isMoving ? 0 : kDriftFrameSeconds, this, drawAgain, Clock::Unscaled);
 }

@@ -91,6 +91,10 @@ public:
     // Whatever moves asks for the next frame. The board is otherwise not drawn again until something changes.
     void KeepAnimating() { _isAnimating = true; }
     bool IsAnimating() const { return _isAnimating || atlas.IsBehind(); }
+    // What only drifts slowly, such as the blink and the clouds, asks for a frame a little later: a board at rest then
+    // costs a fraction of the frames, and looks the same.
+    void KeepDrifting() { _isDrifting = true; }
+    bool IsDrifting() const { return _isDrifting; }
 
     Sprites sprites;
     Atlas atlas;
@@ -113,4 +117,5 @@ private:
     float _scale = 1;
     float _texelsPerUnit = 1;
     bool _isAnimating = false;
+    bool _isDrifting = false;
 };

@@ -227,7 +227,7 @@ void CounterLayer::DrawStill(Canvas& o_canvas, const HexRect& p_blocks)
             o_canvas.Draw(block.blinkingBodies, Canvas::Mode::Blended, blink);
             o_canvas.Draw(block.blinkingRest, Canvas::Mode::Blended);
             if (!block.blinkingBodies.indices.empty())
-                o_canvas.KeepAnimating();
+                o_canvas.KeepDrifting();
         }
 }
 

@@ -56,7 +56,7 @@ void SkyLayer::DrawClouds(Canvas& o_canvas)
         const float inside = EaseIn(DistanceInsideMap(cloud.position) - kCloudSize / 4, kCloudSize / 4);
         o_canvas.Draw(picture, cloud.position, kCloudSize, Faded(tint, inside), {cloud.degrees});
     }
-    o_canvas.KeepAnimating();
+    o_canvas.KeepDrifting();
 }
 
 namespace {

@@ -105,7 +105,19 @@ private:
         else if (p_primitive == Primitive::DateTime)
             *static_cast<DateTime*>(o_value) = ReadDate(bytes);
         else
-            std::memcpy(o_value, bytes, Wire::Width(p_primitive));
+            CopyBytes(o_value, bytes, Wire::Width(p_primitive));
+    }
+
+    // Of a known width, each copy is a single move rather than a call.
+    static void CopyBytes(void* o_value, const char* p_bytes, size_t p_width)
+    {
+        switch (p_width) {
+        case 1: std::memcpy(o_value, p_bytes, 1); break;
+        case 2: std::memcpy(o_value, p_bytes, 2); break;
+        case 4: std::memcpy(o_value, p_bytes, 4); break;
+        case 8: std::memcpy(o_value, p_bytes, 8); break;
+        default: std::memcpy(o_value, p_bytes, p_width);
+        }
     }
 
     static DateTime ReadDate(const char* p_bytes)
@@ -156,10 +168,14 @@ private:
         const int* slot = Slots(p_type, p_instance.classIndex).data();
         for (const RecordMember& member : p_type.members) {
             _member = &member;
+            const StreamValue value = *slot == kMissing ? StreamValue{} : _document.values[p_instance.first + *slot];
+            // Most members are numbers and flags, which are read here rather than by a call for each.
             if (*slot == kMissing)
                 ClearValue(*member.type, member.In(o_record));
+            else if (member.type->kind == StreamKind::Primitive)
+                ReadPrimitive(member.type->primitive, value, member.In(o_record));
             else
-                Read(*member.type, _document.values[p_instance.first + *slot], member.In(o_record));
+                Read(*member.type, value, member.In(o_record));
             ++slot;
         }
     }

@@ -190,10 +190,37 @@ private:
 
     void Define(uint32_t p_id, const StreamObject& p_object)
     {
-        _objectById.insert(p_id, uint32_t(_document.objects.size()));
-        _document.objects.push_back(p_object);
-        if (size_t(_objectById.size()) != _document.objects.size())
+        const auto index = uint32_t(_document.objects.size());
+        if (uint32_t* slot = DenseSlot(p_id)) {
+            if (*slot != kUndefined)
+                ThrowDamagedStream("two objects have the same number");
+            *slot = index;
+        } else if (_objectById.contains(p_id)) {
             ThrowDamagedStream("two objects have the same number");
+        } else {
+            _objectById.insert(p_id, index);
+        }
+        _document.objects.push_back(p_object);
+    }
+
+    /// Objects are mostly numbered one after the other, counting up or, for those written in place, down. Numbers in
+    /// that range are looked up in a table, and only the others by hash; the table grows no longer than the stream.
+    uint32_t* DenseSlot(uint32_t p_id)
+    {
+        const auto [table, at] = DensePlace(p_id);
+        const size_t longest = _bytes.size() / 2;
+        if (at >= longest)
+            return nullptr;
+        if (at >= table->size())
+            table->resize(std::min(std::max(at + 1, 2 * table->size()), longest), kUndefined);
+        return &(*table)[at];
+    }
+
+    std::pair<std::vector<uint32_t>*, size_t> DensePlace(uint32_t p_id)
+    {
+        const auto signedId = int32_t(p_id);
+        return signedId < 0 ? std::pair{&_inPlaceIndices, size_t(-int64_t(signedId))}
+                            : std::pair{&_indices, size_t(p_id)};
     }
 
     /// Reads p_count values and returns the index of the first. Objects nested in them append their own values behind.
@@ -307,21 +334,30 @@ private:
     }
 
     /// References may point forwards, so they hold the stream's own numbers until all has been read.
-    void Resolve(StreamValue& o_value) const
+    void Resolve(StreamValue& o_value)
     {
         if (o_value.tag != StreamValue::Tag::Object)
             return;
+        const auto [table, at] = DensePlace(o_value.place);
+        if (at < table->size() && (*table)[at] != kUndefined) {
+            o_value.place = (*table)[at];
+            return;
+        }
         const auto found = _objectById.constFind(o_value.place);
         if (found == _objectById.cend())
             ThrowDamagedStream("it refers to an object that it does not hold");
         o_value.place = *found;
     }
 
+    static constexpr uint32_t kUndefined = UINT32_MAX;
+
     StreamDocument& _document;
     std::string_view _bytes;
     size_t _position = 0;
     QHash<uint32_t, uint32_t> _classById;
     QHash<uint32_t, uint32_t> _objectById;
+    std::vector<uint32_t> _indices;
+    std::vector<uint32_t> _inPlaceIndices;
 };
 
 } // namespace

@@ -162,18 +162,41 @@ private:
         if (p_primitive == Primitive::DateTime)
             Put(static_cast<const DateTime*>(p_value)->ToBinary());
         else
-            PutBytes(p_value, Wire::Width(p_primitive));
+            PutPrimitive(p_value, Wire::Width(p_primitive));
     }
 
-    /// Equal texts are written once: a board repeats a few names many thousand times.
+    // Of a known width, each copy is a single move rather than a call.
+    void PutPrimitive(const void* p_value, size_t p_width)
+    {
+        if (p_width > size_t(_bytes.size()) - _length)
+            Grow(_length + p_width);
+        switch (p_width) {
+        case 1: std::memcpy(_data + _length, p_value, 1); break;
+        case 2: std::memcpy(_data + _length, p_value, 2); break;
+        case 4: std::memcpy(_data + _length, p_value, 4); break;
+        case 8: std::memcpy(_data + _length, p_value, 8); break;
+        default: std::memcpy(_data + _length, p_value, p_width);
+        }
+        _length += p_width;
+    }
+
+    /// Equal texts are written once: a board repeats a few names many thousand times, mostly as copies of one text,
+    /// which are known by their shared characters before they need to be compared.
     void WriteString(const QString& p_text)
     {
         if (p_text.isNull())
             return Put(WireRecord::Null);
+        SeenText& seen = _recentCopies[qHash(p_text.constData()) % std::size(_recentCopies)];
+        if (seen.id != 0 && seen.text.constData() == p_text.constData() && seen.text.size() == p_text.size())
+            return Put(WireRecord::Reference, seen.id);
         int32_t& id = _stringIds[p_text];
-        if (id != 0)
+        const bool isNew = id == 0;
+        if (isNew)
+            id = _nextId++;
+        // The copy keeps those characters from being freed, and their place from being taken by another text.
+        seen = {p_text, id};
+        if (!isNew)
             return Put(WireRecord::Reference, id);
-        id = _nextId++;
         Put(WireRecord::String, id);
         PutText(p_text.toStdString());
     }
@@ -250,6 +273,8 @@ private:
     {
         const StreamType& type = *p_array.type;
         BeginArray(p_array.id, type, ListElements(p_array));
+        if (type.element->record)
+            _recordIds.reserve(_recordIds.size() + qsizetype(_elements.size()));
         for (size_t i = 0; i < _elements.size(); ++i) {
             const bool isKey = type.key && i % 2 == 0;
             if (isKey)
@@ -288,6 +313,11 @@ private:
     std::vector<const void*> _elements;
     QHash<const void*, int32_t> _recordIds;
     QHash<QString, int32_t> _stringIds;
+    struct SeenText {
+        QString text;
+        int32_t id = 0;
+    };
+    SeenText _recentCopies[64];
     std::map<std::pair<const StreamType*, Piece>, int32_t> _classIds;
     std::map<const StreamType*, WireDeclaration> _elementDeclarations;
 };

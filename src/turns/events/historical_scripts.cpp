@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr QLatin1StringView kEurope1939{"Europe : 1st September 1939"};
+constexpr QLatin1StringView kEurope1939{"Europe: 1 September 1939"};
+// The title that the scenario bore before its date was written like the others', which older saves still carry.
+constexpr QLatin1StringView kEurope1939Before{"Europe : 1st September 1939"};
 
 constexpr int kVichyTurnOrder = 7;
 constexpr int kLastVichyRow = 101;
@@ -129,7 +131,7 @@ void PartitionPact(const Player& p_capturing, const Player& p_losing)
 void RunHistoricalScripts(const Player& p_capturing, Player& p_losing)
 {
     if (StaticClass::IsRealtimeMultiplayer() || !PlayerSettings::GetInstance().ISHistoricalFocus ||
-        CurrentMap().ScenarioName != kEurope1939)
+        (CurrentMap().ScenarioName != kEurope1939 && CurrentMap().ScenarioName != kEurope1939Before))
         return;
     CreateVichyFrance(p_capturing, p_losing);
     CreateCroatia(p_capturing, p_losing);

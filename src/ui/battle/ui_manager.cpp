@@ -24,7 +24,8 @@ void UIManager::OnBegin()
     const Map& map = CurrentMap();
     const PlayerSettings& settings = PlayerSettings::GetInstance();
     isCampaign = map.IsCampaign;
-    canSurrender = !map.IsOnlineGame;
+    canSurrender = true;
+    isFromMapEditor = GameData::GetInstance().isFromMapEditor;
     isSpectating = MapGO::IsAIOnly;
     hasManpower = settings.Manpower;
     hasResearch = settings.TechTree;

@@ -85,6 +85,8 @@ class UIManager : public UnitRequests, public InterfaceState {
     PANEL_PROPERTY(bool, isSoundPanelOpen)
     PANEL_PROPERTY(bool, isPaused)
     PANEL_PROPERTY(bool, canSurrender)
+    // The game is a playtest, which may go back to the editor.
+    PANEL_PROPERTY(bool, isFromMapEditor)
 
 public:
     static inline Handle<UIManager> instance;
@@ -170,7 +172,10 @@ public:
     Q_INVOKABLE void ManageSoundPanel();
     Q_INVOKABLE void QuickSave();
     Q_INVOKABLE void ResignMultiplayerGame();
+    // The end of a surrendered game: defeat, at normal speed, with the menus closed.
+    void Concede();
     Q_INVOKABLE void GoToMainMenu();
+    Q_INVOKABLE void QuitToMapEditor();
     Q_INVOKABLE void QuitGame();
 
     // The class of units that the open order of battle lists, and that cycling keeps to. Empty for all.

@@ -104,7 +104,7 @@ void TechTreeGO::RefreshAllSlots()
         return;
     const Player& side = *Turns::currPlayer;
     filterNames = UnitClassNames();
-    filterPictures = UnitClassPictures(side.Country, 1750, 1899);
+    filterPictures = UnitClassPictures(filterPictures, side.Country, 1750, 1899);
     points = Text("txt-research points") + QString::number(side.NumberOfAvailableResearchPoints);
 
     std::vector<Unit*> kinds = Kinds();

@@ -5,21 +5,28 @@
 #include "model/map.h"
 #include "ui/panels/panel_kit.h"
 
+#include <optional>
+
 namespace {
 
 constexpr QLatin1StringView kHeaders{"UI/Store headers/"};
 
-// A year that falls between two eras keeps the generic pictures.
-QString EraFolder(const QString& p_country, int p_earlyEraFrom, int p_earlyEraTo)
+constexpr QLatin1StringView kGenericFolder{"WWII/Generic"};
+
+// None for a year that falls between two eras.
+std::optional<QString> EraFolder(const QString& p_country, int p_earlyEraFrom, int p_earlyEraTo)
 {
     const int year = CurrentMap().Date.Year();
-    if (year >= 1921 && year <= 1949 && BuiltIn::HasPicture(kHeaders + "WWII/" + p_country + u'/' + UnitFilter::kTank))
-        return "WWII/" + p_country;
+    if (year >= 1921 && year <= 1949)
+        return BuiltIn::HasPicture(kHeaders + "WWII/" + p_country + u'/' + UnitFilter::kTank) ? "WWII/" + p_country
+                                                                                              : kGenericFolder;
     if (year >= 1901 && year <= 1920)
         return "WWI";
     if (year >= 1951 && year <= 2099)
         return "Modern";
-    return year >= p_earlyEraFrom && year <= p_earlyEraTo ? "Tamsgard" : "WWII/Generic";
+    if (year >= p_earlyEraFrom && year <= p_earlyEraTo)
+        return "Early";
+    return std::nullopt;
 }
 
 } // namespace
@@ -38,9 +45,13 @@ QStringList UnitClassNames()
     return names;
 }
 
-QStringList UnitClassPictures(const QString& p_country, int p_earlyEraFrom, int p_earlyEraTo)
+QStringList UnitClassPictures(const QStringList& p_shown, const QString& p_country, int p_earlyEraFrom,
+                              int p_earlyEraTo)
 {
-    const QString folder = kHeaders + EraFolder(p_country, p_earlyEraFrom, p_earlyEraTo) + u'/';
+    const std::optional<QString> era = EraFolder(p_country, p_earlyEraFrom, p_earlyEraTo);
+    if (!era && !p_shown.isEmpty())
+        return p_shown;
+    const QString folder = kHeaders + era.value_or(kGenericFolder) + u'/';
     QStringList pictures;
     for (const UnitClass& unitClass : kUnitClasses)
         pictures << folder + unitClass.filter;

@@ -27,6 +27,7 @@ inline constexpr std::array<UnitClass, 10> kUnitClasses{{
 // 0 for a filter that is none of them.
 int UnitClassIndex(const QString& p_filter);
 QStringList UnitClassNames();
-// A picture of each class as that country fields it in the map's year. The two panels date the earliest era
-// differently.
-QStringList UnitClassPictures(const QString& p_country, int p_earlyEraFrom, int p_earlyEraTo);
+// A picture of each class as that country fields it in the map's year. A year between two eras keeps the pictures
+// shown so far, the generic ones at first. The two panels date the earliest era differently.
+QStringList UnitClassPictures(const QStringList& p_shown, const QString& p_country, int p_earlyEraFrom,
+                              int p_earlyEraTo);

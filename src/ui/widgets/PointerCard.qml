@@ -22,6 +22,8 @@ Rectangle {
     x: place(App.pointer.x, width, App.size.width, 0)
     y: place(App.pointer.y, height, App.size.height, clearance)
     z: 1
+    // Content may say that it has nothing to tell.
+    visible: loader.item?.isEmpty !== true
     width: loader.width + 2 * loader.x
     height: loader.height + 2 * loader.y
     radius: Theme.radius

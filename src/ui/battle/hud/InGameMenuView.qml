@@ -64,6 +64,15 @@ Modal {
                 onClicked: UIManager.ResignMultiplayerGame()
             }
             Button {
+                objectName: "menu.editor"
+                Layout.fillWidth: true
+                visible: UIManager.isFromMapEditor
+                alignLeft: true
+                iconName: "hammer"
+                text: qsTrId("btn-go back to editor")
+                onClicked: UIManager.QuitToMapEditor()
+            }
+            Button {
                 objectName: "menu.mainMenu"
                 Layout.fillWidth: true
                 alignLeft: true

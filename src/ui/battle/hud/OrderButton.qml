@@ -1,7 +1,7 @@
 import QtQuick
 import Salient
 
-// One order of the action bar. It explains itself also while the order cannot be given.
+// One order of the action bar. An order that cannot be given explains nothing, but a resupply still tells its cost.
 Item {
     id: slot
 
@@ -22,16 +22,12 @@ Item {
         tooltip: slot.hasCost ? "" : slot.explanation
         explains: true
         onClicked: ActionBar.Give(slot.row.order)
-
-        Tooltip {
-            visible: slot.hasCost
-            forced: true
-            card: ResupplyCostCard { title: slot.explanation }
-            onRestingChanged: resting ? ResupplyCostGO.Show(slot.row.order) : ResupplyCostGO.Close(slot.row.order)
-        }
     }
+    // Beside the button rather than in it, so that a greyed button does not silence it.
     Tooltip {
-        visible: !button.enabled
-        text: slot.explanation
+        visible: slot.hasCost
+        forced: true
+        card: ResupplyCostCard { title: button.enabled ? slot.explanation : "" }
+        onRestingChanged: resting ? ResupplyCostGO.Show(slot.row.order) : ResupplyCostGO.Close(slot.row.order)
     }
 }

@@ -12,21 +12,25 @@ ColumnLayout {
 
         VolumeSlider {
             text: qsTrId("txt-units volume")
+            tooltip: qsTrId("tooltip-units volume")
             value: SoundManager.unitVolume
             onMoved: SoundManager.ChangeUnitVolume(value)
         }
         VolumeSlider {
             text: qsTrId("txt-weather volume")
+            tooltip: qsTrId("tooltip-weather volume")
             value: SoundManager.weatherVolume
             onMoved: SoundManager.ChangeWeatherVolume(value)
         }
         VolumeSlider {
             text: qsTrId("txt-UI volume")
+            tooltip: qsTrId("tooltip-UI volume")
             value: SoundManager.uiVolume
             onMoved: SoundManager.ChangeUIVolume_Slider(value)
         }
         VolumeSlider {
             text: qsTrId("txt-musics volume")
+            tooltip: qsTrId("tooltip-music volume")
             value: SoundManager.musicVolume
             onMoved: SoundManager.ChangeMusicVolume(value)
         }

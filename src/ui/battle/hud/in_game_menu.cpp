@@ -1,11 +1,14 @@
 #include "battlefield/map_go.h"
+#include "editor/map_list.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
 #include "menus/sound_manager.h"
 #include "model/game_data.h"
 #include "model/helpers.h"
 #include "model/map.h"
+#include "model/menu_state.h"
 #include "model/room.h"
+#include "online/pbem_turns.h"
 #include "ui/battle/ui_manager.h"
 #include "ui/confirmation.h"
 
@@ -94,12 +97,24 @@ void UIManager::QuickSave()
         ShowMessage(LocalizationManager::Translate("info-quicksaved"));
 }
 
+// A game by mail ends only once the server has the result.
 void UIManager::ResignMultiplayerGame()
 {
     if (!canSurrender)
         return;
+    if (CurrentMap().IsOnlineGame) {
+        if (PbemTurns::instance)
+            PbemTurns::instance->ResignMultiplayerGame();
+        return;
+    }
     LeaveRoom();
+    Concede();
+}
+
+void UIManager::Concede()
+{
     isMenuShown = false;
+    isSoundPanelOpen = false;
     MapGO::isOver = true;
     matchResult = EndGameResults::DEFEAT;
     SetPaused(false);
@@ -114,6 +129,20 @@ void UIManager::GoToMainMenu()
     LeaveRoom();
     SetPaused(false);
     Scenes::Load(SceneNames::kMainMenu);
+}
+
+void UIManager::QuitToMapEditor()
+{
+    if (!isFromMapEditor || std::exchange(_quittingToMainMenu, true))
+        return;
+    PlayClick();
+    SoundManager::instance->SavingSoundSettings();
+    LeaveRoom();
+    SetPaused(false);
+    // The editor opens the scenario as the playtest wrote it.
+    MapEditorMenu::isLoadedMapEditor = true;
+    MenuState::isEditor = true;
+    Scenes::Load(SceneNames::kMapEditor);
 }
 
 void UIManager::QuitGame()

@@ -8,6 +8,7 @@ Card {
     Slider {
         objectName: "political.opacity"
         text: qsTrId("sldr-opacity")
+        tooltip: qsTrId("tooltip-political opacity")
         valueText: Math.round(100 * value) + "%"
         stepSize: 0.05
         value: PoliticalMap.opacity

@@ -17,9 +17,12 @@ class EndPanel : public StatisticsPanel {
     PANEL_PROPERTY(QStringList, nextScenarios)
 
 public:
+    static inline Handle<EndPanel> instance;
+
     // It watches for the end all through the battle.
     EndPanel() : StatisticsPanel(true) {}
 
+    void OnCreate() override { instance = this; }
     void OnFrame() override;
 
     static QString FormatTimePlayed(float p_milliseconds);

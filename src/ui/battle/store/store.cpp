@@ -133,7 +133,7 @@ void StoreGO::PopulateAllUnitSlots()
 {
     const CatalogueRequest request{upgradeMode ? _unitToUpgrade->FilterType : kUnitClasses[filter].filter,
                                    _availableCountries[country], _unitToUpgrade.get()};
-    filterPictures = UnitClassPictures(request.country, 1500, 1869);
+    filterPictures = UnitClassPictures(filterPictures, request.country, 1500, 1869);
 
     _offers.clear();
     std::vector<UnitStoreSlot> rows;

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Two builds of the computer play the same seeded games on the large generated map, and must play them alike: every
+# round's hash of the game is compared, and each build's time a unit a turn is printed beside the other's.
+#   benchmarks/same_games.sh OLD_BUILD NEW_BUILD [SEEDS [ROUNDS]]
+# A build is a build folder, such as build/release, whose bin/ holds salient-autoplay.
+set -euo pipefail
+old=$1 new=$2 seeds=${3:-3} rounds=${4:-3}
+
+play() {
+    "$1/bin/salient-autoplay" --generate 280x200 --players 24 --seed "$2" --rounds "$rounds"
+}
+
+hashes() { grep -o '"hash":"[0-9a-f]*","ms"' <<<"$1" | cut -d'"' -f4; }
+per_unit() { grep -o '"ms_per_unit_turn":[0-9.]*' <<<"$1" | cut -d: -f2; }
+
+differ=0
+for seed in $(seq "$seeds"); do
+    before=$(play "$old" "$seed")
+    after=$(play "$new" "$seed")
+    if [[ "$(hashes "$before")" == "$(hashes "$after")" ]]; then
+        verdict="same $(hashes "$after" | wc -l) rounds"
+    else
+        verdict="DIFFERENT from round $(diff <(hashes "$before") <(hashes "$after") | head -1 | grep -o '^[0-9]*')"
+        differ=1
+    fi
+    echo "seed $seed: $verdict; ms a unit a turn $(per_unit "$before") before, $(per_unit "$after") after"
+done
+exit $differ

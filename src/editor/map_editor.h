@@ -1,0 +1,206 @@
+#pragma once
+
+#include "editor/editor_state.h"
+#include "editor/map_resize.h"
+#include "engine/containers.h"
+#include "menus/settings_menu.h"
+#include "model/hex_grid.h"
+#include "model/tile_pieces.h"
+#include "ui/panel.h"
+
+class Tile;
+class Unit;
+
+struct PaletteRow {
+    Q_GADGET
+    ROW_FIELD(QString, name)
+    ROW_FIELD(QString, picture)
+    ROW_FIELD(bool, isChosen)
+
+    bool operator==(const PaletteRow&) const = default;
+};
+
+// One number or name of the scenario's settings, as its field shows it.
+struct SettingRow {
+    Q_GADGET
+    ROW_FIELD(QString, labelKey)
+    ROW_FIELD(QString, tooltipKey)
+    ROW_FIELD(QString, text)
+
+    bool operator==(const SettingRow&) const = default;
+};
+
+// The scenario editor: the scenario in GameData, shown on the battle's own board, painted with a palette of tiles,
+// and saved, checked and played from here.
+class MapEditorGO : public Panel, public MapEditorState {
+    Q_OBJECT
+    QML_PANEL
+    PANEL_PROPERTY(bool, hasBoard)
+    PANEL_PROPERTY(QString, mapSizeText)
+    PANEL_PROPERTY(int, brush)
+    PANEL_PROPERTY(int, mode)
+    PANEL_PROPERTY(QString, seasonName)
+    PANEL_PROPERTY(QString, filterName)
+    PANEL_ROWS(PaletteRow, filters)
+    // The same, for a list.
+    PANEL_PROPERTY(QStringList, filterTitles)
+    PANEL_PROPERTY(QStringList, filterPictures)
+    PANEL_PROPERTY(int, filterIndex)
+    PANEL_ROWS(PaletteRow, palette)
+    PANEL_PROPERTY(QString, chosenTile)
+    // The message panel: red for a refusal, green for a success.
+    PANEL_PROPERTY(bool, isMessageShown)
+    PANEL_PROPERTY(bool, isMessageError)
+    PANEL_PROPERTY(QString, message)
+    PANEL_PROPERTY(bool, isSaveAsShown)
+    PANEL_PROPERTY(bool, isResizeShown)
+    PANEL_PROPERTY(QString, hoveredHex)
+    PANEL_PROPERTY(QString, mapCreationTime)
+    PANEL_PROPERTY(bool, isInterfaceShown)
+    // The scenario's settings
+    PANEL_PROPERTY(bool, isSettingsShown)
+    PANEL_ROWS(SettingRow, dateNumbers)
+    PANEL_ROWS(SettingRow, victoryNumbers)
+    PANEL_ROWS(SettingRow, campaignNumbers)
+    PANEL_ROWS(ToggleRow, settingToggles)
+    PANEL_PROPERTY(bool, isCampaign)
+    PANEL_PROPERTY(QStringList, teamNames)
+    PANEL_PROPERTY(int, damageTeam)
+    PANEL_PROPERTY(int, bombingTeam)
+    PANEL_PROPERTY(bool, isWeatherShown)
+    PANEL_ROWS(SettingRow, weatherNumbers)
+    PANEL_PROPERTY(bool, isTextsShown)
+    PANEL_PROPERTY(QString, textKind)
+    PANEL_PROPERTY(QStringList, textOwners)
+    PANEL_PROPERTY(int, textOwner)
+    PANEL_PROPERTY(QString, scenarioNameText)
+    PANEL_PROPERTY(QString, scenarioText)
+    PANEL_PROPERTY(bool, isLinksShown)
+    PANEL_ROWS(SettingRow, links)
+    Q_PROPERTY(int largestBrush MEMBER kLargestBrush CONSTANT)
+
+public:
+    static constexpr int kLargestBrush = 12;
+
+    static inline Handle<MapEditorGO> instance;
+
+    MapEditorGO() : Panel(true) { isInterfaceShown = true; }
+
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnFrame() override;
+    void OnRemove() override;
+
+    // The pointer. A stroke begins with a press and lasts until EndStroke.
+    void PaintAt(int p_x, int p_y, bool p_isPress);
+    void EndStroke();
+    void TapAt(int p_x, int p_y);
+    // The unit chosen in the reserve, on a tile; refused with a toast where it cannot stand.
+    void SpawnUnit(Tile& o_tile);
+    // The markers of the units of a tile: defensive, or a goal to destroy.
+    void ManageLittleIconOverUnit(Tile& o_tile, bool p_isGoal);
+    void ChangeParatrooperState(Tile& o_tile);
+    void ChangeSubmarineState(Tile& o_tile);
+
+    // The unit whose fields the tile panel shows.
+    static inline std::shared_ptr<Unit> selectedUnitForRename;
+    // The owners spread again from the victory points, and the board redraws the borders.
+    void GenerateBorders();
+    // What the last rebuild found, for each tile.
+    const Grid<uint8_t>& BorderEdgesOfTiles() const { return _borders; }
+
+    Q_INVOKABLE void SetFilter(const QString& p_filter);
+    Q_INVOKABLE void SetFilterAt(int p_row)
+    {
+        if (filters.Has(p_row))
+            SetFilter(filters[p_row].name);
+    }
+    Q_INVOKABLE void ChangeTileSeason();
+    Q_INVOKABLE void SelectTile(int p_row);
+    Q_INVOKABLE void ChangeBrushSize_Slider(int p_size);
+    Q_INVOKABLE void ChangePaintingMode();
+    void ChangeBrushSize();
+    void ManageUI();
+    void ShowHideAllUnitsOnTheMap();
+    void UpdateMapCreationTime();
+    Q_INVOKABLE void SetPaintMode(int p_mode);
+
+    Q_INVOKABLE void SaveTheMap();
+    Q_INVOKABLE void ManageSaveAsPanel();
+    Q_INVOKABLE void SaveMapAs(const QString& p_name);
+    Q_INVOKABLE void CloseErrorPanel();
+    Q_INVOKABLE void CheckMapReadyToPlay();
+    Q_INVOKABLE void PlaytestMap();
+    Q_INVOKABLE void ManageResizePanel();
+    Q_INVOKABLE void AddTiles(int p_side, const QString& p_count) { Resize(MapSide(p_side), true, p_count); }
+    Q_INVOKABLE void RemoveTiles(int p_side, const QString& p_count) { Resize(MapSide(p_side), false, p_count); }
+    Q_INVOKABLE void ManageMapSettingsMenu();
+    Q_INVOKABLE void SetDateNumber(int p_row, const QString& p_text);
+    Q_INVOKABLE void SetVictoryNumber(int p_row, const QString& p_text);
+    Q_INVOKABLE void SetCampaignNumber(int p_row, const QString& p_text);
+    Q_INVOKABLE void FlipSetting(int p_row);
+    Q_INVOKABLE void SetFactionDamageToWin(int p_team);
+    Q_INVOKABLE void SetFactionTilesToBombToWin(int p_team);
+    Q_INVOKABLE void ManageWeatherPanel();
+    Q_INVOKABLE void SetWeatherNumber(int p_row, const QString& p_text);
+    Q_INVOKABLE void ManageScenarioDescription(const QString& p_kind);
+    Q_INVOKABLE void ChooseTextOwner(int p_owner);
+    Q_INVOKABLE void SetScenarioNameAndDescription(const QString& p_name, const QString& p_text);
+    // What the fields hold until they are saved.
+    Q_INVOKABLE void EditTexts(const QString& p_name, const QString& p_text);
+    Q_INVOKABLE void CloseScenarioDescriptionMenu();
+    Q_INVOKABLE void ManageCampaignWindows();
+    Q_INVOKABLE void ResetSaveToPlayableMap();
+    Q_INVOKABLE void SetNextMap(int p_row, const QString& p_text);
+
+    Q_INVOKABLE void QuitToMainMenu();
+    Q_INVOKABLE void QuitToMainMenuConfirmation();
+
+private:
+    // Set-up
+    bool CreateTheMap();
+    void BuildNewMap();
+    bool LoadTheMap();
+    void RepairLoadedTiles();
+    void Populate();
+    void ShowTools();
+    void Refuse(const char* p_key);
+
+    // Painting
+    void SetTile(Tile& p_centre, bool p_isAutoRoad);
+    void PaintTile(Tile& o_tile);
+    void JoinWays(Tile& p_tile);
+    void ConnectRoadToCityOnEnd(Tile& p_tile);
+    bool IsAutoRoadFilter() const;
+    void HandlePointer();
+    void PickTileUnderPointer();
+    void PlaceOrChooseUnitAt(Tile& o_tile);
+    void HandleUnitKeys(Tile& o_tile);
+    void HandleTouches(HexCell p_cell);
+
+    // Settings
+    void ShowSettings();
+    void ShowWeather();
+    void RefreshScenarioTextValues();
+    void ShowLinks();
+    void SetMapYear(const QString& p_text);
+    void SetMonthForMap(const QString& p_text);
+    void SetDayForMap(const QString& p_text);
+    void SetNumberOfDaysThatGoByPerTurn(const QString& p_text);
+    void SetDate(int p_year, int p_month, int p_day);
+
+    // Files
+    bool IsEveryEventReady(bool p_asToast);
+    QString FileOfNewMap(const QString& p_name);
+    void WriteScenario(const QString& p_file, bool p_clearsOfficial, const std::function<void()>& p_then);
+    void ConfirmReplacing(const QString& p_file, const std::function<void()>& p_write);
+    void Resize(MapSide p_side, bool p_adds, const QString& p_count);
+    void ShowMessage(const QString& p_text, bool p_isError);
+
+    Grid<uint8_t> _borders;
+    bool _isStroke = false;
+    // The first frame counts a second at once.
+    float _mapCreationTimer = 1;
+    Vec2 _lastMousePosition;
+    const Tile* _lastPainted = nullptr;
+};

@@ -1,0 +1,324 @@
+import QtQuick
+import QtQuick.Layouts
+import Salient
+
+// Online play by mail: the account, then the games, the players and the host set-up.
+Modal {
+    id: view
+
+    readonly property var tabWords: ["open", "awaiting", "archived", "players", "host"]
+
+    component AccountCard: Card {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: Theme.px(Theme.compact ? 400 : 460)
+    }
+    component Column: ColumnLayout { spacing: Theme.gap }
+    component Entry: Field { Layout.fillWidth: true }
+    component Detail: ColumnLayout {
+        property string caption
+        property string value
+
+        visible: value !== ""
+        spacing: 0
+
+        Label { text: parent.caption; font: Theme.captionFont; color: Theme.mutedText }
+        Label { text: parent.value; font: Theme.smallFont }
+    }
+
+    objectName: "multiplayer"
+    title: qsTrId("btn-multiplayer")
+    iconName: "players"
+    preferredWidth: Theme.px(1200)
+    preferredHeight: Theme.px(760)
+    onCloseRequested: MainMenu.CloseAllPanel()
+
+    header: Label { text: MultiplayerMenu.version; font: Theme.captionFont; color: Theme.mutedText }
+
+    ScrollPane {
+        visible: !MultiplayerMenu.isLobbiesShown
+
+        AccountCard {
+            visible: MultiplayerMenu.isSignInShown && !MultiplayerMenu.isResetShown
+
+            Column {
+                Heading { text: qsTrId("txt-sign in") }
+                Entry { id: signInName; objectName: "signIn.name"; placeholderText: qsTrId("inpt-enter username"); text: MultiplayerMenu.signInName }
+                Entry {
+                    id: signInPassword
+                    objectName: "signIn.password"
+                    placeholderText: qsTrId("inpt-enter password")
+                    secret: true
+                    text: MultiplayerMenu.signInPassword
+                    onAccepted: MultiplayerMenu.SignIn(signInName.text, text)
+                }
+                RowLayout {
+                    spacing: Theme.gap
+
+                    Button { flat: true; text: qsTrId("btn-forgotten password"); onClicked: MultiplayerMenu.ManageResetPanel() }
+                    Spacer {}
+                    Button { objectName: "signIn.create"; text: qsTrId("btn-create account"); onClicked: MultiplayerMenu.OpenAccount() }
+                    Button {
+                        objectName: "signIn.go"
+                        primary: true
+                        text: qsTrId("btn-connect")
+                        iconName: "forward"
+                        onClicked: MultiplayerMenu.SignIn(signInName.text, signInPassword.text)
+                    }
+                }
+            }
+        }
+
+        AccountCard {
+            visible: MultiplayerMenu.isSignUpShown && !MultiplayerMenu.isResetShown
+
+            Column {
+                Heading { text: qsTrId("txt-sign up") }
+                Entry { id: signUpName; objectName: "signUp.name"; placeholderText: qsTrId("inpt-enter username") }
+                Entry { id: signUpPassword; objectName: "signUp.password"; placeholderText: qsTrId("inpt-enter password"); secret: true }
+                Entry { id: signUpEmail; objectName: "signUp.email"; placeholderText: qsTrId("inpt-enter email") }
+                RowLayout {
+                    spacing: Theme.gap
+
+                    Toggle {
+                        id: agreement
+
+                        objectName: "signUp.agreement"
+                        Layout.fillWidth: true
+                        text: qsTrId("txt-user agreements")
+                        onClicked: isOn = !isOn
+                    }
+                    IconButton { iconName: "book"; flat: true; tooltip: qsTrId("txt-user agreements"); onClicked: MultiplayerMenu.ManageEULAPanel() }
+                }
+                Paragraph { Layout.fillWidth: true; visible: MultiplayerMenu.isEulaShown; text: qsTrId("txt-eula"); color: Theme.mutedText }
+                RowLayout {
+                    spacing: Theme.gap
+
+                    Button { text: qsTrId("txt-sign in"); flat: true; onClicked: MultiplayerMenu.CloseSignupPanel() }
+                    Spacer {}
+                    Button {
+                        objectName: "signUp.go"
+                        primary: true
+                        text: qsTrId("btn-register")
+                        onClicked: MultiplayerMenu.SignUp(signUpName.text, signUpPassword.text, signUpEmail.text, agreement.isOn)
+                    }
+                }
+            }
+        }
+
+        AccountCard {
+            visible: MultiplayerMenu.isResetShown
+
+            Column {
+                Heading { text: qsTrId("txt-password reset") }
+                Entry { id: resetName; objectName: "reset.name"; placeholderText: qsTrId("inpt-enter username") }
+                Entry { id: resetEmail; objectName: "reset.email"; placeholderText: qsTrId("inpt-enter email") }
+                Button {
+                    objectName: "reset.request"
+                    Layout.alignment: Qt.AlignRight
+                    text: qsTrId("btn-request code")
+                    onClicked: MultiplayerMenu.RequestNewPassword(resetName.text, resetEmail.text)
+                }
+                Entry { id: newPassword; visible: MultiplayerMenu.isPinRequested; objectName: "reset.password"; placeholderText: qsTrId("txt-new password"); secret: true }
+                Entry { id: confirmation; visible: MultiplayerMenu.isPinRequested; objectName: "reset.confirmation"; placeholderText: qsTrId("inpt-confirm password"); secret: true }
+                Entry { id: pin; visible: MultiplayerMenu.isPinRequested; objectName: "reset.pin"; placeholderText: qsTrId("inpt-verification code") }
+                RowLayout {
+                    spacing: Theme.gap
+
+                    Button { text: qsTrId("btn-back"); flat: true; onClicked: MultiplayerMenu.ClosePasswordRequestPanel() }
+                    Spacer {}
+                    Button {
+                        objectName: "reset.go"
+                        visible: MultiplayerMenu.isPinRequested
+                        primary: true
+                        text: qsTrId("btn-set new password")
+                        onClicked: MultiplayerMenu.SetNewPassword(resetName.text, newPassword.text, confirmation.text, pin.text)
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        visible: MultiplayerMenu.isLobbiesShown
+        spacing: Theme.gap
+
+        Tabs {
+            objectName: "multiplayer.tabs"
+            options: [qsTrId("tab-open games"), qsTrId("tab-my games"), qsTrId("btn-archives"), qsTrId("btn-leaderboard"), qsTrId("btn-host game")]
+            current: view.tabWords.indexOf(MultiplayerMenu.gameFilter)
+            onChosen: index => MultiplayerMenu.SetFilter(view.tabWords[index])
+        }
+
+        Label {
+            Layout.fillWidth: true
+            visible: MultiplayerMenu.gameFilter === "players" && MultiplayerMenu.isLoserDayShown
+            text: qsTrId("txt-loser day")
+            font: Theme.smallFont
+            color: Theme.brass
+            wrapMode: Text.Wrap
+        }
+
+        RowList {
+            objectName: "multiplayer.games"
+            visible: MultiplayerMenu.gameFilter !== "players" && MultiplayerMenu.gameFilter !== "host"
+            model: MultiplayerMenu.gameSlots
+            emptyText: MultiplayerMenu.isNoGamesShown ? qsTrId("txt-no games hosted") : ""
+
+            delegate: ListRow {
+                id: slot
+
+                required property var row
+                required property int index
+
+                objectName: "multiplayer.game." + index
+                selected: index === MultiplayerMenu.selectedRow
+                striped: index % 2 === 1
+                onClicked: MultiplayerMenu.ChooseMap(index)
+
+                contentItem: Flow {
+                    spacing: Theme.padding
+
+                    PictureLabel { width: Theme.px(Theme.compact ? 150 : 200); picture: slot.row.flag; text: slot.row.mapName }
+                    Detail { caption: qsTrId("txt-player hosting"); value: slot.row.host }
+                    Detail { caption: qsTrId("txt-join as"); value: MultiplayerMenu.gameFilter === "open" ? slot.row.country : "" }
+                    Detail { caption: qsTrId("txt-size"); value: slot.row.mapSize }
+                    Detail { caption: qsTrId("txt-map year"); value: slot.row.mapYear }
+                    Detail { caption: qsTrId("txt-player's turn"); value: slot.row.turn }
+                    Detail { caption: qsTrId("txt-winner"); value: slot.row.winner }
+                    Detail { caption: qsTrId("txt-loser"); value: slot.row.loser }
+                    Detail { caption: qsTrId("txt-created on"); value: slot.row.createdOn }
+                    Detail { caption: qsTrId("txt-last played"); value: MultiplayerMenu.gameFilter === "awaiting" ? slot.row.lastPlayed : "" }
+                    Detail { caption: qsTrId("txt-ended on"); value: slot.row.ended }
+                }
+            }
+        }
+
+        ColumnLayout {
+            visible: MultiplayerMenu.gameFilter === "players"
+            spacing: 0
+
+            RowLayout {
+                spacing: 0
+
+                Repeater {
+                    model: [["username", "txt-username"], ["won", "txt-games won"], ["lost", "txt-games lost"], ["ratio", "txt-ratio"],
+                            ["platform", "txt-platform"], ["last login", "txt-last login"], ["join date", "txt-joined date"]]
+
+                    Button {
+                        required property var modelData
+                        required property int index
+
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: index === 0 ? 2 : 1
+                        visible: index < 4 || !Theme.compact
+                        flat: true
+                        text: qsTrId(modelData[1])
+                        onClicked: MultiplayerMenu.OrganizeLeaderboard(modelData[0])
+                    }
+                }
+            }
+            RowList {
+                objectName: "multiplayer.players"
+                model: MultiplayerMenu.leaderboard
+                emptyText: MultiplayerMenu.isNoGamesShown ? qsTrId("txt-no games hosted") : ""
+
+                delegate: ListRow {
+                    id: player
+
+                    required property var row
+                    required property int index
+
+                    striped: index % 2 === 1
+
+                    contentItem: RowLayout {
+                        spacing: 0
+
+                        Repeater {
+                            model: [player.row.username, player.row.won, player.row.lost, player.row.ratio, player.row.platform,
+                                    player.row.lastLogin, player.row.joinDate]
+
+                            Label {
+                                required property var modelData
+                                required property int index
+
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: index === 0 ? 2 : 1
+                                visible: index < 4 || !Theme.compact
+                                text: modelData
+                                elide: Text.ElideRight
+                                color: player.row.isSignedInUser ? Theme.brightBrass : Theme.text
+                                horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignHCenter
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        HostGameView { visible: MultiplayerMenu.gameFilter === "host" }
+
+        Card {
+            Layout.fillWidth: true
+            visible: MultiplayerMenu.isDeleteShown
+
+            RowLayout {
+                spacing: Theme.gap
+
+                Label { Layout.fillWidth: true; text: qsTrId("txt-account deletion"); color: Theme.warning; wrapMode: Text.Wrap }
+                Field { id: deleteName; objectName: "delete.name"; placeholderText: qsTrId("inpt-enter username") }
+                Field { id: deletePassword; objectName: "delete.password"; placeholderText: qsTrId("inpt-enter password"); secret: true }
+                Button { text: qsTrId("btn-back"); flat: true; onClicked: MultiplayerMenu.CloseDeleteAccountPanel() }
+                Button {
+                    objectName: "delete.go"
+                    danger: true
+                    text: qsTrId("btn-confirm delete account")
+                    onClicked: MultiplayerMenu.DeleteAccount(deleteName.text, deletePassword.text)
+                }
+            }
+        }
+
+        Divider { Layout.fillWidth: true }
+        RowLayout {
+            Layout.fillHeight: false
+            spacing: Theme.gap
+
+            Button { objectName: "multiplayer.signOut"; flat: true; text: qsTrId("btn-sign out"); iconName: "back"; onClicked: MultiplayerMenu.CloseLobbiesPanel() }
+            Button {
+                objectName: "multiplayer.deleteAccount"
+                visible: !Theme.compact || MultiplayerMenu.gameFilter !== "host"
+                flat: true
+                text: qsTrId("btn-delete account")
+                onClicked: MultiplayerMenu.OpenDeleteAccountPanel()
+            }
+            Spacer {}
+            IconButton { objectName: "multiplayer.refresh"; iconName: "refresh"; tooltip: qsTrId("btn-refresh"); onClicked: MultiplayerMenu.RefreshButton() }
+            Button { objectName: "multiplayer.delete"; visible: MultiplayerMenu.canDelete; danger: true; text: qsTrId("btn-delete game"); onClicked: MultiplayerMenu.DeleteGame() }
+            Button { objectName: "multiplayer.join"; visible: MultiplayerMenu.canJoin; primary: true; text: qsTrId("btn-join game"); iconName: "play"; onClicked: MultiplayerMenu.JoinOpenGame() }
+            Button {
+                objectName: "multiplayer.continue"
+                visible: MultiplayerMenu.canContinue
+                primary: true
+                text: qsTrId("btn-continue game")
+                iconName: "play"
+                onClicked: MultiplayerMenu.ContinueGame()
+            }
+            Button {
+                objectName: "multiplayer.host"
+                visible: MultiplayerMenu.gameFilter === "host"
+                enabled: HostPanel.canHostByMail
+                primary: true
+                text: qsTrId("btn-host pbem")
+                iconName: "upload"
+                onClicked: MultiplayerMenu.Host()
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: MultiplayerMenu.isLoading
+        color: Theme.dim
+
+        Label { anchors.centerIn: parent; text: qsTrId("txt-loading"); font: Theme.titleFont }
+    }
+}

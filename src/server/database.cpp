@@ -1,0 +1,151 @@
+#include "server/database.h"
+
+#include "server/server_settings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSqlError>
+#include <QUrl>
+
+#include <functional>
+#include <vector>
+
+namespace {
+using Upgrade = std::function<void(Database&)>;
+
+// Each step brings the schema from its index to the next version. Steps are only ever added.
+const std::vector<Upgrade>& Upgrades()
+{
+    static const std::vector<Upgrade> steps = {
+        [](Database& p_db) {
+            p_db.Run("CREATE TABLE users (name TEXT PRIMARY KEY, name_key TEXT NOT NULL UNIQUE, email TEXT NOT NULL, "
+                     "email_key TEXT NOT NULL UNIQUE, salt TEXT NOT NULL, hash TEXT NOT NULL, iterations INTEGER "
+                     "NOT NULL, platform TEXT NOT NULL, created_on TEXT NOT NULL, last_login TEXT NOT NULL)");
+            p_db.Run("CREATE TABLE sessions (token_hash TEXT PRIMARY KEY, user_name TEXT NOT NULL, "
+                     "expires TEXT NOT NULL)");
+            p_db.Run("CREATE INDEX sessions_user ON sessions (user_name)");
+            p_db.Run("CREATE TABLE pins (user_name TEXT PRIMARY KEY, pin_hash TEXT NOT NULL, expires TEXT NOT NULL, "
+                     "tries INTEGER NOT NULL)");
+            p_db.Run("CREATE TABLE failures (what TEXT NOT NULL, at TEXT NOT NULL)");
+            p_db.Run("CREATE INDEX failures_what ON failures (what, at)");
+            p_db.Run("CREATE TABLE games (id TEXT PRIMARY KEY, map_name TEXT NOT NULL, map_year TEXT NOT NULL, "
+                     "map_size TEXT NOT NULL, nation TEXT NOT NULL, user_host TEXT NOT NULL, user_join TEXT NOT NULL, "
+                     "user_win TEXT NOT NULL, user_lost TEXT NOT NULL, user_turn TEXT NOT NULL, status TEXT NOT NULL, "
+                     "created_on TEXT NOT NULL, last_turn TEXT NOT NULL, start_date TEXT NOT NULL, end_date TEXT "
+                     "NOT NULL, total_turns INTEGER NOT NULL, uploaded_by TEXT NOT NULL, reported_by TEXT NOT NULL, "
+                     "state " +
+                     p_db.BytesType() + ", previous_state " + p_db.BytesType() + ")");
+            p_db.Run("CREATE INDEX games_status ON games (status)");
+        },
+    };
+    return steps;
+}
+
+int g_connections = 0;
+} // namespace
+
+Database::Database(const ServerSettings& p_settings)
+    : _name(QString("salient-%1").arg(++g_connections)), _isPostgres(!p_settings.databaseUrl.isEmpty())
+{
+    if (_isPostgres) {
+        const QUrl url(p_settings.databaseUrl);
+        _db = QSqlDatabase::addDatabase("QPSQL", _name);
+        _db.setHostName(url.host());
+        _db.setPort(url.port(5432));
+        _db.setUserName(url.userName());
+        _db.setPassword(url.password());
+        _db.setDatabaseName(url.path().mid(1));
+    } else {
+        if (!QDir().mkpath(p_settings.dataFolder))
+            throw DatabaseError("Cannot make the data folder " + p_settings.dataFolder.toStdString());
+        _db = QSqlDatabase::addDatabase("QSQLITE", _name);
+        _db.setDatabaseName(QDir(p_settings.dataFolder).filePath("salient-server.sqlite"));
+        _db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+    }
+    if (!_db.open())
+        throw DatabaseError("Cannot open the database: " + _db.lastError().text().toStdString());
+    if (!_isPostgres) {
+        // A write-ahead log keeps the last committed state whole whenever the process dies.
+        Run("PRAGMA journal_mode=WAL");
+        Run("PRAGMA synchronous=NORMAL");
+    }
+    Upgrade();
+}
+
+Database::~Database()
+{
+    _db.close();
+    _db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(_name);
+}
+
+int Database::SchemaVersion()
+{
+    QSqlQuery query = Run("SELECT version FROM schema_version");
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+void Database::Upgrade()
+{
+    // Two processes that start together upgrade one after the other.
+    InTransaction([this] {
+        if (_isPostgres)
+            Run("SELECT pg_advisory_xact_lock(5000)");
+        Run("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+        int version = SchemaVersion();
+        if (version == 0 && !Run("SELECT version FROM schema_version").next())
+            Run("INSERT INTO schema_version (version) VALUES (0)");
+        const auto& steps = Upgrades();
+        if (version > int(steps.size()))
+            throw DatabaseError("The database was made by a newer server");
+        for (; version < int(steps.size()); ++version) {
+            steps[size_t(version)](*this);
+            Run("UPDATE schema_version SET version = ?", {version + 1});
+        }
+    });
+}
+
+QSqlQuery Database::Run(const QString& p_sql, std::initializer_list<QVariant> p_values)
+{
+    QSqlQuery query(_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(p_sql))
+        throw DatabaseError(query.lastError().text().toStdString());
+    for (const QVariant& value : p_values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw DatabaseError(query.lastError().text().toStdString());
+    return query;
+}
+
+int Database::Change(const QString& p_sql, std::initializer_list<QVariant> p_values)
+{
+    return Run(p_sql, p_values).numRowsAffected();
+}
+
+void Database::Begin()
+{
+    if (!_db.transaction())
+        throw DatabaseError(_db.lastError().text().toStdString());
+}
+
+void Database::Commit()
+{
+    if (!_db.commit())
+        throw DatabaseError(_db.lastError().text().toStdString());
+}
+
+void Database::Rollback()
+{
+    _db.rollback();
+}
+
+QString Database::Now()
+{
+    return FromNow(0);
+}
+
+QString Database::FromNow(qint64 p_seconds)
+{
+    return QDateTime::currentDateTimeUtc().addSecs(p_seconds).toString(Qt::ISODate);
+}

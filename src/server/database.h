@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+#include <stdexcept>
+
+struct ServerSettings;
+
+// A failure of the database itself, which the caller answers with a server error.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The one connection of this process, upgraded to the newest schema when it opens. Every service keeps all that it
+// needs here, so that several processes on one PostgreSQL database serve the same players.
+class Database {
+public:
+    explicit Database(const ServerSettings& p_settings);
+    ~Database();
+    Database(const Database&) = delete;
+
+    bool IsPostgres() const { return _isPostgres; }
+    int SchemaVersion();
+
+    // Runs a statement with its values bound in order. Throws DatabaseError.
+    QSqlQuery Run(const QString& p_sql, std::initializer_list<QVariant> p_values = {});
+    // The number of rows that the statement changed.
+    int Change(const QString& p_sql, std::initializer_list<QVariant> p_values = {});
+
+    // Commits when the function returns, rolls back when it throws.
+    template <class Function> auto InTransaction(Function&& p_function)
+    {
+        Begin();
+        try {
+            if constexpr (std::is_void_v<decltype(p_function())>) {
+                p_function();
+                Commit();
+            } else {
+                auto result = p_function();
+                Commit();
+                return result;
+            }
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+    }
+
+    // The type of a column of bytes.
+    QString BytesType() const { return _isPostgres ? "BYTEA" : "BLOB"; }
+
+    static QString Now();
+    static QString FromNow(qint64 p_seconds);
+
+private:
+    void Upgrade();
+    void Begin();
+    void Commit();
+    void Rollback();
+
+    QString _name;
+    QSqlDatabase _db;
+    bool _isPostgres = false;
+};

@@ -1,0 +1,67 @@
+#include "server/server_core.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QSslCertificate>
+#include <QSslKey>
+
+#include <cstdio>
+
+ServerCore::ServerCore(ServerSettings p_settings)
+    : _settings(std::move(p_settings)), _db(std::make_unique<Database>(_settings)), _accounts(*_db, _settings)
+{}
+
+quint16 ServerCore::Listen()
+{
+    if (_settings.UsesTls()) {
+        QFile certificateFile(_settings.certificate);
+        QFile keyFile(_settings.privateKey);
+        if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
+            Log("Cannot read the certificate or its key");
+            return 0;
+        }
+        const QSslCertificate certificate(&certificateFile, QSsl::Pem);
+        const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+        if (certificate.isNull() || key.isNull()) {
+            Log("The certificate or its key is not PEM");
+            return 0;
+        }
+        _http.sslSetup(certificate, key);
+    }
+    return _http.listen(QHostAddress(_settings.address), _settings.port);
+}
+
+void ServerCore::Route(const QString& p_path, qint64 p_largestBody, Handler p_handler)
+{
+    _http.route(p_path, QHttpServerRequest::Method::Post,
+                [this, p_path, p_largestBody, handler = std::move(p_handler)](const QHttpServerRequest& p_request) {
+                    QElapsedTimer timer;
+                    timer.start();
+                    Reply reply;
+                    if (p_request.body().size() > p_largestBody) {
+                        reply = {"Too large", QHttpServerResponse::StatusCode::PayloadTooLarge};
+                    } else {
+                        try {
+                            reply = handler(p_request);
+                        } catch (const std::exception& p_failure) {
+                            Log(QString("%1 failed: %2").arg(p_path, QString::fromUtf8(p_failure.what())));
+                            reply = {"Server error", QHttpServerResponse::StatusCode::InternalServerError};
+                        }
+                    }
+                    Log(QString("%1 %2 %3 %4 ms")
+                            .arg(p_path)
+                            .arg(int(reply.status))
+                            .arg(reply.user.isEmpty() ? "-" : reply.user)
+                            .arg(timer.elapsed()));
+                    return QHttpServerResponse("text/plain; charset=utf-8", reply.body, reply.status);
+                });
+}
+
+void ServerCore::Log(const QString& p_line)
+{
+    static const bool isQuiet = qEnvironmentVariableIsSet("SALIENT_SERVER_QUIET");
+    if (isQuiet)
+        return;
+    std::fprintf(stderr, "%s %s\n", qPrintable(Database::Now()), qPrintable(p_line));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "server/accounts.h"
+#include "server/database.h"
+#include "server/server_settings.h"
+
+#include <QHttpServer>
+#include <QHttpServerResponse>
+
+#include <functional>
+#include <memory>
+
+class QHttpServerRequest;
+
+// What every service of the process shares: the settings, the database, who is signed in, and the log, which never
+// holds a password, its digest, a token or a PIN.
+class ServerCore {
+public:
+    explicit ServerCore(ServerSettings p_settings);
+
+    const ServerSettings& Settings() const { return _settings; }
+    Database& Db() { return *_db; }
+    Accounts& Users() { return _accounts; }
+    QHttpServer& Http() { return _http; }
+
+    // Listens with TLS when the settings give a certificate. Returns the port, or 0 on failure.
+    quint16 Listen();
+
+    // The answer of a request, and for the log the account that made it.
+    struct Reply {
+        QByteArray body;
+        QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok;
+        QString user;
+    };
+    using Handler = std::function<Reply(const QHttpServerRequest&)>;
+    // Adds a POST path whose failures are answered as server errors and every request is logged.
+    void Route(const QString& p_path, qint64 p_largestBody, Handler p_handler);
+
+    static void Log(const QString& p_line);
+
+private:
+    ServerSettings _settings;
+    std::unique_ptr<Database> _db;
+    Accounts _accounts;
+    QHttpServer _http;
+};

@@ -1,0 +1,75 @@
+#include "server/server_settings.h"
+
+#include <QCommandLineParser>
+#include <QStandardPaths>
+
+#include <stdexcept>
+
+namespace {
+int PositiveNumber(const QCommandLineParser& p_parser, const QString& p_name, int p_default)
+{
+    if (!p_parser.isSet(p_name))
+        return p_default;
+    bool isNumber = false;
+    const int value = p_parser.value(p_name).toInt(&isNumber);
+    if (!isNumber || value < 1)
+        throw std::invalid_argument(QString("--%1 takes a positive number").arg(p_name).toStdString());
+    return value;
+}
+
+QList<QCommandLineOption> Options()
+{
+    return {
+        {"port", "The port to listen on (5000).", "N"},
+        {"address", "The address to listen on (all).", "ADDRESS"},
+        {"data", "The folder of the SQLite database.", "FOLDER"},
+        {"database", "A PostgreSQL database, as postgresql://user:password@host:port/name.", "URL"},
+        {"certificate", "A PEM certificate: with --key, only TLS is spoken.", "FILE"},
+        {"key", "The PEM private key of the certificate.", "FILE"},
+        {"mail-command", "Sends a PIN: run with the address last and the message on standard input.", "COMMAND"},
+        {"password-iterations", "Rounds of PBKDF2 for a new or changed password (100000).", "N"},
+        {"largest-upload", "The largest game file accepted, in MiB (32).", "N"},
+    };
+}
+} // namespace
+
+ServerSettings ServerSettings::FromArguments(const QStringList& p_arguments)
+{
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOptions(Options());
+    if (!parser.parse(p_arguments))
+        throw std::invalid_argument(parser.errorText().toStdString());
+    if (parser.isSet("help"))
+        throw std::invalid_argument(Usage().toStdString());
+    if (!parser.positionalArguments().isEmpty())
+        throw std::invalid_argument("Unknown argument: " + parser.positionalArguments().first().toStdString());
+
+    ServerSettings settings;
+    const int port = PositiveNumber(parser, "port", settings.port);
+    if (port > 65535)
+        throw std::invalid_argument("--port takes a number up to 65535");
+    settings.port = quint16(port);
+    if (parser.isSet("address"))
+        settings.address = parser.value("address");
+    settings.dataFolder = parser.isSet("data") ? parser.value("data")
+                                               : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    settings.databaseUrl = parser.value("database");
+    if (!settings.databaseUrl.isEmpty() && !settings.databaseUrl.startsWith("postgresql://"))
+        throw std::invalid_argument("--database takes a postgresql:// address");
+    settings.certificate = parser.value("certificate");
+    settings.privateKey = parser.value("key");
+    if (settings.certificate.isEmpty() != settings.privateKey.isEmpty())
+        throw std::invalid_argument("--certificate and --key go together");
+    settings.mailCommand = parser.value("mail-command");
+    settings.passwordIterations = PositiveNumber(parser, "password-iterations", settings.passwordIterations);
+    settings.largestUpload = qint64(PositiveNumber(parser, "largest-upload", 32)) << 20;
+    return settings;
+}
+
+QString ServerSettings::Usage()
+{
+    QCommandLineParser parser;
+    parser.addOptions(Options());
+    return "Usage: salient-server [options]\n" + parser.helpText().section('\n', 2);
+}

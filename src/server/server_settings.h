@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How one server process runs. Every service on it reads the same settings.
+struct ServerSettings {
+    quint16 port = 5000;
+    QString address = "0.0.0.0";
+    QString dataFolder;  // Holds the SQLite database when no other database is named.
+    QString databaseUrl; // postgresql://user:password@host:port/name, or empty for SQLite.
+    QString certificate; // With a key, the server speaks only TLS.
+    QString privateKey;
+    QString mailCommand; // Run with the address as its last argument and the message on its standard input.
+    int passwordIterations = 100000;
+    qint64 largestUpload = qint64(32) << 20;
+    qint64 largestForm = 16 << 10;
+    int sessionDays = 30;
+    int pinMinutes = 15;
+    int pinTries = 5;
+    int failuresPerAccount = 10; // Failed sign-ins in a window, after which the account waits.
+    int failuresPerAddress = 30;
+    int failureWindowMinutes = 15;
+
+    bool UsesTls() const { return !certificate.isEmpty() && !privateKey.isEmpty(); }
+
+    // Throws std::invalid_argument with a message for the user.
+    static ServerSettings FromArguments(const QStringList& p_arguments);
+    static QString Usage();
+};

@@ -1,0 +1,509 @@
+#include "server/turn_service.h"
+
+#include "engine/error.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/stream/object_stream.h"
+#include "server/forms.h"
+
+#include <QHttpServerRequest>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+using Status = QHttpServerResponse::StatusCode;
+using Reply = ServerCore::Reply;
+
+constexpr int kGameIdLength = 16;
+constexpr int kLongestText = 120;
+constexpr qint64 kMailSeconds = 30;
+
+// The words that the game reads in the replies.
+constexpr char kNoRecords[] = "No records";
+constexpr char kInvalidInput[] = "Invalid input";
+constexpr char kAlreadyRegistered[] = "Already registered.";
+constexpr char kMissingInformation[] = "Missing information.";
+constexpr char kInvalidEmail[] = "Invalid email";
+constexpr char kInvalidUsername[] = "Invalid username";
+constexpr char kPasswordChanged[] = "Password changed!";
+constexpr char kNoOpenLobbies[] = "No open lobbies";
+constexpr char kOk[] = "OK";
+
+namespace GameStatus {
+constexpr char kNew[] = "new"; // Hosted, not yet uploaded, and so not listed.
+constexpr char kOpen[] = "open";
+constexpr char kAwaiting[] = "awaiting";
+constexpr char kArchived[] = "archived";
+} // namespace GameStatus
+
+Reply Malformed()
+{
+    return {"Malformed request", Status::BadRequest};
+}
+
+Reply NotSignedIn()
+{
+    return {"Sign in first", Status::Unauthorized};
+}
+
+Reply Forbidden(const QString& p_user)
+{
+    return {"Not allowed", Status::Forbidden, p_user};
+}
+
+bool IsPlainText(const QString& p_text, int p_longest = kLongestText)
+{
+    if (p_text.size() > p_longest)
+        return false;
+    return std::ranges::none_of(p_text, [](QChar p_char) { return p_char.category() == QChar::Other_Control; });
+}
+
+QString NewGameId()
+{
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString id;
+    for (int i = 0; i < kGameIdLength; ++i)
+        id += QChar(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof kAlphabet) - 1)]);
+    return id;
+}
+
+// A game of ours that belongs to this id: read through the same door as a save.
+bool IsGameFile(const QByteArray& p_bytes, const QString& p_id)
+{
+    try {
+        const ObjectGraph graph(p_bytes);
+        if (!graph.Holds<GameData>())
+            return false;
+        const auto game = graph.Root<GameData>();
+        game->Validate();
+        return game->map->IsOnlineGame && game->map->ID == p_id;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+QByteArray HeaderOf(const QHttpServerRequest& p_request, const QByteArray& p_name)
+{
+    for (const auto& [name, value] : p_request.headers())
+        if (name.compare(p_name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+struct Game {
+    QString id, host, join, turn, status, uploadedBy, reportedBy;
+    int totalTurns = 0;
+
+    bool HasPlayer(const QString& p_user) const { return p_user == host || (!join.isEmpty() && p_user == join); }
+    QString OtherThan(const QString& p_user) const { return p_user == host ? join : host; }
+};
+
+std::optional<Game> FindGame(Database& p_db, const QString& p_id)
+{
+    QSqlQuery query = p_db.Run("SELECT id, user_host, user_join, user_turn, status, uploaded_by, reported_by, "
+                               "total_turns FROM games WHERE id = ?",
+                               {p_id});
+    if (!query.next())
+        return std::nullopt;
+    return Game{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                query.value(6).toString(), query.value(7).toInt()};
+}
+
+QJsonObject GameToJson(const QSqlQuery& p_row)
+{
+    static const char* const kNames[] = {"mapID",     "mapName", "mapYear",  "mapSize",   "mapNation", "userHost",
+                                         "userJoin",  "userWin", "userLost", "userTurn",  "status",    "created_on",
+                                         "last_turn", "start",   "end",      "totalTurns"};
+    QJsonObject game;
+    for (int i = 0; i < int(std::size(kNames)); ++i)
+        game.insert(kNames[i], p_row.value(i).toString());
+    return game;
+}
+} // namespace
+
+TurnService::TurnService(ServerCore& p_core) : _core(p_core)
+{
+    const qint64 form = _core.Settings().largestForm;
+    // The multipart wrapping around the game adds a few hundred bytes.
+    const qint64 upload = _core.Settings().largestUpload + 4096;
+    auto bind = [this](Reply (TurnService::*p_step)(const QHttpServerRequest&)) {
+        return [this, p_step](const QHttpServerRequest& p_request) { return (this->*p_step)(p_request); };
+    };
+    _core.Route("/register", form, bind(&TurnService::Register));
+    _core.Route("/login", form, bind(&TurnService::Login));
+    _core.Route("/delete", form, bind(&TurnService::DeleteAccount));
+    _core.Route("/password_request", form, bind(&TurnService::RequestPin));
+    _core.Route("/password_reset", form, bind(&TurnService::ResetPassword));
+    _core.Route("/search", form, bind(&TurnService::Search));
+    _core.Route("/search_users", form, bind(&TurnService::SearchUsers));
+    _core.Route("/host", form, bind(&TurnService::Host));
+    _core.Route("/upload", upload, bind(&TurnService::Upload));
+    _core.Route("/join", form, bind(&TurnService::Join));
+    _core.Route("/startturn", form, bind(&TurnService::StartTurn));
+    _core.Route("/delete_match", form, bind(&TurnService::DeleteMatch));
+    _core.Route("/endturn", form, bind(&TurnService::EndTurn));
+    _core.Route("/endgame", form, bind(&TurnService::EndGame));
+}
+
+bool TurnService::IsGameId(const QString& p_text)
+{
+    static const QRegularExpression plain("^[A-Za-z0-9]{1,64}$");
+    return plain.match(p_text).hasMatch();
+}
+
+std::optional<QString> TurnService::Caller(const QHttpServerRequest& p_request)
+{
+    return _core.Users().UserOfAuthorization(HeaderOf(p_request, "Authorization"));
+}
+
+Reply TurnService::Register(const QHttpServerRequest& p_request)
+{
+    const auto form = Forms::ReadForm(p_request.body(), {"username", "password", "email", "platform"});
+    if (!form)
+        return Malformed();
+    const QString name = form->value("username");
+    if (!Accounts::IsAcceptableName(name))
+        return {kInvalidUsername, Status::BadRequest};
+    if (!Accounts::IsAcceptableEmail(form->value("email")))
+        return {kInvalidEmail, Status::BadRequest};
+    if (!Accounts::IsDigest(form->value("password")) || !IsPlainText(form->value("platform"), 16))
+        return Malformed();
+    if (!_core.Users().Register(name, form->value("password"), form->value("email"), form->value("platform")))
+        return {kAlreadyRegistered, Status::Conflict};
+    return {_core.Users().IssueToken(name).toLatin1(), Status::Ok, name};
+}
+
+Reply TurnService::Login(const QHttpServerRequest& p_request)
+{
+    const auto form = Forms::ReadForm(p_request.body(), {"username", "password", "platform"});
+    if (!form || !Accounts::IsDigest(form->value("password")) || !IsPlainText(form->value("platform"), 16))
+        return Malformed();
+    const QString name = form->value("username");
+    switch (_core.Users().CheckPassword(name, form->value("password"), p_request.remoteAddress().toString())) {
+    case Accounts::SignIn::UnknownUser: return {kNoRecords, Status::NotFound};
+    case Accounts::SignIn::WrongPassword: return {kInvalidInput, Status::Unauthorized, name};
+    case Accounts::SignIn::TooManyTries: return {"Too many attempts, try again later", Status::TooManyRequests, name};
+    case Accounts::SignIn::Ok: break;
+    }
+    _core.Users().RecordLogin(name, form->value("platform"));
+    return {_core.Users().IssueToken(name).toLatin1(), Status::Ok, name};
+}
+
+Reply TurnService::DeleteAccount(const QHttpServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    const auto form = Forms::ReadForm(p_request.body(), {"username", "password", "platform"});
+    if (!form || !Accounts::IsDigest(form->value("password")))
+        return Malformed();
+    const QString name = form->value("username");
+    if (name != *caller)
+        return Forbidden(*caller);
+    switch (_core.Users().CheckPassword(name, form->value("password"), p_request.remoteAddress().toString())) {
+    case Accounts::SignIn::UnknownUser: return {kNoRecords, Status::NotFound, *caller};
+    case Accounts::SignIn::WrongPassword: return {kInvalidInput, Status::Unauthorized, *caller};
+    case Accounts::SignIn::TooManyTries:
+        return {"Too many attempts, try again later", Status::TooManyRequests, *caller};
+    case Accounts::SignIn::Ok: break;
+    }
+    _core.Users().Delete(name);
+    return {"Deleted", Status::Ok, name};
+}
+
+Reply TurnService::RequestPin(const QHttpServerRequest& p_request)
+{
+    const auto form = Forms::ReadForm(p_request.body(), {"username", "email"});
+    if (!form)
+        return Malformed();
+    const QString name = form->value("username");
+    const QString email = form->value("email");
+    if (name.trimmed().isEmpty() || email.trimmed().isEmpty())
+        return {kMissingInformation, Status::Ok};
+    if (!Accounts::IsAcceptableEmail(email))
+        return {kInvalidEmail, Status::Ok};
+    if (!IsPlainText(name, 64) || !_core.Users().Exists(name))
+        return {kInvalidUsername, Status::Ok};
+    const auto pin = _core.Users().StartReset(name, email);
+    if (!pin)
+        return {kInvalidEmail, Status::Ok, name};
+    SendPin(email, *pin);
+    return {"PIN sent", Status::Ok, name};
+}
+
+void TurnService::SendPin(const QString& p_email, const QString& p_pin)
+{
+    if (_core.Settings().mailCommand.isEmpty()) {
+        ServerCore::Log("A PIN was asked for, and no mail command is set");
+        return;
+    }
+    QStringList arguments = QProcess::splitCommand(_core.Settings().mailCommand);
+    const QString program = arguments.takeFirst();
+    arguments << p_email;
+    auto* mail = new QProcess;
+    QObject::connect(mail, &QProcess::finished, mail, &QObject::deleteLater);
+    QObject::connect(mail, &QProcess::errorOccurred, mail, [mail](QProcess::ProcessError p_error) {
+        if (p_error == QProcess::FailedToStart) {
+            ServerCore::Log("The mail command cannot start");
+            mail->deleteLater();
+        }
+    });
+    mail->start(program, arguments);
+    mail->write(QString("Subject: Your Salient PIN\n\nYour PIN is %1. It is good for %2 minutes.\n")
+                    .arg(p_pin)
+                    .arg(_core.Settings().pinMinutes)
+                    .toUtf8());
+    mail->closeWriteChannel();
+    // A command that hangs is ended, so that it cannot pile up.
+    QTimer::singleShot(std::chrono::seconds(kMailSeconds), mail, [mail] { mail->kill(); });
+}
+
+Reply TurnService::ResetPassword(const QHttpServerRequest& p_request)
+{
+    const auto form = Forms::ReadForm(p_request.body(), {"username", "password", "pin"});
+    if (!form || !Accounts::IsDigest(form->value("password")))
+        return Malformed();
+    const QString name = form->value("username");
+    if (!IsPlainText(form->value("pin"), 16) ||
+        !_core.Users().FinishReset(name, form->value("pin"), form->value("password")))
+        return {"Invalid PIN", Status::Ok};
+    return {kPasswordChanged, Status::Ok, name};
+}
+
+Reply TurnService::Search(const QHttpServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    const auto form = Forms::ReadForm(p_request.body(), {"username"});
+    if (!form)
+        return Malformed();
+    if (form->value("username") != *caller)
+        return Forbidden(*caller);
+    QSqlQuery rows = _core.Db().Run(
+        "SELECT id, map_name, map_year, map_size, nation, user_host, user_join, user_win, user_lost, user_turn, "
+        "status, created_on, last_turn, start_date, end_date, total_turns FROM games WHERE status = ? OR "
+        "((status = ? OR status = ?) AND (user_host = ? OR user_join = ?)) ORDER BY created_on, id",
+        {GameStatus::kOpen, GameStatus::kAwaiting, GameStatus::kArchived, *caller, *caller});
+    QJsonObject games;
+    while (rows.next())
+        games.insert(rows.value(0).toString(), GameToJson(rows));
+    if (games.isEmpty())
+        return {kNoOpenLobbies, Status::Ok, *caller};
+    return {QJsonDocument(games).toJson(QJsonDocument::Compact), Status::Ok, *caller};
+}
+
+// The game counts the results of the archived games in its own list; the others are counted here.
+Reply TurnService::SearchUsers(const QHttpServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    if (!Forms::ReadForm(p_request.body(), {}))
+        return Malformed();
+    QSqlQuery counts = _core.Db().Run("SELECT user_win, user_lost FROM games WHERE status = ? AND user_host <> ? AND "
+                                      "user_join <> ?",
+                                      {GameStatus::kArchived, *caller, *caller});
+    QHash<QString, int> won, lost;
+    while (counts.next()) {
+        ++won[counts.value(0).toString()];
+        ++lost[counts.value(1).toString()];
+    }
+    QSqlQuery rows =
+        _core.Db().Run("SELECT name, platform, created_on, last_login FROM users ORDER BY created_on, name");
+    QJsonObject users;
+    while (rows.next()) {
+        const QString name = rows.value(0).toString();
+        users.insert(name, QJsonObject{{"username", name},
+                                       {"platform", rows.value(1).toString()},
+                                       {"created_on", rows.value(2).toString()},
+                                       {"last_login", rows.value(3).toString()},
+                                       {"matchWon", won.value(name)},
+                                       {"matchLost", lost.value(name)},
+                                       {"ratio", 0}});
+    }
+    return {QJsonDocument(users).toJson(QJsonDocument::Compact), Status::Ok, *caller};
+}
+
+Reply TurnService::Host(const QHttpServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    const auto form = Forms::ReadForm(p_request.body(), {"username", "mapSize", "mapName", "mapYear", "nation"});
+    if (!form)
+        return Malformed();
+    if (form->value("username") != *caller)
+        return Forbidden(*caller);
+    static const QRegularExpression size("^[1-9][0-9]{0,3} x [1-9][0-9]{0,3}$");
+    static const QRegularExpression year("^-?[0-9]{1,5}$");
+    if (!size.match(form->value("mapSize")).hasMatch() || !year.match(form->value("mapYear")).hasMatch() ||
+        !IsPlainText(form->value("mapName")) || !IsPlainText(form->value("nation"), 64))
+        return {"Invalid game", Status::BadRequest, *caller};
+    const QString id = NewGameId();
+    const QString now = Database::Now();
+    _core.Db().Run("INSERT INTO games (id, map_name, map_year, map_size, nation, user_host, user_join, user_win, "
+                   "user_lost, user_turn, status, created_on, last_turn, start_date, end_date, total_turns, "
+                   "uploaded_by, reported_by) VALUES (?, ?, ?, ?, ?, ?, '', '', '', '', ?, ?, ?, '', '', 0, '', '')",
+                   {id, form->value("mapName"), form->value("mapYear"), form->value("mapSize"), form->value("nation"),
+                    *caller, GameStatus::kNew, now, now});
+    return {id.toLatin1(), Status::Ok, *caller};
+}
+
+// The host's first upload opens the game; afterwards only the player on turn uploads, and the turn it ends is kept
+// beside the one before until the next one is stored.
+Reply TurnService::Upload(const QHttpServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    const auto file = Forms::ReadMultipart(HeaderOf(p_request, "Content-Type"), p_request.body());
+    if (!file || file->field != "file" || !file->fileName.endsWith(kGameFileExtension))
+        return Malformed();
+    const QString id = file->fileName.chopped(kGameFileExtension.size());
+    if (!IsGameId(id))
+        return Malformed();
+    if (file->content.size() > _core.Settings().largestUpload)
+        return {"Too large", Status::PayloadTooLarge, *caller};
+    const auto game = FindGame(_core.Db(), id);
+    if (!game || !game->HasPlayer(*caller))
+        return Forbidden(*caller);
+    const bool isOpening = game->status == GameStatus::kNew || game->status == GameStatus::kOpen;
+    if (isOpening ? *caller != game->host : (game->status != GameStatus::kAwaiting || game->turn != *caller))
+        return Forbidden(*caller);
+    if (!IsGameFile(file->content, id))
+        return {"Not a game of this id", Status::UnprocessableEntity, *caller};
+
+    const int changed =
+        isOpening
+            ? _core.Db().Change("UPDATE games SET state = ?, status = ? WHERE id = ? AND (status = ? OR status = ?)",
+                                {file->content, GameStatus::kOpen, id, GameStatus::kNew, GameStatus::kOpen})
+            : _core.Db().Change("UPDATE games SET previous_state = CASE WHEN uploaded_by = '' THEN state ELSE "
+                                "previous_state END, state = ?, uploaded_by = ? WHERE id = ? AND status = ? AND "
+                                "user_turn = ?",
+                                {file->content, *caller, id, GameStatus::kAwaiting, *caller});
+    if (changed != 1)
+        return Forbidden(*caller);
+    return {"Stored", Status::Ok, *caller};
+}
+
+Reply TurnService::Join(const QHttpServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    const auto form = Forms::ReadForm(p_request.body(), {"mapID", "username", "nation"});
+    if (!form || !IsGameId(form->value("mapID")))
+        return Malformed();
+    const QString id = form->value("mapID");
+    if (form->value("username") != *caller)
+        return Forbidden(*caller);
+    const auto game = FindGame(_core.Db(), id);
+    if (!game || game->status != GameStatus::kOpen || game->host == *caller)
+        return Forbidden(*caller);
+    const QString now = Database::Now();
+    // Of two who join at once, through one process or two, one gets the game.
+    if (_core.Db().Change("UPDATE games SET status = ?, user_join = ?, user_turn = ?, start_date = ?, last_turn = ? "
+                          "WHERE id = ? AND status = ?",
+                          {GameStatus::kAwaiting, *caller, *caller, now, now, id, GameStatus::kOpen}) != 1)
+        return Forbidden(*caller);
+    QSqlQuery state = _core.Db().Run("SELECT state FROM games WHERE id = ?", {id});
+    state.next();
+    return {state.value(0).toByteArray(), Status::Ok, *caller};
+}
+
+Reply TurnService::StartTurn(const QHttpServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    const auto form = Forms::ReadForm(p_request.body(), {"mapID", "username"});
+    if (!form || !IsGameId(form->value("mapID")))
+        return Malformed();
+    if (form->value("username") != *caller)
+        return Forbidden(*caller);
+    QSqlQuery state = _core.Db().Run("SELECT state FROM games WHERE id = ? AND status = ? AND user_turn = ?",
+                                     {form->value("mapID"), GameStatus::kAwaiting, *caller});
+    if (!state.next())
+        return Forbidden(*caller);
+    return {state.value(0).toByteArray(), Status::Ok, *caller};
+}
+
+Reply TurnService::DeleteMatch(const QHttpServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    const auto form = Forms::ReadForm(p_request.body(), {"mapID", "username"});
+    if (!form || !IsGameId(form->value("mapID")))
+        return Malformed();
+    const auto game = FindGame(_core.Db(), form->value("mapID"));
+    // The form names the host, whoever of the two deletes it; a finished game keeps its result.
+    if (!game || !game->HasPlayer(*caller) || form->value("username") != game->host ||
+        game->status == GameStatus::kArchived)
+        return Forbidden(*caller);
+    _core.Db().Run("DELETE FROM games WHERE id = ?", {game->id});
+    return {kOk, Status::Ok, *caller};
+}
+
+// Hands the turn on once for each upload: the same report again changes nothing.
+Reply TurnService::EndTurn(const QHttpServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    const auto form = Forms::ReadForm(p_request.body(), {"username", "mapID", "totalTurns"});
+    bool isNumber = false;
+    const int turns = form ? form->value("totalTurns").toInt(&isNumber) : 0;
+    if (!form || !IsGameId(form->value("mapID")) || !isNumber || turns < 0)
+        return Malformed();
+    if (form->value("username") != *caller)
+        return Forbidden(*caller);
+    const auto game = FindGame(_core.Db(), form->value("mapID"));
+    if (!game || game->status != GameStatus::kAwaiting || !game->HasPlayer(*caller))
+        return Forbidden(*caller);
+    if (game->turn != *caller)
+        return game->reportedBy == *caller && game->totalTurns == turns ? Reply{kOk, Status::Ok, *caller}
+                                                                        : Forbidden(*caller);
+    if (game->uploadedBy != *caller)
+        return {"Upload the turn first", Status::Conflict, *caller};
+    if (_core.Db().Change("UPDATE games SET user_turn = ?, uploaded_by = '', reported_by = ?, total_turns = ?, "
+                          "last_turn = ? WHERE id = ? AND user_turn = ? AND uploaded_by = ?",
+                          {game->OtherThan(*caller), *caller, turns, Database::Now(), game->id, *caller, *caller}) != 1)
+        return Forbidden(*caller);
+    return {kOk, Status::Ok, *caller};
+}
+
+// The player on turn tells the result, or the one who has just handed on the turn in which the game ended.
+Reply TurnService::EndGame(const QHttpServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    const auto form = Forms::ReadForm(p_request.body(), {"username", "mapID", "totalTurns"});
+    bool isNumber = false;
+    const int turns = form ? form->value("totalTurns").toInt(&isNumber) : 0;
+    const QString winner = form ? form->value("username") : QString();
+    if (!form || !IsGameId(form->value("mapID")) || !isNumber || turns < 0 || winner.isEmpty() ||
+        !IsPlainText(winner, 64))
+        return Malformed();
+    const auto game = FindGame(_core.Db(), form->value("mapID"));
+    if (!game || game->status != GameStatus::kAwaiting || !game->HasPlayer(*caller))
+        return Forbidden(*caller);
+    const bool hasJustReported = game->reportedBy == *caller && game->totalTurns == turns;
+    if (game->turn != *caller && !hasJustReported)
+        return Forbidden(*caller);
+    const QString loser = game->HasPlayer(winner) ? game->OtherThan(winner) : QString();
+    const QString now = Database::Now();
+    if (_core.Db().Change("UPDATE games SET status = ?, user_win = ?, user_lost = ?, user_turn = '', "
+                          "total_turns = ?, end_date = ?, last_turn = ? WHERE id = ? AND status = ?",
+                          {GameStatus::kArchived, winner, loser, turns, now, now, game->id, GameStatus::kAwaiting}) !=
+        1)
+        return Forbidden(*caller);
+    return {kOk, Status::Ok, *caller};
+}

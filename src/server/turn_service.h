@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/server_core.h"
+
+#include <optional>
+
+class QHttpServerRequest;
+
+// Play by mail over HTTP: accounts, the game lists, and the exchange of turns. Every request but the sign-up, the
+// sign-in and the password reset carries the token of a sign-in, and may act only for its own account, in the games
+// it plays, on its turn.
+class TurnService {
+public:
+    explicit TurnService(ServerCore& p_core);
+
+    // The letters and digits of a game's id.
+    static bool IsGameId(const QString& p_text);
+
+private:
+    using Reply = ServerCore::Reply;
+
+    Reply Register(const QHttpServerRequest& p_request);
+    Reply Login(const QHttpServerRequest& p_request);
+    Reply DeleteAccount(const QHttpServerRequest& p_request);
+    Reply RequestPin(const QHttpServerRequest& p_request);
+    Reply ResetPassword(const QHttpServerRequest& p_request);
+    Reply Search(const QHttpServerRequest& p_request);
+    Reply SearchUsers(const QHttpServerRequest& p_request);
+    Reply Host(const QHttpServerRequest& p_request);
+    Reply Upload(const QHttpServerRequest& p_request);
+    Reply Join(const QHttpServerRequest& p_request);
+    Reply StartTurn(const QHttpServerRequest& p_request);
+    Reply DeleteMatch(const QHttpServerRequest& p_request);
+    Reply EndTurn(const QHttpServerRequest& p_request);
+    Reply EndGame(const QHttpServerRequest& p_request);
+
+    std::optional<QString> Caller(const QHttpServerRequest& p_request);
+    void SendPin(const QString& p_email, const QString& p_pin);
+
+    ServerCore& _core;
+};

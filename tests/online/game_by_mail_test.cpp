@@ -1,0 +1,214 @@
+#include "engine/files.h"
+#include "engine/scenes.h"
+#include "menus/main_menu.h"
+#include "model/map.h"
+#include "model/room.h"
+#include "online/host_panel.h"
+#include "online/multiplayer_menu.h"
+#include "online/turn_exchange.h"
+#include "support/battle_test.h"
+#include "support/turn_server.h"
+#include "ui/battle/ui_manager.h"
+#include "ui/scenes.h"
+#include "ui/toasts.h"
+
+namespace {
+
+constexpr char kPassword[] = "pass word";
+
+// Two players on one machine, one after the other, as if on two devices: each signs in with its own account.
+class GameByMail : public BattleTest {
+protected:
+    void SetUp() override
+    {
+        NewMap(8, 6).ScenarioName = "Duel";
+        AddUnit(*germany, 1, 1);
+        AddUnit(*poland, 6, 4);
+        GiveVP(*germany, 0, 0);
+        GiveVP(*poland, 7, 5);
+        Files::MakeFolder(Files::DataPath(kMapsFolder));
+        GameData::GetInstance().Save("Duel");
+        RegisterScenes();
+    }
+
+    void Connect(const TurnServer& p_server)
+    {
+        ASSERT_TRUE(p_server.IsListening());
+        EnterScene(SceneNames::kMainMenu);
+        // The menu has read the settings file, which is where the address stays from scene to scene.
+        PlayerSettings::GetInstance().TurnServer = p_server.Address();
+        PlayerSettings::Save();
+    }
+
+    static MultiplayerMenu& Menu() { return *MultiplayerMenu::instance; }
+
+    static QString LastToast()
+    {
+        return Toasts::instance && Toasts::instance->rows.Count() > 0 ? Toasts::instance->rows[0].text : QString();
+    }
+
+    static void SignUp(const QString& p_name)
+    {
+        Menu().SignUp(p_name, kPassword, p_name + "@example.org", true);
+        ASSERT_TRUE(WaitFor([] { return Menu().isLobbiesShown(); })) << qPrintable(LastToast());
+    }
+
+    // On the other device: the same account panel, another account.
+    static void SignIn(const QString& p_name)
+    {
+        Menu().CloseLobbiesPanel();
+        Menu().SignIn(p_name, kPassword);
+        ASSERT_TRUE(WaitFor([] { return Menu().isLobbiesShown(); })) << qPrintable(LastToast());
+    }
+
+    static void ShowTab(const QString& p_filter)
+    {
+        const int before = Toasts::instance->rows.Count();
+        Menu().SetFilter(p_filter);
+        // The tab is drawn once both lists have come.
+        WaitFor(
+            [&] { return Menu().gameSlots.Count() > 0 || Menu().leaderboard.Count() > 0 || Menu().isNoGamesShown(); },
+            10);
+        (void)before;
+    }
+
+    static int RowOf(const QString& p_id)
+    {
+        for (int row = 0; row < Menu().gameSlots.Count(); ++row)
+            if (Menu().gameSlots[row].id == p_id)
+                return row;
+        return -1;
+    }
+
+    static void Host()
+    {
+        ShowTab("host");
+        HostPanel& host = *HostPanel::instance;
+        int duel = -1;
+        for (int row = 0; row < host.files.Count(); ++row)
+            if (host.files[row].path.endsWith("/Duel.sav"))
+                duel = row;
+        ASSERT_GE(duel, 0);
+        host.MapChoice(duel);
+        EXPECT_FALSE(host.canHostByMail);
+        host.ChangeConfiguration(0, false);
+        host.ChangeConfiguration(1, false);
+        host.SetPlaysFirst(0);
+        ASSERT_TRUE(host.canHostByMail);
+        Menu().Host();
+        ASSERT_TRUE(WaitFor([] { return Menu().gameFilter() == "open" && !Menu().Games().empty(); }))
+            << qPrintable(LastToast());
+    }
+
+    // Plays the turn on this device and waits to be back in the lists.
+    static void PlayTurn()
+    {
+        ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }))
+            << qPrintable(LastToast());
+        Scheduler::RunFor(1);
+        if (!MapGO::instance->HasStarted())
+            MapGO::instance->StartScenario();
+        Scheduler::RunFor(1);
+        EndTurn();
+        ASSERT_TRUE(WaitFor([] {
+            return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance &&
+                   !MenuState::needsToLoadMultiplayerMenu && Menu().isLobbiesShown();
+        })) << qPrintable(Scenes::ActiveName())
+            << ' ' << MenuState::needsToLoadMultiplayerMenu << ' ' << qPrintable(LastToast());
+    }
+
+    static void Continue(const QString& p_id)
+    {
+        ShowTab("awaiting");
+        EXPECT_EQ(GameOf(p_id).userTurn, PlayerSettings::GetInstance().Username);
+        const int row = RowOf(p_id);
+        ASSERT_GE(row, 0);
+        Menu().ChooseMap(row);
+        ASSERT_TRUE(Menu().canContinue);
+        Menu().ContinueGame();
+    }
+
+    static OnlineGame GameOf(const QString& p_id)
+    {
+        for (const auto& [id, game] : Menu().Games())
+            if (id == p_id)
+                return game;
+        return {};
+    }
+};
+
+TEST_F(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
+{
+    TurnServer server;
+    Connect(server);
+
+    SignUp("alice");
+    Host();
+    const QString id = Menu().Games().front().first;
+    EXPECT_TRUE(TurnExchange::IsGameId(id));
+    EXPECT_EQ(GameOf(id).status, "open");
+    EXPECT_EQ(GameOf(id).mapNation, "Nazi Germany");
+    ShowTab("open");
+    ASSERT_GE(RowOf(id), 0);
+    Menu().ChooseMap(RowOf(id));
+    EXPECT_FALSE(Menu().canJoin) << "the host's own game offers only its deletion";
+    EXPECT_TRUE(Menu().canDelete);
+
+    Menu().CloseLobbiesPanel();
+    SignUp("bob");
+    ShowTab("open");
+    ASSERT_GE(RowOf(id), 0);
+    Menu().ChooseMap(RowOf(id));
+    ASSERT_TRUE(Menu().canJoin);
+    Menu().JoinOpenGame();
+    PlayTurn();
+    EXPECT_EQ(PlayerSettings::GetInstance().Username, "bob") << "back in the menu, signed in again";
+    ShowTab("awaiting");
+    EXPECT_EQ(GameOf(id).userTurn, "alice");
+
+    // Surrender is allowed from the fifth turn on.
+    QString next = "alice";
+    for (int halfTurn = 0; halfTurn < 12 && GameOf(id).totalTurns.toInt() < 5; ++halfTurn) {
+        SignIn(next);
+        Continue(id);
+        PlayTurn();
+        next = next == "alice" ? "bob" : "alice";
+        ShowTab("awaiting");
+    }
+    ASSERT_EQ(GameOf(id).totalTurns, "5");
+
+    // The one on turn gives up.
+    SignIn(next);
+    Continue(id);
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && UIManager::instance; }));
+    Scheduler::RunFor(1);
+    if (!MapGO::instance->HasStarted())
+        MapGO::instance->StartScenario();
+    UIManager::instance->ResignMultiplayerGame();
+    ASSERT_TRUE(WaitFor([] { return MapGO::isOver; })) << qPrintable(LastToast());
+    EXPECT_EQ(UIManager::matchResult, EndGameResults::DEFEAT);
+
+    Scenes::Load(SceneNames::kMainMenu);
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance; }));
+    const QString winner = next == "alice" ? "bob" : "alice";
+    SignIn(winner);
+    ShowTab("archived");
+    ASSERT_GE(RowOf(id), 0);
+    EXPECT_EQ(Menu().gameSlots[RowOf(id)].winner, winner);
+    EXPECT_EQ(Menu().gameSlots[RowOf(id)].loser, next);
+    ShowTab("players");
+    ASSERT_EQ(Menu().leaderboard.Count(), 2);
+    EXPECT_EQ(Menu().leaderboard[0].username, winner);
+    EXPECT_EQ(Menu().leaderboard[0].won, 1);
+    EXPECT_TRUE(Menu().leaderboard[0].isSignedInUser);
+    EXPECT_EQ(Menu().leaderboard[1].lost, 1);
+
+    // Deleting the account signs it out and forgets it on the device.
+    Menu().DeleteAccount(winner, kPassword);
+    ASSERT_TRUE(WaitFor([] { return PlayerSettings::GetInstance().Username.isEmpty(); })) << qPrintable(LastToast());
+    EXPECT_TRUE(PlayerSettings::GetInstance().Password.isEmpty());
+    EXPECT_FALSE(TurnExchange::HasToken());
+    EXPECT_FALSE(Menu().isLobbiesShown());
+}
+
+} // namespace

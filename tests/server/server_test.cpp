@@ -1,0 +1,373 @@
+#include "model/countries.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/player.h"
+#include "model/stream/object_stream.h"
+#include "server/server_client.h"
+#include "support/model_test.h"
+#include "support/turn_server.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <csignal>
+
+namespace {
+
+// Alice hosts, Bob has joined and is on turn, Carol plays no part; a second game of Alice's is still open.
+class Server : public ModelTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.IsListening()); }
+
+    // A game of ours under this id, as a host uploads it.
+    static QByteArray GameBytes(const QString& p_id, int p_sizeX = 6, int p_sizeY = 4)
+    {
+        Map& map = NewMap(p_sizeX, p_sizeY);
+        if (GameData::GetInstance().listOfPlayers.empty()) {
+            AddSide(Countries::kNaziGermany, Factions::kAxis);
+            AddSide(Countries::kPoland, Factions::kAllies);
+        }
+        map.IsOnlineGame = true;
+        map.ID = p_id;
+        return StaticClass::ObjectToByteArray(GameData::GetInstance());
+    }
+
+    QString HostGame(const QByteArray& p_token, const QString& p_name = "alice")
+    {
+        const ExchangeReply hosted = client.Form("/host",
+                                                 {{"username", p_name},
+                                                  {"mapSize", "6 x 4"},
+                                                  {"mapName", "Duel"},
+                                                  {"mapYear", "1939"},
+                                                  {"nation", "Poland"}},
+                                                 p_token);
+        EXPECT_TRUE(hosted.IsSuccess()) << qPrintable(hosted.Text());
+        const QString id = hosted.Text();
+        EXPECT_TRUE(client.Upload(id + ".sav", GameBytes(id), p_token).IsSuccess());
+        return id;
+    }
+
+    void MakePlayers()
+    {
+        alice = client.Register("alice");
+        bob = client.Register("bob");
+        carol = client.Register("carol");
+        ASSERT_TRUE(TurnExchange::IsToken(alice) && TurnExchange::IsToken(bob) && TurnExchange::IsToken(carol));
+        game = HostGame(alice);
+        openGame = HostGame(alice);
+        ASSERT_TRUE(
+            client.Form("/join", {{"mapID", game}, {"username", "bob"}, {"nation", "nation test"}}, bob).IsSuccess());
+    }
+
+    // All that a player can see of the server.
+    QByteArray Everything()
+    {
+        QByteArray seen;
+        for (const auto& [name, token] : {std::pair{"alice", alice}, {"bob", bob}, {"carol", carol}})
+            seen += client.Form("/search", {{"username", name}}, token).body;
+        seen += client.Post("/search_users", {}, alice).body;
+        seen += client.Form("/startturn", {{"mapID", game}, {"username", "bob"}}, bob).body;
+        return seen;
+    }
+
+    TurnServer server;
+    ServerClient client{server.Port()};
+    QByteArray alice, bob, carol;
+    QString game, openGame;
+};
+
+TEST_F(Server, StrangersAreRefusedOnEveryDoorAndChangeNothing)
+{
+    MakePlayers();
+    const QByteArray stale = TurnExchange::Sha256("never issued").toLatin1();
+    const QByteArray before = Everything();
+    const QString turns = "1";
+
+    struct Attempt {
+        const char* what;
+        std::function<ExchangeReply()> request;
+    };
+    const std::vector<Attempt> attempts = {
+        {"search, no token",
+         [&] {
+             return client.Form("/search", {{"username", "bob"}});
+         }},
+        {"search, stale",
+         [&] {
+             return client.Form("/search", {{"username", "bob"}}, stale);
+         }},
+        {"search, another's",
+         [&] {
+             return client.Form("/search", {{"username", "bob"}}, carol);
+         }},
+        {"users, no token", [&] { return client.Post("/search_users", {}); }},
+        {"users, stale", [&] { return client.Post("/search_users", {}, stale); }},
+        {"host, no token",
+         [&] {
+             return client.Form("/host", {{"username", "bob"},
+                                          {"mapSize", "6 x 4"},
+                                          {"mapName", "X"},
+                                          {"mapYear", "1939"},
+                                          {"nation", "Poland"}});
+         }},
+        {"host, another's",
+         [&] {
+             return client.Form("/host",
+                                {{"username", "bob"},
+                                 {"mapSize", "6 x 4"},
+                                 {"mapName", "X"},
+                                 {"mapYear", "1939"},
+                                 {"nation", "Poland"}},
+                                carol);
+         }},
+        {"upload, no token", [&] { return client.Upload(game + ".sav", GameBytes(game), {}); }},
+        {"upload, stale", [&] { return client.Upload(game + ".sav", GameBytes(game), stale); }},
+        {"upload, not a player", [&] { return client.Upload(game + ".sav", GameBytes(game), carol); }},
+        {"upload, out of turn", [&] { return client.Upload(game + ".sav", GameBytes(game), alice); }},
+        {"upload, another's open game", [&] { return client.Upload(openGame + ".sav", GameBytes(openGame), bob); }},
+        {"join, no token",
+         [&] {
+             return client.Form("/join", {{"mapID", openGame}, {"username", "carol"}, {"nation", "n"}});
+         }},
+        {"join, another's",
+         [&] {
+             return client.Form("/join", {{"mapID", openGame}, {"username", "carol"}, {"nation", "n"}}, bob);
+         }},
+        {"join, one's own game",
+         [&] {
+             return client.Form("/join", {{"mapID", openGame}, {"username", "alice"}, {"nation", "n"}}, alice);
+         }},
+        {"join, a game under way",
+         [&] {
+             return client.Form("/join", {{"mapID", game}, {"username", "carol"}, {"nation", "n"}}, carol);
+         }},
+        {"start turn, no token",
+         [&] {
+             return client.Form("/startturn", {{"mapID", game}, {"username", "bob"}});
+         }},
+        {"start turn, stale",
+         [&] {
+             return client.Form("/startturn", {{"mapID", game}, {"username", "bob"}}, stale);
+         }},
+        {"start turn, another's",
+         [&] {
+             return client.Form("/startturn", {{"mapID", game}, {"username", "bob"}}, carol);
+         }},
+        {"start turn, not a player",
+         [&] {
+             return client.Form("/startturn", {{"mapID", game}, {"username", "carol"}}, carol);
+         }},
+        {"start turn, out of turn",
+         [&] {
+             return client.Form("/startturn", {{"mapID", game}, {"username", "alice"}}, alice);
+         }},
+        {"delete game, no token",
+         [&] {
+             return client.Form("/delete_match", {{"mapID", game}, {"username", "alice"}});
+         }},
+        {"delete game, not a player",
+         [&] {
+             return client.Form("/delete_match", {{"mapID", game}, {"username", "alice"}}, carol);
+         }},
+        {"delete game, wrong host",
+         [&] {
+             return client.Form("/delete_match", {{"mapID", game}, {"username", "bob"}}, bob);
+         }},
+        {"end turn, no token",
+         [&] {
+             return client.Form("/endturn", {{"username", "bob"}, {"mapID", game}, {"totalTurns", turns}});
+         }},
+        {"end turn, another's",
+         [&] {
+             return client.Form("/endturn", {{"username", "bob"}, {"mapID", game}, {"totalTurns", turns}}, carol);
+         }},
+        {"end turn, not a player",
+         [&] {
+             return client.Form("/endturn", {{"username", "carol"}, {"mapID", game}, {"totalTurns", turns}}, carol);
+         }},
+        {"end turn, out of turn",
+         [&] {
+             return client.Form("/endturn", {{"username", "alice"}, {"mapID", game}, {"totalTurns", turns}}, alice);
+         }},
+        {"end turn, before the upload",
+         [&] {
+             return client.Form("/endturn", {{"username", "bob"}, {"mapID", game}, {"totalTurns", turns}}, bob);
+         }},
+        {"end game, no token",
+         [&] {
+             return client.Form("/endgame", {{"username", "alice"}, {"mapID", game}, {"totalTurns", turns}});
+         }},
+        {"end game, not a player",
+         [&] {
+             return client.Form("/endgame", {{"username", "carol"}, {"mapID", game}, {"totalTurns", turns}}, carol);
+         }},
+        {"end game, out of turn",
+         [&] {
+             return client.Form("/endgame", {{"username", "alice"}, {"mapID", game}, {"totalTurns", turns}}, alice);
+         }},
+        {"delete account, no token",
+         [&] {
+             return client.Form("/delete",
+                                {{"username", "bob"}, {"password", ServerClient::Digest("bob")}, {"platform", "PC"}});
+         }},
+        {"delete account, another's",
+         [&] {
+             return client.Form("/delete",
+                                {{"username", "bob"}, {"password", ServerClient::Digest("bob")}, {"platform", "PC"}},
+                                carol);
+         }},
+        {"delete account, wrong password",
+         [&] {
+             return client.Form(
+                 "/delete", {{"username", "bob"}, {"password", ServerClient::Digest("eve")}, {"platform", "PC"}}, bob);
+         }},
+    };
+    for (const Attempt& attempt : attempts) {
+        const ExchangeReply reply = attempt.request();
+        EXPECT_FALSE(reply.HasFailed()) << attempt.what;
+        EXPECT_FALSE(reply.IsSuccess()) << attempt.what << ": " << reply.status << ' ' << qPrintable(reply.Text());
+    }
+    EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(Server, ATurnIsHandedOnOnceAndTheResultArchivesTheGame)
+{
+    MakePlayers();
+    const QByteArray turn = GameBytes(game);
+    ASSERT_TRUE(client.Upload(game + ".sav", turn, bob).IsSuccess());
+    const auto endTurn = [&](const QByteArray& p_token, const char* p_name) {
+        return client.Form("/endturn", {{"username", p_name}, {"mapID", game}, {"totalTurns", "2"}}, p_token);
+    };
+    EXPECT_TRUE(endTurn(bob, "bob").IsSuccess());
+    EXPECT_TRUE(endTurn(bob, "bob").IsSuccess()) << "a repeated report is answered, and hands nothing on";
+    EXPECT_EQ(client.Form("/startturn", {{"mapID", game}, {"username", "alice"}}, alice).body, turn);
+    EXPECT_FALSE(client.Form("/startturn", {{"mapID", game}, {"username", "bob"}}, bob).IsSuccess());
+
+    EXPECT_TRUE(
+        client.Form("/endgame", {{"username", "alice"}, {"mapID", game}, {"totalTurns", "2"}}, alice).IsSuccess());
+    const auto games = QJsonDocument::fromJson(client.Form("/search", {{"username", "bob"}}, bob).body).object();
+    const QJsonObject result = games.value(game).toObject();
+    EXPECT_EQ(result.value("status").toString(), "archived");
+    EXPECT_EQ(result.value("userWin").toString(), "alice");
+    EXPECT_EQ(result.value("userLost").toString(), "bob");
+    // Carol's list counts what her own list of games cannot show her.
+    const auto users = QJsonDocument::fromJson(client.Post("/search_users", {}, carol).body).object();
+    EXPECT_EQ(users.value("alice").toObject().value("matchWon").toInt(), 1);
+    EXPECT_EQ(users.value("alice").toObject().value("matchLost").toInt(), 0);
+    const auto ownUsers = QJsonDocument::fromJson(client.Post("/search_users", {}, bob).body).object();
+    EXPECT_EQ(ownUsers.value("bob").toObject().value("matchLost").toInt(), 0);
+}
+
+TEST_F(Server, AccountsAreCheckedAndSignInsAreLimited)
+{
+    alice = client.Register("alice");
+    const auto signUp = [&](const QString& p_name, const QString& p_email) {
+        return client.Form("/register", {{"username", p_name},
+                                         {"password", ServerClient::Digest(p_name)},
+                                         {"email", p_email},
+                                         {"platform", "Android"}});
+    };
+    EXPECT_EQ(signUp("alice", "other@example.org").Text(), "Already registered.");
+    EXPECT_EQ(signUp("ALICE", "other@example.org").Text(), "Already registered.");
+    EXPECT_EQ(signUp("someone", "ALICE@example.org").Text(), "Already registered.");
+    for (const char* name : {"AI", "ai", "Guest", "Guest42", "", " padded", "tab\tname", "a/b"})
+        EXPECT_EQ(signUp(name, QString("x%1@example.org").arg(qHash(QString(name)))).status, 400) << name;
+
+    const auto login = [&](const QString& p_password) {
+        return client.Form("/login", {{"username", "alice"}, {"password", p_password}, {"platform", "Android"}});
+    };
+    EXPECT_EQ(
+        client
+            .Form("/login", {{"username", "nobody"}, {"password", ServerClient::Digest("x")}, {"platform", "Android"}})
+            .Text(),
+        "No records");
+    EXPECT_EQ(login(ServerClient::Digest("wrong")).Text(), "Invalid input");
+    EXPECT_TRUE(TurnExchange::IsToken(login(ServerClient::Digest("alice")).body));
+    for (int attempt = 0; attempt < 10; ++attempt)
+        login(ServerClient::Digest("wrong"));
+    EXPECT_EQ(login(ServerClient::Digest("alice")).status, 429) << "even the right password waits now";
+
+    // A PIN by mail sets a new password, signs the old tokens out, and is good only once.
+    EXPECT_EQ(client.Form("/password_request", {{"username", "alice"}, {"email", "nobody@example.org"}}).Text(),
+              "Invalid email");
+    EXPECT_TRUE(client.Form("/password_request", {{"username", "alice"}, {"email", "alice@example.org"}}).IsSuccess());
+    ASSERT_TRUE(WaitFor([&] { return !server.LastPin().isEmpty(); }, 10));
+    const QString pin = server.LastPin();
+    const QString wrongPin = pin == "000000" ? "111111" : "000000";
+    const auto reset = [&](const QString& p_pin) {
+        return client.Form("/password_reset",
+                           {{"username", "alice"}, {"password", ServerClient::Digest("new")}, {"pin", p_pin}});
+    };
+    EXPECT_NE(reset(wrongPin).Text(), "Password changed!");
+    EXPECT_EQ(reset(pin).Text(), "Password changed!");
+    EXPECT_NE(reset(pin).Text(), "Password changed!");
+    EXPECT_FALSE(client.Form("/search", {{"username", "alice"}}, alice).IsSuccess());
+}
+
+TEST_F(Server, BadInputIsRefusedAndChangesNothing)
+{
+    MakePlayers();
+    const QByteArray before = Everything();
+    QByteArray grid = GameBytes(game, 6, 4);
+    {
+        // The same game, claiming another size than its grid has.
+        Map& map = CurrentMap();
+        map.SizeX = 7;
+        grid = StaticClass::ObjectToByteArray(GameData::GetInstance());
+    }
+    const QByteArray notAGame = StaticClass::ObjectToByteArray(*GameData::GetInstance().listOfPlayers.front());
+    const QByteArray otherGame = GameBytes("SomeOtherId");
+    const struct {
+        const char* what;
+        ExchangeReply reply;
+    } cases[] = {
+        {"a huge form", client.Post("/login", QByteArray(64 << 10, 'a'))},
+        {"no equals sign", client.Post("/login", "username")},
+        {"a field twice", client.Post("/search", "username=bob&username=bob", bob)},
+        {"a field missing", client.Form("/search", {}, bob)},
+        {"a field too many", client.Form("/search", {{"username", "bob"}, {"x", "y"}}, bob)},
+        {"text that is not UTF-8", client.Post("/search", "username=%FF%FE", bob)},
+        {"a password that is no digest",
+         client.Form("/login", {{"username", "bob"}, {"password", "plain"}, {"platform", "PC"}})},
+        {"a huge map", client.Form("/host",
+                                   {{"username", "bob"},
+                                    {"mapSize", "99999 x 1"},
+                                    {"mapName", "X"},
+                                    {"mapYear", "1939"},
+                                    {"nation", "Poland"}},
+                                   bob)},
+        {"a year of letters",
+         client.Form(
+             "/host",
+             {{"username", "bob"}, {"mapSize", "6 x 4"}, {"mapName", "X"}, {"mapYear", "soon"}, {"nation", "Poland"}},
+             bob)},
+        {"negative turns", client.Form("/endturn", {{"username", "bob"}, {"mapID", game}, {"totalTurns", "-1"}}, bob)},
+        {"turns beyond counting",
+         client.Form("/endturn", {{"username", "bob"}, {"mapID", game}, {"totalTurns", "99999999999"}}, bob)},
+        {"an id with a path", client.Form("/startturn", {{"mapID", "../x"}, {"username", "bob"}}, bob)},
+        {"bytes that are no game", client.Upload(game + ".sav", "not a game at all", bob)},
+        {"a grid that is not its size", client.Upload(game + ".sav", grid, bob)},
+        {"a record of another kind", client.Upload(game + ".sav", notAGame, bob)},
+        {"another game's file", client.Upload(game + ".sav", otherGame, bob)},
+        {"a file name of no game", client.Upload("../" + game + ".sav", GameBytes(game), bob)},
+        {"no multipart", client.Post("/upload", GameBytes(game), bob, "application/octet-stream")},
+    };
+    for (const auto& attempt : cases) {
+        EXPECT_FALSE(attempt.reply.HasFailed()) << attempt.what;
+        EXPECT_GE(attempt.reply.status, 400) << attempt.what;
+        EXPECT_LT(attempt.reply.status, 500) << attempt.what;
+    }
+    EXPECT_EQ(Everything(), before);
+}
+
+TEST(ServerLimits, AnUploadBeyondTheLimitIsRefused)
+{
+    TurnServer server({}, {"--largest-upload", "1"});
+    ASSERT_TRUE(server.IsListening());
+    const ServerClient client(server.Port());
+    const QByteArray token = client.Register("alice");
+    const ExchangeReply reply = client.Upload("AbC.sav", QByteArray(2 << 20, 'x'), token);
+    EXPECT_EQ(reply.status, 413);
+}
+
+} // namespace

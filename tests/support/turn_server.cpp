@@ -1,0 +1,164 @@
+#include "support/turn_server.h"
+
+#include "engine/scheduler.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+constexpr int kStartMilliseconds = 15000;
+// Enough for a test, and quick: the real server takes many more rounds.
+constexpr char kTestIterations[] = "1000";
+
+QString FindPostgresBinaries()
+{
+    for (const QString& folder : QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QFile::exists("/usr/lib/postgresql/" + folder + "/bin/pg_ctl"))
+            return "/usr/lib/postgresql/" + folder + "/bin";
+    return {};
+}
+} // namespace
+
+TurnServer::TurnServer(const QString& p_databaseUrl, const QStringList& p_extraArguments)
+    : _databaseUrl(p_databaseUrl), _extraArguments(p_extraArguments)
+{
+    _port = FreePort();
+    if (!Start())
+        _port = 0;
+}
+
+TurnServer::~TurnServer()
+{
+    Kill();
+}
+
+quint16 TurnServer::FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool TurnServer::Start()
+{
+    _process = std::make_unique<QProcess>();
+    QStringList arguments = {"--port",
+                             QString::number(_port),
+                             "--address",
+                             "127.0.0.1",
+                             "--data",
+                             _folder.filePath("data"),
+                             "--password-iterations",
+                             kTestIterations,
+                             "--mail-command",
+                             QString("/bin/sh -c \"cat >> %1\" mailer").arg(MailFile())};
+    if (!_databaseUrl.isEmpty())
+        arguments << "--database" << _databaseUrl;
+    arguments << _extraArguments;
+    _process->setProcessChannelMode(QProcess::ForwardedChannels);
+    _process->start(SALIENT_SERVER_PROGRAM, arguments);
+    if (!_process->waitForStarted(kStartMilliseconds))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kStartMilliseconds && _process->state() == QProcess::Running) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, _port);
+        if (probe.waitForConnected(100))
+            return true;
+        QThread::msleep(20);
+    }
+    qWarning("salient-server did not start on port %d", int(_port));
+    return false;
+}
+
+void TurnServer::Kill()
+{
+    if (_process && _process->state() != QProcess::NotRunning) {
+        _process->kill();
+        _process->waitForFinished();
+    }
+}
+
+bool TurnServer::Restart()
+{
+    Kill();
+    return Start();
+}
+
+QString TurnServer::LastPin() const
+{
+    QFile mail(MailFile());
+    if (!mail.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(mail.readAll());
+    static const QRegularExpression pin("PIN is ([0-9]+)");
+    QString last;
+    for (auto match = pin.globalMatch(text); match.hasNext();)
+        last = match.next().captured(1);
+    return last;
+}
+
+PostgresCluster::PostgresCluster() : _binaries(FindPostgresBinaries())
+{
+    if (_binaries.isEmpty()) {
+        _failure = "PostgreSQL is not installed";
+        return;
+    }
+    _user = geteuid() == 0 ? "postgres" : QString();
+    QFile::setPermissions(_folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const QString data = _folder.filePath("cluster");
+    const quint16 port = TurnServer::FreePort();
+    if (!Run("initdb", {"-D", data, "-U", "salient", "--auth=trust", "-E", "UTF8", "--no-sync"}) ||
+        !Run("pg_ctl", {"-D", data, "-l", _folder.filePath("log"), "-w", "-o",
+                        QString("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(port).arg(_folder.path()),
+                        "start"}) ||
+        !Run("createdb", {"-h", "127.0.0.1", "-p", QString::number(port), "-U", "salient", "salient"})) {
+        _failure = "The PostgreSQL cluster did not start";
+        return;
+    }
+    _url = QString("postgresql://salient@127.0.0.1:%1/salient").arg(port);
+}
+
+PostgresCluster::~PostgresCluster()
+{
+    if (!_url.isEmpty())
+        Run("pg_ctl", {"-D", _folder.filePath("cluster"), "-m", "immediate", "-w", "stop"});
+}
+
+bool PostgresCluster::Run(const QString& p_program, const QStringList& p_arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (_user.isEmpty())
+        process.start(_binaries + '/' + p_program, p_arguments);
+    else
+        process.start("runuser", QStringList{"-u", _user, "--", _binaries + '/' + p_program} + p_arguments);
+    const bool isDone =
+        process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!isDone)
+        qWarning("%s failed: %s", qPrintable(p_program), process.readAll().constData());
+    return isDone;
+}
+
+bool WaitFor(const std::function<bool()>& p_condition, double p_seconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!p_condition()) {
+        if (timer.elapsed() > qint64(p_seconds * 1000))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Scheduler::RunFor(Scheduler::kFrameSeconds);
+    }
+    return true;
+}

@@ -1,0 +1,145 @@
+#include "content/databases.h"
+#include "content/mod.h"
+#include "content/mod_loader.h"
+#include "engine/files.h"
+#include "engine/scenes.h"
+#include "menus/generator_panel.h"
+#include "model/menu_state.h"
+#include "model/player_settings.h"
+#include "model/unit.h"
+#include "support/window/window_test.h"
+#include "ui/battle/store/store.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// As a new player would make a mod and play with it, by mouse alone.
+class ContentEditorsWindow : public WindowTest {
+protected:
+    ContentEditorsWindow()
+    {
+        Resize(kTablet);
+        Enter(SceneNames::kMainMenu);
+        FastForward(1);
+    }
+
+    void Choose(const QString& p_dropdown, int p_option)
+    {
+        Click(p_dropdown);
+        Click(p_dropdown + "." + QString::number(p_option));
+    }
+
+    void CloseToasts() { FastForward(3); }
+};
+
+TEST_F(ContentEditorsWindow, AModMadeInTheEditorsIsPlayed)
+{
+    Click("editors");
+    Click("openMods");
+    Type("mods.name", "Desert Rats");
+    Click("mods.create");
+    Click("mod.Desert Rats");
+    Click("mods.apply");
+    ASSERT_TRUE(FastForwardUntil([] { return StaticClass::FindModByName("Desert Rats") != nullptr; }, 10));
+    Click("mods.close");
+
+    Click("openUnitEditor");
+    Choose("unitEditor.mod", 1);
+    Type("unitEditor.search", "militia");
+    Click("unitEditor.find");
+    Click("entry.Militia");
+    Click("unitEditor.copy");
+    Click("unitEditor.new");
+    Click("unitEditor.paste");
+    // The tutorial's side is American.
+    const auto& countries = MenuState::listOfAllCountries;
+    Choose("unitEditor.country", int(std::ranges::find(countries, "USA") - countries.begin()));
+    Type("unitEditor.name", "Desert Militia");
+    Press(Qt::Key_Return);
+    Type("txt-health points", "130");
+    Press(Qt::Key_Return);
+    Click("unitEditor.add");
+    Click("unitEditor.save");
+    Click("unitEditor.close");
+    CloseToasts();
+    const std::shared_ptr<Mod> mod = StaticClass::FindModByName("Desert Rats");
+    ASSERT_EQ(mod->customUnits->ListOfCustomUnits.size(), 1u);
+    EXPECT_EQ(mod->customUnits->ListOfCustomUnits[0]->MaxHP, 130);
+    EXPECT_TRUE(QFileInfo::exists(CustomUnits::StandardPath(mod->installLocation)));
+
+    Click("editorsBack");
+    Click("play");
+    Click("openScenarios");
+    Click("file.Tutorial");
+    FastForward(1);
+    Click("side.0.player");
+    Click("side.0.first");
+    Click("scenarios.start");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
+    FastForward(2);
+    Click("start.button");
+    FastForward(2);
+    Click("hud.store");
+    ASSERT_TRUE(IsVisible("store.unit.Desert Militia"));
+    Click("store.unit.Desert Militia");
+    Screenshot("store-made-in-editor");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContentEditorsWindow, ANewCountryBuysTheUnitsOfItsMod)
+{
+    Click("editors");
+    Click("openMods");
+    Type("mods.name", "Free");
+    Click("mods.create");
+    Click("mod.Free");
+    Click("mods.apply");
+    ASSERT_TRUE(FastForwardUntil([] { return StaticClass::FindModByName("Free") != nullptr; }, 10));
+    Click("mods.close");
+
+    Click("openCountryEditor");
+    Choose("countryEditor.mod", 1);
+    Click("countryEditor.new");
+    Type("countryEditor.name", "Free Desert");
+    Click("countryEditor.add");
+    Click("countryEditor.close");
+    CloseToasts();
+
+    Click("openUnitEditor");
+    Choose("unitEditor.mod", 1);
+    Type("unitEditor.search", "militia");
+    Click("unitEditor.find");
+    Click("entry.Militia");
+    Click("unitEditor.copy");
+    Click("unitEditor.new");
+    Click("unitEditor.paste");
+    const auto& countries = MenuState::listOfAllCountries;
+    Choose("unitEditor.country", int(std::ranges::find(countries, "Free Desert") - countries.begin()));
+    Type("unitEditor.name", "Desert Guard");
+    Press(Qt::Key_Return);
+    Click("unitEditor.add");
+    Click("unitEditor.save");
+    Click("unitEditor.close");
+    CloseToasts();
+
+    // The generator's sides take any country of the list, the mods' own among them.
+    Click("editorsBack");
+    Click("play");
+    Click("openGenerator");
+    MapGeneratorGO::instance->SelectCountryForPlayer(
+        0, int(std::ranges::find(countries, "Free Desert") - countries.begin()));
+    Click("generator.start");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 30));
+    FastForward(2);
+    Click("start.button");
+    FastForward(2);
+    Click("hud.store");
+    ASSERT_TRUE(IsVisible("store.unit.Desert Guard"));
+    Screenshot("store-new-country");
+}
+
+} // namespace
