@@ -156,8 +156,19 @@ std::vector<TableRules> MakeRules()
                         {{"txt-translator", "Oversetter: "}, {"drpdwn-IA", "AI"}, {"drpdwn-human", "Menneske"}}),
          .characters = "æøåØÅäöéü"});
 
+    all.push_back(
+        {.language = PL,
+         .missingKeys = kUsualMissing,
+         .bindings =
+             SwapAndQuicksave("Zmień widok jednostek lądowych i lotniczych - skrót: ", "Szybkie zapisywanie - "),
+         .quotes = Join(
+             Head({"Demokracja", "Narodowy socjalizm", "Faszyzm", "Komunizm", "Null", "Brak", "Obie", "Oś",
+                   "Sojusznicy", "Komuniści", "Neutralny"}),
+             {{"txt-translator", "Tłumacz: "}, {"drpdwn-IA", "Sztuczna Inteligencja"}, {"drpdwn-human", "Człowiek"}}),
+         .characters = "ąćęłńóśźżĄĘŁÓŚŻü„”"});
+
     // The languages still to come, with what their key sets and bindings must be.
-    for (const GameLanguages language : {PL, RU, FI, JP, KR})
+    for (const GameLanguages language : {RU, FI, JP, KR})
         all.push_back({.language = language, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
     for (const GameLanguages language : {CZ, CNS})
         all.push_back({.language = language,
