@@ -167,10 +167,25 @@ std::vector<TableRules> MakeRules()
              {{"txt-translator", "Tłumacz: "}, {"drpdwn-IA", "Sztuczna Inteligencja"}, {"drpdwn-human", "Człowiek"}}),
          .characters = "ąćęłńóśźżĄĘŁÓŚŻü„”"});
 
+    all.push_back({.language = CZ,
+                   .missingKeys = kUsualMissing,
+                   .ownKeys = {"Operation Overlord.sav"},
+                   .bindings = SwapAndQuicksave("Přepnout zobrazení pozemních a leteckých jednotek - zkratka: ",
+                                                "Rychlé uložení - "),
+                   .quotes = Join(Head({"Demokracie", "Národní socialismus", "Fašismus", "Komunismus", "Nic", "Žádný",
+                                        "Oba", "Osa", "Spojenci", "Komunisté", "Neutrální"}),
+                                  {{"txt-translator", "Překladatel: "},
+                                   {"drpdwn-IA", "AI"},
+                                   {"drpdwn-human", "Člověk"},
+                                   {kNextUnit, "Vybrat další jednotku"},
+                                   {kPreviousUnit, "Vybrat předchozí jednotku"},
+                                   {"Operation Overlord.sav", "Operace Overlord"}}),
+                   .characters = "áéíóúýÍÚÝčďěňřšťžČŘŠŽůü„“\u00A0"});
+
     // The languages still to come, with what their key sets and bindings must be.
     for (const GameLanguages language : {RU, FI, JP, KR})
         all.push_back({.language = language, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
-    for (const GameLanguages language : {CZ, CNS})
+    for (const GameLanguages language : {CNS})
         all.push_back({.language = language,
                        .missingKeys = kUsualMissing,
                        .ownKeys = {"Operation Overlord.sav"},
