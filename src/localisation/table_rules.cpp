@@ -182,8 +182,18 @@ std::vector<TableRules> MakeRules()
                                    {"Operation Overlord.sav", "Operace Overlord"}}),
                    .characters = "áéíóúýÍÚÝčďěňřšťžČŘŠŽůü„“\u00A0"});
 
+    all.push_back(
+        {.language = RU,
+         .missingKeys = kUsualMissing,
+         .bindings = SwapAndQuicksave("Переключить вид между наземными и воздушными юнитами - быстрый доступ: ",
+                                      "Быстрое сохранение - "),
+         .quotes = Join(Head({"Демократия", "Национал-социализм", "Фашизм", "Коммунизм", "Null", "Нет", "Обе", "Ось",
+                              "Союзники", "Коммунисты", "Нейтральные"}),
+                        {{"txt-translator", "Переводчик: "}, {"drpdwn-IA", "ИИ"}, {"drpdwn-human", "Человек"}}),
+         .characters = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяё«»—"});
+
     // The languages still to come, with what their key sets and bindings must be.
-    for (const GameLanguages language : {RU, FI, JP, KR})
+    for (const GameLanguages language : {FI, JP, KR})
         all.push_back({.language = language, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
     for (const GameLanguages language : {CNS})
         all.push_back({.language = language,
