@@ -156,10 +156,46 @@ std::vector<TableRules> MakeRules()
                         {{"txt-translator", "Oversetter: "}, {"drpdwn-IA", "AI"}, {"drpdwn-human", "Menneske"}}),
          .characters = "æøåØÅäöéü"});
 
+    all.push_back(
+        {.language = PL,
+         .missingKeys = kUsualMissing,
+         .bindings =
+             SwapAndQuicksave("Zmień widok jednostek lądowych i lotniczych - skrót: ", "Szybkie zapisywanie - "),
+         .quotes = Join(
+             Head({"Demokracja", "Narodowy socjalizm", "Faszyzm", "Komunizm", "Null", "Brak", "Obie", "Oś",
+                   "Sojusznicy", "Komuniści", "Neutralny"}),
+             {{"txt-translator", "Tłumacz: "}, {"drpdwn-IA", "Sztuczna Inteligencja"}, {"drpdwn-human", "Człowiek"}}),
+         .characters = "ąćęłńóśźżĄĘŁÓŚŻü„”"});
+
+    all.push_back({.language = CZ,
+                   .missingKeys = kUsualMissing,
+                   .ownKeys = {"Operation Overlord.sav"},
+                   .bindings = SwapAndQuicksave("Přepnout zobrazení pozemních a leteckých jednotek - zkratka: ",
+                                                "Rychlé uložení - "),
+                   .quotes = Join(Head({"Demokracie", "Národní socialismus", "Fašismus", "Komunismus", "Nic", "Žádný",
+                                        "Oba", "Osa", "Spojenci", "Komunisté", "Neutrální"}),
+                                  {{"txt-translator", "Překladatel: "},
+                                   {"drpdwn-IA", "AI"},
+                                   {"drpdwn-human", "Člověk"},
+                                   {kNextUnit, "Vybrat další jednotku"},
+                                   {kPreviousUnit, "Vybrat předchozí jednotku"},
+                                   {"Operation Overlord.sav", "Operace Overlord"}}),
+                   .characters = "áéíóúýÍÚÝčďěňřšťžČŘŠŽůü„“\u00A0"});
+
+    all.push_back(
+        {.language = RU,
+         .missingKeys = kUsualMissing,
+         .bindings = SwapAndQuicksave("Переключить вид между наземными и воздушными юнитами - быстрый доступ: ",
+                                      "Быстрое сохранение - "),
+         .quotes = Join(Head({"Демократия", "Национал-социализм", "Фашизм", "Коммунизм", "Null", "Нет", "Обе", "Ось",
+                              "Союзники", "Коммунисты", "Нейтральные"}),
+                        {{"txt-translator", "Переводчик: "}, {"drpdwn-IA", "ИИ"}, {"drpdwn-human", "Человек"}}),
+         .characters = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяё«»—"});
+
     // The languages still to come, with what their key sets and bindings must be.
-    for (const GameLanguages language : {PL, RU, FI, JP, KR})
+    for (const GameLanguages language : {FI, JP, KR})
         all.push_back({.language = language, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
-    for (const GameLanguages language : {CZ, CNS})
+    for (const GameLanguages language : {CNS})
         all.push_back({.language = language,
                        .missingKeys = kUsualMissing,
                        .ownKeys = {"Operation Overlord.sav"},
