@@ -159,8 +159,9 @@ private:
     void CheckSeparators(const QString& p_key, const QString& p_text)
     {
         const QString* english = _english.texts.Find(p_key);
-        if (_rules.joinsWithoutBlanks || !english || english->isEmpty() || p_text.isEmpty() ||
-            FindBy(_rules.quotes, p_key) || FindBy(_rules.bindings, p_key))
+        if (!english || english->isEmpty() || p_text.isEmpty() || FindBy(_rules.quotes, p_key) ||
+            FindBy(_rules.bindings, p_key) ||
+            std::ranges::count_if(_rules.ownEdges, [&](const char* p_own) { return p_key == p_own; }))
             return;
         if (!std::ranges::count_if(TableRulesOf::FragmentKeys(),
                                    [&](const char* p_fragment) { return p_key == p_fragment; }))
@@ -188,7 +189,8 @@ private:
             return;
         const QString allowed = QString::fromUtf8(_rules.characters);
         for (const QChar character : p_text)
-            if (character.unicode() > 0x7F && !allowed.contains(character) && !_strange.contains(character)) {
+            if (character.unicode() > 0x7F && !allowed.contains(character) &&
+                !std::ranges::count(_rules.scripts, character.script()) && !_strange.contains(character)) {
                 _strange += character;
                 _findings.warnings << QString("%1 uses %2 (U+%3), which the language was not expected to need")
                                           .arg(Quoted(p_key), character)
