@@ -34,6 +34,9 @@ TEST_F(PresentationTest, DatesFollowTheChosenLanguage)
     const std::tuple<GameLanguages, const char*, const char*> cases[] = {
         {GameLanguages::NL, "1 September 1939", "September 1939"},
         {GameLanguages::PL, "1 września 1939", "wrzesień 1939"},
+        {GameLanguages::CNS, "1939年9月1日", "1939年9月"},
+        {GameLanguages::JP, "1939年9月1日", "1939年9月"},
+        {GameLanguages::KR, "1939년 9월 1일", "1939년 9월"},
     };
     for (const auto& [language, date, shortDate] : cases) {
         PlayerSettings::GetInstance().Language = language;
