@@ -1,6 +1,7 @@
 #include "localisation/table_check.h"
 
 #include "engine/error.h"
+#include "localisation/font_coverage.h"
 #include "localisation/game_languages.h"
 #include "localisation/locale_file.h"
 #include "localisation/localization_manager.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -26,6 +28,14 @@ QString Quoted(const QString& p_key)
 bool IsBlank(QChar p_character)
 {
     return p_character == u' ' || p_character == u'\n' || p_character == QChar(0x00A0);
+}
+
+// Reading a face's character map means searching the font folders, so each face is read once.
+const std::optional<FontCoverage>& CoverageOf(const QString& p_family)
+{
+    static std::map<QString, std::optional<FontCoverage>> faces;
+    const auto found = faces.find(p_family);
+    return found != faces.end() ? found->second : faces.emplace(p_family, FontCoverage::Find(p_family)).first->second;
 }
 
 template <class Item, class Key> const Item* FindBy(const std::vector<Item>& p_items, const Key& p_key)
@@ -59,6 +69,7 @@ public:
         for (const auto& [key, text] : _table.texts)
             CheckEntry(key, text);
         CheckSameAsEnglish();
+        CheckGlyphs();
         return _findings;
     }
 
@@ -159,8 +170,9 @@ private:
     void CheckSeparators(const QString& p_key, const QString& p_text)
     {
         const QString* english = _english.texts.Find(p_key);
-        if (_rules.joinsWithoutBlanks || !english || english->isEmpty() || p_text.isEmpty() ||
-            FindBy(_rules.quotes, p_key) || FindBy(_rules.bindings, p_key))
+        if (!english || english->isEmpty() || p_text.isEmpty() || FindBy(_rules.quotes, p_key) ||
+            FindBy(_rules.bindings, p_key) ||
+            std::ranges::count_if(_rules.ownEdges, [&](const char* p_own) { return p_key == p_own; }))
             return;
         if (!std::ranges::count_if(TableRulesOf::FragmentKeys(),
                                    [&](const char* p_fragment) { return p_key == p_fragment; }))
@@ -188,12 +200,35 @@ private:
             return;
         const QString allowed = QString::fromUtf8(_rules.characters);
         for (const QChar character : p_text)
-            if (character.unicode() > 0x7F && !allowed.contains(character) && !_strange.contains(character)) {
+            if (character.unicode() > 0x7F && !allowed.contains(character) &&
+                !std::ranges::count(_rules.scripts, character.script()) && !_strange.contains(character)) {
                 _strange += character;
                 _findings.warnings << QString("%1 uses %2 (U+%3), which the language was not expected to need")
                                           .arg(Quoted(p_key), character)
                                           .arg(character.unicode(), 4, 16, QChar(u'0'));
             }
+    }
+
+    // Where a character is missing from the face, the player sees an empty box in its place.
+    void CheckGlyphs()
+    {
+        if (!_rules.font)
+            return;
+        const QString family = QString::fromUtf8(_rules.font);
+        const std::optional<FontCoverage>& coverage = CoverageOf(family);
+        if (!coverage) {
+            _findings.errors << "the face " + family + " is not installed";
+            return;
+        }
+        std::vector<char32_t> missing;
+        for (const auto& [key, text] : _table.texts)
+            for (const char32_t character : text.toUcs4())
+                if (character != U'\n' && !coverage->Covers(character) && !std::ranges::count(missing, character)) {
+                    missing.push_back(character);
+                    Fail(key, QString("uses U+%1, which %2 cannot draw")
+                                  .arg(quint32(character), 4, 16, QChar(u'0'))
+                                  .arg(family));
+                }
     }
 
     void CheckSameAsEnglish()

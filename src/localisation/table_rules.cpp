@@ -1,9 +1,6 @@
 #include "localisation/table_rules.h"
 
-#include "engine/containers.h"
-
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -71,6 +68,166 @@ std::vector<Binding> GreekBindings()
         binding.suffix = ")";
     bindings.push_back({kQuicksave, "Quicksave", "Γρήγορη αποθήκευση - "});
     return bindings;
+}
+
+TableRules ChineseRules()
+{
+    return {
+        .language = CNS,
+        .missingKeys = kUsualMissing,
+        .ownKeys = {"Operation Overlord.sav"},
+        .bindings = SwapAndQuicksave("改变空中/地面单位视图 - 快捷方式: ", "快速保存 - "),
+        .quotes = Join(Head({"民主主义", "纳粹主义", "法西斯主义", "共产主义", "无", "无", "两者", "轴心国", "同盟国",
+                             "共产国际", "中立国"}),
+                       {{"txt-translator", "翻译作者: "},
+                        {"txt-unknown translator", "翻译作者: 未知"},
+                        {"txt-none", "无"},
+                        {"txt-axis side", "轴心国"},
+                        {"txt-allies side", "同盟国"},
+                        {"Operation Overlord.sav", "霸王行动"},
+                        {"Operation Overlord 1944.sav", "霸王行动 1944"},
+                        {kNextUnit, "选择下一个单位"},
+                        {kPreviousUnit, "选择上一个单位"},
+                        {"tooltip-settings button", "设置 - 快捷方式: esc"},
+                        {"txt-autosave", "自动保存"},
+                        {"txt-autosave multiplayer", "自动保存 - 多人模式"},
+                        {"txt-quicksave", "快速保存"},
+                        {"txt-AI", "AI"},
+                        {"txt-UI volume", "UI"},
+                        {"btn-mods", "Mods"},
+                        {"drpdwn-IA", "AI"},
+                        {"history-xp", "XP: "},
+                        {"history-rank", "Rank: "},
+                        {"txt-health", "Health: "},
+                        {"txt-fps", "FPS"},
+                        {"info-unit received hero", "收到一个新英雄!"},
+                        {"relationship-support 2", "在他们的战争中"},
+                        {"error-not enough funds redeploy", "您的资金不足，无法重新部署此单位。您需要："},
+                        {"txt-tile transfer received", " 转移给您："},
+                        {"txt-tile transfer lost ownership", " 取得了 的所有权"},
+                        {"error-request not enough funds", "资金不足，无法请求此地块的所有权。所需资金："},
+                        {"info-request tile cost", "请求此地块将花费："},
+                        {"confirmation-redeploy unit", "重新部署此单位将花费："},
+                        {"info-annex tile cost", "吞并此地块将花费："},
+                        {"txt-tile annexed", " 吞并："}}),
+        .characters = "！（），：？、。《》〈〉“”—",
+        .scripts = {QChar::Script_Han},
+        .ownEdges = {"info-unit received hero", "relationship-support 2", "error-not enough funds redeploy",
+                     "txt-tile transfer received", "txt-tile transfer lost ownership", "error-request not enough funds",
+                     "info-request tile cost", "confirmation-redeploy unit", "info-annex tile cost", "txt-tile annexed",
+                     "info-upload file size", "txt-capitulation warning all", "txt-capitulation warning any",
+                     "txt-do either before turn"},
+        .sameAsEnglish = 8,
+        .font = "Noto Sans CJK SC",
+    };
+}
+
+TableRules JapaneseRules()
+{
+    return {
+        .language = JP,
+        .missingKeys = kUsualMissing,
+        .bindings = SwapAndQuicksave("航空/陸地ユニットビュー切り替え - ショートカット：", "クイックセーブ - "),
+        .quotes = Join(Head({"民主主義", "国家社会主義", "ファシズム", "共産主義", "ヌル", "なし", "両方", "枢軸",
+                             "連合国", "共産主義者", "中立"}),
+                       {{"txt-translator", "翻訳者："},
+                        {"txt-unknown translator", "翻訳者：不明"},
+                        {kNextUnit, "次のユニットを選択"},
+                        {kPreviousUnit, "前のユニットを選択"},
+                        {"tooltip-settings button", "設定 - ショートカット：Escape"},
+                        {"txt-AI", "AI"},
+                        {"drpdwn-IA", "AI"},
+                        {"txt-fps", "FPS"}}),
+        .characters = "ー・！％（）：＝？、。々「」",
+        .scripts = {QChar::Script_Han, QChar::Script_Hiragana, QChar::Script_Katakana},
+        .ownEdges = {"confirmation-redeploy unit",
+                     "error-RPC processing",
+                     "error-not enough funds invite",
+                     "error-not enough funds redeploy",
+                     "error-pbem error",
+                     "error-request not enough funds",
+                     "info-request tile cost",
+                     "txt-bomb tiles",
+                     "txt-deal damage",
+                     "txt-defend tiles",
+                     "txt-destroy units",
+                     "txt-do either before turn",
+                     "txt-players in lobby",
+                     "txt-protect units",
+                     "txt-selected map",
+                     "txt-total tiles",
+                     "txt-translator",
+                     "txt-tile transfer received",
+                     "info-upload file size",
+                     "info-sending map to",
+                     "notif-country change",
+                     "notif-your country changed",
+                     "txt-you captured",
+                     "error-event not properly set up",
+                     "error-player missing vp",
+                     "error-player without country",
+                     "error-player without faction",
+                     "history-got hero",
+                     "info-unit received hero",
+                     "txt-AI playing",
+                     "txt-X secondary objectives",
+                     "notif-received funds 2",
+                     "txt-tile transfer lost ownership",
+                     "info-diplomacy confirmation"},
+        .sameAsEnglish = 3,
+        .font = "Noto Sans CJK JP",
+    };
+}
+
+TableRules KoreanRules()
+{
+    return {
+        .language = KR,
+        .missingKeys = kUsualMissing,
+        .bindings = SwapAndQuicksave("공중/육지 유닛 보기 전환 - 바로 가기: ", "퀵세이브 - "),
+        .quotes = Join(Head({"민주주의", "나치 주의", "파시즘", "공산주의", "무효", "없음", "양측", "축", "연합국",
+                             "공산주의자", "중립"}),
+                       {{"txt-translator", "번역기: "},
+                        {kNextUnit, "다음 유닛 선택"},
+                        {kPreviousUnit, "이전 유닛 선택"},
+                        {"tooltip-settings button", "설정 - 바로 가기: Escape"},
+                        {"txt-autosave", "자동 저장"},
+                        {"txt-autosave multiplayer", "자동 저장 - 멀티플레이어"},
+                        {"txt-quicksave", "퀵세이브"},
+                        {"txt-UI volume", "UI"},
+                        {"drpdwn-IA", "AI"},
+                        {"history-xp", "XP: "},
+                        {"txt-fps", "FPS"},
+                        {"info-friend online", "님이 온라인 상태로 변경되었습니다."},
+                        {"info-sending map to", "맵 저장 파일을 전송 중: "},
+                        {"info-unit received hero", "새로운 영웅을 획득했습니다!"},
+                        {"txt-AI playing", "이(가) 플레이 중입니다..."},
+                        {"txt-do either before turn", "턴 전에 다음 중 하나를 수행하십시오 : "},
+                        {"notif-no path found", "웨이포인트로 가는 경로를 찾을 수 없습니다"},
+                        {"notif-received funds 1", " 님이 받았습니다 "},
+                        {"notif-received funds 2", " 자금"},
+                        {"notif-lost vp", "이 손실되었습니다"},
+                        {"relationship-joined faction", " 에 가입했습니다: "},
+                        {"history-upgraded to", " 로 업그레이드."},
+                        {"history-downgraded to", " 로 다운그레이드."},
+                        {"history-got hero", "용감함으로 인해 데코레이션 받음."},
+                        {"error-unit purchase limit reached", "이 유닛의 구매 한도에 도달했습니다."},
+                        {"error-player missing vp", "의 승리 포인트가 없습니다."},
+                        {"error-player without faction", "은(는) 팩션을 설정하지 않았습니다."},
+                        {"error-player without country", "은(는) 국가를 설정하지 않았습니다."},
+                        {"info-upload file size", "파일 업로드 시작 (1 / 2) : "},
+                        {"txt-tile transfer lost ownership", " 의 소유권을 가져갔습니다"}}),
+        .characters = "·~",
+        .scripts = {QChar::Script_Hangul},
+        .ownEdges = {"info-friend online", "info-sending map to", "info-unit received hero", "txt-AI playing",
+                     "txt-do either before turn", "notif-no path found", "notif-received funds 1",
+                     "notif-received funds 2", "notif-lost vp", "relationship-joined faction", "history-upgraded to",
+                     "history-downgraded to", "history-got hero", "error-unit purchase limit reached",
+                     "error-player missing vp", "error-player without faction", "error-player without country",
+                     "info-upload file size", "txt-tile transfer lost ownership"},
+        .sameAsEnglish = 4,
+        .font = "Noto Sans CJK KR",
+    };
 }
 
 std::vector<TableRules> MakeRules()
@@ -192,18 +349,14 @@ std::vector<TableRules> MakeRules()
                         {{"txt-translator", "Переводчик: "}, {"drpdwn-IA", "ИИ"}, {"drpdwn-human", "Человек"}}),
          .characters = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяё«»—"});
 
+    all.push_back(ChineseRules());
+    all.push_back(JapaneseRules());
+    all.push_back(KoreanRules());
+
     // The languages still to come, with what their key sets and bindings must be.
-    for (const GameLanguages language : {FI, JP, KR})
-        all.push_back({.language = language, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
-    for (const GameLanguages language : {CNS})
-        all.push_back({.language = language,
-                       .missingKeys = kUsualMissing,
-                       .ownKeys = {"Operation Overlord.sav"},
-                       .bindings = SwapAndQuicksave()});
+    all.push_back({.language = FI, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
     all.push_back({.language = TR, .missingKeys = {kSkipTurn, "txt-left right only"}, .bindings = FourBindings()});
     all.push_back({.language = GR, .missingKeys = kUsualMissing, .bindings = GreekBindings()});
-    for (TableRules& rules : all)
-        rules.joinsWithoutBlanks = Contains(std::array{CNS, JP, KR}, rules.language);
     return all;
 }
 

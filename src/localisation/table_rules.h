@@ -2,6 +2,7 @@
 
 #include "localisation/game_languages.h"
 
+#include <QChar>
 #include <vector>
 
 // What the rest of the game relies on in a language's table, beyond its texts: which keys it holds, which of its
@@ -26,12 +27,17 @@ struct TableRules {
     std::vector<const char*> ownKeys;
     std::vector<Binding> bindings;
     std::vector<Quote> quotes;
-    // The characters beyond ASCII that its texts may use; null where none are stated.
+    // The characters beyond ASCII that its texts may use, besides the letters of its scripts; null where none are
+    // stated.
     const char* characters = nullptr;
-    // Chinese, Japanese and Korean join some fragments without a blank where English has one.
-    bool joinsWithoutBlanks = false;
+    std::vector<QChar::Script> scripts;
+    // The fragments whose joining edges the language writes its own way: Chinese, Japanese and Korean often join a
+    // name to the next word without a blank, or end on a full-width colon.
+    std::vector<const char*> ownEdges;
     // How many texts may read as the English ones do, besides the empty one; -1 where none is stated.
     int sameAsEnglish = -1;
+    // The face that draws its texts, where it is not the theme's own; each character that a text uses must be in it.
+    const char* font = nullptr;
 };
 
 namespace TableRulesOf {

@@ -8,7 +8,10 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 struct ManpowerScale {
@@ -50,6 +53,22 @@ QString TranslateOr(const QString& p_key, const QString& p_fallback)
 QString YearText(DateTime p_date)
 {
     return QString::number(p_date.Year()).rightJustified(4, '0');
+}
+
+// Chinese, Japanese and Korean write the year first and number the month and the day, each with its own sign. Their
+// locale's long form is taken, less the weekday, and less the day where only the month is shown.
+std::optional<QString> YearFirstDate(DateTime p_date, bool p_withDay)
+{
+    static const std::array yearFirst = {GameLanguages::CNS, GameLanguages::CNT, GameLanguages::JP, GameLanguages::KR};
+    if (!std::ranges::count(yearFirst, PlayerSettings::GetInstance().Language))
+        return std::nullopt;
+    static const QRegularExpression weekday(R"(\s*dddd\s*)");
+    static const QRegularExpression day(R"(\s*\bd{1,2}[^yMd\s]*)");
+    const QLocale locale = StaticClass::GetCultureInfo();
+    QString format = locale.dateFormat(QLocale::LongFormat).remove(weekday);
+    if (!p_withDay)
+        format.remove(day);
+    return locale.toString(QDate(p_date.Year(), p_date.Month(), p_date.Day()), format.trimmed());
 }
 } // namespace
 
@@ -114,10 +133,14 @@ QLocale StaticClass::GetCultureInfo()
 // Several languages decline a month's name after a day, and not when it stands alone.
 QString StaticClass::GetLocalizedDate(DateTime p_date)
 {
+    if (std::optional<QString> date = YearFirstDate(p_date, true))
+        return *date;
     return QString::number(p_date.Day()) + ' ' + GetCultureInfo().monthName(p_date.Month()) + ' ' + YearText(p_date);
 }
 
 QString StaticClass::GetLocalizedShortDate(DateTime p_date)
 {
+    if (std::optional<QString> date = YearFirstDate(p_date, false))
+        return *date;
     return GetCultureInfo().standaloneMonthName(p_date.Month()) + ' ' + YearText(p_date);
 }

@@ -1,5 +1,6 @@
 #include "engine/built_in.h"
 #include "engine/files.h"
+#include "localisation/font_coverage.h"
 #include "localisation/locale.h"
 #include "localisation/locale_file.h"
 #include "localisation/localization_manager.h"
@@ -145,6 +146,55 @@ TEST_F(TableChecker, EachFaultIsFound)
     EXPECT_EQ(CheckTable(rules, sound.toUtf8() + "\"txt-x\" = \"\xC3\x28\"", english, {}).errors,
               QStringList{"the file is not valid UTF-8"});
     EXPECT_EQ(Check(QString(sound).replace("Une", "Ünë")).warnings.size(), 2);
+}
+
+// Chinese, Japanese and Korean write some joining edges their own way, use the letters of their scripts, and must be
+// drawn whole by their faces.
+TEST_F(TableChecker, ALanguageOfItsOwnScriptKeepsItsOwnRules)
+{
+    TableRules cjk = rules;
+    cjk.quotes = {{"Axis", "枢軸"}};
+    cjk.characters = "ー";
+    cjk.scripts = {QChar::Script_Han, QChar::Script_Katakana};
+    cjk.ownEdges = {"notif-was attacked"};
+    cjk.font = "Noto Sans CJK JP";
+    const auto check = [&](const QString& p_from, const QString& p_to) {
+        const QString table = QString(sound)
+                                  .replace("\"Axe\"", "\"枢軸\"")
+                                  .replace("Une", "コード")
+                                  .replace(" a été attaqué par ", "ガコウゲキサレタ")
+                                  .replace("Sélectionner l'unité suivante", "ツギ")
+                                  .replace(p_from, p_to);
+        return CheckTable(cjk, table.toUtf8(), english, Parse(R"("btn-extra" = "Extra")"));
+    };
+    const TableFindings sound = check("", "");
+    EXPECT_EQ(sound.errors.join('\n').toStdString(), "");
+    EXPECT_TRUE(sound.warnings.isEmpty()) << qPrintable(sound.warnings.join('\n'));
+
+    EXPECT_EQ(check("コード", "코ード").warnings.size(), 1);
+    const QString linearB = QString::fromUcs4(U"\U00010000");
+    EXPECT_EQ(check("コード", "コ" + linearB).errors,
+              QStringList{R"("txt-many lines": uses U+10000, which Noto Sans CJK JP cannot draw)"});
+    cjk.ownEdges.clear();
+    EXPECT_TRUE(check("", "").errors.join('\n').contains("must begin with a blank"));
+    cjk.font = "No Such Face";
+    EXPECT_TRUE(check("", "").errors.contains("the face No Such Face is not installed"));
+}
+
+TEST(FontCoverage, ReadsTheCharacterMapOfAnInstalledFace)
+{
+    const std::optional<FontCoverage> korean = FontCoverage::Find("Noto Sans CJK KR");
+    ASSERT_TRUE(korean);
+    for (const char32_t character : std::u32string_view(U"A축연합국枢軸ー、"))
+        EXPECT_TRUE(korean->Covers(character)) << quint32(character);
+    EXPECT_FALSE(korean->Covers(0x10000));
+    EXPECT_FALSE(korean->Covers(0x10FFFF));
+    EXPECT_FALSE(FontCoverage::Find("No Such Face"));
+
+    // A damaged file is refused, never misread.
+    const QByteArray head("ttcf\0\x01\0\0\0\0\0\x01\0\0\0\x10", 16);
+    EXPECT_FALSE(FontCoverage::Read(head, "Noto Sans CJK KR"));
+    EXPECT_FALSE(FontCoverage::Read(QByteArray(), "Noto Sans CJK KR"));
 }
 
 // A key that the code asks for and English lacks would show "No translation" in every language.

@@ -36,6 +36,9 @@ TEST_F(PresentationTest, DatesFollowTheChosenLanguage)
         {GameLanguages::PL, {1939, 9, 1}, "1 września 1939", "wrzesień 1939"},
         {GameLanguages::CZ, {1945, 5, 5}, "5 května 1945", "květen 1945"},
         {GameLanguages::RU, {1941, 6, 22}, "22 июня 1941", "июнь 1941"},
+        {GameLanguages::CNS, {1939, 9, 1}, "1939年9月1日", "1939年9月"},
+        {GameLanguages::JP, {1939, 9, 1}, "1939年9月1日", "1939年9月"},
+        {GameLanguages::KR, {1939, 9, 1}, "1939년 9월 1일", "1939년 9월"},
     };
     for (const auto& [language, day, date, shortDate] : cases) {
         PlayerSettings::GetInstance().Language = language;

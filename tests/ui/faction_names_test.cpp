@@ -75,6 +75,19 @@ TEST(FactionNames, ATypedNameJoinsTheFirstFactionThatHoldsIt)
         {"RU", "НЕЙТРАЛ", "Neutral"},
         {"RU", "германия", "Германия"},
         {"RU", "Нейтральности", "Нейтральности"},
+        {"CNS", "国", "Axis"},
+        {"CNS", "同盟", "Allies"},
+        {"CNS", "国际", "Communists"},
+        {"CNS", "中立国", "Neutral"},
+        {"CNS", "共产主义", "共产主义"},
+        {"JP", "共産主義", "Communists"},
+        {"JP", "連合国", "Allies"},
+        {"JP", "枢軸側", "枢軸側"},
+        {"KR", "축", "Axis"},
+        {"KR", "연합", "Allies"},
+        {"KR", "공산주의", "Communists"},
+        {"KR", "중립", "Neutral"},
+        {"KR", "축군", "축군"},
     };
     for (const auto& [code, typed, faction] : cases) {
         const GameLanguages language = *ParseLanguageCode(code);
