@@ -34,15 +34,9 @@ void OpenEditorOn(const QString& p_file)
 
 void NewLargestMap()
 {
-    GameData& game = GameData::GetInstance();
-    game = GameData();
-    game.map = std::make_shared<Map>(kLargestSide, kLargestSide);
-    game.listOfPlayers.Create();
-    for (const char* name : {"Player1", "Player2"})
-        game.listOfPlayers.push_back(std::make_shared<Player>(name));
+    MapEditorMenu::InstallNewScenario(kLargestSide, kLargestSide);
     MenuState::selectedMap = QString();
     MapEditorMenu::mapName = "Largest";
-    MapEditorMenu::isLoadedMapEditor = false;
     Scenes::Load(SceneNames::kMapEditor);
     Scheduler::RunUntil([] { return MapEditorGO::instance != nullptr; }, 10);
 }

@@ -3,6 +3,7 @@
 #include "menus/campaign_choice.h"
 #include "menus/quick_game.h"
 #include "menus/scenario_files.h"
+#include "model/menu_state.h"
 #include "ui/scenes.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,20 @@ void EnterMainMenu()
     Scenes::Load(SceneNames::kMainMenu);
     Scheduler::Step();
 }
+
+// Each start writes the built-in battles into the data folder where they have changed, and lists them again.
+void ListBuiltInBattles(benchmark::State& p_state)
+{
+    CreateAllDirectories();
+    WriteBuiltInScenarios();
+    for (auto _ : p_state) {
+        WriteBuiltInScenarios();
+        ListCampaignScenarios();
+        GetAllCustomUserMadeMaps();
+    }
+    p_state.counters["files"] = double(MenuState::listOfAllCampaigns.size() + MenuState::listOfAllMapsQuickGame.size());
+}
+BENCHMARK(ListBuiltInBattles)->Unit(benchmark::kMillisecond);
 
 // The list of battles for a game of two players: standalone scenarios, then every campaign battle.
 void OpenScenarioList(benchmark::State& p_state)

@@ -4,7 +4,13 @@ add_library(salient_doors STATIC tests/fuzz/doors.cpp)
 target_link_libraries(salient_doors PUBLIC salient_test_support salient_battle)
 target_precompile_headers(salient_doors REUSE_FROM salient_test_support)
 
-set(SALIENT_DOORS game_file Doors::OpenGameFile mod_file Doors::LoadModFile message Doors::ReceiveMessage)
+# The server's door and the game's door for the server's replies.
+add_library(salient_online_doors STATIC tests/online/online_doors.cpp)
+target_link_libraries(salient_online_doors PUBLIC salient_test_support salient_panels salient_server_core)
+target_link_libraries(salient_doors PUBLIC salient_online_doors)
+
+set(SALIENT_DOORS game_file Doors::OpenGameFile mod_file Doors::LoadModFile message Doors::ReceiveMessage
+    server_request Doors::AnswerServerRequest server_answer Doors::ReadServerReply)
 while(SALIENT_DOORS)
     list(POP_FRONT SALIENT_DOORS door function)
     add_executable(${door}_fuzzer tests/fuzz/targets/fuzzer.cpp)

@@ -35,7 +35,7 @@ if(BUILD_TESTING)
     add_executable(window_tests ${sources})
     target_link_libraries(window_tests PRIVATE salient_test_support salient_window Qt6::Test)
     target_precompile_headers(window_tests PRIVATE ${SALIENT_QUICK_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
-    add_dependencies(window_tests salient)
+    add_dependencies(window_tests salient salient-server)
     # Windows on one display take the keyboard from each other.
     gtest_discover_tests(window_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 900 RESOURCE_LOCK display)

@@ -16,7 +16,6 @@
 #include "localisation/localization_manager.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
-#include "model/map.h"
 #include "model/notification.h"
 #include "model/player.h"
 #include "model/player_settings.h"
@@ -172,20 +171,30 @@ void ShowMainMenu(benchmark::State& p_state)
 }
 BENCHMARK(ShowMainMenu)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The window as the game opens it, at the size of a tablet: with its own frame loop, and the display as the settings
+// of a first start say.
+struct PlayersWindow {
+    PlayersWindow()
+    {
+        constexpr QSize kTabletSize{1280, 800};
+        PlayerSettings::Load();
+        display.SetResolution(kTabletSize, false);
+        display.Open();
+    }
+
+    GameWindow window;
+    FrameLoop frames{window};
+    WindowDisplay display{window, frames};
+};
+
 // The human's turn of "Europe 1939" with no input, as the game runs it: its own frame loop and display settings, the
 // counters that can still act blinking and the clouds drifting. What it costs the processor, the graphics driver's
 // threads included, and how many frames it draws.
 void BattleAtRest(benchmark::State& p_state)
 {
-    constexpr QSize kTabletSize{1280, 800};
     constexpr int kRestSeconds = 10;
-    GameWindow window;
-    FrameLoop frames(window);
-    WindowDisplay display(window, frames);
-    // The player's settings as a first start makes them, and the display as they say.
-    PlayerSettings::Load();
-    display.SetResolution(kTabletSize, false);
-    display.Open();
+    const PlayersWindow players;
+    const GameWindow& window = players.window;
 
     StaticClass::InstallBaseContent();
     GameData::GetInstance().Load(BuiltIn::Path("scenarios/Standalone Scenarios/Europe 1939.sav"));
@@ -281,13 +290,8 @@ double SecondsUntilDrawn(const GameWindow& p_window, const std::function<bool()>
 // board. Both include the menu's short pauses that let the player see that something is being done.
 void OpenEurope1939(benchmark::State& p_state)
 {
-    constexpr QSize kTabletSize{1280, 800};
-    GameWindow window;
-    FrameLoop frames(window);
-    WindowDisplay display(window, frames);
-    PlayerSettings::Load();
-    display.SetResolution(kTabletSize, false);
-    display.Open();
+    PlayersWindow players;
+    GameWindow& window = players.window;
     RegisterScenes();
     Scenes::Load(SceneNames::kMainMenu);
     const auto shows = [&](const char* p_name) {
@@ -504,13 +508,7 @@ void EditorPainting(benchmark::State& p_state)
     window.resize(kWindowSize);
     window.show();
     StaticClass::InstallBaseContent();
-    GameData& game = GameData::GetInstance();
-    game = GameData();
-    game.map = std::make_shared<Map>(kSide, kSide);
-    game.listOfPlayers.Create();
-    for (const char* name : {"Player1", "Player2"})
-        game.listOfPlayers.push_back(std::make_shared<Player>(name));
-    MapEditorMenu::isLoadedMapEditor = false;
+    MapEditorMenu::InstallNewScenario(kSide, kSide);
     RegisterScenes();
     Scenes::Load(SceneNames::kMapEditor);
     Scheduler::RunFor(kSetUpSeconds);

@@ -33,7 +33,8 @@ Stage {
                 Label { Layout.fillWidth: true; text: MapEditorGO.mapSizeText; font: Theme.smallFont; color: Theme.brass; elide: Text.ElideRight }
                 Label {
                     Layout.fillWidth: true
-                    text: [MapEditorGO.hoveredHex, MapEditorGO.mapCreationTime].filter(part => part !== "").join("   ")
+                    text: MapEditorGO.hoveredHex + (MapEditorGO.hoveredHex !== "" && MapEditorGO.mapCreationTime !== "" ? "   " : "")
+                          + MapEditorGO.mapCreationTime
                     font: Theme.smallFont
                     color: Theme.mutedText
                     elide: Text.ElideRight

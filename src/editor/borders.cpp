@@ -1,70 +1,95 @@
 #include "editor/borders.h"
 
+#include "model/hex_grid.h"
 #include "model/map.h"
 #include "model/tile.h"
 
-#include <deque>
-
 namespace {
-// The edge that a neighbour lies across; none across the seam of a wrapping map. Even columns sit half a hex higher,
-// so from them a step aside and up climbs a row.
-TilePieces::Edges EdgeTowards(const Tile& p_from, const Tile& p_to)
-{
-    using namespace TilePieces;
-    const int dx = p_to.PosX - p_from.PosX;
-    const int dy = p_to.PosY - p_from.PosY;
-    if (dx == 0)
-        return dy > 0 ? N : S;
-    if (dx != 1 && dx != -1)
-        return 0;
-    const bool isUpper = dy == ((p_from.PosX & 1) == 0 ? 1 : 0);
-    if (dx > 0)
-        return isUpper ? NE : SE;
-    return isUpper ? NW : SW;
-}
+
+// What the spreading needs of each tile, read once in grid order: the board is too large for its tiles to be visited
+// again and again from their neighbours.
+struct OwnerGrid {
+    explicit OwnerGrid(const Map& p_map)
+        : owners(p_map.SizeX, p_map.SizeY), spreads(p_map.SizeX, p_map.SizeY), states(p_map.SizeX, p_map.SizeY),
+          isCircular(p_map.CircularMap)
+    {}
+
+    enum State : uint8_t { OPEN, SEA, START, REACHED };
+
+    // The neighbour on one side, if the grid has it; a step across the seam of a wrapping map counts as wrapped.
+    bool Step(HexCell p_from, HexDirection p_side, HexCell& o_to, bool& o_isWrapped) const
+    {
+        o_to = HexStep(p_from, p_side);
+        o_isWrapped = false;
+        if (isCircular && (o_to.x < 0 || o_to.x >= owners.SizeX())) {
+            o_to.x = (o_to.x + owners.SizeX()) % owners.SizeX();
+            o_isWrapped = true;
+        }
+        return owners.Contains(o_to.x, o_to.y);
+    }
+
+    Grid<Player*> owners;
+    // What a tile hands on to the tiles it reaches.
+    Grid<Player*> spreads;
+    Grid<State> states;
+    bool isCircular;
+};
+
 } // namespace
-
-TilePieces::Edges BorderEdges(const Tile& p_tile)
-{
-    if (!p_tile.terrainOwner)
-        return 0;
-    TilePieces::Edges edges = 0;
-    for (const Tile* neighbour : p_tile.neighbours) {
-        if (neighbour->terrainOwner && neighbour->terrainOwner != p_tile.terrainOwner)
-            edges |= EdgeTowards(p_tile, *neighbour);
-    }
-    return edges;
-}
-
-void SetUpTerrainOwners(Map& o_map)
-{
-    std::deque<Tile*> queue;
-    Grid<uint8_t> isClaimed(o_map.SizeX, o_map.SizeY);
-    for (const auto& tile : o_map.TilesTable) {
-        if (tile->IsVictoryPoint && tile->ownerPlayer) {
-            queue.push_back(tile.get());
-            isClaimed(tile->PosX, tile->PosY) = 1;
-        }
-    }
-    while (!queue.empty()) {
-        const Tile& from = *queue.front();
-        queue.pop_front();
-        Player* owner = from.ownerPlayer ? from.ownerPlayer : from.terrainOwner;
-        for (Tile* next : from.neighbours) {
-            const bool isOpenSea = next->enumType == TileTypes::SEA && !next->isLakeTile;
-            if (isOpenSea || std::exchange(isClaimed(next->PosX, next->PosY), uint8_t(1)))
-                continue;
-            next->terrainOwner = owner;
-            queue.push_back(next);
-        }
-    }
-}
 
 Grid<uint8_t> RebuildBorders(Map& o_map)
 {
-    SetUpTerrainOwners(o_map);
+    OwnerGrid grid(o_map);
+    std::vector<HexCell> queue;
+    for (int x = 0; x < o_map.SizeX; ++x) {
+        for (int y = 0; y < o_map.SizeY; ++y) {
+            const Tile& tile = o_map.TileAt(x, y);
+            grid.owners(x, y) = tile.terrainOwner;
+            grid.spreads(x, y) = tile.ownerPlayer;
+            const bool isOpenSea = tile.enumType == TileTypes::SEA && !tile.isLakeTile;
+            grid.states(x, y) = isOpenSea ? OwnerGrid::SEA : OwnerGrid::OPEN;
+            if (tile.IsVictoryPoint && tile.ownerPlayer) {
+                grid.states(x, y) = OwnerGrid::START;
+                queue.push_back({x, y});
+            }
+        }
+    }
+
+    // Breadth first: the first claim on a tile wins.
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const HexCell from = queue[next];
+        Player* owner = grid.spreads(from.x, from.y) ? grid.spreads(from.x, from.y) : grid.owners(from.x, from.y);
+        for (const HexDirection side : kHexDirections) {
+            HexCell to;
+            bool isWrapped = false;
+            if (!grid.Step(from, side, to, isWrapped) || grid.states(to.x, to.y) != OwnerGrid::OPEN)
+                continue;
+            grid.states(to.x, to.y) = OwnerGrid::REACHED;
+            grid.owners(to.x, to.y) = owner;
+            queue.push_back(to);
+        }
+    }
+
     Grid<uint8_t> edges(o_map.SizeX, o_map.SizeY);
-    for (const auto& tile : o_map.TilesTable)
-        edges(tile->PosX, tile->PosY) = static_cast<uint8_t>(BorderEdges(*tile));
+    for (int x = 0; x < o_map.SizeX; ++x) {
+        for (int y = 0; y < o_map.SizeY; ++y) {
+            if (grid.states(x, y) == OwnerGrid::REACHED)
+                o_map.TileAt(x, y).terrainOwner = grid.owners(x, y);
+            const Player* owner = grid.owners(x, y);
+            if (!owner)
+                continue;
+            TilePieces::Edges marked = 0;
+            for (const HexDirection side : kHexDirections) {
+                HexCell to;
+                bool isWrapped = false;
+                if (!grid.Step({x, y}, side, to, isWrapped) || isWrapped)
+                    continue;
+                const Player* other = grid.owners(to.x, to.y);
+                if (other && other != owner)
+                    marked |= TilePieces::kEdgeByDirection[static_cast<int>(side)];
+            }
+            edges(x, y) = static_cast<uint8_t>(marked);
+        }
+    }
     return edges;
 }

@@ -4,7 +4,9 @@
 #include "battlefield/board_events.h"
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
+#include "battlefield/tile_go.h"
 #include "editor/borders.h"
+#include "editor/brush.h"
 #include "editor/map_list.h"
 #include "engine/error.h"
 #include "engine/input.h"
@@ -392,6 +394,9 @@ void MapEditorGO::SetPaintMode(int p_mode)
         return;
     paintMode = PaintMode(p_mode);
     ShowTools();
+    if (hasBoard)
+        for (const auto& tile : CurrentMap().TilesTable)
+            MarkForPaintMode(*tile);
 }
 
 void MapEditorGO::GenerateBorders()
@@ -448,6 +453,7 @@ void MapEditorGO::HandlePointer()
     Tile* tile = CurrentMap().FindTile(cell.x, cell.y);
     if (tile && !Input::IsPointerOverInterface())
         HandleUnitKeys(*tile);
+    ShowBrushAt(Input::IsPointerOverInterface() ? nullptr : tile);
     if (!Input::IsHeld(KeyCode::Mouse0))
         return EndStroke();
     const bool isPress = Input::WasPressed(KeyCode::Mouse0);
@@ -477,6 +483,34 @@ void MapEditorGO::HandleTouches(HexCell p_cell)
         GestureState::oneFingerOnScreenStopwatch.ElapsedMilliseconds() <= kLongestTapMs;
     if (isTap && !Input::IsPointerOverInterface())
         TapAt(p_cell.x, p_cell.y);
+}
+
+// The freeze and season brushes show what they have marked by leaving the rest of the board in shade.
+void MapEditorGO::MarkForPaintMode(Tile& o_tile)
+{
+    const bool isShaded = (paintMode == PaintMode::CAN_FREEZE && !o_tile.CanFreezeInWinter) ||
+                          (paintMode == PaintMode::CAN_SEASON_CHANGE && !o_tile.SeasonNeverChanges);
+    TileGO* hex = o_tile.tileGO;
+    if (hex && std::exchange(hex->isInFogOfWar, isShaded) != isShaded)
+        emit BoardEvents::Get().FogChanged(*hex);
+}
+
+// The brush is shown as the hexes that it would paint, while it has something to paint.
+void MapEditorGO::ShowBrushAt(const Tile* p_tile)
+{
+    const bool isShown = p_tile && (EditorState::selectedTile || paintMode != PaintMode::TILE_PLACING);
+    const Tile* centre = isShown ? p_tile : nullptr;
+    if (centre == _brushCentre && brushSize == _brushShownSize)
+        return;
+    _brushCentre = centre;
+    _brushShownSize = brushSize;
+    MapGO::radiusTiles.clear();
+    if (centre) {
+        MapGO::isRadiusOfCommand = true;
+        for (const Tile* tile : TilesUnderBrush(CurrentMap(), *centre, brushSize))
+            MapGO::radiusTiles.push_back(tile->tileGO);
+    }
+    emit BoardEvents::Get().OverlayChanged(BoardOverlay::Radius);
 }
 
 void MapEditorGO::HandleUnitKeys(Tile& o_tile)

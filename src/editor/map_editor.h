@@ -132,8 +132,9 @@ public:
     Q_INVOKABLE void CheckMapReadyToPlay();
     Q_INVOKABLE void PlaytestMap();
     Q_INVOKABLE void ManageResizePanel();
-    Q_INVOKABLE void AddTiles(int p_side, const QString& p_count) { Resize(MapSide(p_side), true, p_count); }
-    Q_INVOKABLE void RemoveTiles(int p_side, const QString& p_count) { Resize(MapSide(p_side), false, p_count); }
+    // The sides in the order of MapSide.
+    Q_INVOKABLE void AddTiles(int p_side, const QString& p_count) { Resize(p_side, true, p_count); }
+    Q_INVOKABLE void RemoveTiles(int p_side, const QString& p_count) { Resize(p_side, false, p_count); }
     Q_INVOKABLE void ManageMapSettingsMenu();
     Q_INVOKABLE void SetDateNumber(int p_row, const QString& p_text);
     Q_INVOKABLE void SetVictoryNumber(int p_row, const QString& p_text);
@@ -174,6 +175,8 @@ private:
     bool IsAutoRoadFilter() const;
     void HandlePointer();
     void PickTileUnderPointer();
+    void ShowBrushAt(const Tile* p_tile);
+    void MarkForPaintMode(Tile& o_tile);
     void PlaceOrChooseUnitAt(Tile& o_tile);
     void HandleUnitKeys(Tile& o_tile);
     void HandleTouches(HexCell p_cell);
@@ -194,11 +197,13 @@ private:
     QString FileOfNewMap(const QString& p_name);
     void WriteScenario(const QString& p_file, bool p_clearsOfficial, const std::function<void()>& p_then);
     void ConfirmReplacing(const QString& p_file, const std::function<void()>& p_write);
-    void Resize(MapSide p_side, bool p_adds, const QString& p_count);
+    void Resize(int p_side, bool p_adds, const QString& p_count);
     void ShowMessage(const QString& p_text, bool p_isError);
 
     Grid<uint8_t> _borders;
     bool _isStroke = false;
+    const Tile* _brushCentre = nullptr;
+    int _brushShownSize = 0;
     // The first frame counts a second at once.
     float _mapCreationTimer = 1;
     Vec2 _lastMousePosition;

@@ -197,18 +197,22 @@ void MapEditorMenu::CreateNewMap()
     sizeX = *ParseSide(newSizeX);
     sizeY = *ParseSide(newSizeY);
     MainMenu::instance->isLoadingBattle = true;
+    InstallNewScenario(sizeX, sizeY);
+    MenuState::isEditor = true;
+    Invoke(kLoadingScreenSeconds, [] { Scenes::Load(SceneNames::kMapEditor); });
+}
 
+void MapEditorMenu::InstallNewScenario(int p_sizeX, int p_sizeY)
+{
     GameData& game = GameData::GetInstance();
     game = GameData();
-    game.map = std::make_shared<Map>(sizeX, sizeY);
+    game.map = std::make_shared<Map>(p_sizeX, p_sizeY);
     game.listOfPlayers.Create();
     game.messages.Create();
     game.GenerateGameSettings(false);
     for (const char* name : {"Player1", "Player2"})
         game.listOfPlayers.push_back(std::make_shared<Player>(name));
-
-    MenuState::isEditor = true;
-    Invoke(kLoadingScreenSeconds, [] { Scenes::Load(SceneNames::kMapEditor); });
+    isLoadedMapEditor = false;
 }
 
 void MapEditorMenu::ModifyMap()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/generator/map_generator.h"
 #include "menus/file_list_panel.h"
 
 // The editor's list of maps in the main menu: a new map of a typed name and size, or a map to open or delete. What it
@@ -19,8 +20,9 @@ class MapEditorMenu : public FileListPanel {
     Q_PROPERTY(int largestSide MEMBER kLargestSide CONSTANT)
 
 public:
-    static constexpr int kSmallestSide = 5;
-    static constexpr int kLargestSide = 500;
+    // The same bounds as for a generated map.
+    static constexpr int kSmallestSide = GeneratorSettings::kSmallestSize;
+    static constexpr int kLargestSide = GeneratorSettings::kLargestSize;
 
     // The typed name of a new map, or the chosen file's name without its extension.
     static inline QString mapName;
@@ -43,6 +45,8 @@ public:
     static bool IsSafeMapName(const QString& p_name);
     // The file of a user map of that name, in the maps folder. The name must be safe.
     static QString MapFile(const QString& p_name);
+    // GameData holds a new scenario of that size, with its two players, for the editor to build.
+    static void InstallNewScenario(int p_sizeX, int p_sizeY);
     // A whole number of the editor's range; none for anything else.
     static std::optional<int> ParseSide(const QString& p_text);
 

@@ -115,13 +115,14 @@ void MapEditorGO::SetTile(Tile& p_centre, bool p_isAutoRoad)
     for (Tile* tile : TilesUnderBrush(CurrentMap(), p_centre, brushSize)) {
         switch (paintMode) {
         case PaintMode::CAN_FREEZE:
-            if (CanFreeze(*tile) && std::exchange(tile->CanFreezeInWinter, setTileValueBoolean) != setTileValueBoolean)
-                Redraw(*tile);
+            if (CanFreeze(*tile))
+                tile->CanFreezeInWinter = setTileValueBoolean;
+            MarkForPaintMode(*tile);
             break;
         case PaintMode::CAN_SEASON_CHANGE:
-            if (tile->Season != Seasons::kDesert &&
-                std::exchange(tile->SeasonNeverChanges, setTileValueBoolean) != setTileValueBoolean)
-                Redraw(*tile);
+            if (tile->Season != Seasons::kDesert)
+                tile->SeasonNeverChanges = setTileValueBoolean;
+            MarkForPaintMode(*tile);
             break;
         case PaintMode::UNIT_REMOVAL: RemoveUnits(*tile); break;
         case PaintMode::TILE_PLACING: PaintTile(*tile); break;

@@ -237,15 +237,16 @@ void MapEditorGO::ManageResizePanel()
     isResizeShown = !isResizeShown;
 }
 
-void MapEditorGO::Resize(MapSide p_side, bool p_adds, const QString& p_count)
+void MapEditorGO::Resize(int p_side, bool p_adds, const QString& p_count)
 {
     PlayClick();
-    if (!hasBoard)
+    if (!hasBoard || p_side < int(MapSide::Left) || p_side > int(MapSide::Down))
         return;
+    const auto side = MapSide(p_side);
     const std::optional<int> typed = ParseResizeCount(p_count);
     if (!typed)
         return;
-    const std::optional<int> count = AcceptedResizeCount(CurrentMap(), p_side, p_adds, *typed);
+    const std::optional<int> count = AcceptedResizeCount(CurrentMap(), side, p_adds, *typed);
     if (!count)
         return ShowMessage(Translate("error-invalid input resize"), true);
 
@@ -254,7 +255,7 @@ void MapEditorGO::Resize(MapSide p_side, bool p_adds, const QString& p_count)
     try {
         resized = StaticClass::ConvertByteArrayToObject(StaticClass::ConvertObjectToByteArray(GameData::GetInstance()))
                       .Root<GameData>();
-        ResizeMap(*resized, p_side, p_adds, *count);
+        ResizeMap(*resized, side, p_adds, *count);
     } catch (const std::bad_alloc&) {
         return ShowMessage(Translate("error-invalid input resize"), true);
     } catch (const Error& error) {

@@ -313,17 +313,48 @@ std::vector<TableRules> MakeRules()
                         {{"txt-translator", "Oversetter: "}, {"drpdwn-IA", "AI"}, {"drpdwn-human", "Menneske"}}),
          .characters = "æøåØÅäöéü"});
 
+    all.push_back(
+        {.language = PL,
+         .missingKeys = kUsualMissing,
+         .bindings =
+             SwapAndQuicksave("Zmień widok jednostek lądowych i lotniczych - skrót: ", "Szybkie zapisywanie - "),
+         .quotes = Join(
+             Head({"Demokracja", "Narodowy socjalizm", "Faszyzm", "Komunizm", "Null", "Brak", "Obie", "Oś",
+                   "Sojusznicy", "Komuniści", "Neutralny"}),
+             {{"txt-translator", "Tłumacz: "}, {"drpdwn-IA", "Sztuczna Inteligencja"}, {"drpdwn-human", "Człowiek"}}),
+         .characters = "ąćęłńóśźżĄĘŁÓŚŻü„”"});
+
+    all.push_back({.language = CZ,
+                   .missingKeys = kUsualMissing,
+                   .ownKeys = {"Operation Overlord.sav"},
+                   .bindings = SwapAndQuicksave("Přepnout zobrazení pozemních a leteckých jednotek - zkratka: ",
+                                                "Rychlé uložení - "),
+                   .quotes = Join(Head({"Demokracie", "Národní socialismus", "Fašismus", "Komunismus", "Nic", "Žádný",
+                                        "Oba", "Osa", "Spojenci", "Komunisté", "Neutrální"}),
+                                  {{"txt-translator", "Překladatel: "},
+                                   {"drpdwn-IA", "AI"},
+                                   {"drpdwn-human", "Člověk"},
+                                   {kNextUnit, "Vybrat další jednotku"},
+                                   {kPreviousUnit, "Vybrat předchozí jednotku"},
+                                   {"Operation Overlord.sav", "Operace Overlord"}}),
+                   .characters = "áéíóúýÍÚÝčďěňřšťžČŘŠŽůü„“\u00A0"});
+
+    all.push_back(
+        {.language = RU,
+         .missingKeys = kUsualMissing,
+         .bindings = SwapAndQuicksave("Переключить вид между наземными и воздушными юнитами - быстрый доступ: ",
+                                      "Быстрое сохранение - "),
+         .quotes = Join(Head({"Демократия", "Национал-социализм", "Фашизм", "Коммунизм", "Null", "Нет", "Обе", "Ось",
+                              "Союзники", "Коммунисты", "Нейтральные"}),
+                        {{"txt-translator", "Переводчик: "}, {"drpdwn-IA", "ИИ"}, {"drpdwn-human", "Человек"}}),
+         .characters = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяё«»—"});
+
     all.push_back(ChineseRules());
     all.push_back(JapaneseRules());
     all.push_back(KoreanRules());
 
     // The languages still to come, with what their key sets and bindings must be.
-    for (const GameLanguages language : {PL, RU, FI})
-        all.push_back({.language = language, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
-    all.push_back({.language = CZ,
-                   .missingKeys = kUsualMissing,
-                   .ownKeys = {"Operation Overlord.sav"},
-                   .bindings = SwapAndQuicksave()});
+    all.push_back({.language = FI, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
     all.push_back({.language = TR, .missingKeys = {kSkipTurn, "txt-left right only"}, .bindings = FourBindings()});
     all.push_back({.language = GR, .missingKeys = kUsualMissing, .bindings = GreekBindings()});
     return all;

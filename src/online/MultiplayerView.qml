@@ -291,6 +291,7 @@ Modal {
                 onClicked: MultiplayerMenu.OpenDeleteAccountPanel()
             }
             Spacer {}
+            Label { visible: MultiplayerMenu.isLoading; text: qsTrId("txt-loading"); color: Theme.brass }
             IconButton { objectName: "multiplayer.refresh"; iconName: "refresh"; tooltip: qsTrId("btn-refresh"); onClicked: MultiplayerMenu.RefreshButton() }
             Button { objectName: "multiplayer.delete"; visible: MultiplayerMenu.canDelete; danger: true; text: qsTrId("btn-delete game"); onClicked: MultiplayerMenu.DeleteGame() }
             Button { objectName: "multiplayer.join"; visible: MultiplayerMenu.canJoin; primary: true; text: qsTrId("btn-join game"); iconName: "play"; onClicked: MultiplayerMenu.JoinOpenGame() }
@@ -314,11 +315,4 @@ Modal {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        visible: MultiplayerMenu.isLoading
-        color: Theme.dim
-
-        Label { anchors.centerIn: parent; text: qsTrId("txt-loading"); font: Theme.titleFont }
-    }
 }

@@ -3,6 +3,7 @@
 #include "online/online_records.h"
 #include "ui/panel.h"
 
+class GameData;
 struct ExchangeReply;
 
 struct GameRow {
@@ -90,6 +91,8 @@ public:
                                     const QString& p_pin);
     Q_INVOKABLE void DeleteAccount(const QString& p_name, const QString& p_password);
     static bool CheckEmailAddress(const QString& p_text);
+    // The country that the player who joins a hosted game takes.
+    static QString NationOf(const GameData& p_game);
 
     // Games
     Q_INVOKABLE void SetFilter(const QString& p_word);

@@ -2,6 +2,7 @@
 #include "menus/main_menu.h"
 #include "model/model_events.h"
 #include "model/player_settings.h"
+#include "model/turn_exchange_words.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
 #include "online/turn_exchange.h"
@@ -9,13 +10,7 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr char kNoRecords[] = "No records";
-constexpr char kInvalidInput[] = "Invalid input";
-constexpr char kAlreadyRegistered[] = "Already registered.";
-constexpr char kMissingInformation[] = "Missing information.";
-constexpr char kInvalidEmail[] = "Invalid email";
-constexpr char kInvalidUsername[] = "Invalid username";
-constexpr char kPasswordChanged[] = "Password changed!";
+using namespace TurnExchangeWords;
 constexpr int kServerError = 500;
 
 bool IsBlank(const QString& p_text)

@@ -9,13 +9,13 @@
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/stream/object_stream.h"
+#include "model/turn_exchange_words.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
 #include "online/turn_exchange.h"
 
 namespace {
-constexpr char kNoOpenLobbies[] = "No open lobbies";
-constexpr char kOk[] = "OK";
+using namespace TurnExchangeWords;
 constexpr char kJoinNation[] = "nation test";
 constexpr int kServerError = 500;
 
@@ -50,15 +50,24 @@ GameRow RowOf(const OnlineGame& p_game)
             .ended = p_game.end};
 }
 
-// The country of the joining side: the first human from the side that plays first on.
-QString NationOf(const GameData& p_game)
+} // namespace
+
+// The country of the joining side: the first human from the side that plays first on, round the turn order, since
+// the turn comes back to those before it.
+QString MultiplayerMenu::NationOf(const GameData& p_game)
 {
     const auto& players = p_game.listOfPlayers;
-    auto first = std::ranges::find_if(players, [](const auto& p_player) { return p_player->IsPlayingFirst; });
-    auto human = std::find_if(first, players.end(), [](const auto& p_player) { return !p_player->IsComputer; });
-    return human == players.end() ? QString("") : (*human)->Country;
+    const auto first = std::ranges::find_if(players, [](const auto& p_player) { return p_player->IsPlayingFirst; });
+    if (first == players.end())
+        return "";
+    const auto count = std::ssize(players);
+    for (qsizetype step = 0; step < count; ++step) {
+        const Player& player = *players[size_t((first - players.begin() + step) % count)];
+        if (!player.IsComputer)
+            return player.Country;
+    }
+    return "";
 }
-} // namespace
 
 void MultiplayerMenu::OnCreate()
 {

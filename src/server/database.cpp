@@ -109,6 +109,12 @@ QSqlQuery Database::Run(const QString& p_sql, std::initializer_list<QVariant> p_
 {
     QSqlQuery query(_db);
     query.setForwardOnly(true);
+    // PostgreSQL prepares no schema statements, and those never take values.
+    if (p_values.size() == 0) {
+        if (!query.exec(p_sql))
+            throw DatabaseError(query.lastError().text().toStdString());
+        return query;
+    }
     if (!query.prepare(p_sql))
         throw DatabaseError(query.lastError().text().toStdString());
     for (const QVariant& value : p_values)

@@ -32,30 +32,47 @@ quint16 ServerCore::Listen()
     return _http.listen(QHostAddress(_settings.address), _settings.port);
 }
 
+namespace {
+QByteArray HeaderOf(const QHttpServerRequest& p_request, const QByteArray& p_name)
+{
+    for (const auto& [name, value] : p_request.headers())
+        if (name.compare(p_name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+} // namespace
+
 void ServerCore::Route(const QString& p_path, qint64 p_largestBody, Handler p_handler)
 {
-    _http.route(p_path, QHttpServerRequest::Method::Post,
-                [this, p_path, p_largestBody, handler = std::move(p_handler)](const QHttpServerRequest& p_request) {
-                    QElapsedTimer timer;
-                    timer.start();
-                    Reply reply;
-                    if (p_request.body().size() > p_largestBody) {
-                        reply = {"Too large", QHttpServerResponse::StatusCode::PayloadTooLarge};
-                    } else {
-                        try {
-                            reply = handler(p_request);
-                        } catch (const std::exception& p_failure) {
-                            Log(QString("%1 failed: %2").arg(p_path, QString::fromUtf8(p_failure.what())));
-                            reply = {"Server error", QHttpServerResponse::StatusCode::InternalServerError};
-                        }
-                    }
-                    Log(QString("%1 %2 %3 %4 ms")
-                            .arg(p_path)
-                            .arg(int(reply.status))
-                            .arg(reply.user.isEmpty() ? "-" : reply.user)
-                            .arg(timer.elapsed()));
-                    return QHttpServerResponse("text/plain; charset=utf-8", reply.body, reply.status);
-                });
+    _routes[p_path] = {p_largestBody, std::move(p_handler)};
+    _http.route(p_path, QHttpServerRequest::Method::Post, [this, p_path](const QHttpServerRequest& p_request) {
+        QElapsedTimer timer;
+        timer.start();
+        const Reply reply = Answer(p_path, {p_request.body(), HeaderOf(p_request, "Authorization"),
+                                            HeaderOf(p_request, "Content-Type"), p_request.remoteAddress().toString()});
+        Log(QString("%1 %2 %3 %4 ms")
+                .arg(p_path)
+                .arg(int(reply.status))
+                .arg(reply.user.isEmpty() ? "-" : reply.user)
+                .arg(timer.elapsed()));
+        return QHttpServerResponse("text/plain; charset=utf-8", reply.body, reply.status);
+    });
+}
+
+ServerCore::Reply ServerCore::Answer(const QString& p_path, const ServerRequest& p_request)
+{
+    const auto route = _routes.find(p_path);
+    if (route == _routes.end())
+        return {"Not found", QHttpServerResponse::StatusCode::NotFound};
+    const auto& [largestBody, handler] = route->second;
+    if (p_request.body.size() > largestBody)
+        return {"Too large", QHttpServerResponse::StatusCode::PayloadTooLarge};
+    try {
+        return handler(p_request);
+    } catch (const std::exception& p_failure) {
+        Log(QString("%1 failed: %2").arg(p_path, QString::fromUtf8(p_failure.what())));
+        return {"Server error", QHttpServerResponse::StatusCode::InternalServerError};
+    }
 }
 
 void ServerCore::Log(const QString& p_line)

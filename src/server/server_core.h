@@ -8,9 +8,16 @@
 #include <QHttpServerResponse>
 
 #include <functional>
+#include <map>
 #include <memory>
 
-class QHttpServerRequest;
+// What the services read of a request: its body, the two headers that matter, and where it came from.
+struct ServerRequest {
+    QByteArray body;
+    QByteArray authorization;
+    QByteArray contentType;
+    QString address;
+};
 
 // What every service of the process shares: the settings, the database, who is signed in, and the log, which never
 // holds a password, its digest, a token or a PIN.
@@ -32,9 +39,11 @@ public:
         QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok;
         QString user;
     };
-    using Handler = std::function<Reply(const QHttpServerRequest&)>;
+    using Handler = std::function<Reply(const ServerRequest&)>;
     // Adds a POST path whose failures are answered as server errors and every request is logged.
     void Route(const QString& p_path, qint64 p_largestBody, Handler p_handler);
+    // Answers a request as the route of that path does, without a connection.
+    Reply Answer(const QString& p_path, const ServerRequest& p_request);
 
     static void Log(const QString& p_line);
 
@@ -43,4 +52,5 @@ private:
     std::unique_ptr<Database> _db;
     Accounts _accounts;
     QHttpServer _http;
+    std::map<QString, std::pair<qint64, Handler>> _routes;
 };

@@ -4,9 +4,9 @@
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/stream/object_stream.h"
+#include "model/turn_exchange_words.h"
 #include "server/forms.h"
 
-#include <QHttpServerRequest>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -15,23 +15,13 @@
 #include <QTimer>
 
 namespace {
+using namespace TurnExchangeWords;
 using Status = QHttpServerResponse::StatusCode;
 using Reply = ServerCore::Reply;
 
 constexpr int kGameIdLength = 16;
 constexpr int kLongestText = 120;
 constexpr qint64 kMailSeconds = 30;
-
-// The words that the game reads in the replies.
-constexpr char kNoRecords[] = "No records";
-constexpr char kInvalidInput[] = "Invalid input";
-constexpr char kAlreadyRegistered[] = "Already registered.";
-constexpr char kMissingInformation[] = "Missing information.";
-constexpr char kInvalidEmail[] = "Invalid email";
-constexpr char kInvalidUsername[] = "Invalid username";
-constexpr char kPasswordChanged[] = "Password changed!";
-constexpr char kNoOpenLobbies[] = "No open lobbies";
-constexpr char kOk[] = "OK";
 
 namespace GameStatus {
 constexpr char kNew[] = "new"; // Hosted, not yet uploaded, and so not listed.
@@ -86,14 +76,6 @@ bool IsGameFile(const QByteArray& p_bytes, const QString& p_id)
     }
 }
 
-QByteArray HeaderOf(const QHttpServerRequest& p_request, const QByteArray& p_name)
-{
-    for (const auto& [name, value] : p_request.headers())
-        if (name.compare(p_name, Qt::CaseInsensitive) == 0)
-            return value;
-    return {};
-}
-
 struct Game {
     QString id, host, join, turn, status, uploadedBy, reportedBy;
     int totalTurns = 0;
@@ -131,8 +113,8 @@ TurnService::TurnService(ServerCore& p_core) : _core(p_core)
     const qint64 form = _core.Settings().largestForm;
     // The multipart wrapping around the game adds a few hundred bytes.
     const qint64 upload = _core.Settings().largestUpload + 4096;
-    auto bind = [this](Reply (TurnService::*p_step)(const QHttpServerRequest&)) {
-        return [this, p_step](const QHttpServerRequest& p_request) { return (this->*p_step)(p_request); };
+    auto bind = [this](Reply (TurnService::*p_step)(const ServerRequest&)) {
+        return [this, p_step](const ServerRequest& p_request) { return (this->*p_step)(p_request); };
     };
     _core.Route("/register", form, bind(&TurnService::Register));
     _core.Route("/login", form, bind(&TurnService::Login));
@@ -156,14 +138,14 @@ bool TurnService::IsGameId(const QString& p_text)
     return plain.match(p_text).hasMatch();
 }
 
-std::optional<QString> TurnService::Caller(const QHttpServerRequest& p_request)
+std::optional<QString> TurnService::Caller(const ServerRequest& p_request)
 {
-    return _core.Users().UserOfAuthorization(HeaderOf(p_request, "Authorization"));
+    return _core.Users().UserOfAuthorization(p_request.authorization);
 }
 
-Reply TurnService::Register(const QHttpServerRequest& p_request)
+Reply TurnService::Register(const ServerRequest& p_request)
 {
-    const auto form = Forms::ReadForm(p_request.body(), {"username", "password", "email", "platform"});
+    const auto form = Forms::ReadForm(p_request.body, {"username", "password", "email", "platform"});
     if (!form)
         return Malformed();
     const QString name = form->value("username");
@@ -178,13 +160,13 @@ Reply TurnService::Register(const QHttpServerRequest& p_request)
     return {_core.Users().IssueToken(name).toLatin1(), Status::Ok, name};
 }
 
-Reply TurnService::Login(const QHttpServerRequest& p_request)
+Reply TurnService::Login(const ServerRequest& p_request)
 {
-    const auto form = Forms::ReadForm(p_request.body(), {"username", "password", "platform"});
+    const auto form = Forms::ReadForm(p_request.body, {"username", "password", "platform"});
     if (!form || !Accounts::IsDigest(form->value("password")) || !IsPlainText(form->value("platform"), 16))
         return Malformed();
     const QString name = form->value("username");
-    switch (_core.Users().CheckPassword(name, form->value("password"), p_request.remoteAddress().toString())) {
+    switch (_core.Users().CheckPassword(name, form->value("password"), p_request.address)) {
     case Accounts::SignIn::UnknownUser: return {kNoRecords, Status::NotFound};
     case Accounts::SignIn::WrongPassword: return {kInvalidInput, Status::Unauthorized, name};
     case Accounts::SignIn::TooManyTries: return {"Too many attempts, try again later", Status::TooManyRequests, name};
@@ -194,18 +176,18 @@ Reply TurnService::Login(const QHttpServerRequest& p_request)
     return {_core.Users().IssueToken(name).toLatin1(), Status::Ok, name};
 }
 
-Reply TurnService::DeleteAccount(const QHttpServerRequest& p_request)
+Reply TurnService::DeleteAccount(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body(), {"username", "password", "platform"});
+    const auto form = Forms::ReadForm(p_request.body, {"username", "password", "platform"});
     if (!form || !Accounts::IsDigest(form->value("password")))
         return Malformed();
     const QString name = form->value("username");
     if (name != *caller)
         return Forbidden(*caller);
-    switch (_core.Users().CheckPassword(name, form->value("password"), p_request.remoteAddress().toString())) {
+    switch (_core.Users().CheckPassword(name, form->value("password"), p_request.address)) {
     case Accounts::SignIn::UnknownUser: return {kNoRecords, Status::NotFound, *caller};
     case Accounts::SignIn::WrongPassword: return {kInvalidInput, Status::Unauthorized, *caller};
     case Accounts::SignIn::TooManyTries:
@@ -216,9 +198,9 @@ Reply TurnService::DeleteAccount(const QHttpServerRequest& p_request)
     return {"Deleted", Status::Ok, name};
 }
 
-Reply TurnService::RequestPin(const QHttpServerRequest& p_request)
+Reply TurnService::RequestPin(const ServerRequest& p_request)
 {
-    const auto form = Forms::ReadForm(p_request.body(), {"username", "email"});
+    const auto form = Forms::ReadForm(p_request.body, {"username", "email"});
     if (!form)
         return Malformed();
     const QString name = form->value("username");
@@ -263,9 +245,9 @@ void TurnService::SendPin(const QString& p_email, const QString& p_pin)
     QTimer::singleShot(std::chrono::seconds(kMailSeconds), mail, [mail] { mail->kill(); });
 }
 
-Reply TurnService::ResetPassword(const QHttpServerRequest& p_request)
+Reply TurnService::ResetPassword(const ServerRequest& p_request)
 {
-    const auto form = Forms::ReadForm(p_request.body(), {"username", "password", "pin"});
+    const auto form = Forms::ReadForm(p_request.body, {"username", "password", "pin"});
     if (!form || !Accounts::IsDigest(form->value("password")))
         return Malformed();
     const QString name = form->value("username");
@@ -275,12 +257,12 @@ Reply TurnService::ResetPassword(const QHttpServerRequest& p_request)
     return {kPasswordChanged, Status::Ok, name};
 }
 
-Reply TurnService::Search(const QHttpServerRequest& p_request)
+Reply TurnService::Search(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body(), {"username"});
+    const auto form = Forms::ReadForm(p_request.body, {"username"});
     if (!form)
         return Malformed();
     if (form->value("username") != *caller)
@@ -299,12 +281,12 @@ Reply TurnService::Search(const QHttpServerRequest& p_request)
 }
 
 // The game counts the results of the archived games in its own list; the others are counted here.
-Reply TurnService::SearchUsers(const QHttpServerRequest& p_request)
+Reply TurnService::SearchUsers(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    if (!Forms::ReadForm(p_request.body(), {}))
+    if (!Forms::ReadForm(p_request.body, {}))
         return Malformed();
     QSqlQuery counts = _core.Db().Run("SELECT user_win, user_lost FROM games WHERE status = ? AND user_host <> ? AND "
                                       "user_join <> ?",
@@ -330,12 +312,12 @@ Reply TurnService::SearchUsers(const QHttpServerRequest& p_request)
     return {QJsonDocument(users).toJson(QJsonDocument::Compact), Status::Ok, *caller};
 }
 
-Reply TurnService::Host(const QHttpServerRequest& p_request)
+Reply TurnService::Host(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body(), {"username", "mapSize", "mapName", "mapYear", "nation"});
+    const auto form = Forms::ReadForm(p_request.body, {"username", "mapSize", "mapName", "mapYear", "nation"});
     if (!form)
         return Malformed();
     if (form->value("username") != *caller)
@@ -357,12 +339,12 @@ Reply TurnService::Host(const QHttpServerRequest& p_request)
 
 // The host's first upload opens the game; afterwards only the player on turn uploads, and the turn it ends is kept
 // beside the one before until the next one is stored.
-Reply TurnService::Upload(const QHttpServerRequest& p_request)
+Reply TurnService::Upload(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto file = Forms::ReadMultipart(HeaderOf(p_request, "Content-Type"), p_request.body());
+    const auto file = Forms::ReadMultipart(p_request.contentType, p_request.body);
     if (!file || file->field != "file" || !file->fileName.endsWith(kGameFileExtension))
         return Malformed();
     const QString id = file->fileName.chopped(kGameFileExtension.size());
@@ -392,12 +374,12 @@ Reply TurnService::Upload(const QHttpServerRequest& p_request)
     return {"Stored", Status::Ok, *caller};
 }
 
-Reply TurnService::Join(const QHttpServerRequest& p_request)
+Reply TurnService::Join(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body(), {"mapID", "username", "nation"});
+    const auto form = Forms::ReadForm(p_request.body, {"mapID", "username", "nation"});
     if (!form || !IsGameId(form->value("mapID")))
         return Malformed();
     const QString id = form->value("mapID");
@@ -417,12 +399,12 @@ Reply TurnService::Join(const QHttpServerRequest& p_request)
     return {state.value(0).toByteArray(), Status::Ok, *caller};
 }
 
-Reply TurnService::StartTurn(const QHttpServerRequest& p_request)
+Reply TurnService::StartTurn(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body(), {"mapID", "username"});
+    const auto form = Forms::ReadForm(p_request.body, {"mapID", "username"});
     if (!form || !IsGameId(form->value("mapID")))
         return Malformed();
     if (form->value("username") != *caller)
@@ -434,12 +416,12 @@ Reply TurnService::StartTurn(const QHttpServerRequest& p_request)
     return {state.value(0).toByteArray(), Status::Ok, *caller};
 }
 
-Reply TurnService::DeleteMatch(const QHttpServerRequest& p_request)
+Reply TurnService::DeleteMatch(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body(), {"mapID", "username"});
+    const auto form = Forms::ReadForm(p_request.body, {"mapID", "username"});
     if (!form || !IsGameId(form->value("mapID")))
         return Malformed();
     const auto game = FindGame(_core.Db(), form->value("mapID"));
@@ -452,12 +434,12 @@ Reply TurnService::DeleteMatch(const QHttpServerRequest& p_request)
 }
 
 // Hands the turn on once for each upload: the same report again changes nothing.
-Reply TurnService::EndTurn(const QHttpServerRequest& p_request)
+Reply TurnService::EndTurn(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body(), {"username", "mapID", "totalTurns"});
+    const auto form = Forms::ReadForm(p_request.body, {"username", "mapID", "totalTurns"});
     bool isNumber = false;
     const int turns = form ? form->value("totalTurns").toInt(&isNumber) : 0;
     if (!form || !IsGameId(form->value("mapID")) || !isNumber || turns < 0)
@@ -480,12 +462,12 @@ Reply TurnService::EndTurn(const QHttpServerRequest& p_request)
 }
 
 // The player on turn tells the result, or the one who has just handed on the turn in which the game ended.
-Reply TurnService::EndGame(const QHttpServerRequest& p_request)
+Reply TurnService::EndGame(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body(), {"username", "mapID", "totalTurns"});
+    const auto form = Forms::ReadForm(p_request.body, {"username", "mapID", "totalTurns"});
     bool isNumber = false;
     const int turns = form ? form->value("totalTurns").toInt(&isNumber) : 0;
     const QString winner = form ? form->value("username") : QString();

@@ -4,8 +4,6 @@
 
 #include <optional>
 
-class QHttpServerRequest;
-
 // Play by mail over HTTP: accounts, the game lists, and the exchange of turns. Every request but the sign-up, the
 // sign-in and the password reset carries the token of a sign-in, and may act only for its own account, in the games
 // it plays, on its turn.
@@ -19,22 +17,22 @@ public:
 private:
     using Reply = ServerCore::Reply;
 
-    Reply Register(const QHttpServerRequest& p_request);
-    Reply Login(const QHttpServerRequest& p_request);
-    Reply DeleteAccount(const QHttpServerRequest& p_request);
-    Reply RequestPin(const QHttpServerRequest& p_request);
-    Reply ResetPassword(const QHttpServerRequest& p_request);
-    Reply Search(const QHttpServerRequest& p_request);
-    Reply SearchUsers(const QHttpServerRequest& p_request);
-    Reply Host(const QHttpServerRequest& p_request);
-    Reply Upload(const QHttpServerRequest& p_request);
-    Reply Join(const QHttpServerRequest& p_request);
-    Reply StartTurn(const QHttpServerRequest& p_request);
-    Reply DeleteMatch(const QHttpServerRequest& p_request);
-    Reply EndTurn(const QHttpServerRequest& p_request);
-    Reply EndGame(const QHttpServerRequest& p_request);
+    Reply Register(const ServerRequest& p_request);
+    Reply Login(const ServerRequest& p_request);
+    Reply DeleteAccount(const ServerRequest& p_request);
+    Reply RequestPin(const ServerRequest& p_request);
+    Reply ResetPassword(const ServerRequest& p_request);
+    Reply Search(const ServerRequest& p_request);
+    Reply SearchUsers(const ServerRequest& p_request);
+    Reply Host(const ServerRequest& p_request);
+    Reply Upload(const ServerRequest& p_request);
+    Reply Join(const ServerRequest& p_request);
+    Reply StartTurn(const ServerRequest& p_request);
+    Reply DeleteMatch(const ServerRequest& p_request);
+    Reply EndTurn(const ServerRequest& p_request);
+    Reply EndGame(const ServerRequest& p_request);
 
-    std::optional<QString> Caller(const QHttpServerRequest& p_request);
+    std::optional<QString> Caller(const ServerRequest& p_request);
     void SendPin(const QString& p_email, const QString& p_pin);
 
     ServerCore& _core;

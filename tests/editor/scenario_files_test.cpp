@@ -44,7 +44,7 @@ TEST_F(Borders, EveryEdgeTowardsAnotherOwnerIsMarkedButNotAcrossTheSeam)
             const HexCell cell = HexStep({3, 3}, side);
             At(cell.x, cell.y).terrainOwner = &theirs;
         }
-        return BorderEdges(At(3, 3));
+        return TilePieces::Edges(RebuildBorders(map)(3, 3));
     };
     using enum HexDirection;
     EXPECT_EQ(borderWith({North}), N);
@@ -56,7 +56,7 @@ TEST_F(Borders, EveryEdgeTowardsAnotherOwnerIsMarkedButNotAcrossTheSeam)
     // Nobody's land draws no border.
     borderWith({North});
     At(3, 4).terrainOwner = nullptr;
-    EXPECT_EQ(BorderEdges(At(3, 3)), 0u);
+    EXPECT_EQ(RebuildBorders(map)(3, 3), 0);
 
     map.CircularMap = true;
     StaticClass::GetAllTilesNeighbours();
@@ -64,7 +64,7 @@ TEST_F(Borders, EveryEdgeTowardsAnotherOwnerIsMarkedButNotAcrossTheSeam)
         tile->terrainOwner = &ours;
     At(7, 3).terrainOwner = &theirs;
     At(0, 4).terrainOwner = &theirs;
-    EXPECT_EQ(BorderEdges(At(0, 3)), N);
+    EXPECT_EQ(RebuildBorders(map)(0, 3), N);
 }
 
 TEST_F(Borders, OwnersSpreadFromTheVictoryPointsOverLandAndLakes)
@@ -281,14 +281,14 @@ TEST_F(Resizing, TilesKeepTheirRecordsAndGoalsEventsAndReservesFollow)
 {
     Map& map = NewMap(10, 8);
     Player& france = AddSide("France", "Allies");
-    Unit& dropped = Place(Kind("Infantry", 10), france, 2, 0);
+    const std::shared_ptr<Unit> dropped = Place(Kind("Infantry", 10), france, 2, 0).shared_from_this();
     Unit& kept = Place(Kind("Infantry", 10), france, 3, 5);
-    dropped.IsKillGoal = kept.IsKillGoal = true;
+    dropped->IsKillGoal = kept.IsKillGoal = true;
     auto waiting = Kind("Tank", 10);
     waiting->OwnerName = france.Name;
     waiting->IsReserve = waiting->IsKillGoal = true;
     france.ListOfUnits.push_back(waiting);
-    for (Unit* unit : {&dropped, &kept, waiting.get()})
+    for (Unit* unit : {dropped.get(), &kept, waiting.get()})
         map.listOfUnitsThatNeedToBeKilled.insert(unit->shared_from_this(), true);
     map.listOfVPThatNeedsToBeHeld.insert(map.TilesTable(3, 1), "Axis");
     map.listOfVPThatNeedsToBeHeld.insert(map.TilesTable(3, 5), "Axis");
@@ -306,7 +306,7 @@ TEST_F(Resizing, TilesKeepTheirRecordsAndGoalsEventsAndReservesFollow)
     ASSERT_EQ(map.listOfVPThatNeedsToBeHeld.size(), 1u);
     EXPECT_EQ(map.listOfVPThatNeedsToBeHeld.begin()->first, town);
     EXPECT_EQ(map.listOfUnitsThatNeedToBeKilled.size(), 2u) << "the goal in the reserve stays one";
-    EXPECT_FALSE(map.listOfUnitsThatNeedToBeKilled.Find(dropped.shared_from_this()));
+    EXPECT_FALSE(map.listOfUnitsThatNeedToBeKilled.Find(dropped));
     EXPECT_EQ(france.ListOfUnits.size(), 2u);
     EXPECT_EQ(event->CheckTileCoordinateX, 5);
     EXPECT_EQ(event->CheckTileCoordinateY, 3);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-// The three ways in for bytes from outside, each taken as the game takes it, from a fresh start. Each answers what
+// The ways in for bytes from outside, each taken as the game takes it, from a fresh start. Each answers what
 // went wrong beyond refusing the input: the failures that nothing handled.
 // The fuzzers feed them, and the tests replay what the fuzzers have found.
 namespace Doors {
@@ -21,9 +21,17 @@ QStringList ReceiveMessage(const QByteArray& p_message);
 // while that game is still open, passes on what the host sent, in the form that ReceiveMessage takes.
 void RecordTurn(const std::function<void(const std::vector<QByteArray>& p_sent)>& p_whileOpen);
 
+// A request to the server: its path, a line feed, the caller (one of three players, or none), a line feed, its content
+// type, a line feed and its body. A server error counts as a fault.
+QStringList AnswerServerRequest(const QByteArray& p_request);
+// A reply of the server as the game reads it: the path of the request, a line feed, and the body.
+QStringList ReadServerReply(const QByteArray& p_reply);
+
 // The name of the folder that holds a door's inputs.
 inline constexpr const char* kGameFiles = "game_files";
 inline constexpr const char* kModFiles = "mod_files";
 inline constexpr const char* kMessages = "messages";
+inline constexpr const char* kServerRequests = "server_requests";
+inline constexpr const char* kServerReplies = "server_answers";
 
 } // namespace Doors

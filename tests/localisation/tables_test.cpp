@@ -6,6 +6,7 @@
 #include "localisation/localization_manager.h"
 #include "localisation/table_check.h"
 #include "localisation/table_rules.h"
+#include "model/display_texts.h"
 #include "model/player_settings.h"
 #include "support/engine_test.h"
 
@@ -269,6 +270,23 @@ TEST_F(TranslatedTables, BindingsAreNamedAsTheyStoodWhenTheTableWasBuilt)
         EXPECT_EQ(LocalizationManager::activeLocale->language,
                   language == GameLanguages::BR ? GameLanguages::PT : language)
             << code;
+    }
+}
+
+// The Czech table alone names one more campaign scenario, and holds its file name where English would.
+TEST_F(TranslatedTables, OnlyTheCzechTableNamesOperationOverlord)
+{
+    const QString file = "/maps/Operation Overlord.sav";
+    settings.SetLanguage(GameLanguages::CZ);
+    EXPECT_EQ(StaticClass::GetLocalizedScenario(file), "Operace Overlord");
+    const auto& entries = LocalizationManager::activeLocale->keyValuePairs;
+    const auto grapeshot = std::ranges::find(entries, QString("Operation Grapeshot.sav"),
+                                             [](const auto& p_entry) { return p_entry.first; });
+    ASSERT_NE(grapeshot, entries.end());
+    EXPECT_EQ(std::next(grapeshot)->first, "Operation Overlord.sav");
+    for (const GameLanguages language : {GameLanguages::EN, GameLanguages::PL, GameLanguages::RU}) {
+        settings.SetLanguage(language);
+        EXPECT_EQ(StaticClass::GetLocalizedScenario(file), "Operation Overlord") << qPrintable(LanguageCode(language));
     }
 }
 

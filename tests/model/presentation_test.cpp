@@ -31,17 +31,19 @@ TEST_F(PresentationTest, ManpowerIsCutNotRounded)
 
 TEST_F(PresentationTest, DatesFollowTheChosenLanguage)
 {
-    const std::tuple<GameLanguages, const char*, const char*> cases[] = {
-        {GameLanguages::NL, "1 September 1939", "September 1939"},
-        {GameLanguages::PL, "1 września 1939", "wrzesień 1939"},
-        {GameLanguages::CNS, "1939年9月1日", "1939年9月"},
-        {GameLanguages::JP, "1939年9月1日", "1939年9月"},
-        {GameLanguages::KR, "1939년 9월 1일", "1939년 9월"},
+    const std::tuple<GameLanguages, DateTime, const char*, const char*> cases[] = {
+        {GameLanguages::NL, {1939, 9, 1}, "1 September 1939", "September 1939"},
+        {GameLanguages::PL, {1939, 9, 1}, "1 września 1939", "wrzesień 1939"},
+        {GameLanguages::CZ, {1945, 5, 5}, "5 května 1945", "květen 1945"},
+        {GameLanguages::RU, {1941, 6, 22}, "22 июня 1941", "июнь 1941"},
+        {GameLanguages::CNS, {1939, 9, 1}, "1939年9月1日", "1939年9月"},
+        {GameLanguages::JP, {1939, 9, 1}, "1939年9月1日", "1939年9月"},
+        {GameLanguages::KR, {1939, 9, 1}, "1939년 9월 1일", "1939년 9월"},
     };
-    for (const auto& [language, date, shortDate] : cases) {
+    for (const auto& [language, day, date, shortDate] : cases) {
         PlayerSettings::GetInstance().Language = language;
-        EXPECT_EQ(GetLocalizedDate({1939, 9, 1}), date);
-        EXPECT_EQ(GetLocalizedShortDate({1939, 9, 1}), shortDate);
+        EXPECT_EQ(GetLocalizedDate(day), date);
+        EXPECT_EQ(GetLocalizedShortDate(day), shortDate);
     }
     EXPECT_EQ(GetLocalizedScenario("/maps/St. Vith.sav"), "St. Vith");
 }

@@ -1,6 +1,7 @@
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "menus/main_menu.h"
+#include "model/countries.h"
 #include "model/map.h"
 #include "model/room.h"
 #include "online/host_panel.h"
@@ -9,6 +10,7 @@
 #include "support/battle_test.h"
 #include "support/turn_server.h"
 #include "ui/battle/ui_manager.h"
+#include "ui/confirmation.h"
 #include "ui/scenes.h"
 #include "ui/toasts.h"
 
@@ -17,7 +19,10 @@ namespace {
 constexpr char kPassword[] = "pass word";
 
 // Two players on one machine, one after the other, as if on two devices: each signs in with its own account.
-class GameByMail : public BattleTest {
+class GameByMailOffline : public BattleTest {};
+
+// On SQLite, and on PostgreSQL with each device talking to a server process of its own.
+class GameByMail : public BattleTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
@@ -31,12 +36,27 @@ protected:
         RegisterScenes();
     }
 
-    void Connect(const TurnServer& p_server)
+    // Alice's device talks to the first server, Bob's to the last.
+    void Connect()
     {
-        ASSERT_TRUE(p_server.IsListening());
+        if (GetParam()) {
+            cluster = std::make_unique<PostgresCluster>();
+            if (cluster->Url().isEmpty())
+                GTEST_SKIP() << qPrintable(cluster->Failure());
+            servers.push_back(std::make_unique<TurnServer>(cluster->Url()));
+            servers.push_back(std::make_unique<TurnServer>(cluster->Url()));
+        } else {
+            servers.push_back(std::make_unique<TurnServer>());
+        }
+        for (const auto& server : servers)
+            ASSERT_TRUE(server->IsListening());
         EnterScene(SceneNames::kMainMenu);
-        // The menu has read the settings file, which is where the address stays from scene to scene.
-        PlayerSettings::GetInstance().TurnServer = p_server.Address();
+    }
+
+    // The menu has read the settings file, which is where the address stays from scene to scene.
+    void UseDeviceOf(const QString& p_name)
+    {
+        PlayerSettings::GetInstance().TurnServer = (p_name == "alice" ? servers.front() : servers.back())->Address();
         PlayerSettings::Save();
     }
 
@@ -47,15 +67,17 @@ protected:
         return Toasts::instance && Toasts::instance->rows.Count() > 0 ? Toasts::instance->rows[0].text : QString();
     }
 
-    static void SignUp(const QString& p_name)
+    void SignUp(const QString& p_name)
     {
+        UseDeviceOf(p_name);
         Menu().SignUp(p_name, kPassword, p_name + "@example.org", true);
         ASSERT_TRUE(WaitFor([] { return Menu().isLobbiesShown(); })) << qPrintable(LastToast());
     }
 
     // On the other device: the same account panel, another account.
-    static void SignIn(const QString& p_name)
+    void SignIn(const QString& p_name)
     {
+        UseDeviceOf(p_name);
         Menu().CloseLobbiesPanel();
         Menu().SignIn(p_name, kPassword);
         ASSERT_TRUE(WaitFor([] { return Menu().isLobbiesShown(); })) << qPrintable(LastToast());
@@ -135,12 +157,16 @@ protected:
                 return game;
         return {};
     }
+
+    std::unique_ptr<PostgresCluster> cluster;
+    std::vector<std::unique_ptr<TurnServer>> servers;
 };
 
-TEST_F(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
+TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
 {
-    TurnServer server;
-    Connect(server);
+    Connect();
+    if (IsSkipped() || HasFatalFailure())
+        return;
 
     SignUp("alice");
     Host();
@@ -161,6 +187,13 @@ TEST_F(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     Menu().ChooseMap(RowOf(id));
     ASSERT_TRUE(Menu().canJoin);
     Menu().JoinOpenGame();
+    // Bob leaves before his first turn is played, and takes it up again as a loaded game.
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && UIManager::instance; }));
+    Scheduler::RunFor(1);
+    UIManager::instance->GoToMainMenu();
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance; }));
+    SignIn("bob");
+    Continue(id);
     PlayTurn();
     EXPECT_EQ(PlayerSettings::GetInstance().Username, "bob") << "back in the menu, signed in again";
     ShowTab("awaiting");
@@ -210,5 +243,88 @@ TEST_F(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     EXPECT_FALSE(TurnExchange::HasToken());
     EXPECT_FALSE(Menu().isLobbiesShown());
 }
+
+// The server is down as Bob ends his turn: he stays on the board with the question, and once it is back, yes sends the
+// turn and takes him to the menu.
+TEST_P(GameByMail, AnUploadThatFailsStaysAndIsTriedAgain)
+{
+    Connect();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    SignUp("alice");
+    Host();
+    const QString id = Menu().Games().front().first;
+    Menu().CloseLobbiesPanel();
+    SignUp("bob");
+    ShowTab("open");
+    Menu().ChooseMap(RowOf(id));
+    Menu().JoinOpenGame();
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
+    Scheduler::RunFor(1);
+    MapGO::instance->StartScenario();
+    Scheduler::RunFor(1);
+
+    servers.back()->Kill();
+    EndTurn();
+    ASSERT_TRUE(WaitFor([] { return StaticClass::activeConfirmationWindow.Get() != nullptr; }));
+    Scheduler::RunFor(1);
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kGame);
+    EXPECT_FALSE(MenuState::needsToLoadMultiplayerMenu);
+
+    ASSERT_TRUE(servers.back()->Restart());
+    Confirmation::instance->Yes();
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && Menu().isLobbiesShown(); }))
+        << qPrintable(LastToast());
+    ShowTab("awaiting");
+    EXPECT_EQ(GameOf(id).userTurn, "alice");
+}
+
+// No server at the address: the player reads why, and nothing is remembered.
+TEST_F(GameByMailOffline, AServerThatIsDownIsAReadableToast)
+{
+    RegisterScenes();
+    EnterScene(SceneNames::kMainMenu);
+    PlayerSettings::GetInstance().TurnServer = QString("127.0.0.1:%1").arg(TurnServer::FreePort());
+    MultiplayerMenu::instance->SignIn("alice", "secret");
+    ASSERT_TRUE(WaitFor([] { return Toasts::instance->rows.Count() > 0; }));
+    EXPECT_THAT(Toasts::instance->rows[0].text.toStdString(), testing::HasSubstr("refused"));
+    EXPECT_FALSE(MultiplayerMenu::instance->isLobbiesShown());
+    EXPECT_TRUE(PlayerSettings::GetInstance().Username.isEmpty());
+    EXPECT_FALSE(TurnExchange::HasToken());
+}
+
+// The side that the joiner takes, as the host set it up: the first human from the side that plays first, round the
+// turn order.
+TEST_F(GameByMailOffline, TheJoinerTakesTheFirstHumanFromTheFirstSideOn)
+{
+    Player& austria = AddSide("Austria", Factions::kAxis, true);
+    Player& italy = AddSide("Italy", Factions::kAxis, true);
+    NewMap(4, 4);
+    struct Case {
+        std::vector<Player*> humans;
+        Player* first;
+        const char* nation;
+    };
+    const Case cases[] = {
+        {{poland, &italy}, &austria, "Italy"},
+        {{germany, &italy}, &austria, "Italy"},
+        {{germany, poland}, &austria, "Nazi Germany"},
+        {{poland}, poland, "Poland"},
+        {{}, germany, ""},
+        {{germany, poland}, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        for (const auto& player : GameData::GetInstance().listOfPlayers) {
+            player->IsComputer = std::ranges::find(c.humans, player.get()) == c.humans.end();
+            player->IsPlayingFirst = player.get() == c.first;
+        }
+        EXPECT_EQ(MultiplayerMenu::NationOf(GameData::GetInstance()), c.nation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, GameByMail, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p_info) {
+                             return p_info.param ? "PostgresWithTwoProcesses" : "SQLite";
+                         });
 
 } // namespace

@@ -13,7 +13,9 @@ ExchangeReply ServerClient::Post(const QString& p_path, const QByteArray& p_body
     request.setHeader(QNetworkRequest::ContentTypeHeader, p_contentType);
     if (!p_token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + p_token);
-    QNetworkReply* reply = TurnExchange::Client().post(request, p_body);
+    // Each request has a client of its own, which no dead connection of a killed server can hold up.
+    QNetworkAccessManager client;
+    QNetworkReply* reply = client.post(request, p_body);
     WaitFor([reply] { return reply->isFinished(); });
     ExchangeReply answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -33,12 +35,28 @@ ExchangeReply ServerClient::Form(const QString& p_path, std::initializer_list<st
     return Post(p_path, pairs.join('&'), p_token);
 }
 
+namespace {
+const QByteArray kBoundary = "salientboundary";
+
+QByteArray Multipart(const QString& p_fileName, const QByteArray& p_game)
+{
+    return "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + p_fileName.toUtf8() +
+           "\"\r\n\r\n" + p_game + "\r\n--" + kBoundary + "--\r\n";
+}
+} // namespace
+
 ExchangeReply ServerClient::Upload(const QString& p_fileName, const QByteArray& p_game, const QByteArray& p_token) const
 {
-    const QByteArray boundary = "salientboundary";
-    const QByteArray body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" +
-                            p_fileName.toUtf8() + "\"\r\n\r\n" + p_game + "\r\n--" + boundary + "--\r\n";
-    return Post("/upload", body, p_token, "multipart/form-data; boundary=" + boundary);
+    return Post("/upload", Multipart(p_fileName, p_game), p_token, "multipart/form-data; boundary=" + kBoundary);
+}
+
+QNetworkReply* ServerClient::StartUpload(const QString& p_fileName, const QByteArray& p_game,
+                                         const QByteArray& p_token) const
+{
+    QNetworkRequest request(QUrl(_base + "/upload"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "multipart/form-data; boundary=" + kBoundary);
+    request.setRawHeader("Authorization", "Bearer " + p_token);
+    return _uploads.post(request, Multipart(p_fileName, p_game));
 }
 
 QByteArray ServerClient::Register(const QString& p_name) const

@@ -3,7 +3,10 @@
 #include "online/turn_exchange.h"
 
 #include <QByteArray>
+#include <QNetworkAccessManager>
 #include <QString>
+
+class QNetworkReply;
 
 #include <initializer_list>
 #include <utility>
@@ -18,6 +21,8 @@ public:
     ExchangeReply Form(const QString& p_path, std::initializer_list<std::pair<QString, QString>> p_fields,
                        const QByteArray& p_token = {}) const;
     ExchangeReply Upload(const QString& p_fileName, const QByteArray& p_game, const QByteArray& p_token) const;
+    // Sends it and returns at once.
+    QNetworkReply* StartUpload(const QString& p_fileName, const QByteArray& p_game, const QByteArray& p_token) const;
 
     // Signs up and answers the token.
     QByteArray Register(const QString& p_name) const;
@@ -27,4 +32,5 @@ public:
 
 private:
     QString _base;
+    mutable QNetworkAccessManager _uploads;
 };

@@ -9,6 +9,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
+#include <QRandomGenerator>
 
 #include <csignal>
 
@@ -358,6 +360,47 @@ TEST_F(Server, BadInputIsRefusedAndChangesNothing)
         EXPECT_LT(attempt.reply.status, 500) << attempt.what;
     }
     EXPECT_EQ(Everything(), before);
+}
+
+// The server dies at any moment of an upload, a hundred times: every game still loads, with the turn before or the one
+// that was on its way, never a mixture.
+TEST_F(Server, AKilledServerKeepsEveryGameWhole)
+{
+    MakePlayers();
+    const QString games[] = {game, HostGame(alice)};
+    ASSERT_TRUE(client.Form("/join", {{"mapID", games[1]}, {"username", "bob"}, {"nation", "n"}}, bob).IsSuccess());
+    std::map<QString, QByteArray> kept;
+    for (const QString& id : games)
+        kept[id] = client.Form("/startturn", {{"mapID", id}, {"username", "bob"}}, bob).body;
+
+    QRandomGenerator random(7);
+    for (int kill = 0; kill < 100; ++kill) {
+        std::map<QString, QByteArray> sent;
+        std::vector<QNetworkReply*> uploads;
+        for (const QString& id : games) {
+            // Large enough to take a while: a map of 60 by 60 hexes.
+            Map& map = NewMap(60, 60);
+            map.ScenarioName = QString("Version %1").arg(kill);
+            map.IsOnlineGame = true;
+            map.ID = id;
+            sent[id] = StaticClass::ObjectToByteArray(GameData::GetInstance());
+            uploads.push_back(client.StartUpload(id + ".sav", sent[id], bob));
+        }
+        WaitFor([] { return false; }, random.bounded(40) / 1000.0);
+        server.Kill();
+        // Otherwise the client sends them again to the new process.
+        for (QNetworkReply* upload : uploads) {
+            upload->abort();
+            upload->deleteLater();
+        }
+        ASSERT_TRUE(server.Restart()) << "after " << kill << " kills";
+        for (const QString& id : games) {
+            const QByteArray now = client.Form("/startturn", {{"mapID", id}, {"username", "bob"}}, bob).body;
+            ASSERT_TRUE(now == kept[id] || now == sent[id]) << "after " << kill << " kills: " << now.size() << " bytes";
+            EXPECT_NO_THROW(TurnExchange::ReadGame(now));
+            kept[id] = now;
+        }
+    }
 }
 
 TEST(ServerLimits, AnUploadBeyondTheLimitIsRefused)

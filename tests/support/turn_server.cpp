@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -64,6 +66,8 @@ bool TurnServer::Start()
         arguments << "--database" << _databaseUrl;
     arguments << _extraArguments;
     _process->setProcessChannelMode(QProcess::ForwardedChannels);
+    // A test that crashes takes its server with it.
+    _process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     _process->start(SALIENT_SERVER_PROGRAM, arguments);
     if (!_process->waitForStarted(kStartMilliseconds))
         return false;

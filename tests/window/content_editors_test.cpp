@@ -31,38 +31,62 @@ protected:
     }
 
     void CloseToasts() { FastForward(3); }
+
+    // From the editors' menu: a new mod, switched on and loaded.
+    void MakeMod(const QString& p_name)
+    {
+        Click("openMods");
+        Type("mods.name", p_name);
+        Click("mods.create");
+        Click("mod." + p_name);
+        Click("mods.apply");
+        ASSERT_TRUE(FastForwardUntil([&] { return StaticClass::FindModByName(p_name) != nullptr; }, 10));
+        Click("mods.close");
+    }
+
+    // The first militia of the list, copied into a new unit of the mod being edited, of that country and name.
+    void StartCopyOfMilitia(const QString& p_country, const QString& p_name)
+    {
+        Click("openUnitEditor");
+        Choose("unitEditor.mod", 1);
+        Type("unitEditor.search", "militia");
+        Click("unitEditor.find");
+        Click("entry.Militia");
+        Click("unitEditor.copy");
+        Click("unitEditor.new");
+        Click("unitEditor.paste");
+        const auto& countries = MenuState::listOfAllCountries;
+        Choose("unitEditor.country", int(std::ranges::find(countries, p_country) - countries.begin()));
+        Type("unitEditor.name", p_name);
+        Press(Qt::Key_Return);
+    }
+
+    void AddAndSaveUnit()
+    {
+        Click("unitEditor.add");
+        Click("unitEditor.save");
+        Click("unitEditor.close");
+        CloseToasts();
+    }
+
+    void OpenStore()
+    {
+        FastForward(2);
+        Click("start.button");
+        FastForward(2);
+        Click("hud.store");
+    }
 };
 
 TEST_F(ContentEditorsWindow, AModMadeInTheEditorsIsPlayed)
 {
     Click("editors");
-    Click("openMods");
-    Type("mods.name", "Desert Rats");
-    Click("mods.create");
-    Click("mod.Desert Rats");
-    Click("mods.apply");
-    ASSERT_TRUE(FastForwardUntil([] { return StaticClass::FindModByName("Desert Rats") != nullptr; }, 10));
-    Click("mods.close");
-
-    Click("openUnitEditor");
-    Choose("unitEditor.mod", 1);
-    Type("unitEditor.search", "militia");
-    Click("unitEditor.find");
-    Click("entry.Militia");
-    Click("unitEditor.copy");
-    Click("unitEditor.new");
-    Click("unitEditor.paste");
+    MakeMod("Desert Rats");
     // The tutorial's side is American.
-    const auto& countries = MenuState::listOfAllCountries;
-    Choose("unitEditor.country", int(std::ranges::find(countries, "USA") - countries.begin()));
-    Type("unitEditor.name", "Desert Militia");
-    Press(Qt::Key_Return);
+    StartCopyOfMilitia("USA", "Desert Militia");
     Type("txt-health points", "130");
     Press(Qt::Key_Return);
-    Click("unitEditor.add");
-    Click("unitEditor.save");
-    Click("unitEditor.close");
-    CloseToasts();
+    AddAndSaveUnit();
     const std::shared_ptr<Mod> mod = StaticClass::FindModByName("Desert Rats");
     ASSERT_EQ(mod->customUnits->ListOfCustomUnits.size(), 1u);
     EXPECT_EQ(mod->customUnits->ListOfCustomUnits[0]->MaxHP, 130);
@@ -77,29 +101,16 @@ TEST_F(ContentEditorsWindow, AModMadeInTheEditorsIsPlayed)
     Click("side.0.first");
     Click("scenarios.start");
     ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
-    FastForward(2);
-    Click("start.button");
-    FastForward(2);
-    Click("hud.store");
+    OpenStore();
     ASSERT_TRUE(IsVisible("store.unit.Desert Militia"));
     Click("store.unit.Desert Militia");
     Screenshot("store-made-in-editor");
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ContentEditorsWindow, ANewCountryBuysTheUnitsOfItsMod)
 {
     Click("editors");
-    Click("openMods");
-    Type("mods.name", "Free");
-    Click("mods.create");
-    Click("mod.Free");
-    Click("mods.apply");
-    ASSERT_TRUE(FastForwardUntil([] { return StaticClass::FindModByName("Free") != nullptr; }, 10));
-    Click("mods.close");
+    MakeMod("Free");
 
     Click("openCountryEditor");
     Choose("countryEditor.mod", 1);
@@ -109,35 +120,19 @@ TEST_F(ContentEditorsWindow, ANewCountryBuysTheUnitsOfItsMod)
     Click("countryEditor.close");
     CloseToasts();
 
-    Click("openUnitEditor");
-    Choose("unitEditor.mod", 1);
-    Type("unitEditor.search", "militia");
-    Click("unitEditor.find");
-    Click("entry.Militia");
-    Click("unitEditor.copy");
-    Click("unitEditor.new");
-    Click("unitEditor.paste");
-    const auto& countries = MenuState::listOfAllCountries;
-    Choose("unitEditor.country", int(std::ranges::find(countries, "Free Desert") - countries.begin()));
-    Type("unitEditor.name", "Desert Guard");
-    Press(Qt::Key_Return);
-    Click("unitEditor.add");
-    Click("unitEditor.save");
-    Click("unitEditor.close");
-    CloseToasts();
+    StartCopyOfMilitia("Free Desert", "Desert Guard");
+    AddAndSaveUnit();
 
     // The generator's sides take any country of the list, the mods' own among them.
     Click("editorsBack");
     Click("play");
     Click("openGenerator");
+    const auto& countries = MenuState::listOfAllCountries;
     MapGeneratorGO::instance->SelectCountryForPlayer(
         0, int(std::ranges::find(countries, "Free Desert") - countries.begin()));
     Click("generator.start");
     ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 30));
-    FastForward(2);
-    Click("start.button");
-    FastForward(2);
-    Click("hud.store");
+    OpenStore();
     ASSERT_TRUE(IsVisible("store.unit.Desert Guard"));
     Screenshot("store-new-country");
 }

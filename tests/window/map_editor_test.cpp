@@ -1,6 +1,8 @@
 #include "battlefield/battle_state.h"
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
+#include "battlefield/tile_go.h"
+#include "editor/borders.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
 #include "engine/files.h"
@@ -186,6 +188,29 @@ TEST_F(MapEditorOnScreen, APhonePaintsByTapsAndPansByDrags)
     EXPECT_NE(CameraGO::instance->cam.position.x, before.x);
     EXPECT_EQ(TileAt(x + 2, y).Name, "Plain") << "a drag does not paint";
     Screenshot("map-editor-phone-painted");
+
+    // The freeze brush leaves in shade what cannot freeze.
+    Tap("editor.mode.1");
+    EXPECT_TRUE(CurrentMap().TileAt(x, y).tileGO->isInFogOfWar);
+    Screenshot("map-editor-phone-freeze");
+    Tap("editor.mode.0");
+    EXPECT_FALSE(CurrentMap().TileAt(x, y).tileGO->isInFogOfWar);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapEditorOnScreen, ABuiltInScenarioOpensWithItsCountersAndBorders)
+{
+    OpenTheList();
+    Click("file.Poland 1939");
+    Click("mapEditorMenu.modify");
+    AwaitEditor();
+    ASSERT_TRUE(MapEditorGO::instance->hasBoard);
+    const Grid<uint8_t>& borders = MapEditorGO::instance->BorderEdgesOfTiles();
+    EXPECT_GT(std::ranges::count_if(borders, [](uint8_t p_edges) { return p_edges != 0; }), 0);
+    InspectAtEverySize("map-editor-scenario");
 }
 
 } // namespace

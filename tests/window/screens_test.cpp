@@ -18,6 +18,8 @@
 #include "model/stream/object_stream.h"
 #include "model/turn_state.h"
 #include "model/unit.h"
+#include "online/multiplayer_menu.h"
+#include "support/turn_server.h"
 #include "support/window/window_test.h"
 #include "ui/battle/map/drawing_manager.h"
 #include "ui/battle/store/store.h"
@@ -98,6 +100,14 @@ protected:
         Click("reserve.close");
     }
 
+    // The server answers in real time, however fast the game runs.
+    bool AwaitServer(const std::function<bool()>& p_condition)
+    {
+        for (int wait = 0; wait < 400 && !p_condition(); ++wait)
+            Wait(50);
+        return p_condition();
+    }
+
     // Chosen on the language panel, as a player would; the screenshots then carry the language's code.
     void ChooseLanguage(const QString& p_code)
     {
@@ -157,6 +167,42 @@ TEST_F(ScreensTest, EveryMenuFitsEverySize)
     Click("generator.start");
     AwaitBattle();
     EXPECT_EQ(GameData::GetInstance().listOfPlayers.size(), 2u);
+}
+
+TEST_F(ScreensTest, TheMultiplayerMenuFitsEverySize)
+{
+    TurnServer server;
+    ASSERT_TRUE(server.IsListening());
+    PlayerSettings::GetInstance().TurnServer = server.Address();
+    Click("openMultiplayer");
+    ASSERT_TRUE(IsVisible("multiplayer"));
+    Inspect("multiplayer-sign-up");
+
+    Type("signUp.name", "Alice");
+    Type("signUp.password", "a long secret");
+    Type("signUp.email", "alice@example.org");
+    Click("signUp.agreement");
+    Click("signUp.go");
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerMenu::instance->isLobbiesShown(); }));
+    FastForward(1);
+    Inspect("multiplayer-no-games");
+
+    Click("multiplayer.tabs.4");
+    FastForward(1);
+    Click("file.Poland 1939");
+    FastForward(1);
+    Click("host.side.0.player");
+    Click("host.side.1.player");
+    Click("host.side.0.first");
+    Inspect("multiplayer-host");
+    Click("multiplayer.host");
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerMenu::instance->gameSlots.Count() > 0; }));
+    Click("multiplayer.game.0");
+    Inspect("multiplayer-open-games");
+    Click("multiplayer.tabs.3");
+    FastForward(1);
+    Inspect("multiplayer-players");
+    Click("multiplayer.close");
 }
 
 TEST_F(ScreensTest, TheManualButtonOpensThePlayersManual)
@@ -489,6 +535,8 @@ TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
     Click("entry.Somua S35");
     ASSERT_TRUE(IsVisible("unitEditor.form"));
     Inspect("unit-editor");
+    Wheel(CentreOf("unitEditor.form"), -4);
+    Inspect("unit-editor-fields");
     Click("unitEditor.close");
 
     Click("openTileEditor");

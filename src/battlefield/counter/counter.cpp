@@ -71,7 +71,8 @@ void UnitGO::UpdateAllUnitsInfo()
 
 bool UnitGO::IsUndetectedMine() const
 {
-    if (!unit->IsMine)
+    // Nobody looks on in the editor, whose author sees every mine.
+    if (!unit->IsMine || !MapGO::Viewer())
         return false;
     const Player& viewer = *MapGO::Viewer();
     const auto holdsSweeper = [&](const Tile* p_tile) {

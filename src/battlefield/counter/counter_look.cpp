@@ -186,11 +186,12 @@ QString OtherUnitMarker(const UnitGO& p_counter)
 
     const bool coversGround = hex.airUnitGO->IsShown();
     const Player& other = *(coversGround ? hex.groundUnitGO : hex.airUnitGO)->unit->OwnerPlayer;
-    const Player& viewer = *MapGO::Viewer();
-    const char* relation = &viewer == &other            ? "Own"
-                           : viewer.IsAtWarWith(other)  ? "Enemy"
-                           : viewer.IsAlliedWith(other) ? "Ally"
-                                                        : "Neutral";
+    // The editor's author looks on as nobody's side, and sees every unit as if it were their own.
+    const Player* viewer = MapGO::Viewer();
+    const char* relation = !viewer || viewer == &other   ? "Own"
+                           : viewer->IsAtWarWith(other)  ? "Enemy"
+                           : viewer->IsAlliedWith(other) ? "Ally"
+                                                         : "Neutral";
     return QString("UI/Two units indicator/") + relation + (coversGround ? " ground" : " air");
 }
 

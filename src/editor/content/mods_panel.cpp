@@ -136,6 +136,7 @@ void ModPanelGO::OnCreate()
 void ModPanelGO::OnShow()
 {
     _selectedMod.clear();
+    _watch = {};
     _watcher = CR_CheckFiles();
 }
 
@@ -152,8 +153,8 @@ void ModPanelGO::Open()
 
 Routine ModPanelGO::CR_CheckFiles()
 {
-    for (FolderWatch watch;;) {
-        if (watch.HasChanged(_modsPath))
+    for (;;) {
+        if (_watch.HasChanged(_modsPath))
             RefreshMods();
         co_await RealSeconds{kPollSeconds};
     }
@@ -169,6 +170,13 @@ void ModPanelGO::RefreshMods()
     }
     mods = std::move(rows);
     thumbnail = QString();
+}
+
+// The polling need not find this change again, which would hide the thumbnail of a mod clicked meanwhile.
+void ModPanelGO::RefreshOwnChange()
+{
+    _watch.HasChanged(_modsPath);
+    RefreshMods();
 }
 
 void ModPanelGO::CreateMod()
@@ -188,7 +196,7 @@ void ModPanelGO::CreateMod()
         return;
     CopyTemplates(folder);
     modName = QString();
-    RefreshMods();
+    RefreshOwnChange();
 }
 
 void ModPanelGO::ApplyChanges()
@@ -250,7 +258,7 @@ void ModPanelGO::ConfirmDeleteMod()
     }
     const QString name = QFileInfo(path).fileName();
     Attempt([&] { RemoveFolder(path); });
-    RefreshMods();
+    RefreshOwnChange();
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) {
         std::erase(EnabledMods(), name);
         if (MenuState::selecteMod && MenuState::selecteMod->name == name)

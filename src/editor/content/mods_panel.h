@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/folder_listing.h"
 #include "ui/panel.h"
 
 struct ModRow {
@@ -46,9 +47,11 @@ public:
 
 private:
     Routine CR_CheckFiles();
+    void RefreshOwnChange();
 
     QString _modsPath;
     QString _selectedMod;
+    FolderWatch _watch;
     Routine _watcher;
 };
 

@@ -174,6 +174,8 @@ private:
                 ClearValue(*member.type, member.In(o_record));
             else if (member.type->kind == StreamKind::Primitive)
                 ReadPrimitive(member.type->primitive, value, member.In(o_record));
+            else if (member.type->kind == StreamKind::String && value.tag != Tag::Null)
+                ReadString(value, *static_cast<QString*>(member.In(o_record)));
             else
                 Read(*member.type, value, member.In(o_record));
             ++slot;

@@ -59,8 +59,8 @@ public:
         for (WireRecord record = NextRecord(); record != WireRecord::End; record = NextRecord())
             ReadObject(record, 0);
         Resolve(_document.root);
-        for (StreamValue& value : _document.values)
-            Resolve(value);
+        for (const size_t forward : _forwardReferences)
+            Resolve(_document.values[forward]);
     }
 
 private:
@@ -236,7 +236,10 @@ private:
             } else if (const WireRecord record = NextRecord(); IsNullRun(record)) {
                 i += ReadNullRun(record, p_count - i);
             } else {
-                const StreamValue value = ReadValue(record, p_depth);
+                StreamValue value = ReadValue(record, p_depth);
+                // Most references point back, to an object already read, and a nested object has just been.
+                if (value.tag == StreamValue::Tag::Object && !TryResolve(value))
+                    _forwardReferences.push_back(first + i);
                 _document.values[first + i++] = value;
             }
         }
@@ -269,9 +272,9 @@ private:
     StreamObject ReadInstance(uint32_t p_classIndex, int p_depth)
     {
         const size_t count = _document.classes[p_classIndex].memberNames.size();
-        const auto declaredAt = [&](size_t p_index) {
-            return _document.classes[p_classIndex].memberPrimitives[p_index];
-        };
+        // A class nested in a member may move the list of classes, but not the members of this one.
+        const Primitive* declared = _document.classes[p_classIndex].memberPrimitives.data();
+        const auto declaredAt = [declared](size_t p_index) { return declared[p_index]; };
         return {.classIndex = p_classIndex, .first = ReadValues(count, p_depth, declaredAt)};
     }
 
@@ -333,20 +336,26 @@ private:
         return id;
     }
 
-    /// References may point forwards, so they hold the stream's own numbers until all has been read.
+    /// References that point forwards hold the stream's own numbers until all has been read.
     void Resolve(StreamValue& o_value)
     {
-        if (o_value.tag != StreamValue::Tag::Object)
-            return;
+        if (o_value.tag == StreamValue::Tag::Object && !TryResolve(o_value))
+            ThrowDamagedStream("it refers to an object that it does not hold");
+    }
+
+    /// From the stream's number to the object's index, if that object has been read.
+    bool TryResolve(StreamValue& o_value)
+    {
         const auto [table, at] = DensePlace(o_value.place);
         if (at < table->size() && (*table)[at] != kUndefined) {
             o_value.place = (*table)[at];
-            return;
+            return true;
         }
         const auto found = _objectById.constFind(o_value.place);
         if (found == _objectById.cend())
-            ThrowDamagedStream("it refers to an object that it does not hold");
+            return false;
         o_value.place = *found;
+        return true;
     }
 
     static constexpr uint32_t kUndefined = UINT32_MAX;
@@ -358,6 +367,7 @@ private:
     QHash<uint32_t, uint32_t> _objectById;
     std::vector<uint32_t> _indices;
     std::vector<uint32_t> _inPlaceIndices;
+    std::vector<size_t> _forwardReferences;
 };
 
 } // namespace

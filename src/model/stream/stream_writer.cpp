@@ -4,11 +4,73 @@
 
 #include <QHash>
 
+#include <bit>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 namespace {
+
+/// The number of each record written, by its address. A board has a record for every hex, so this is a plain open
+/// table rather than a general hash.
+class IdsByAddress {
+public:
+    /// Zero for an address not yet seen.
+    int32_t& operator[](const void* p_address)
+    {
+        if (2 * (_count + 1) > _slots.size())
+            Resize(std::max(kFewest, 2 * _slots.size()));
+        Slot& slot = Find(p_address);
+        if (!slot.address) {
+            slot.address = p_address;
+            ++_count;
+        }
+        return slot.id;
+    }
+
+    size_t Size() const { return _count; }
+
+    void Reserve(size_t p_count)
+    {
+        size_t size = std::max(kFewest, _slots.size());
+        while (2 * p_count > size)
+            size *= 2;
+        if (size > _slots.size())
+            Resize(size);
+    }
+
+private:
+    struct Slot {
+        const void* address = nullptr;
+        int32_t id = 0;
+    };
+    static constexpr size_t kFewest = 64;
+
+    Slot& Find(const void* p_address)
+    {
+        // Fibonacci hashing: the high bits of the product mix all of the address's.
+        constexpr uint64_t kGolden = 0x9E3779B97F4A7C15;
+        const size_t mask = _slots.size() - 1;
+        size_t at = size_t((uint64_t(reinterpret_cast<uintptr_t>(p_address)) * kGolden) >> _shift);
+        while (_slots[at].address && _slots[at].address != p_address)
+            at = (at + 1) & mask;
+        return _slots[at];
+    }
+
+    void Resize(size_t p_size)
+    {
+        std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(p_size));
+        _shift = 64 - std::countr_zero(p_size);
+        for (const Slot& slot : old)
+            if (slot.address)
+                Find(slot.address) = slot;
+    }
+
+    std::vector<Slot> _slots;
+    size_t _count = 0;
+    int _shift = 64;
+};
 
 /// Writes a graph breadth first: a member that points at an object writes only its number and queues it.
 class Writer {
@@ -45,6 +107,11 @@ public:
     }
 
 private:
+    struct SeenText {
+        QString text;
+        int32_t id = 0;
+    };
+
     /// A list, a set or a dictionary is written as several objects.
     enum class Piece : uint8_t { Whole, Content, Comparer, Pair };
 
@@ -186,19 +253,45 @@ private:
     {
         if (p_text.isNull())
             return Put(WireRecord::Null);
+        WriteText(p_text);
+    }
+
+    /// A member of many records of a kind often holds the same text as it did in the one before.
+    void WriteMemberText(const QString& p_text, SeenText& o_before)
+    {
+        if (p_text.isNull())
+            return Put(WireRecord::Null);
+        const QString& before = o_before.text;
+        const auto bytes = size_t(p_text.size()) * sizeof(QChar);
+        const bool isSame = o_before.id != 0 && before.size() == p_text.size() &&
+                            (before.constData() == p_text.constData() ||
+                             std::memcmp(before.constData(), p_text.constData(), bytes) == 0);
+        if (isSame)
+            return Put(WireRecord::Reference, o_before.id);
+        o_before = {p_text, WriteText(p_text)};
+    }
+
+    /// Answers the text's number.
+    int32_t WriteText(const QString& p_text)
+    {
         SeenText& seen = _recentCopies[qHash(p_text.constData()) % std::size(_recentCopies)];
-        if (seen.id != 0 && seen.text.constData() == p_text.constData() && seen.text.size() == p_text.size())
-            return Put(WireRecord::Reference, seen.id);
+        if (seen.id != 0 && seen.text.constData() == p_text.constData() && seen.text.size() == p_text.size()) {
+            Put(WireRecord::Reference, seen.id);
+            return seen.id;
+        }
         int32_t& id = _stringIds[p_text];
         const bool isNew = id == 0;
         if (isNew)
             id = _nextId++;
         // The copy keeps those characters from being freed, and their place from being taken by another text.
         seen = {p_text, id};
-        if (!isNew)
-            return Put(WireRecord::Reference, id);
+        if (!isNew) {
+            Put(WireRecord::Reference, id);
+            return id;
+        }
         Put(WireRecord::String, id);
         PutText(p_text.toStdString());
+        return seen.id;
     }
 
     void WriteOptionalByte(std::optional<uint8_t> p_byte)
@@ -224,8 +317,20 @@ private:
     void WriteRecord(int32_t p_id, const StreamType& p_type, const void* p_record)
     {
         BeginInstance(p_id, p_type);
-        for (const RecordMember& member : p_type.record().members)
-            WriteValue(*member.type, member.In(p_record));
+        const std::vector<RecordMember>& members = p_type.record().members;
+        std::vector<SeenText>& textsBefore = _textsBefore[&p_type.record()];
+        if (textsBefore.empty())
+            textsBefore.resize(members.size());
+        // Most members are numbers, flags and texts, which are written here rather than by a call for each.
+        for (size_t i = 0; i < members.size(); ++i) {
+            const RecordMember& member = members[i];
+            if (member.type->kind == StreamKind::Primitive)
+                WritePrimitive(member.type->primitive, member.In(p_record));
+            else if (member.type->kind == StreamKind::String)
+                WriteMemberText(*static_cast<const QString*>(member.In(p_record)), textsBefore[i]);
+            else
+                WriteValue(*member.type, member.In(p_record));
+        }
     }
 
     Extent ListElements(const Queued& p_collection)
@@ -274,7 +379,7 @@ private:
         const StreamType& type = *p_array.type;
         BeginArray(p_array.id, type, ListElements(p_array));
         if (type.element->record)
-            _recordIds.reserve(_recordIds.size() + qsizetype(_elements.size()));
+            _recordIds.Reserve(_recordIds.Size() + _elements.size());
         for (size_t i = 0; i < _elements.size(); ++i) {
             const bool isKey = type.key && i % 2 == 0;
             if (isKey)
@@ -311,13 +416,10 @@ private:
     int32_t _nextId = kRootId;
     std::deque<Queued> _queue;
     std::vector<const void*> _elements;
-    QHash<const void*, int32_t> _recordIds;
+    IdsByAddress _recordIds;
     QHash<QString, int32_t> _stringIds;
-    struct SeenText {
-        QString text;
-        int32_t id = 0;
-    };
     SeenText _recentCopies[64];
+    std::unordered_map<const RecordType*, std::vector<SeenText>> _textsBefore;
     std::map<std::pair<const StreamType*, Piece>, int32_t> _classIds;
     std::map<const StreamType*, WireDeclaration> _elementDeclarations;
 };

@@ -7,6 +7,7 @@
 #include "localisation/localization_manager.h"
 #include "model/hero.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <gmock/gmock.h>
 
@@ -149,6 +150,24 @@ TEST_F(HeroesAndCountries, ACountryNeedsAModAFreeNameAndOneThatCanBeAFolder)
     Countries().SetShown(false);
     EXPECT_EQ(LastToast(), LocalizationManager::Translate("info-countries saved"));
     EXPECT_EQ(MenuState::selecteMod, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HeroesAndCountries, AModWithoutAHeroFileGetsOneWhenItsHeroesAreSaved)
+{
+    LoadMods({"A"});
+    const QString file = ModdedHeroes::StandardPath(Loaded("A")->installLocation);
+    QFile::remove(file);
+    LoadMods({"A"});
+    EditHeroesOf("A");
+    NewHero("Leclerc", "France", kGround, "1940", "1945");
+    Heroes().SetShown(false);
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("info-heroes saved"));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(ModdedHeroes::Read(file)->heroes.size(), 1u);
 }
 
 } // namespace

@@ -96,11 +96,13 @@ TEST_F(ModsPanel, AnUnsafeNameCreatesNothing)
 
 TEST_F(ModsPanel, EnablingKeepsTheOrderOfTheClicksAndShowsTheThumbnail)
 {
+    // The polling does not take the panel's own new folders for a change that hides the thumbnail.
     Create("A");
     Create("B");
-    QFile::remove(Mods("B/Thumbnail.jpg"));
     Panel().ClickOnMod(Row("A"));
+    Scheduler::RunFor(0.5f);
     EXPECT_EQ(Panel().thumbnail(), Mods("A/Thumbnail.jpg"));
+    QFile::remove(Mods("B/Thumbnail.jpg"));
     Panel().ClickOnMod(Row("B"));
     EXPECT_EQ(Panel().thumbnail(), QString());
     Panel().ClickOnMod(Row("A"));

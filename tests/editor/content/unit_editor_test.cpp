@@ -387,3 +387,31 @@ TEST_F(UnitEditing, TheRightButtonDropsTheSelectionAndTheCopy)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UnitEditing, ADeletedModIsNeitherEditedNorWrittenBack)
+{
+    LoadMods({"A", "B"});
+    Edit("A");
+    ModPanelGO& mods = *ModPanelGO::instance;
+    mods.SetShown(true);
+    mods.RefreshMods();
+    for (int row = 0; mods.mods.Has(row); ++row)
+        if (mods.mods[row].name == "A")
+            mods.DeleteMod(row);
+    Confirmation::instance->Yes();
+    ASSERT_FALSE(QFileInfo::exists(Files::DataPath("MODS/A")));
+
+    Editor().SaveAll();
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("info-units saved"));
+    EXPECT_FALSE(QFileInfo::exists(Files::DataPath("MODS/A")));
+    Editor().SetShown(false);
+    Editor().SetShown(true);
+    EXPECT_EQ(Editor().modChoice(), 0);
+    Editor().CreateNewUnit();
+    Editor().AddUnit();
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-no mod selected"));
+}
+
+} // namespace

@@ -33,10 +33,14 @@ void Atlas::ReadCountry(const Section& p_country)
         const auto kind = std::ranges::find(kPlaceKinds, statement.keyword, &PlaceKind::keyword);
         if (kind == std::end(kPlaceKinds))
             statement.Fail(statement.keyword + " is no kind of place");
-        for (const QString& item : SplitList(statement.text))
+        // "village 12: A 1/2, B 3/4" keeps these places off the maps coarser than 12 km a row.
+        const bool hasScale = statement.text.contains(u':');
+        const int scale = hasScale ? statement.Int(statement.Head()) : 0;
+        for (const QString& item : SplitList(hasScale ? statement.Body() : statement.text))
             places.push_back({item.section(u' ', 0, -2),
                               p_country.heading.text,
                               kind,
-                              {statement.keyword, item.section(u' ', -1), statement.origin}});
+                              {statement.keyword, item.section(u' ', -1), statement.origin},
+                              scale});
     }
 }

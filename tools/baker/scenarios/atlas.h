@@ -27,6 +27,8 @@ struct Place {
     QString country;
     const PlaceKind* kind = nullptr;
     Statement position; // its text is "latitude/longitude"
+    // Kilometres a row of the coarsest map that shows it unasked; 0 for every map.
+    int coarsestScale = 0;
 };
 
 // The places, rivers, railways and roads that all scenarios share.

@@ -69,11 +69,16 @@ public:
                 for (const QString& name : SplitList(statement.text))
                     Found(PlaceNamed(statement, name), 0);
         for (const Place& place : _draft.atlas.places)
-            if (!_omitted.contains(place.name) && !_omitted.contains(place.kind->keyword))
+            if (!_omitted.contains(place.name) && !_omitted.contains(place.kind->keyword) && IsOnThisScale(place))
                 Found(place, place.kind->isMajor ? kMajorSpacing : _spacing - 0.5);
     }
 
 private:
+    bool IsOnThisScale(const Place& p_place) const
+    {
+        return p_place.coarsestScale == 0 || _draft.projection.kmPerRow <= p_place.coarsestScale;
+    }
+
     const Place& PlaceNamed(const Statement& p_statement, const QString& p_name) const
     {
         const Place* place = _draft.atlas.Find(p_name);

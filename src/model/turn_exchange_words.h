@@ -1,0 +1,15 @@
+#pragma once
+
+// The words with which the turn-exchange server answers, and which the game reads; the game's own server and the
+// game share them.
+namespace TurnExchangeWords {
+inline constexpr char kNoRecords[] = "No records";
+inline constexpr char kInvalidInput[] = "Invalid input";
+inline constexpr char kAlreadyRegistered[] = "Already registered.";
+inline constexpr char kMissingInformation[] = "Missing information.";
+inline constexpr char kInvalidEmail[] = "Invalid email";
+inline constexpr char kInvalidUsername[] = "Invalid username";
+inline constexpr char kPasswordChanged[] = "Password changed!";
+inline constexpr char kNoOpenLobbies[] = "No open lobbies";
+inline constexpr char kOk[] = "OK";
+} // namespace TurnExchangeWords

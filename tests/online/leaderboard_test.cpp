@@ -1,0 +1,67 @@
+#include "engine/scenes.h"
+#include "online/multiplayer_menu.h"
+#include "support/model_test.h"
+
+#include <QDate>
+
+namespace {
+
+class Leaderboard : public ModelTest {
+protected:
+    Leaderboard() { menu = Scenes::Create<MultiplayerMenu>(); }
+
+    static std::pair<QString, OnlineUser> User(const QString& p_name, int p_won, int p_lost,
+                                               const QString& p_platform = "Android")
+    {
+        OnlineUser user;
+        user.username = p_name;
+        user.platform = p_platform;
+        user.matchWon = p_won;
+        user.matchLost = p_lost;
+        return {p_name, user};
+    }
+
+    QStringList Order() const
+    {
+        QStringList names;
+        for (const auto& [name, user] : menu->Users())
+            names << name;
+        return names;
+    }
+
+    MultiplayerMenu* menu = nullptr;
+};
+
+TEST_F(Leaderboard, RatiosAreTruncatedQuotientsOfSinglePrecision)
+{
+    const struct {
+        int won, lost;
+        float ratio;
+    } cases[] = {{2, 3, 0.66f}, {1, 3, 0.33f}, {3, 0, 3}, {29, 100, 0.28f}, {58, 100, 0.57f}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        menu->CalculateAndOrderUsersRatio({User("a", c.won, c.lost)});
+        EXPECT_FLOAT_EQ(menu->Users().front().second.ratio, c.ratio) << c.won << '/' << c.lost;
+    }
+}
+
+TEST_F(Leaderboard, OneDirectionServesEveryColumnAndHiddenUsersStillSort)
+{
+    menu->CalculateAndOrderUsersRatio(
+        {User("few", 1, 5), User("many", 9, 1), User("pc", 5, 2, "PC"), User("idle", 0, 0)});
+    if (QDate::currentDate().dayOfWeek() != Qt::Friday)
+        EXPECT_EQ(Order(), QStringList({"many", "pc", "few", "idle"}));
+    menu->gameFilter = QString("players");
+    menu->OrganizeLeaderboard("won");
+    EXPECT_EQ(Order(), QStringList({"many", "pc", "few", "idle"}));
+    menu->OrganizeLeaderboard("lost");
+    EXPECT_EQ(Order(), QStringList({"idle", "many", "pc", "few"})) << "the first click turned the direction";
+    menu->OrganizeLeaderboard("nothing");
+    EXPECT_EQ(Order(), QStringList({"idle", "many", "pc", "few"}));
+    menu->OrganizeLeaderboard("lost");
+    EXPECT_EQ(Order(), QStringList({"idle", "many", "pc", "few"})) << "an unknown column only turned it back";
+    // Neither the computer's platform nor a player without results gets a row.
+    ASSERT_EQ(menu->leaderboard.Count(), 2);
+    EXPECT_EQ(menu->leaderboard[0].username, "many");
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "server/server_client.h"
+#include "support/turn_server.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TurnServerAddress, IsPlainHttpOnlyOnThisMachineOrWhenAskedFor)
+{
+    const struct {
+        const char* setting;
+        const char* address;
+    } cases[] = {
+        {"", "http://localhost:5000/"},
+        {"localhost", "http://localhost:5000/"},
+        {"127.0.0.1:6000", "http://127.0.0.1:6000/"},
+        {"play.example.org", "https://play.example.org:5000/"},
+        {"play.example.org:443", "https://play.example.org:443/"},
+        {"http://play.example.org:8080", "http://play.example.org:8080/"},
+        {"https://play.example.org/", "https://play.example.org:5000/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TurnExchange::BaseAddress(c.setting), c.address) << c.setting;
+}
+
+// With a certificate the server speaks TLS alone, and a client that trusts it signs in.
+TEST(TurnServerTls, SpeaksOnlyTlsWithACertificate)
+{
+    QTemporaryDir folder;
+    const QString certificate = folder.filePath("certificate.pem");
+    const QString key = folder.filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", certificate,
+                              "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+        GTEST_SKIP() << "openssl cannot make a certificate here";
+
+    TurnServer server({}, {"--certificate", certificate, "--key", key});
+    ASSERT_TRUE(server.IsListening());
+    EXPECT_TRUE(ServerClient(server.Port()).Form("/login", {{"username", "x"}}).HasFailed())
+        << "plain http gets no answer";
+
+    QFile file(certificate);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
+    trust.setCaCertificates(QSslCertificate::fromDevice(&file));
+    QNetworkRequest request(QUrl(QString("https://127.0.0.1:%1/login").arg(server.Port())));
+    request.setSslConfiguration(trust);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    QNetworkAccessManager client;
+    QNetworkReply* reply =
+        client.post(request, "username=nobody&password=" + TurnExchange::Sha256("x").toLatin1() + "&platform=Android");
+    ASSERT_TRUE(WaitFor([reply] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->error(), QNetworkReply::ContentNotFoundError) << qPrintable(reply->errorString());
+    EXPECT_EQ(reply->readAll(), "No records");
+    reply->deleteLater();
+}
+
+} // namespace
