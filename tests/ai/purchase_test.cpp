@@ -108,8 +108,9 @@ TEST_P(ComputerRecruits, AreOutfittedByTheirKindYearAndPurse)
         default: break;
         }
     }
-    if (c.outcome == Outcome::HorsesOrMotors)
+    if (c.outcome == Outcome::HorsesOrMotors) {
         EXPECT_TRUE(hasMotors) << c.what << ": two times in three it is towed by a truck";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComputerRecruits, testing::ValuesIn(kCases));
