@@ -67,6 +67,7 @@ private:
     class PolicyWishes;
     class CandidateRules;
     class KindDraw;
+    friend class KindDrawTable;
     class PurchaseOdds;
     class Outfitter;
     class Deployment;
