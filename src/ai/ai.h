@@ -68,6 +68,7 @@ private:
     class CandidateRules;
     class KindDraw;
     friend class KindDrawTable;
+    friend class PurchaseOddsTable;
     class PurchaseOdds;
     class Outfitter;
     class Deployment;
