@@ -204,6 +204,29 @@ protected:
         return [p_name](Unit& p_unit) { p_unit.Name = p_name; };
     }
 
+    static std::function<void(Unit&)> Gun(QLatin1StringView p_filter, uint8_t p_moves)
+    {
+        return [p_filter, p_moves](Unit& p_unit) {
+            p_unit.FilterType = p_filter;
+            p_unit.MaxMP = p_moves;
+        };
+    }
+
+    // Set up where it is bought.
+    static std::function<void(Unit&)> Fixed(std::function<void(Unit&)> p_more)
+    {
+        return [p_more](Unit& p_unit) {
+            p_unit.MaxMP = 0;
+            p_more(p_unit);
+        };
+    }
+
+    static void Recon(Unit& p_unit)
+    {
+        p_unit.Type = UnitType::kPlane;
+        p_unit.IsRecon = true;
+    }
+
     void Place(const Situation& p_s)
     {
         AI& ai = _ai.emplace();
@@ -317,66 +340,17 @@ TEST_F(PurchaseOddsTable, TheFirstMatchingRowSetsTheDraw)
         {"a German cruiser under historical focus", Boat("Heavy cruiser"), 8, focus, true},
         {"a German submarine under historical focus", Boat("U-boat", [](Unit& p_unit) { p_unit.IsSubmarine = true; }),
          4, focus},
-        {"a self-propelled gun",
-         [](Unit& p_unit) {
-             p_unit.FilterType = F::kArtillery;
-             p_unit.MaxMP = 2;
-         },
-         50},
-        {"a towed gun",
-         [](Unit& p_unit) {
-             p_unit.FilterType = F::kArtillery;
-             p_unit.MaxMP = 1;
-         },
-         2},
-        {"a fixed gun",
-         [](Unit& p_unit) {
-             p_unit.FilterType = F::kArtillery;
-             p_unit.MaxMP = 0;
-         },
-         kNever},
-        {"a fixed anti-tank gun",
-         [](Unit& p_unit) {
-             p_unit.FilterType = F::kAntitank;
-             p_unit.MaxMP = 0;
-         },
-         2},
-        {"a mobile flak",
-         [](Unit& p_unit) {
-             p_unit.FilterType = F::kAA;
-             p_unit.MaxMP = 2;
-         },
-         50},
-        {"a bunker",
-         [](Unit& p_unit) {
-             p_unit.Name = "Bunker";
-             p_unit.MaxMP = 0;
-         },
-         20},
-        {"a pontoon bridge",
-         [](Unit& p_unit) {
-             p_unit.IsPontoonBridge = true;
-             p_unit.MaxMP = 0;
-         },
-         kAlways},
-        {"an armour obstacle",
-         [](Unit& p_unit) {
-             p_unit.IsArmourObstacle = true;
-             p_unit.MaxMP = 0;
-         },
-         30},
-        {"balloons with no heavy bombers about",
-         [](Unit& p_unit) {
-             p_unit.Name = "Ballons";
-             p_unit.MaxMP = 0;
-         },
-         kNever,
-         {.balloonsOnOffer = true}},
+        {"a self-propelled gun", Gun(F::kArtillery, 2), 50},
+        {"a towed gun", Gun(F::kArtillery, 1), 2},
+        {"a fixed gun", Gun(F::kArtillery, 0), kNever},
+        {"a fixed anti-tank gun", Gun(F::kAntitank, 0), 2},
+        {"a mobile flak", Gun(F::kAA, 2), 50},
+        {"a bunker", Fixed(Named("Bunker")), 20},
+        {"a pontoon bridge", Fixed([](Unit& p_unit) { p_unit.IsPontoonBridge = true; }), kAlways},
+        {"an armour obstacle", Fixed([](Unit& p_unit) { p_unit.IsArmourObstacle = true; }), 30},
+        {"balloons with no heavy bombers about", Fixed(Named("Ballons")), kNever, {.balloonsOnOffer = true}},
         {"balloons against heavy bombers",
-         [](Unit& p_unit) {
-             p_unit.Name = "Ballons";
-             p_unit.MaxMP = 0;
-         },
+         Fixed(Named("Ballons")),
          kAlways,
          {.enemyHeavyBombers = 1, .balloonsOnOffer = true}},
         {"more engineers than the infantry needs",
@@ -387,19 +361,8 @@ TEST_F(PurchaseOddsTable, TheFirstMatchingRowSetsTheDraw)
          [](Unit& p_unit) { p_unit.IsEngineers = true; },
          5,
          {.ourEngineers = 1, .ourInfantry = 20}},
-        {"a recon plane outnumbered",
-         [](Unit& p_unit) {
-             p_unit.Type = UnitType::kPlane;
-             p_unit.IsRecon = true;
-         },
-         kNever},
-        {"a recon plane",
-         [](Unit& p_unit) {
-             p_unit.Type = UnitType::kPlane;
-             p_unit.IsRecon = true;
-         },
-         50,
-         {.ourPlanes = 1}},
+        {"a recon plane outnumbered", Recon, kNever},
+        {"a recon plane", Recon, 50, {.ourPlanes = 1}},
         {"conscripts at normal", Named("Conscript"), 20},
         {"conscripts at easy", Named("Conscript"), 5, {.difficulty = Difficulty::kEasy}},
         {"cavalry in 1940", [](Unit& p_unit) { p_unit.IsCavalry = true; }, 50, {.date = DateTime(1940, 1, 1)}},
