@@ -67,6 +67,8 @@ private:
     class PolicyWishes;
     class CandidateRules;
     class KindDraw;
+    friend class KindDrawTable;
+    friend class PurchaseOddsTable;
     class PurchaseOdds;
     class Outfitter;
     class Deployment;

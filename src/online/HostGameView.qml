@@ -53,9 +53,11 @@ RowLayout {
                     onClicked: HostPanel.ChangeConfiguration(side.index, !side.row.isComputer)
                 }
                 Slider {
+                    objectName: "host.side." + side.index + ".income"
                     Layout.fillWidth: false
                     Layout.preferredWidth: Theme.px(Theme.compact ? 110 : 200)
                     text: qsTrId("txt-income")
+                    tooltip: qsTrId("tooltip-host income")
                     valueText: side.row.income * 10 + "%"
                     to: HostPanel.highestIncome
                     stepSize: 1
@@ -66,6 +68,7 @@ RowLayout {
                     objectName: "host.side." + side.index + ".first"
                     Layout.fillWidth: false
                     text: qsTrId("txt-plays first")
+                    tooltip: qsTrId("tooltip-plays first")
                     isOn: side.row.playsFirst
                     onClicked: HostPanel.SetPlaysFirst(side.index)
                 }

@@ -133,6 +133,14 @@ TEST_F(Store, TheCataloguePriceAddsTheForeignSurchargeAndThePolicies)
         EXPECT_EQ(unit->Cost, c.price) << c.what;
     }
 
+    // Its price is in HQ points, and winter kit is not a commander's.
+    germany->ListActivePolicies.clear();
+    const auto commander = Kind("General", kNaziGermany, T::kInfantry, F::kInfantry, 200);
+    commander->IsCommander = true;
+    Adopt(*germany, {Camouflage, Winter_trained});
+    SetUnitPrice(*commander, false, {});
+    EXPECT_EQ(commander->Cost, 210) << "a commander, camouflaged";
+
     rules.Policies = false;
     const auto tank = Kind("Unit", kNaziGermany, T::kTank, F::kTank, 200);
     SetUnitPrice(*tank, false, {});

@@ -194,6 +194,8 @@ TEST_F(ScreensTest, TheMultiplayerMenuFitsEverySize)
     Click("host.side.0.player");
     Click("host.side.1.player");
     Click("host.side.0.first");
+    for (const char* control : {"host.side.0.income", "host.side.0.first", "host.freeForAll"})
+        EXPECT_NE(Reach(control).property("tooltip").toString(), "") << control << " says what it changes";
     Inspect("multiplayer-host");
     Click("multiplayer.host");
     ASSERT_TRUE(AwaitServer([] { return MultiplayerMenu::instance->gameSlots.Count() > 0; }));
