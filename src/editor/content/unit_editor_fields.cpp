@@ -188,6 +188,8 @@ void UnitEditor::SetUnitName(const QString& p_name)
     PlayClick();
     if (!_selectedUnit)
         return;
+    if (IsBaseKindTaken(_selectedUnit->Country, p_name))
+        return;
     _selectedUnit->Name = p_name;
     name = p_name;
     ShowPicture();
@@ -236,6 +238,8 @@ void UnitEditor::SetUnitCountry(int p_choice)
     if (!_selectedUnit || p_choice < 0 || p_choice >= std::ssize(MenuState::listOfAllCountries))
         return;
     PlayClick();
+    if (IsBaseKindTaken(MenuState::listOfAllCountries[p_choice], _selectedUnit->Name))
+        return;
     _selectedUnit->Country = MenuState::listOfAllCountries[p_choice];
     country = p_choice;
     ShowPicture();
