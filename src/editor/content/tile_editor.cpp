@@ -337,7 +337,7 @@ void TileEditor::AddTile()
     const Tile& tile = *_selectedTile;
     const bool isTaken = std::ranges::any_of(MenuState::activeMods, [&](const auto& p_mod) {
         return std::ranges::any_of(p_mod->customTiles->ListOfCustomTiles, [&](const auto& p_other) {
-            return p_other.get() != &tile && p_other->Name == tile.Name && p_other->Season == tile.Season;
+            return p_other->Name == tile.Name && p_other->Season == tile.Season;
         });
     });
     const char* refusal = tile.Type.isNull() || tile.FilterType.isNull() ? "error-tile setup"

@@ -149,6 +149,12 @@ TEST_F(TileEditing, AddingAndRemovingTouchOnlyTheRecordsMeant)
     AddNew("Oasis");
     EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-tile already exist"));
     EXPECT_EQ(Loaded("A")->customTiles->ListOfCustomTiles.size(), 2u);
+    // A tile that is already a mod's own is not added a second time.
+    Editor().SelectTile(Loaded("A")->customTiles->ListOfCustomTiles[1]);
+    Editor().AddTile();
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-tile already exist"));
+    EXPECT_EQ(Loaded("A")->customTiles->ListOfCustomTiles.size(), 2u);
+    EXPECT_TRUE(Loaded("B")->customTiles->ListOfCustomTiles.empty());
 
     // Namesakes in two mods: the selected one goes, from its own list only.
     auto twin = std::make_shared<Tile>(*Loaded("A")->customTiles->ListOfCustomTiles[1]);
