@@ -271,6 +271,10 @@ void TileEditor::SetNumber(int p_row, const QString& p_text)
                 _selectedTile.get()->*p_value = 0;
             else if (const auto value = ParseInteger<Value>(p_text))
                 _selectedTile.get()->*p_value = *value;
+            // The row takes the stored value, so that the field never shows an older one once it is done with.
+            const QString stored = QString::number(_selectedTile.get()->*p_value);
+            if (numbers.Has(p_row) && numbers[p_row].text != stored)
+                numbers.Set(p_row, {kNumbers[p_row].labelKey, stored});
         },
         kNumbers[p_row].value);
 }

@@ -128,6 +128,8 @@ TEST_F(TileEditing, NumbersKeepTheirSignAndTheirValueForTextThatDoesNotFit)
     for (const auto& [row, text, value, expected] : cases) {
         Editor().SetNumber(row, text);
         EXPECT_EQ(value(), expected) << text;
+        // The field, once done with, shows what is stored.
+        EXPECT_EQ(Editor().numbers[row].text, QString::number(expected)) << text;
     }
     Editor().SelectTile(Editor().Selected());
     EXPECT_EQ(Editor().numbers[kDefenceRow].text, "-10");
