@@ -1,6 +1,7 @@
 #include "content/databases.h"
 #include "content/mod.h"
 #include "content/mod_loader.h"
+#include "content/official_content.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "menus/generator_panel.h"
@@ -105,6 +106,71 @@ TEST_F(ContentEditorsWindow, AModMadeInTheEditorsIsPlayed)
     ASSERT_TRUE(IsVisible("store.unit.Desert Militia"));
     Click("store.unit.Desert Militia");
     Screenshot("store-made-in-editor");
+}
+
+TEST_F(ContentEditorsWindow, ABaseChangeIsResetThenTheModIsSwitchedOffAndDeleted)
+{
+    Click("editors");
+    MakeMod("Desert Rats");
+    const std::shared_ptr<Mod> mod = StaticClass::FindModByName("Desert Rats");
+    const auto somua = [] {
+        for (const auto& unit : OfficialUnits::GetInstance().ListOfficialUnits)
+            if (unit->Name == "Somua S35" && unit->Country == "France")
+                return unit;
+        return std::shared_ptr<Unit>();
+    };
+    const int pristine = somua()->MaxHP;
+    const auto changeHealth = [&] {
+        Type("unitEditor.search", "somua");
+        Click("unitEditor.find");
+        Click("entry.Somua S35");
+        FastForward(0.1);
+        Type("txt-health points", QString::number(pristine + 11));
+        Press(Qt::Key_Return);
+        FastForward(0.1);
+    };
+
+    Click("openUnitEditor");
+    Choose("unitEditor.mod", 1);
+    changeHealth();
+    ASSERT_EQ(mod->modifiedBaseUnits->Units.size(), 1u);
+    Click("unitEditor.reset");
+    FastForward(0.1);
+    EXPECT_EQ(somua()->MaxHP, pristine);
+    EXPECT_TRUE(mod->modifiedBaseUnits->Units.empty());
+
+    changeHealth();
+    ASSERT_EQ(somua()->MaxHP, pristine + 11);
+    ASSERT_EQ(mod->modifiedBaseUnits->Units.size(), 1u);
+    // Done with by Return, the field shows what is stored, and leaving it keeps that.
+    EXPECT_EQ(TextOf("txt-health points"), QString::number(pristine + 11));
+    Click("unitEditor.save");
+    FastForward(0.1);
+    EXPECT_EQ(somua()->MaxHP, pristine + 11);
+    Click("unitEditor.close");
+    CloseToasts();
+    Click("openUnitEditor");
+    Click("unitEditor.resetAll");
+    FastForward(0.5);
+    Click("confirmation.yes");
+    EXPECT_EQ(somua()->MaxHP, pristine);
+    EXPECT_TRUE(mod->modifiedBaseUnits->Units.empty());
+    Click("unitEditor.close");
+    CloseToasts();
+
+    Click("openMods");
+    FastForward(1);
+    Click("mod.Desert Rats");
+    Click("mods.apply");
+    ASSERT_TRUE(FastForwardUntil([] { return StaticClass::hasLoadedAllMods; }, 10));
+    EXPECT_EQ(StaticClass::FindModByName("Desert Rats"), nullptr);
+    Click("mod.delete.Desert Rats");
+    FastForward(0.5);
+    Click("confirmation.yes");
+    FastForward(1);
+    EXPECT_FALSE(QFileInfo::exists(mod->installLocation));
+    EXPECT_FALSE(IsVisible("mod.Desert Rats"));
+    EXPECT_TRUE(PlayerSettings::GetInstance().ListOfMods.empty());
 }
 
 TEST_F(ContentEditorsWindow, ANewCountryBuysTheUnitsOfItsMod)

@@ -231,9 +231,8 @@ bool HeroesEditor::AreConditionsOKtoAddNewHero()
     const bool isIncomplete = hero.Type.trimmed().isEmpty() || hero.Country.trimmed().isEmpty() ||
                               hero.YearStartAvailability <= 0 || hero.YearStopAvailability <= 0 ||
                               hero.YearStopAvailability <= hero.YearStartAvailability;
-    const bool isTaken = mod && std::ranges::any_of(mod->moddedHeroes->heroes, [&](const auto& p_other) {
-                             return p_other.get() != &hero && p_other->Name == hero.Name;
-                         });
+    const bool isTaken = mod && std::ranges::any_of(mod->moddedHeroes->heroes,
+                                                    [&](const auto& p_other) { return p_other->Name == hero.Name; });
     const char* refusal = !mod           ? "error-no mod selected"
                           : isIncomplete ? "error-hero issue"
                           : isTaken      ? "error-hero already exist"

@@ -271,6 +271,10 @@ void TileEditor::SetNumber(int p_row, const QString& p_text)
                 _selectedTile.get()->*p_value = 0;
             else if (const auto value = ParseInteger<Value>(p_text))
                 _selectedTile.get()->*p_value = *value;
+            // The row takes the stored value, so that the field never shows an older one once it is done with.
+            const QString stored = QString::number(_selectedTile.get()->*p_value);
+            if (numbers.Has(p_row) && numbers[p_row].text != stored)
+                numbers.Set(p_row, {kNumbers[p_row].labelKey, stored});
         },
         kNumbers[p_row].value);
 }
@@ -337,7 +341,7 @@ void TileEditor::AddTile()
     const Tile& tile = *_selectedTile;
     const bool isTaken = std::ranges::any_of(MenuState::activeMods, [&](const auto& p_mod) {
         return std::ranges::any_of(p_mod->customTiles->ListOfCustomTiles, [&](const auto& p_other) {
-            return p_other.get() != &tile && p_other->Name == tile.Name && p_other->Season == tile.Season;
+            return p_other->Name == tile.Name && p_other->Season == tile.Season;
         });
     });
     const char* refusal = tile.Type.isNull() || tile.FilterType.isNull() ? "error-tile setup"

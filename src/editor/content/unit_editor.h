@@ -113,6 +113,7 @@ private:
     bool IsBaseGameUnit(const Unit& p_unit) const;
     const QString& CountryName(const QString& p_country) const;
     const Unit* FindPristine(const Unit& p_unit) const;
+    bool IsBaseKindTaken(const QString& p_country, const QString& p_name);
     void CheckSelectedUnitChanges();
     bool IsCurrentUnitIdenticalToOfficialUnit() const;
     void ConfirmResetAllUnitsStats();

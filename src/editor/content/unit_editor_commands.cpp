@@ -95,6 +95,23 @@ void UnitEditor::AddOfficialUnit()
     RefreshUnitList(true);
 }
 
+// A mod records its changes of base units by country and name, so two base units never share both: the change of
+// one would land on the other at the next load. Refused with a toast, the form showing the unit's own values again.
+bool UnitEditor::IsBaseKindTaken(const QString& p_country, const QString& p_name)
+{
+    const UnitList& base = OfficialUnits::GetInstance().ListOfficialUnits;
+    if (std::ranges::find(base, _selectedUnit) == base.end())
+        return false;
+    const bool isTaken = std::ranges::any_of(base, [&](const auto& p_other) {
+        return p_other != _selectedUnit && p_other->Country == p_country && p_other->Name == p_name;
+    });
+    if (isTaken) {
+        Toast("error-unit already exist");
+        ShowUnitStats();
+    }
+    return isTaken;
+}
+
 // The very record that is selected, wherever it is: namesakes elsewhere stay.
 void UnitEditor::RemoveUnit()
 {
@@ -125,7 +142,7 @@ void UnitEditor::CopyUnit()
 void UnitEditor::PasteUnit()
 {
     PlayClick();
-    if (!_selectedUnit || !_copiedUnit)
+    if (!_selectedUnit || !_copiedUnit || IsBaseKindTaken(_copiedUnit->Country, _copiedUnit->Name))
         return;
     DeepCopy(*_selectedUnit, *_copiedUnit);
     _selectedUnit->ID = DrawID();

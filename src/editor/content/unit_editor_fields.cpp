@@ -188,6 +188,8 @@ void UnitEditor::SetUnitName(const QString& p_name)
     PlayClick();
     if (!_selectedUnit)
         return;
+    if (IsBaseKindTaken(_selectedUnit->Country, p_name))
+        return;
     _selectedUnit->Name = p_name;
     name = p_name;
     ShowPicture();
@@ -200,7 +202,15 @@ void UnitEditor::SetNumber(int p_row, const QString& p_text)
     PlayClick();
     if (!_selectedUnit || p_row < 0 || p_row >= std::ssize(kNumbers))
         return;
-    std::visit([&](auto p_value) { Parse(*_selectedUnit, p_value, p_text); }, kNumbers[p_row].value);
+    // The row takes the stored value, so that the field never shows an older one once it is done with.
+    std::visit(
+        [&](auto p_value) {
+            Parse(*_selectedUnit, p_value, p_text);
+            const QString stored = Text(*_selectedUnit, p_value);
+            if (numbers.Has(p_row) && numbers[p_row].text != stored)
+                numbers.Set(p_row, {kNumbers[p_row].labelKey, stored});
+        },
+        kNumbers[p_row].value);
 }
 
 void UnitEditor::SetFlag(int p_row)
@@ -236,6 +246,8 @@ void UnitEditor::SetUnitCountry(int p_choice)
     if (!_selectedUnit || p_choice < 0 || p_choice >= std::ssize(MenuState::listOfAllCountries))
         return;
     PlayClick();
+    if (IsBaseKindTaken(MenuState::listOfAllCountries[p_choice], _selectedUnit->Name))
+        return;
     _selectedUnit->Country = MenuState::listOfAllCountries[p_choice];
     country = p_choice;
     ShowPicture();

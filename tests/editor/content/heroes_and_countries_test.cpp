@@ -75,6 +75,10 @@ TEST_F(HeroesAndCountries, HeroesAreCheckedFilteredAndRemovedOneByOne)
     EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-hero already exist"));
     NewHero("Anne", "France", 0, "1939", "1945");
     NewHero("Jean", "France", 0, "1939", "1945");
+    // A hero that is already the mod's is not added a second time.
+    Heroes().SelectHero(Loaded("A")->moddedHeroes->heroes[0]);
+    Heroes().AddNewHero();
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-hero already exist"));
     EditHeroesOf("B");
     NewHero("Rommel", "Nazi Germany", kGround, "1939", "1945");
     EXPECT_EQ(Loaded("A")->moddedHeroes->heroes.size(), 3u);

@@ -128,6 +128,8 @@ TEST_F(TileEditing, NumbersKeepTheirSignAndTheirValueForTextThatDoesNotFit)
     for (const auto& [row, text, value, expected] : cases) {
         Editor().SetNumber(row, text);
         EXPECT_EQ(value(), expected) << text;
+        // The field, once done with, shows what is stored.
+        EXPECT_EQ(Editor().numbers[row].text, QString::number(expected)) << text;
     }
     Editor().SelectTile(Editor().Selected());
     EXPECT_EQ(Editor().numbers[kDefenceRow].text, "-10");
@@ -149,6 +151,12 @@ TEST_F(TileEditing, AddingAndRemovingTouchOnlyTheRecordsMeant)
     AddNew("Oasis");
     EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-tile already exist"));
     EXPECT_EQ(Loaded("A")->customTiles->ListOfCustomTiles.size(), 2u);
+    // A tile that is already a mod's own is not added a second time.
+    Editor().SelectTile(Loaded("A")->customTiles->ListOfCustomTiles[1]);
+    Editor().AddTile();
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-tile already exist"));
+    EXPECT_EQ(Loaded("A")->customTiles->ListOfCustomTiles.size(), 2u);
+    EXPECT_TRUE(Loaded("B")->customTiles->ListOfCustomTiles.empty());
 
     // Namesakes in two mods: the selected one goes, from its own list only.
     auto twin = std::make_shared<Tile>(*Loaded("A")->customTiles->ListOfCustomTiles[1]);

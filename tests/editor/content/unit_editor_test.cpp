@@ -198,6 +198,45 @@ TEST_F(UnitEditing, AddingRefusesWhatIsIncompleteOrTaken)
     EXPECT_EQ(Editor().Listed()[0]->Name, "Somua S99");
 }
 
+// A mod records base changes by country and name: a base unit that took another's would hand it its changes.
+TEST_F(UnitEditing, ABaseUnitNeverTakesTheNameAndCountryOfAnother)
+{
+    LoadMods({"A"});
+    Edit("A");
+    const std::shared_ptr<Unit> somua = Base("Somua S35");
+    const std::shared_ptr<Unit> charB1 = Base("Char B1 bis");
+    Editor().SelectUnit(charB1);
+    Editor().CopyUnit();
+    Editor().SelectUnit(somua);
+    Frame();
+    Editor().SetUnitName("Char B1 bis");
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-unit already exist"));
+    EXPECT_EQ(somua->Name, "Somua S35");
+    EXPECT_EQ(Editor().name(), "Somua S35");
+    Editor().PasteUnit();
+    EXPECT_EQ(somua->Name, "Somua S35");
+
+    // A model that more than one country fields keeps to its own country.
+    const UnitList& base = OfficialUnits::GetInstance().ListOfficialUnits;
+    const auto shared = std::ranges::find_if(
+        base, [&](const auto& p_unit) { return p_unit->Country != "France" && Base(p_unit->Name) != nullptr; });
+    ASSERT_NE(shared, base.end());
+    Editor().SelectUnit(Base((*shared)->Name));
+    Editor().SetUnitCountry(int(std::ranges::find(MenuState::listOfAllCountries, (*shared)->Country) -
+                                MenuState::listOfAllCountries.begin()));
+    EXPECT_EQ(Base((*shared)->Name)->Country, "France");
+    Frame();
+    EXPECT_TRUE(Loaded("A")->modifiedBaseUnits->Units.empty());
+
+    // A new unit may take the name; adding it is what is refused.
+    Editor().CreateNewUnit();
+    Editor().SetUnitName("Char B1 bis");
+    EXPECT_EQ(Editor().Selected()->Name, "Char B1 bis");
+    Editor().SelectUnit(somua);
+    Editor().SetUnitName("Somua S35 bis");
+    EXPECT_EQ(somua->Name, "Somua S35 bis");
+}
+
 TEST_F(UnitEditing, FieldsKeepTheirValueForTextThatDoesNotFit)
 {
     Editor().CreateNewUnit();
