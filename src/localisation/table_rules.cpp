@@ -354,7 +354,23 @@ std::vector<TableRules> MakeRules()
     all.push_back(KoreanRules());
 
     // The languages still to come, with what their key sets and bindings must be.
-    all.push_back({.language = FI, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
+    all.push_back(
+        {.language = FI,
+         .missingKeys = kUsualMissing,
+         .bindings = SwapAndQuicksave("Vaihda ilma-/maayksikkönäkymän välillä - pikanäppäin: ", "Pikatallennus - "),
+         .quotes = Join(Head({"Demokratia", "Kansallissosialismi", "Fasismi", "Kommunismi", "Nolla", "Ei mikään",
+                              "Molemmat", "Akseli", "Liittoutuneet", "Kommunistit", "Neutraali"}),
+                        {{"txt-translator", "Kääntäjä: "},
+                         {"txt-unknown translator", "Kääntäjä: Tuntematon"},
+                         {"txt-autosave", "Automaattinen tallennus"},
+                         {"txt-autosave multiplayer", "Automaattinen tallennus - Moninpeli"},
+                         {"txt-quicksave", "Pikatallennus"},
+                         {kNextUnit, "Valitse seuraava yksikkö."},
+                         {kPreviousUnit, "Valitse edellinen yksikkö."},
+                         {"tooltip-settings button", "Asetukset - pikanäppäin: Escape"}}),
+         .characters = "äöÄÖü",
+         .ownEdges = {"relationship-joined faction", "info-upload file size"},
+         .sameAsEnglish = 22});
     all.push_back({.language = TR, .missingKeys = {kSkipTurn, "txt-left right only"}, .bindings = FourBindings()});
     all.push_back({.language = GR, .missingKeys = kUsualMissing, .bindings = GreekBindings()});
     return all;
