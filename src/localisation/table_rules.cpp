@@ -371,7 +371,27 @@ std::vector<TableRules> MakeRules()
          .characters = "äöÄÖü",
          .ownEdges = {"relationship-joined faction", "info-upload file size"},
          .sameAsEnglish = 22});
-    all.push_back({.language = TR, .missingKeys = {kSkipTurn, "txt-left right only"}, .bindings = FourBindings()});
+    all.push_back(
+        {.language = TR,
+         .missingKeys = {kSkipTurn, "txt-left right only"},
+         .bindings = FourBindings("Sonraki birimi seç - kısayol: ", "Önceki birimi seç - kısayol: ",
+                                  "Hava / kara birimleri görünümünü değiştir - kısayol: ", "Hızlı Kaydet - kısayol: "),
+         .quotes = Join(Head({"Demokrasi", "Nasyonal Sosyalizm", "Faşizm", "Komünizm", "Boş", "Hiçbiri", "Her ikisi",
+                              "Mihver", "Müttefikler", "Komünistler", "Tarafsız"}),
+                        {{"txt-translator", "Çevirmen: "},
+                         {"txt-unknown translator", "Çevirmen: Bilinmiyor"},
+                         {"tooltip-settings button", "Ayarlar - kısayol: Escape"},
+                         {kBannedFromChat, "Yöneticiler tarafından sohbetten mesaj gönderme izniniz kaldırıldı."},
+                         {"notif-was attacked", " saldırıya uğradı: "},
+                         {"notif-received funds 2", " fon: "},
+                         {"notif-country change", " şimdi şu ülkeyi oynuyor: "},
+                         {"error-unit purchase limit reached", "Bu birim için limitinize ulaştınız."},
+                         {"info-confirmation remove policy", "Devre dışı bırakmak istediğinizden emin misiniz: "}}),
+         .characters = "çğıöşüÇİÖŞÜâî’",
+         .ownEdges = {"notif-was attacked", "notif-received funds 2", "notif-country change",
+                      "error-unit purchase limit reached", "info-confirmation remove policy"},
+         .percentBeforeNumber = true,
+         .sameAsEnglish = 21});
     all.push_back({.language = GR, .missingKeys = kUsualMissing, .bindings = GreekBindings()});
     return all;
 }
