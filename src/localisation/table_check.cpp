@@ -136,8 +136,9 @@ private:
     void CheckForm(const QString& p_key, const QString& p_text)
     {
         static const QRegularExpression placeholder(R"(\{\d*\}|%\d)");
+        static const QRegularExpression bracedPlaceholder(R"(\{\d*\})");
         static const QRegularExpression markup(R"(<\s*/?\s*[A-Za-z][^<>]*>)");
-        if (p_text.contains(placeholder))
+        if (p_text.contains(_rules.percentBeforeNumber ? bracedPlaceholder : placeholder))
             Fail(p_key, "holds a placeholder, which nothing fills");
         if (p_text.contains(markup))
             Fail(p_key, "holds markup, which is shown as it stands");

@@ -51,18 +51,21 @@ std::vector<Binding> FourBindings(const char* p_next = nullptr, const char* p_pr
 
 std::vector<Binding> GreekBindings()
 {
+    // Six of them keep the parenthesis on the line of their last word with a no-break space.
     std::vector<Binding> bindings = {
-        {"tooltip-undo button", "Undo"},
-        {"tooltip-heal button", "ResupplyManpower"},
-        {"tooltip-resupply ammo button", "ResupplyAmmo"},
-        {"tooltip-resupply fuel button", "ResupplyFuel"},
-        {"tooltip-resupply ammo and fuel button", "ResupplyAmmoAndFuel"},
-        {"tooltip-sleep button", "PutUnitToSleep"},
-        {kNextUnit, "NextUnit"},
-        {kPreviousUnit, "PreviousUnit"},
-        {kSwapView, "ShowHideGroundAirUnit"},
-        {"tooltip-nato button", "SwitchNATOGraphics"},
-        {"tooltip-show buildings button", "ShowBuilding"},
+        {"tooltip-undo button", "Undo", "Αναίρεση κίνησης της μονάδας\u00A0("},
+        {"tooltip-heal button", "ResupplyManpower", "Θεραπεύστε τη μονάδα\u00A0("},
+        {"tooltip-resupply ammo button", "ResupplyAmmo", "Ανεφοδιασμός πυρομαχικών\u00A0("},
+        {"tooltip-resupply fuel button", "ResupplyFuel", "Ανεφοδιασμός καυσίμων\u00A0("},
+        {"tooltip-resupply ammo and fuel button", "ResupplyAmmoAndFuel",
+         "Ανεφοδιασμός πυρομαχικών και καυσίμων\u00A0("},
+        {"tooltip-sleep button", "PutUnitToSleep", "Παράλειψη, ύπνος, ξύπνημα\u00A0("},
+        {kNextUnit, "NextUnit", "Επιλέξτε την επόμενη μονάδα ("},
+        {kPreviousUnit, "PreviousUnit", "Επιλέξτε την προηγούμενη μονάδα ("},
+        {kSwapView, "ShowHideGroundAirUnit", "Εναλλαγή προβολής μονάδων αέρα/ξηράς ("},
+        {"tooltip-nato button", "SwitchNATOGraphics",
+         "Εναλλάξτε τα σύμβολα απεικόνισης των μονάδων μεταξύ κανονικών και ΝΑΤΟ ("},
+        {"tooltip-show buildings button", "ShowBuilding", "Εμφάνιση/Απόκρυψη αστικών περιοχών στο χάρτη ("},
     };
     for (Binding& binding : bindings)
         binding.suffix = ")";
@@ -353,10 +356,63 @@ std::vector<TableRules> MakeRules()
     all.push_back(JapaneseRules());
     all.push_back(KoreanRules());
 
-    // The languages still to come, with what their key sets and bindings must be.
-    all.push_back({.language = FI, .missingKeys = kUsualMissing, .bindings = SwapAndQuicksave()});
-    all.push_back({.language = TR, .missingKeys = {kSkipTurn, "txt-left right only"}, .bindings = FourBindings()});
-    all.push_back({.language = GR, .missingKeys = kUsualMissing, .bindings = GreekBindings()});
+    all.push_back(
+        {.language = FI,
+         .missingKeys = kUsualMissing,
+         .bindings = SwapAndQuicksave("Vaihda ilma-/maayksikkönäkymän välillä - pikanäppäin: ", "Pikatallennus - "),
+         .quotes = Join(Head({"Demokratia", "Kansallissosialismi", "Fasismi", "Kommunismi", "Nolla", "Ei mikään",
+                              "Molemmat", "Akseli", "Liittoutuneet", "Kommunistit", "Neutraali"}),
+                        {{"txt-translator", "Kääntäjä: "},
+                         {"txt-unknown translator", "Kääntäjä: Tuntematon"},
+                         {"txt-autosave", "Automaattinen tallennus"},
+                         {"txt-autosave multiplayer", "Automaattinen tallennus - Moninpeli"},
+                         {"txt-quicksave", "Pikatallennus"},
+                         {kNextUnit, "Valitse seuraava yksikkö."},
+                         {kPreviousUnit, "Valitse edellinen yksikkö."},
+                         {"tooltip-settings button", "Asetukset - pikanäppäin: Escape"}}),
+         .characters = "äöÄÖü",
+         .ownEdges = {"relationship-joined faction", "info-upload file size"},
+         .sameAsEnglish = 22});
+    all.push_back(
+        {.language = TR,
+         .missingKeys = {kSkipTurn, "txt-left right only"},
+         .bindings = FourBindings("Sonraki birimi seç - kısayol: ", "Önceki birimi seç - kısayol: ",
+                                  "Hava / kara birimleri görünümünü değiştir - kısayol: ", "Hızlı Kaydet - kısayol: "),
+         .quotes = Join(Head({"Demokrasi", "Nasyonal Sosyalizm", "Faşizm", "Komünizm", "Boş", "Hiçbiri", "Her ikisi",
+                              "Mihver", "Müttefikler", "Komünistler", "Tarafsız"}),
+                        {{"txt-translator", "Çevirmen: "},
+                         {"txt-unknown translator", "Çevirmen: Bilinmiyor"},
+                         {"tooltip-settings button", "Ayarlar - kısayol: Escape"},
+                         {kBannedFromChat, "Yöneticiler tarafından sohbetten mesaj gönderme izniniz kaldırıldı."},
+                         {"notif-was attacked", " saldırıya uğradı: "},
+                         {"notif-received funds 2", " fon: "},
+                         {"notif-country change", " şimdi şu ülkeyi oynuyor: "},
+                         {"error-unit purchase limit reached", "Bu birim için limitinize ulaştınız."},
+                         {"info-confirmation remove policy", "Devre dışı bırakmak istediğinizden emin misiniz: "}}),
+         .characters = "çğıöşüÇİÖŞÜâî’",
+         .ownEdges = {"notif-was attacked", "notif-received funds 2", "notif-country change",
+                      "error-unit purchase limit reached", "info-confirmation remove policy"},
+         .percentBeforeNumber = true,
+         .sameAsEnglish = 21});
+    all.push_back({.language = GR,
+                   .missingKeys = kUsualMissing,
+                   .bindings = GreekBindings(),
+                   .quotes = Join(Head({"Δημοκρατία", "Εθνικός Σοσιαλισμός", "Φασισμός", "Κομμουνισμός", "Καμία",
+                                        "Καμία", "Και οι δυο", "Άξονας", "Σύμμαχοι", "Κομμουνιστές", "Ουδέτεροι"}),
+                                  {{"txt-translator", "Μεταφραστής: "},
+                                   {"tooltip-settings button", "Ρυθμίσεις (Escape)"},
+                                   {"txt-autosave", "Autosave"},
+                                   {"txt-autosave multiplayer", "Autosave - Multiplayer"},
+                                   {"btn-mods", "Mods"},
+                                   {"txt-AI playing", "..."},
+                                   {"Operation Weserubung.sav", "Operation Weserubung"},
+                                   {"Campaign of the low countries.sav", "Campaign of the low countries"}}),
+                   .characters = "\u0384«»“”’\u00A0",
+                   .scripts = {QChar::Script_Greek},
+                   .ownEdges = {"txt-AI playing", "info-confirmation remove policy", "txt-hq cost",
+                                "txt-random damage modifier", "notif-reached destination", "txt-days per turn",
+                                "tggl-research", "tggl-units production time", "info-upload file size"},
+                   .sameAsEnglish = 123});
     return all;
 }
 

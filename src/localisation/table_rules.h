@@ -34,6 +34,8 @@ struct TableRules {
     // The fragments whose joining edges the language writes its own way: Chinese, Japanese and Korean often join a
     // name to the next word without a blank, or end on a full-width colon.
     std::vector<const char*> ownEdges;
+    // Turkish writes a share as "%35", which reads like the placeholder "%1" but is none.
+    bool percentBeforeNumber = false;
     // How many texts may read as the English ones do, besides the empty one; -1 where none is stated.
     int sameAsEnglish = -1;
     // The face that draws its texts, where it is not the theme's own; each character that a text uses must be in it.

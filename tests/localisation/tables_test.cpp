@@ -290,6 +290,41 @@ TEST_F(TranslatedTables, OnlyTheCzechTableNamesOperationOverlord)
     }
 }
 
+// Finnish, Greek and Turkish each keep a key set of their own: what they lack is answered in English.
+TEST_F(TranslatedTables, EachTableAnswersFromItsOwnKeysAndEnglishForTheRest)
+{
+    const struct {
+        GameLanguages language;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {GameLanguages::FI, "info-banned from chat",
+         "You have been banned from sending messages in the chat by the admins."},
+        {GameLanguages::FI, "tooltip-next unit button", "Valitse seuraava yksikkö."},
+        {GameLanguages::FI, "txt-autosave multiplayer", "Automaattinen tallennus - Moninpeli"},
+        {GameLanguages::GR, "info-banned from chat",
+         "You have been banned from sending messages in the chat by the admins."},
+        {GameLanguages::GR, "btn-mods", "Mods"},
+        {GameLanguages::GR, "Null", "Καμία"},
+        {GameLanguages::GR, "None", "Καμία"},
+        {GameLanguages::GR, "tooltip-heal button", "Θεραπεύστε τη μονάδα\u00A0(None)"},
+        {GameLanguages::GR, "txt-autosave", "Autosave"},
+        {GameLanguages::TR, "info-banned from chat",
+         "Yöneticiler tarafından sohbetten mesaj gönderme izniniz kaldırıldı."},
+        {GameLanguages::TR, "txt-left right only", "Left right only"},
+        {GameLanguages::TR, "tooltip-quicksave", "Hızlı Kaydet - kısayol: None"},
+    };
+    settings.ResupplyManpower = KeyCode::None;
+    settings.Quicksave = KeyCode::None;
+    settings.NextUnit = KeyCode::Z;
+    for (const auto& [language, key, text] : cases) {
+        if (!QFileInfo::exists(Locale_Base::FilePath(language)))
+            continue;
+        settings.SetLanguage(language);
+        EXPECT_EQ(Text(key), QString::fromUtf8(text)) << qPrintable(LanguageCode(language)) << ": " << key;
+    }
+}
+
 TEST_F(TranslatedTables, TwoBuildsAreEqualAndApart)
 {
     for (const GameLanguages language : TranslatedLanguages()) {

@@ -4,6 +4,7 @@
 #include "ui/panels/diplomacy_terms.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -88,6 +89,38 @@ TEST(FactionNames, ATypedNameJoinsTheFirstFactionThatHoldsIt)
         {"KR", "공산주의", "Communists"},
         {"KR", "중립", "Neutral"},
         {"KR", "축군", "축군"},
+        {"FI", "liittoutuneet", "Allies"},
+        {"FI", "NEUTRAALI", "Neutral"},
+        {"FI", "li", "Axis"},
+        {"FI", "k", "Axis"},
+        {"FI", "t", "Allies"},
+        {"FI", "u", "Allies"},
+        {"FI", "m", "Communists"},
+        {"FI", "r", "Neutral"},
+        {"FI", "KOMMUNISMI", "Kommunismi"},
+        {"GR", "σύμμαχοι", "Allies"},
+        {"GR", "ΣΎΜΜΑΧΟΙ", "Allies"},
+        {"GR", "ΟΥΔΈΤΕΡΟΙ", "Neutral"},
+        {"GR", "Ουδέτεροι", "Neutral"},
+        {"GR", "ο", "Axis"},
+        {"GR", "οι", "Allies"},
+        {"GR", "Κομμουνισ", "Communists"},
+        {"GR", "Κομμουνισμός", "Κομμουνισμός"},
+        // A capital sigma lowers to the middle form, which the final one of these names is not.
+        {"GR", "ΆΞΟΝΑΣ", "Άξονασ"},
+        {"GR", "ΚΟΜΜΟΥΝΙΣΤΈΣ", "Κομμουνιστέσ"},
+        // The alpha without its tonos is another letter.
+        {"GR", "Αξονας", "Αξονας"},
+        {"TR", "Tarafsız", "Neutral"},
+        {"TR", "Taraf", "Neutral"},
+        {"TR", "Komün", "Communists"},
+        {"TR", "Müttefik", "Allies"},
+        {"TR", "k", "Allies"},
+        {"TR", "m", "Axis"},
+        {"TR", "Tarafsiz", "Tarafsiz"},
+        {"TR", "Komünizm", "Komünizm"},
+        {"TR", "MIHVER", "Axis"},
+        {"TR", "TARAFSIZ", "Tarafsiz"},
     };
     for (const auto& [code, typed, faction] : cases) {
         const GameLanguages language = *ParseLanguageCode(code);
@@ -100,6 +133,22 @@ TEST(FactionNames, ATypedNameJoinsTheFirstFactionThatHoldsIt)
             EXPECT_EQ(ResolveFactionName(QString(key).toUpper()), key) << code;
     }
     LocalizationManager::activeLocale.reset();
+}
+
+// The game never sets the culture of its process; where that culture is Turkish, a capital "I" is the dotless "ı".
+TEST(FactionNames, TheTurkishCapitalIFollowsTheCultureOfTheProcess)
+{
+    if (!QFileInfo::exists(Locale_Base::FilePath(GameLanguages::TR)))
+        GTEST_SKIP();
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::TR);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const QString neutral = ResolveFactionName("TARAFSIZ");
+    const QString axis = ResolveFactionName("MIHVER");
+    QLocale::setDefault(before);
+    LocalizationManager::activeLocale.reset();
+    EXPECT_EQ(neutral, "Neutral");
+    EXPECT_EQ(axis, "Mıhver");
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "model/turn_state.h"
 #include "ui/panels/panel_kit.h"
 
+#include <QLocale>
+
 namespace {
 
 using namespace Factions;
@@ -140,14 +142,33 @@ int PriceOfChangingFaction(const Player& p_side)
                                       : p_side.baseIncome * (int(p_side.PlayersAtWar.size()) + kFactionChangeInIncomes);
 }
 
+namespace {
+
+// Letter case goes by the process's own culture, one character at a time: a capital sigma alone is always "σ", never
+// the final "ς", and under a Turkish culture a capital "I" becomes the dotless "ı".
+QString CaseEach(const QString& p_text, bool p_upper)
+{
+    const QLocale culture;
+    QString cased;
+    for (const char32_t character : p_text.toUcs4()) {
+        const QString one = QString::fromUcs4(&character, 1);
+        cased += p_upper ? culture.toUpper(one) : culture.toLower(one);
+    }
+    return cased;
+}
+
+} // namespace
+
 QString ResolveFactionName(const QString& p_typed)
 {
+    const QString target = CaseEach(p_typed.left(1), true) + CaseEach(p_typed.mid(1), false);
+    const QString sought = CaseEach(target, false);
     if (LocalizationManager::activeLocale)
         for (const auto& [key, text] : LocalizationManager::activeLocale->keyValuePairs | std::views::take(100))
             if (Contains(std::array{kAxis, kAllies, kCommunists, kNeutral}, key) &&
-                text.contains(p_typed, Qt::CaseInsensitive))
+                CaseEach(text, false).contains(sought))
                 return key;
-    return p_typed.left(1).toUpper() + p_typed.mid(1).toLower();
+    return target;
 }
 
 void DeclareWar(Player& p_side, Player& p_target)
