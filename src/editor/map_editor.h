@@ -30,6 +30,26 @@ struct SettingRow {
     bool operator==(const SettingRow&) const = default;
 };
 
+// One side of the scenario, as its row in the settings shows it.
+struct PlayerRow {
+    Q_GADGET
+    ROW_FIELD(QString, name)
+    ROW_FIELD(QString, order)
+    ROW_FIELD(QString, money)
+    ROW_FIELD(QString, income)
+    ROW_FIELD(QString, hqPoints)
+    ROW_FIELD(bool, isComputer)
+    ROW_FIELD(bool, isPlayingFirst)
+    ROW_FIELD(bool, isSelected)
+    // The factions, and the side's own country as a faction of its own.
+    ROW_FIELD(QStringList, factionNames)
+    ROW_FIELD(int, country)
+    ROW_FIELD(int, faction)
+    ROW_FIELD(int, ideology)
+
+    bool operator==(const PlayerRow&) const = default;
+};
+
 // The scenario editor: the scenario in GameData, shown on the battle's own board, painted with a palette of tiles,
 // and saved, checked and played from here.
 class MapEditorGO : public Panel, public MapEditorState {
@@ -77,6 +97,10 @@ class MapEditorGO : public Panel, public MapEditorState {
     PANEL_PROPERTY(QString, scenarioText)
     PANEL_PROPERTY(bool, isLinksShown)
     PANEL_ROWS(SettingRow, links)
+    // The sides, in turn order
+    PANEL_ROWS(PlayerRow, playerSlots)
+    PANEL_PROPERTY(QStringList, countryNames)
+    PANEL_PROPERTY(QStringList, ideologyNames)
     Q_PROPERTY(int largestBrush MEMBER kLargestBrush CONSTANT)
 
 public:
@@ -153,6 +177,22 @@ public:
     Q_INVOKABLE void ManageCampaignWindows();
     Q_INVOKABLE void ResetSaveToPlayableMap();
     Q_INVOKABLE void SetNextMap(int p_row, const QString& p_text);
+
+    // The sides, by their row. The tools act for the selected one.
+    void RefreshListOfPlayerSlots();
+    Q_INVOKABLE void SelectPlayer(int p_row);
+    Q_INVOKABLE void ShowPlayerInfos(int p_row);
+    Q_INVOKABLE void RemovePlayer(int p_row);
+    Q_INVOKABLE void SetPlaysFirst(int p_row);
+    Q_INVOKABLE void SetPlayerAsComputer(int p_row);
+    Q_INVOKABLE void SetMoneyAmount(int p_row, const QString& p_text);
+    Q_INVOKABLE void ChangePlayerFixedIncome(int p_row, const QString& p_text);
+    Q_INVOKABLE void ChangePlayerHQpoints(int p_row, const QString& p_text);
+    Q_INVOKABLE void ReOrderPlayers(int p_row, const QString& p_text);
+    Q_INVOKABLE void SetCountryForPlayer(int p_row, int p_country);
+    Q_INVOKABLE void SetFactionForPlayer(int p_row, int p_faction);
+    Q_INVOKABLE void SetIdeologyForPlayer(int p_row, int p_ideology);
+    Q_INVOKABLE void AddNewPlayer();
 
     Q_INVOKABLE void QuitToMainMenu();
     Q_INVOKABLE void QuitToMainMenuConfirmation();
