@@ -281,6 +281,7 @@ Stage {
         }
     }
 
+    OnDemand { when: MapEditorGO.isTilePanelShown; MapTilePanel {} }
     OnDemand { when: MapEditorGO.isSettingsShown; MapSettingsView {} }
     OnDemand { when: MapEditorGO.isWeatherShown; MapWeatherView {} }
     OnDemand { when: MapEditorGO.isTextsShown; MapTextsView {} }

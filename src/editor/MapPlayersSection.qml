@@ -17,9 +17,9 @@ ColumnLayout {
         signal edited(string text)
 
         spacing: 0
-        Label { text: number.label; color: Theme.mutedText; elide: Text.ElideRight; Layout.maximumWidth: Theme.px(96) }
+        Label { text: number.label; color: Theme.mutedText; elide: Text.ElideRight; Layout.maximumWidth: Theme.px(132) }
         IntegerInputField {
-            Layout.preferredWidth: Theme.px(96)
+            Layout.preferredWidth: Theme.px(132)
             text: number.value
             onTextEdited: number.edited(text)
         }
@@ -67,7 +67,7 @@ ColumnLayout {
                 IconButton { objectName: "players.remove." + slot.row.name; iconName: "trash"; onClicked: MapEditorGO.RemovePlayer(slot.index) }
                 Toggle { objectName: "players.first." + slot.row.name; text: qsTrId("txt-plays first"); isOn: slot.row.isPlayingFirst; onClicked: MapEditorGO.SetPlaysFirst(slot.index) }
                 Toggle { objectName: "players.computer." + slot.row.name; text: qsTrId("txt-AI"); isOn: slot.row.isComputer; onClicked: MapEditorGO.SetPlayerAsComputer(slot.index) }
-                Number { objectName: "players.money." + slot.row.name; label: qsTrId("txt-start money"); value: slot.row.money; onEdited: text => MapEditorGO.SetMoneyAmount(slot.index, text) }
+                Number { objectName: "players.money." + slot.row.name; label: qsTrId("txt-start income"); value: slot.row.money; onEdited: text => MapEditorGO.SetMoneyAmount(slot.index, text) }
                 Number { objectName: "players.income." + slot.row.name; label: qsTrId("txt-fixed income"); value: slot.row.income; onEdited: text => MapEditorGO.ChangePlayerFixedIncome(slot.index, text) }
                 Number { objectName: "players.hq." + slot.row.name; label: qsTrId("txt-start hq points"); value: slot.row.hqPoints; onEdited: text => MapEditorGO.ChangePlayerHQpoints(slot.index, text) }
                 Dropdown { objectName: "players.country." + slot.row.name; options: MapEditorGO.countryNames; current: slot.row.country; onChosen: index => MapEditorGO.SetCountryForPlayer(slot.index, index) }

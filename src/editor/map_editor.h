@@ -8,6 +8,7 @@
 #include "model/tile_pieces.h"
 #include "ui/panel.h"
 
+class Player;
 class Tile;
 class Unit;
 
@@ -101,6 +102,16 @@ class MapEditorGO : public Panel, public MapEditorState {
     PANEL_ROWS(PlayerRow, playerSlots)
     PANEL_PROPERTY(QStringList, countryNames)
     PANEL_PROPERTY(QStringList, ideologyNames)
+    // The tile panel, at the pointer that opened it
+    PANEL_PROPERTY(bool, isTilePanelShown)
+    PANEL_PROPERTY(qreal, tilePanelX)
+    PANEL_PROPERTY(qreal, tilePanelY)
+    PANEL_PROPERTY(QString, tilePanelTitle)
+    PANEL_PROPERTY(bool, isTileVictoryPoint)
+    PANEL_PROPERTY(bool, tileHasUnits)
+    PANEL_PROPERTY(QString, tileOriginalOwner)
+    PANEL_PROPERTY(QString, tileIncome)
+    PANEL_PROPERTY(QString, tileManpower)
     Q_PROPERTY(int largestBrush MEMBER kLargestBrush CONSTANT)
 
 public:
@@ -194,6 +205,18 @@ public:
     Q_INVOKABLE void SetIdeologyForPlayer(int p_row, int p_ideology);
     Q_INVOKABLE void AddNewPlayer();
 
+    // The tile panel. Its buttons are told apart by name.
+    static inline std::shared_ptr<Tile> selectedPlacedTile;
+    void OpenTilePanel(Tile& o_tile, float p_x, float p_y);
+    Q_INVOKABLE void CloseTilePanel();
+    Q_INVOKABLE void SetOwner(const QString& p_button);
+    void SetflagForVP(Player& p_owner);
+    Q_INVOKABLE void SetOriginalOwnerVP(const QString& p_text);
+    Q_INVOKABLE void SetEditorIncomeOverwrite(const QString& p_text);
+    Q_INVOKABLE void SetEditorManpowerOverwrite(const QString& p_text);
+    // Out of their sides' lists and the goals, and off the board.
+    static void RemoveUnits(Tile& o_tile);
+
     Q_INVOKABLE void QuitToMainMenu();
     Q_INVOKABLE void QuitToMainMenuConfirmation();
 
@@ -232,6 +255,13 @@ private:
     void SetNumberOfDaysThatGoByPerTurn(const QString& p_text);
     void SetDate(int p_year, int p_month, int p_day);
 
+    // Victory points
+    void ShowTilePanel();
+    void SetVictoryPoint(Tile& o_tile, int p_class);
+    void ResetTile(Tile& o_tile);
+    void ManageVPToBeHeld(Tile& o_tile);
+    void ForgetVictoryPoint(Tile& o_tile);
+
     // Files
     bool IsEveryEventReady(bool p_asToast);
     QString FileOfNewMap(const QString& p_name);
@@ -248,4 +278,5 @@ private:
     float _mapCreationTimer = 1;
     Vec2 _lastMousePosition;
     const Tile* _lastPainted = nullptr;
+    bool _hasTouchMoved = false;
 };

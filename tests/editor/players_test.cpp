@@ -1,8 +1,4 @@
-#include "battlefield/map_go.h"
-#include "battlefield/unit_go.h"
-#include "editor/map_editor.h"
-#include "editor/map_list.h"
-#include "engine/scenes.h"
+#include "editor/editor_fixture.h"
 #include "model/countries.h"
 #include "model/event.h"
 #include "model/game_data.h"
@@ -12,42 +8,12 @@
 #include "model/tile.h"
 #include "model/turn_state.h"
 #include "model/unit.h"
-#include "support/model_test.h"
-#include "ui/scenes.h"
-#include "ui/toasts.h"
 
 namespace {
 
-class ScenarioPlayers : public ModelTest {
+class ScenarioPlayers : public EditorFixture {
 protected:
-    ScenarioPlayers()
-    {
-        RegisterScenes();
-        EnterScene(SceneNames::kMainMenu);
-        Scheduler::RunUntil([] { return false; }, 0.1);
-        MapEditorMenu& list = *MapEditorMenu::instance;
-        list.Open();
-        list.SetNewName("Sides");
-        list.SetNewSizeX("10");
-        list.SetNewSizeY("8");
-        list.NewMap();
-        EXPECT_TRUE(Scheduler::RunUntil(
-            [] { return Scenes::ActiveName() == SceneNames::kMapEditor && MapEditorGO::instance; }, 5));
-        Scheduler::RunUntil([] { return false; }, 0.1);
-        Editor().ManageMapSettingsMenu();
-    }
-
-    static MapEditorGO& Editor() { return *MapEditorGO::instance; }
-    static auto& Players() { return GameData::GetInstance().listOfPlayers; }
-    static Player& Side(int p_row) { return *Players()[size_t(p_row)]; }
-    static QStringList Names()
-    {
-        QStringList names;
-        for (const auto& player : Players())
-            names << player->Name;
-        return names;
-    }
-    static QString LastToast() { return Toasts::instance->rows[Toasts::instance->rows.Count() - 1].text; }
+    ScenarioPlayers() { Editor().ManageMapSettingsMenu(); }
 
     static int IndexOfCountry(const QString& p_country)
     {
@@ -162,10 +128,10 @@ TEST_F(ScenarioPlayers, ASideCanBeAFactionOfItsOwnCountry)
 TEST_F(ScenarioPlayers, ARemovedSideLeavesNothingThatNamesOrPointsAtIt)
 {
     MapEditorGO& editor = Editor();
-    const int toasts = Toasts::instance->rows.Count();
+    const int toasts = CountToasts();
     editor.RemovePlayer(0);
     EXPECT_EQ(Players().size(), 2u);
-    ASSERT_EQ(Toasts::instance->rows.Count(), toasts + 1);
+    ASSERT_EQ(CountToasts(), toasts + 1);
     EXPECT_EQ(LastToast(), "A scenario cannot have less than two players.");
 
     editor.AddNewPlayer();
