@@ -217,6 +217,19 @@ public:
     // Out of their sides' lists and the goals, and off the board.
     static void RemoveUnits(Tile& o_tile);
 
+    // Units
+    void SpawnTheUnit(const std::shared_ptr<Unit>& p_unit, Tile& o_tile);
+    Q_INVOKABLE void RemoveAllUnits_Button(bool p_fromVPsonly);
+    void RemoveAllUnits(bool p_fromVPsonly);
+    Q_INVOKABLE void SendUnitBackIntoReserve();
+    // The fields of the unit chosen on the map.
+    Q_INVOKABLE void RenameSelectedUnit(const QString& p_text);
+    Q_INVOKABLE void ChangeHPmodifierOnScenarioStart(const QString& p_text);
+    Q_INVOKABLE void ChangeUnitLevel(const QString& p_text);
+    Q_INVOKABLE void ChangeEntrenchmentLevelOnScenarioStart(const QString& p_text);
+    // One infantry or anti-aircraft unit of its owner's country on every owned VP; or a garrison only.
+    Q_INVOKABLE void SpawnUnitsOnMap(bool p_garrisonOnly);
+
     Q_INVOKABLE void QuitToMainMenu();
     Q_INVOKABLE void QuitToMainMenuConfirmation();
 
