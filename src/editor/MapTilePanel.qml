@@ -22,7 +22,7 @@ Item {
 
         spacing: 0
         Label { text: number.label; font: Theme.smallFont; color: Theme.mutedText; elide: Text.ElideRight; Layout.maximumWidth: field.width }
-        IntegerInputField { id: field; Layout.preferredWidth: Theme.px(120); text: number.value; onTextEdited: number.edited(text) }
+        IntegerInputField { id: field; Layout.preferredWidth: Theme.px(Theme.compact ? 96 : 120); text: number.value; onTextEdited: number.edited(text) }
     }
 
     Card {
@@ -62,6 +62,23 @@ Item {
                 Choice { button: "Set defensive"; iconName: "shield"; tooltip: qsTrId("kbd-set defensive AI") }
                 Choice { button: "Set kill goal"; iconName: "target"; tooltip: qsTrId("kbd-set unit target") }
                 Choice { button: "Remove units"; iconName: "trash"; tooltip: qsTrId("tooltip-remove all units from tile") }
+                IconButton { objectName: "tilePanel.relocate"; iconName: "reserve"; tooltip: qsTrId("tooltip-relocate unit"); onClicked: MapEditorGO.SendUnitBackIntoReserve() }
+            }
+            Field {
+                objectName: "tilePanel.unitName"
+                Layout.fillWidth: true
+                visible: MapEditorGO.tileHasUnits
+                placeholderText: qsTrId("inpt-enter unit custom name")
+                text: MapEditorGO.unitName
+                onTextEdited: MapEditorGO.RenameSelectedUnit(text)
+            }
+            RowLayout {
+                visible: MapEditorGO.tileHasUnits
+                spacing: Theme.gap
+
+                Number { fieldName: "tilePanel.unitHealth"; label: qsTrId("inpt-enter unit custom HP"); value: MapEditorGO.unitHealth; onEdited: text => MapEditorGO.ChangeHPmodifierOnScenarioStart(text) }
+                Number { fieldName: "tilePanel.unitLevel"; label: qsTrId("inpt-editor unit level"); value: MapEditorGO.unitLevel; onEdited: text => MapEditorGO.ChangeUnitLevel(text) }
+                Number { fieldName: "tilePanel.unitEntrenchment"; label: qsTrId("battlepreview-entrenchment"); value: MapEditorGO.unitEntrenchment; onEdited: text => MapEditorGO.ChangeEntrenchmentLevelOnScenarioStart(text) }
             }
             Field {
                 objectName: "tilePanel.originalOwner"

@@ -427,7 +427,7 @@ void MapEditorGO::OnFrame()
         SaveTheMap();
     if (Input::WasPressed(KeyCode::Escape)) {
         ManageMapSettingsMenu();
-        isTextsShown = isLinksShown = isSaveAsShown = isResizeShown = false;
+        isTextsShown = isLinksShown = isSaveAsShown = isResizeShown = isToolsShown = isTilePanelShown = false;
         isMessageShown = false;
     }
     if (Input::IsHeld(KeyCode::LeftControl) && Input::WheelDelta() != 0)

@@ -112,6 +112,12 @@ class MapEditorGO : public Panel, public MapEditorState {
     PANEL_PROPERTY(QString, tileOriginalOwner)
     PANEL_PROPERTY(QString, tileIncome)
     PANEL_PROPERTY(QString, tileManpower)
+    PANEL_PROPERTY(QString, unitName)
+    PANEL_PROPERTY(QString, unitHealth)
+    PANEL_PROPERTY(QString, unitLevel)
+    PANEL_PROPERTY(QString, unitEntrenchment)
+    // The tools that work on the whole map
+    PANEL_PROPERTY(bool, isToolsShown)
     Q_PROPERTY(int largestBrush MEMBER kLargestBrush CONSTANT)
 
 public:
@@ -229,6 +235,7 @@ public:
     Q_INVOKABLE void ChangeEntrenchmentLevelOnScenarioStart(const QString& p_text);
     // One infantry or anti-aircraft unit of its owner's country on every owned VP; or a garrison only.
     Q_INVOKABLE void SpawnUnitsOnMap(bool p_garrisonOnly);
+    Q_INVOKABLE void ManageToolsPanel();
 
     Q_INVOKABLE void QuitToMainMenu();
     Q_INVOKABLE void QuitToMainMenuConfirmation();

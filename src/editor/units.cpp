@@ -287,6 +287,13 @@ void MapEditorGO::ChangeEntrenchmentLevelOnScenarioStart(const QString& p_text)
         unit->EntrenchmentLevelOnStart = uint8_t(std::min<int>(*level, kDeepestEntrenchment));
 }
 
+void MapEditorGO::ManageToolsPanel()
+{
+    PlayClick();
+    isToolsShown = !isToolsShown && hasBoard;
+    InterfaceState::isUIOpen = isToolsShown;
+}
+
 void MapEditorGO::SpawnUnitsOnMap(bool p_garrisonOnly)
 {
     PlayClick();

@@ -119,6 +119,15 @@ void MapEditorGO::ShowTilePanel()
                                                                    : tile->MoneyProductionPerTurn);
     tileManpower =
         QString::number(tile->EditorOverwrite_manpower != 0 ? tile->EditorOverwrite_manpower : tile->Manpower);
+    if (tile->GroundUnit || tile->AirUnit)
+        selectedUnitForRename = tile->GroundUnit ? tile->GroundUnit : tile->AirUnit;
+    const Unit* unit = tileHasUnits ? selectedUnitForRename.get() : nullptr;
+    unitName = unit ? unit->GetUnitName() : QString();
+    unitHealth =
+        unit && unit->HPmodifierOnScenarioStart ? QString::number(*unit->HPmodifierOnScenarioStart) : QString();
+    unitLevel = unit ? QString::number(unit->Lvl) : QString();
+    unitEntrenchment =
+        unit && unit->EntrenchmentLevelOnStart ? QString::number(*unit->EntrenchmentLevelOnStart) : QString();
 }
 
 void MapEditorGO::CloseTilePanel()

@@ -7,6 +7,7 @@
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/tile.h"
+#include "model/unit.h"
 #include "support/window/window_test.h"
 
 namespace {
@@ -66,6 +67,25 @@ TEST_F(EditorToolsOnScreen, SidesAreSetInTheSettingsAndTheirVictoryPointsOnTheTi
     EXPECT_EQ(tile.OwnerName, "Player1");
     EXPECT_FALSE(IsVisible("editor.tilePanel"));
     InspectAtEverySize("map-editor-major-vp");
+
+    // The whole map's tools; France has garrisons in 1939.
+    GameData::GetInstance().listOfPlayers[0]->Country = "France";
+    Click("editor.toolsButton");
+    InspectAtEverySize("map-editor-tools");
+    Click("tools.garrisons");
+    Click("editor.toolsPanel.close");
+    FastForward(0.2);
+    ASSERT_TRUE(tile.GroundUnit);
+    EXPECT_EQ(tile.GroundUnit->Name, "Garrison");
+
+    Click(PixelOf(centre), Qt::RightButton);
+    FastForward(0.2);
+    Type("tilePanel.unitLevel", "3");
+    EXPECT_EQ(tile.GroundUnit->Lvl, 3);
+    InspectAtEverySize("map-editor-tile-panel-unit");
+    Click("tilePanel.relocate");
+    EXPECT_FALSE(tile.GroundUnit);
+    EXPECT_TRUE(GameData::GetInstance().listOfPlayers[0]->ListOfUnits.front()->IsReserve);
 }
 
 } // namespace
