@@ -14,6 +14,19 @@ Modal {
     preferredWidth: Theme.px(560)
     onCloseRequested: MapEditorGO.ManageToolsPanel()
 
+    Heading { text: qsTrId("battlepreview-terrain") }
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        rowSpacing: Theme.smallGap
+        columnSpacing: Theme.gap
+
+        Tool { objectName: "tools.countCities"; text: qsTrId("btn-count cities"); iconName: "city"; onClicked: MapEditorGO.CountCitiesOnTheMap() }
+        Tool { objectName: "tools.seasons"; text: qsTrId("btn-change biome"); tooltip: qsTrId("tooltip-swap map seasons"); iconName: "snow"; onClicked: MapEditorGO.ChangeSeasonOfAllTilesOnTheMap() }
+        Tool { objectName: "tools.resetTerrain"; text: qsTrId("tooltip-reset terrain"); iconName: "undo"; onClicked: MapEditorGO.ResetTerrain() }
+        Tool { objectName: "tools.randomTerrain"; text: qsTrId("tooltip-terrain randomization"); iconName: "dice"; onClicked: MapEditorGO.RandomizeTerrain() }
+    }
+
     Heading { text: qsTrId("txt-tag units") }
     GridLayout {
         Layout.fillWidth: true

@@ -237,6 +237,12 @@ public:
     Q_INVOKABLE void SpawnUnitsOnMap(bool p_garrisonOnly);
     Q_INVOKABLE void ManageToolsPanel();
 
+    // Terrain
+    Q_INVOKABLE void CountCitiesOnTheMap();
+    Q_INVOKABLE void ChangeSeasonOfAllTilesOnTheMap();
+    Q_INVOKABLE void ResetTerrain();
+    Q_INVOKABLE void RandomizeTerrain();
+
     Q_INVOKABLE void QuitToMainMenu();
     Q_INVOKABLE void QuitToMainMenuConfirmation();
 
