@@ -283,7 +283,7 @@ Stage {
     }
 
     OnDemand { when: MapEditorGO.isTilePanelShown; MapTilePanel {} }
-    OnDemand { when: MapEditorGO.isToolsShown; MapToolsView {} }
+    OnDemand { when: MapEditorGO.isToolsShown; EditorToolsView {} }
     OnDemand { when: MapEditorGO.isSettingsShown; MapSettingsView {} }
     OnDemand { when: MapEditorGO.isWeatherShown; MapWeatherView {} }
     OnDemand { when: MapEditorGO.isTextsShown; MapTextsView {} }

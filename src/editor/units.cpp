@@ -4,6 +4,7 @@
 #include "content/databases.h"
 #include "content/official_content.h"
 #include "editor/map_editor.h"
+#include "editor/unit_ids.h"
 #include "engine/random.h"
 #include "localisation/localization_manager.h"
 #include "model/game_data.h"
@@ -16,11 +17,9 @@
 #include "ui/confirmation.h"
 
 #include <limits>
-#include <unordered_set>
 
 namespace {
 
-constexpr int kLargestID = 999'999'999;
 constexpr int kMostDraws = 503;
 constexpr uint8_t kGarrisonMorale = 75;
 constexpr int kFullHealth = 100;
@@ -120,31 +119,6 @@ const Unit& DrawKind(const std::vector<const Unit*>& p_kinds, QLatin1StringView 
     }
     return *drawn;
 }
-
-// New IDs are drawn until one is free, and none is 0.
-class TakenIDs {
-public:
-    TakenIDs()
-    {
-        for (const auto& side : GameData::GetInstance().listOfPlayers) {
-            for (const auto& unit : side->ListOfUnits)
-                _ids.insert(unit->ID);
-        }
-    }
-
-    int Draw()
-    {
-        int id = 0;
-        do
-            id = Random::Range(-kLargestID, kLargestID);
-        while (id == 0 || _ids.contains(id));
-        _ids.insert(id);
-        return id;
-    }
-
-private:
-    std::unordered_set<int> _ids;
-};
 
 std::shared_ptr<Unit> MakeGarrison(const Unit& p_kind, Player& o_side, TakenIDs& o_ids)
 {
