@@ -40,6 +40,8 @@ Modal {
     onCloseRequested: MapEditorGO.ManageMapSettingsMenu()
 
     ScrollPane {
+        MapPlayersSection {}
+
         Heading { text: qsTrId("txt-date") }
         Cells {
             Repeater {

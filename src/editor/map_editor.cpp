@@ -34,6 +34,7 @@ constexpr float kRefusedFileSeconds = 1.5f;
 constexpr float kToastSeconds = 2;
 constexpr int64_t kAfterPinchMs = 1000;
 constexpr int64_t kLongestTapMs = 250;
+constexpr int64_t kLongPressMs = 500;
 constexpr int kPaintModeCount = 4;
 constexpr KeyCode kPaintModeKeys[kPaintModeCount] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
                                                      KeyCode::Alpha4};
@@ -113,6 +114,7 @@ void MapEditorGO::OnBegin()
 void MapEditorGO::OnRemove()
 {
     previousTile = nullptr;
+    selectedPlacedTile.reset();
     instance = nullptr;
 }
 
@@ -425,7 +427,7 @@ void MapEditorGO::OnFrame()
         SaveTheMap();
     if (Input::WasPressed(KeyCode::Escape)) {
         ManageMapSettingsMenu();
-        isTextsShown = isLinksShown = isSaveAsShown = isResizeShown = false;
+        isTextsShown = isLinksShown = isSaveAsShown = isResizeShown = isToolsShown = isTilePanelShown = false;
         isMessageShown = false;
     }
     if (Input::IsHeld(KeyCode::LeftControl) && Input::WheelDelta() != 0)
@@ -483,6 +485,18 @@ void MapEditorGO::HandleTouches(HexCell p_cell)
         GestureState::oneFingerOnScreenStopwatch.ElapsedMilliseconds() <= kLongestTapMs;
     if (isTap && !Input::IsPointerOverInterface())
         TapAt(p_cell.x, p_cell.y);
+    // A finger held still opens the tile's panel.
+    const bool isLongPress = touches.size() == 1 && touches.front().phase == TouchPhase::Ended &&
+                             GestureState::oneFingerOnScreenStopwatch.ElapsedMilliseconds() >= kLongPressMs &&
+                             !_hasTouchMoved;
+    if (touches.size() == 1 && touches.front().phase != TouchPhase::Began &&
+        (touches.front().delta.x != 0 || touches.front().delta.y != 0))
+        _hasTouchMoved = true;
+    if (isNewContact)
+        _hasTouchMoved = false;
+    Tile* tile = CurrentMap().FindTile(p_cell.x, p_cell.y);
+    if (isLongPress && tile && !Input::IsPointerOverInterface())
+        OpenTilePanel(*tile, touches.front().position.x, touches.front().position.y);
 }
 
 // The freeze and season brushes show what they have marked by leaving the rest of the board in shade.
@@ -516,8 +530,10 @@ void MapEditorGO::ShowBrushAt(const Tile* p_tile)
 void MapEditorGO::HandleUnitKeys(Tile& o_tile)
 {
     const PlayerSettings& keys = PlayerSettings::GetInstance();
-    if (Input::WasPressed(KeyCode::Mouse1))
+    if (Input::WasPressed(KeyCode::Mouse1)) {
         selectedUnitForRename.reset();
+        OpenTilePanel(o_tile, Input::PointerPosition().x, Input::PointerPosition().y);
+    }
     if (Input::WasPressed(keys.SetDefensive))
         ManageLittleIconOverUnit(o_tile, false);
     else if (Input::WasPressed(keys.SetUnitAsGoal))

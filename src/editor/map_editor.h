@@ -8,6 +8,7 @@
 #include "model/tile_pieces.h"
 #include "ui/panel.h"
 
+class Player;
 class Tile;
 class Unit;
 
@@ -28,6 +29,26 @@ struct SettingRow {
     ROW_FIELD(QString, text)
 
     bool operator==(const SettingRow&) const = default;
+};
+
+// One side of the scenario, as its row in the settings shows it.
+struct PlayerRow {
+    Q_GADGET
+    ROW_FIELD(QString, name)
+    ROW_FIELD(QString, order)
+    ROW_FIELD(QString, money)
+    ROW_FIELD(QString, income)
+    ROW_FIELD(QString, hqPoints)
+    ROW_FIELD(bool, isComputer)
+    ROW_FIELD(bool, isPlayingFirst)
+    ROW_FIELD(bool, isSelected)
+    // The factions, and the side's own country as a faction of its own.
+    ROW_FIELD(QStringList, factionNames)
+    ROW_FIELD(int, country)
+    ROW_FIELD(int, faction)
+    ROW_FIELD(int, ideology)
+
+    bool operator==(const PlayerRow&) const = default;
 };
 
 // The scenario editor: the scenario in GameData, shown on the battle's own board, painted with a palette of tiles,
@@ -77,6 +98,26 @@ class MapEditorGO : public Panel, public MapEditorState {
     PANEL_PROPERTY(QString, scenarioText)
     PANEL_PROPERTY(bool, isLinksShown)
     PANEL_ROWS(SettingRow, links)
+    // The sides, in turn order
+    PANEL_ROWS(PlayerRow, playerSlots)
+    PANEL_PROPERTY(QStringList, countryNames)
+    PANEL_PROPERTY(QStringList, ideologyNames)
+    // The tile panel, at the pointer that opened it
+    PANEL_PROPERTY(bool, isTilePanelShown)
+    PANEL_PROPERTY(qreal, tilePanelX)
+    PANEL_PROPERTY(qreal, tilePanelY)
+    PANEL_PROPERTY(QString, tilePanelTitle)
+    PANEL_PROPERTY(bool, isTileVictoryPoint)
+    PANEL_PROPERTY(bool, tileHasUnits)
+    PANEL_PROPERTY(QString, tileOriginalOwner)
+    PANEL_PROPERTY(QString, tileIncome)
+    PANEL_PROPERTY(QString, tileManpower)
+    PANEL_PROPERTY(QString, unitName)
+    PANEL_PROPERTY(QString, unitHealth)
+    PANEL_PROPERTY(QString, unitLevel)
+    PANEL_PROPERTY(QString, unitEntrenchment)
+    // The tools that work on the whole map
+    PANEL_PROPERTY(bool, isToolsShown)
     Q_PROPERTY(int largestBrush MEMBER kLargestBrush CONSTANT)
 
 public:
@@ -154,6 +195,54 @@ public:
     Q_INVOKABLE void ResetSaveToPlayableMap();
     Q_INVOKABLE void SetNextMap(int p_row, const QString& p_text);
 
+    // The sides, by their row. The tools act for the selected one.
+    void RefreshListOfPlayerSlots();
+    Q_INVOKABLE void SelectPlayer(int p_row);
+    Q_INVOKABLE void ShowPlayerInfos(int p_row);
+    Q_INVOKABLE void RemovePlayer(int p_row);
+    Q_INVOKABLE void SetPlaysFirst(int p_row);
+    Q_INVOKABLE void SetPlayerAsComputer(int p_row);
+    Q_INVOKABLE void SetMoneyAmount(int p_row, const QString& p_text);
+    Q_INVOKABLE void ChangePlayerFixedIncome(int p_row, const QString& p_text);
+    Q_INVOKABLE void ChangePlayerHQpoints(int p_row, const QString& p_text);
+    Q_INVOKABLE void ReOrderPlayers(int p_row, const QString& p_text);
+    Q_INVOKABLE void SetCountryForPlayer(int p_row, int p_country);
+    Q_INVOKABLE void SetFactionForPlayer(int p_row, int p_faction);
+    Q_INVOKABLE void SetIdeologyForPlayer(int p_row, int p_ideology);
+    Q_INVOKABLE void AddNewPlayer();
+
+    // The tile panel. Its buttons are told apart by name.
+    static inline std::shared_ptr<Tile> selectedPlacedTile;
+    void OpenTilePanel(Tile& o_tile, float p_x, float p_y);
+    Q_INVOKABLE void CloseTilePanel();
+    Q_INVOKABLE void SetOwner(const QString& p_button);
+    void SetflagForVP(Player& p_owner);
+    Q_INVOKABLE void SetOriginalOwnerVP(const QString& p_text);
+    Q_INVOKABLE void SetEditorIncomeOverwrite(const QString& p_text);
+    Q_INVOKABLE void SetEditorManpowerOverwrite(const QString& p_text);
+    // Out of their sides' lists and the goals, and off the board.
+    static void RemoveUnits(Tile& o_tile);
+
+    // Units
+    void SpawnTheUnit(const std::shared_ptr<Unit>& p_unit, Tile& o_tile);
+    Q_INVOKABLE void RemoveAllUnits_Button(bool p_fromVPsonly);
+    void RemoveAllUnits(bool p_fromVPsonly);
+    Q_INVOKABLE void SendUnitBackIntoReserve();
+    // The fields of the unit chosen on the map.
+    Q_INVOKABLE void RenameSelectedUnit(const QString& p_text);
+    Q_INVOKABLE void ChangeHPmodifierOnScenarioStart(const QString& p_text);
+    Q_INVOKABLE void ChangeUnitLevel(const QString& p_text);
+    Q_INVOKABLE void ChangeEntrenchmentLevelOnScenarioStart(const QString& p_text);
+    // One infantry or anti-aircraft unit of its owner's country on every owned VP; or a garrison only.
+    Q_INVOKABLE void SpawnUnitsOnMap(bool p_garrisonOnly);
+    Q_INVOKABLE void ManageToolsPanel();
+
+    // Terrain
+    Q_INVOKABLE void CountCitiesOnTheMap();
+    Q_INVOKABLE void ChangeSeasonOfAllTilesOnTheMap();
+    Q_INVOKABLE void ResetTerrain();
+    Q_INVOKABLE void RandomizeTerrain();
+
     Q_INVOKABLE void QuitToMainMenu();
     Q_INVOKABLE void QuitToMainMenuConfirmation();
 
@@ -192,6 +281,13 @@ private:
     void SetNumberOfDaysThatGoByPerTurn(const QString& p_text);
     void SetDate(int p_year, int p_month, int p_day);
 
+    // Victory points
+    void ShowTilePanel();
+    void SetVictoryPoint(Tile& o_tile, int p_class);
+    void ResetTile(Tile& o_tile);
+    void ManageVPToBeHeld(Tile& o_tile);
+    void ForgetVictoryPoint(Tile& o_tile);
+
     // Files
     bool IsEveryEventReady(bool p_asToast);
     QString FileOfNewMap(const QString& p_name);
@@ -208,4 +304,5 @@ private:
     float _mapCreationTimer = 1;
     Vec2 _lastMousePosition;
     const Tile* _lastPainted = nullptr;
+    bool _hasTouchMoved = false;
 };

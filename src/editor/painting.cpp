@@ -51,13 +51,13 @@ void RemoveUnit(std::shared_ptr<Unit>& o_slot)
     o_slot.reset();
 }
 
-void RemoveUnits(Tile& o_tile)
+} // namespace
+
+void MapEditorGO::RemoveUnits(Tile& o_tile)
 {
     RemoveUnit(o_tile.AirUnit);
     RemoveUnit(o_tile.GroundUnit);
 }
-
-} // namespace
 
 void MapEditorGO::PaintAt(int p_x, int p_y, bool p_isPress)
 {

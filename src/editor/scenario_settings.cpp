@@ -102,6 +102,7 @@ void MapEditorGO::ManageMapSettingsMenu()
     if (!hasBoard || isTextsShown || isMessageShown)
         return;
     ShowSettings();
+    RefreshListOfPlayerSlots();
     isSettingsShown = true;
     InterfaceState::isUIOpen = true;
 }

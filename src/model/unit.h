@@ -25,6 +25,8 @@ using Waypoint = std::array<int32_t, 2>;
 class Unit : public DamageBreakdown, public std::enable_shared_from_this<Unit> {
 public:
     static constexpr int kMaxLevel = 5;
+    // The experience at which a level begins.
+    static int XPForLevel(int p_level);
     static constexpr int kMaxMorale = 100;
     static constexpr int kActionPointsPerTurn = 2;
     static constexpr int16_t kRetreatedMark = 32767;

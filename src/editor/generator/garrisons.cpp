@@ -1,5 +1,6 @@
 #include "content/databases.h"
 #include "editor/generator/generator_steps.h"
+#include "editor/unit_ids.h"
 #include "engine/random.h"
 #include "model/game_data.h"
 #include "model/map.h"
@@ -8,11 +9,8 @@
 #include "model/tile.h"
 #include "model/unit.h"
 
-#include <unordered_set>
-
 namespace {
 
-constexpr int kLargestID = 999'999'999;
 constexpr int kInfantryRidesOnRoll = 15;
 constexpr int kHighestEliteRoll = 8;
 constexpr int kEliteHP = 100;
@@ -126,33 +124,6 @@ void Equip(Unit& o_unit)
         o_unit.Cost += kEliteCost;
     }
 }
-
-// The IDs of every side's units, kept beside their lists so that a new garrison's ID is checked without going through
-// all of them.
-class TakenIDs {
-public:
-    TakenIDs()
-    {
-        for (const auto& side : GameData::GetInstance().listOfPlayers) {
-            for (const auto& unit : side->ListOfUnits)
-                _ids.insert(unit->ID);
-        }
-    }
-
-    // Drawn as any new unit's ID is, again and again until it is free; and never none.
-    int Draw()
-    {
-        int id = 0;
-        do
-            id = Random::Range(-kLargestID, kLargestID);
-        while (id == 0 || _ids.contains(id));
-        _ids.insert(id);
-        return id;
-    }
-
-private:
-    std::unordered_set<int> _ids;
-};
 
 std::shared_ptr<Unit> MakeGarrison(const Unit& p_kind, Player& p_side, TakenIDs& p_ids)
 {

@@ -95,6 +95,11 @@ int Unit::GetXPForLevel(int p_level)
     return kXPForLevel[std::clamp(p_level, 1, kMaxLevel) - 1];
 }
 
+int Unit::XPForLevel(int p_level)
+{
+    return kXPForLevel[std::clamp(p_level, 1, kMaxLevel) - 1];
+}
+
 void Unit::AddXP(int p_xpAmount, bool p_canAddHero, bool p_showXPUI)
 {
     const int amount = p_xpAmount < 0 ? p_xpAmount : AdjustedGain(*this, p_xpAmount);

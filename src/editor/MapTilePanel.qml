@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import Salient
+
+// What one tile of the map is worth and to whom, with the buttons for its units; it opens at the pointer.
+Item {
+    id: area
+
+    component Choice: IconButton {
+        required property string button
+
+        objectName: "tilePanel." + button
+        onClicked: MapEditorGO.SetOwner(button)
+    }
+    component Number: ColumnLayout {
+        id: number
+
+        property alias fieldName: field.objectName
+        property string label
+        property string value
+        signal edited(string text)
+
+        spacing: 0
+        Label { text: number.label; font: Theme.smallFont; color: Theme.mutedText; elide: Text.ElideRight; Layout.maximumWidth: field.width }
+        IntegerInputField { id: field; Layout.preferredWidth: Theme.px(Theme.compact ? 96 : 120); text: number.value; onTextEdited: number.edited(text) }
+    }
+
+    Card {
+        id: panel
+
+        objectName: "editor.tilePanel"
+        floating: true
+        x: Math.max(Theme.smallGap, Math.min(MapEditorGO.tilePanelX, area.width - width - Theme.smallGap))
+        y: Math.max(Theme.smallGap, Math.min(MapEditorGO.tilePanelY, area.height - height - Theme.smallGap))
+
+        ColumnLayout {
+            spacing: Theme.smallGap
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Label { Layout.fillWidth: true; text: MapEditorGO.tilePanelTitle; color: Theme.brass; elide: Text.ElideRight }
+                IconButton { objectName: "tilePanel.close"; iconName: "close"; flat: true; onClicked: MapEditorGO.CloseTilePanel() }
+            }
+            RowLayout {
+                spacing: Theme.smallGap
+
+                Choice { button: "Set Major VP"; iconName: "star"; tooltip: qsTrId("tooltip-set major vp") }
+                Choice { button: "Set Normal VP"; iconName: "vp"; tooltip: qsTrId("tooltip-set normal vp") }
+                Choice { button: "Set Secondary VP"; iconName: "star-outline"; tooltip: qsTrId("tooltip-set secondary vp") }
+                Choice { button: "VP to be held"; iconName: "shield"; visible: MapEditorGO.isTileVictoryPoint; tooltip: qsTrId("tooltip-hold vp") }
+                Choice { button: "Reset"; iconName: "undo"; tooltip: qsTrId("tooltip-tile reset all") }
+            }
+            RowLayout {
+                visible: MapEditorGO.tileHasUnits
+                spacing: Theme.smallGap
+
+                Choice { button: "Add level"; iconName: "arrow-up"; tooltip: qsTrId("btn-add unit level") }
+                Choice { button: "Remove level"; iconName: "arrow-down"; tooltip: qsTrId("btn-remove unit level") }
+                Choice { button: "No ammo"; iconName: "ammo"; tooltip: qsTrId("tooltip-set unit start no supplies") }
+                Choice { button: "No entrenchment"; iconName: "entrenchment"; tooltip: qsTrId("tooltip-set unit start no entrenchment") }
+                Choice { button: "Set defensive"; iconName: "shield"; tooltip: qsTrId("kbd-set defensive AI") }
+                Choice { button: "Set kill goal"; iconName: "target"; tooltip: qsTrId("kbd-set unit target") }
+                Choice { button: "Remove units"; iconName: "trash"; tooltip: qsTrId("tooltip-remove all units from tile") }
+                IconButton { objectName: "tilePanel.relocate"; iconName: "reserve"; tooltip: qsTrId("tooltip-relocate unit"); onClicked: MapEditorGO.SendUnitBackIntoReserve() }
+            }
+            Field {
+                objectName: "tilePanel.unitName"
+                Layout.fillWidth: true
+                visible: MapEditorGO.tileHasUnits
+                placeholderText: qsTrId("inpt-enter unit custom name")
+                text: MapEditorGO.unitName
+                onTextEdited: MapEditorGO.RenameSelectedUnit(text)
+            }
+            RowLayout {
+                visible: MapEditorGO.tileHasUnits
+                spacing: Theme.gap
+
+                Number { fieldName: "tilePanel.unitHealth"; label: qsTrId("inpt-enter unit custom HP"); value: MapEditorGO.unitHealth; onEdited: text => MapEditorGO.ChangeHPmodifierOnScenarioStart(text) }
+                Number { fieldName: "tilePanel.unitLevel"; label: qsTrId("inpt-editor unit level"); value: MapEditorGO.unitLevel; onEdited: text => MapEditorGO.ChangeUnitLevel(text) }
+                Number { fieldName: "tilePanel.unitEntrenchment"; label: qsTrId("battlepreview-entrenchment"); value: MapEditorGO.unitEntrenchment; onEdited: text => MapEditorGO.ChangeEntrenchmentLevelOnScenarioStart(text) }
+            }
+            Field {
+                objectName: "tilePanel.originalOwner"
+                Layout.fillWidth: true
+                visible: MapEditorGO.isTileVictoryPoint
+                placeholderText: qsTrId("inpt-enter original country owner")
+                text: MapEditorGO.tileOriginalOwner
+                onTextEdited: MapEditorGO.SetOriginalOwnerVP(text)
+            }
+            RowLayout {
+                spacing: Theme.gap
+
+                Number { fieldName: "tilePanel.income"; label: qsTrId("txt-tile turn money"); value: MapEditorGO.tileIncome; onEdited: text => MapEditorGO.SetEditorIncomeOverwrite(text) }
+                Number { fieldName: "tilePanel.manpower"; label: qsTrId("txt-tile manpower"); value: MapEditorGO.tileManpower; onEdited: text => MapEditorGO.SetEditorManpowerOverwrite(text) }
+            }
+        }
+    }
+}

@@ -1,0 +1,304 @@
+#include "battlefield/map_go.h"
+#include "battlefield/tile_go.h"
+#include "battlefield/unit_go.h"
+#include "content/databases.h"
+#include "content/official_content.h"
+#include "editor/map_editor.h"
+#include "editor/unit_ids.h"
+#include "engine/random.h"
+#include "localisation/localization_manager.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/player.h"
+#include "model/stream/field_access.h"
+#include "model/tile.h"
+#include "model/unit.h"
+#include "ui/battle/reserve/reserve_panel.h"
+#include "ui/confirmation.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int kMostDraws = 503;
+constexpr uint8_t kGarrisonMorale = 75;
+constexpr int kFullHealth = 100;
+constexpr int kDeepestEntrenchment = 10;
+constexpr int kFirstFreeYear = 1931;
+constexpr int kLastFreeYear = 1945;
+constexpr QLatin1StringView kGarrison{"Garrison"};
+constexpr QLatin1StringView kLightInfantry{"Light infantry"};
+constexpr QLatin1StringView kHeavyInfantry{"Heavy infantry"};
+
+// clang-format off
+constexpr std::string_view kFieldsOfKind[] = {
+    "Name", "Type", "FilterType", "AttackSound", "MovementSound", "ProductionYear", "ProductionMonth", "MaxHP",
+    "SoftDamage", "HardDamage", "AirDamage", "MaxMP", "Visibility", "Range", "Armour", "MaxAmmo", "MaxAutonomy",
+    "CustomCost", "CanCarryRockets", "HasRockets", "CanCarryBombs", "HasBombs", "CanCarryDropTank", "HasDropTank",
+    "CanCarryTorpedo", "HasTorpedo", "CanCarryABomb", "HasABomb", "IsHorsed", "IsMotorized", "IsMechanized",
+    "IsEliteUnit", "IsCoreUnit", "IsArmouredTrain", "IsMountaineer", "IsDropable", "IsParatrooper", "IsSubmarine",
+    "IsCarrier", "IsCatapultPlane", "IsDestroyer", "CanCatapultPlanes", "IsRecon", "IsCommander", "IsSupplyShip",
+    "CanBeRefueledOnCarrier", "HasFlamethrower", "IsPrototype", "IsMine", "IsRADAR", "IsSupplyDepot", "IsPartisans",
+    "IsMineFlail", "IsLaunchSite", "IsCavalry", "IsPatrolBoat",
+};
+// clang-format on
+
+std::optional<uint8_t> ParseByte(const QString& p_text)
+{
+    bool isNumber = false;
+    const uint value = p_text.toUInt(&isNumber);
+    return isNumber && value <= std::numeric_limits<uint8_t>::max() ? std::optional(uint8_t(value)) : std::nullopt;
+}
+
+// The purchase of a limited kind is given back, never below none.
+void GiveBackPurchase(const Unit& p_unit)
+{
+    Player* owner = GameData::GetInstance().FindPlayerByName(p_unit.OwnerName);
+    if (!owner || p_unit.MaxPurchaseTime <= 0)
+        return;
+    if (int32_t* bought = owner->PurchasedUnits.Find(p_unit.Name))
+        *bought = std::max(*bought - 1, 0);
+}
+
+void TakeOffBoard(std::shared_ptr<Unit>& o_slot)
+{
+    if (o_slot && o_slot->unitGO)
+        MapGO::RemoveFromBoard(*o_slot->unitGO);
+    o_slot.reset();
+}
+
+bool IsInService(const Unit& p_kind, DateTime p_date)
+{
+    // A month of 0 counts as January; the content itself is left as it is.
+    const int month = std::max<int>(p_kind.ProductionMonth, 1);
+    return std::pair<int, int>(p_kind.ProductionYear, month) <= std::pair(p_date.Year(), p_date.Month()) &&
+           p_kind.EndUseYear >= p_date.Year();
+}
+
+bool IsGarrisonKind(const Unit& p_kind, bool p_garrisonOnly, bool p_isFreeInfantry)
+{
+    if (p_kind.FilterType == UnitFilter::kAA)
+        return p_kind.Type != UnitType::kTank;
+    if (p_kind.FilterType != UnitFilter::kInfantry)
+        return false;
+    if (p_garrisonOnly)
+        return p_kind.Name == kGarrison;
+    if (p_isFreeInfantry)
+        return p_kind.MaxMP != 0;
+    return p_kind.Name.contains(kLightInfantry) || p_kind.Name.contains(kHeavyInfantry);
+}
+
+std::vector<const Unit*> GarrisonCandidates(const Player& p_side, bool p_garrisonOnly, bool p_isFreeInfantry)
+{
+    std::vector<const Unit*> kinds;
+    for (const auto& kind : OfficialUnits::GetInstance().ListOfficialUnits)
+        kinds.push_back(kind.get());
+    std::ranges::stable_sort(kinds, {}, &Unit::Name);
+    const DateTime date = CurrentMap().Date;
+    std::erase_if(kinds, [&](const Unit* p_kind) {
+        const bool isAtLimit =
+            p_kind->MaxPurchaseTime > 0 && p_side.PurchasedUnits.ValueOr(p_kind->Name) >= p_kind->MaxPurchaseTime;
+        return p_kind->Country != p_side.Country || !IsGarrisonKind(*p_kind, p_garrisonOnly, p_isFreeInfantry) ||
+               isAtLimit || !IsInService(*p_kind, date);
+    });
+    return kinds;
+}
+
+bool NeedsAirDefence(const Tile& p_tile)
+{
+    return p_tile.Type == TileType::kAirport || p_tile.Type == TileType::kFactory || p_tile.Type == TileType::kRefinery;
+}
+
+const Unit& DrawKind(const std::vector<const Unit*>& p_kinds, QLatin1StringView p_wanted)
+{
+    const Unit* drawn = nullptr;
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+        drawn = p_kinds[size_t(Random::Range(0, int(p_kinds.size())))];
+        if (drawn->FilterType == p_wanted)
+            break;
+    }
+    return *drawn;
+}
+
+std::shared_ptr<Unit> MakeGarrison(const Unit& p_kind, Player& o_side, TakenIDs& o_ids)
+{
+    auto unit = std::make_shared<Unit>();
+    CopyFields(*unit, p_kind, kFieldsOfKind);
+    unit->OriginalType = p_kind.Type;
+    unit->CurrHP = unit->BaseMaxHP = p_kind.MaxHP;
+    unit->BaseSoftDamage = p_kind.SoftDamage;
+    unit->BaseHardDamage = p_kind.HardDamage;
+    unit->BaseAirDamage = p_kind.AirDamage;
+    unit->CurrMP = unit->TampMaxMP = unit->BaseMaxMP = p_kind.MaxMP;
+    unit->TampMP = 0;
+    unit->TampAutonomy = unit->TampMaxAutonomy = unit->BaseMaxAutonomy = p_kind.MaxAutonomy;
+    unit->CurrAutonomy = p_kind.MaxAutonomy;
+    unit->BaseVisibility = p_kind.Visibility;
+    unit->CurrAmmo = p_kind.MaxAmmo;
+    unit->OwnerName = o_side.Name;
+    unit->Country = o_side.Country;
+    unit->Lvl = 1;
+    unit->XP = 0;
+    unit->CustomName = QString();
+    unit->OwnerPlayer = &o_side;
+    unit->CalculateAndSetUnitPrice();
+    unit->ID = o_ids.Draw();
+    unit->Morale = kGarrisonMorale;
+    unit->IsDefensive = true;
+    return unit;
+}
+
+} // namespace
+
+void MapEditorGO::SpawnTheUnit(const std::shared_ptr<Unit>& p_unit, Tile& o_tile)
+{
+    for (const auto& player : GameData::GetInstance().listOfPlayers) {
+        if (player->Name == p_unit->OwnerName)
+            p_unit->OwnerPlayer = player.get();
+    }
+    DeploymentState::selectedUnit = p_unit;
+    SpawnUnit(o_tile);
+}
+
+void MapEditorGO::RemoveAllUnits_Button(bool p_fromVPsonly)
+{
+    StaticClass::ShowConfirmationWindow(LocalizationManager::Translate("txt-confirmation remove all units"),
+                                        [this, p_fromVPsonly] { RemoveAllUnits(p_fromVPsonly); });
+}
+
+void MapEditorGO::RemoveAllUnits(bool p_fromVPsonly)
+{
+    Map& map = CurrentMap();
+    const auto remove = [&](std::shared_ptr<Unit>& o_slot) {
+        if (!o_slot)
+            return;
+        const std::shared_ptr<Unit> unit = o_slot;
+        GiveBackPurchase(*unit);
+        map.listOfUnitsThatNeedToBeKilled.erase(unit);
+        if (Player* owner = GameData::GetInstance().FindPlayerByName(unit->OwnerName))
+            std::erase(owner->ListOfUnits, unit);
+        TakeOffBoard(o_slot);
+    };
+    for (int x = 0; x < map.SizeX; ++x) {
+        for (int y = 0; y < map.SizeY; ++y) {
+            Tile& tile = map.TileAt(x, y);
+            if (p_fromVPsonly && !tile.IsVictoryPoint)
+                continue;
+            remove(p_fromVPsonly ? tile.GroundUnit : tile.AirUnit);
+            remove(p_fromVPsonly ? tile.AirUnit : tile.GroundUnit);
+        }
+    }
+    if (p_fromVPsonly)
+        return;
+    // The reserves go as well, and with them their purchases and goals.
+    for (const auto& player : GameData::GetInstance().listOfPlayers) {
+        for (const auto& unit : std::vector(player->ListOfUnits)) {
+            GiveBackPurchase(*unit);
+            map.listOfUnitsThatNeedToBeKilled.erase(unit);
+        }
+        player->ListOfUnits.clear();
+    }
+    selectedUnitForRename.reset();
+}
+
+void MapEditorGO::SendUnitBackIntoReserve()
+{
+    const std::shared_ptr<Tile> tile = selectedPlacedTile;
+    if (!tile)
+        return;
+    for (std::shared_ptr<Unit>* slot : {&tile->GroundUnit, &tile->AirUnit}) {
+        if (*slot)
+            (*slot)->IsReserve = true;
+        TakeOffBoard(*slot);
+    }
+    isTilePanelShown = false;
+    if (ReservePanelGO::instance)
+        ReservePanelGO::instance->OnShow();
+}
+
+void MapEditorGO::RenameSelectedUnit(const QString& p_text)
+{
+    PlayClick();
+    if (Unit* unit = selectedUnitForRename.get())
+        unit->ForcedCustomName = p_text == unit->Name ? QString() : p_text;
+}
+
+void MapEditorGO::ChangeHPmodifierOnScenarioStart(const QString& p_text)
+{
+    PlayClick();
+    Unit* unit = selectedUnitForRename.get();
+    if (const auto health = ParseByte(p_text); unit && health)
+        unit->HPmodifierOnScenarioStart = uint8_t(std::min<int>(*health, kFullHealth));
+}
+
+void MapEditorGO::ChangeUnitLevel(const QString& p_text)
+{
+    PlayClick();
+    Unit* unit = selectedUnitForRename.get();
+    const std::optional<uint8_t> typed = p_text.isEmpty() ? std::optional<uint8_t>(1) : ParseByte(p_text);
+    if (!unit || !typed)
+        return;
+    const int level = std::clamp<int>(*typed, 1, Unit::kMaxLevel);
+    // The experience goes with the level, or the next gain would set the level back.
+    if (level != unit->Lvl || unit->XP < Unit::XPForLevel(level) ||
+        (level < Unit::kMaxLevel && unit->XP >= Unit::XPForLevel(level + 1))) {
+        unit->XP = int16_t(Unit::XPForLevel(level) + 1);
+        unit->AddXP(-1, false, false);
+    }
+}
+
+void MapEditorGO::ChangeEntrenchmentLevelOnScenarioStart(const QString& p_text)
+{
+    PlayClick();
+    Unit* unit = selectedUnitForRename.get();
+    if (!unit)
+        return;
+    if (p_text.isEmpty()) {
+        unit->EntrenchmentLevelOnStart.reset();
+        return;
+    }
+    if (const auto level = ParseByte(p_text))
+        unit->EntrenchmentLevelOnStart = uint8_t(std::min<int>(*level, kDeepestEntrenchment));
+}
+
+void MapEditorGO::ManageToolsPanel()
+{
+    PlayClick();
+    isToolsShown = !isToolsShown && hasBoard;
+    InterfaceState::isUIOpen = isToolsShown;
+}
+
+void MapEditorGO::SpawnUnitsOnMap(bool p_garrisonOnly)
+{
+    PlayClick();
+    Map& map = CurrentMap();
+    const int year = map.Date.Year();
+    const bool isFreeInfantry =
+        !StaticClass::GetModdedUnits().empty() && (year > kLastFreeYear || year < kFirstFreeYear);
+    TakenIDs ids;
+    for (const auto& side : GameData::GetInstance().listOfPlayers) {
+        const std::vector<const Unit*> kinds = GarrisonCandidates(*side, p_garrisonOnly, isFreeInfantry);
+        if (kinds.empty())
+            continue;
+        const bool hasAirDefence =
+            std::ranges::any_of(kinds, [](const Unit* p_kind) { return p_kind->FilterType == UnitFilter::kAA; });
+        for (int x = 0; x < map.SizeX; ++x) {
+            for (int y = 0; y < map.SizeY; ++y) {
+                Tile& tile = map.TileAt(x, y);
+                if (!tile.IsVictoryPoint || tile.Type == TileType::kSea || tile.IsReinforcementTile ||
+                    tile.OwnerName != side->Name || tile.GroundUnit)
+                    continue;
+                const auto wanted = hasAirDefence && NeedsAirDefence(tile) ? UnitFilter::kAA : UnitFilter::kInfantry;
+                const Unit& drawn = DrawKind(kinds, wanted);
+                // Of kinds of one name, the last listed.
+                const auto last = std::ranges::find(kinds.rbegin(), kinds.rend(), drawn.Name, &Unit::Name);
+                auto unit = MakeGarrison(**last, *side, ids);
+                side->ListOfUnits.push_back(unit);
+                if (tile.tileGO)
+                    MapGO::PutOnBoard(unit, *tile.tileGO).SetSprite();
+                else
+                    tile.GroundUnit = unit;
+            }
+        }
+    }
+}
