@@ -4,6 +4,8 @@
 #include "support/turn_server.h"
 
 #include <QJsonArray>
+#include <QNetworkRequest>
+#include <QWebSocket>
 
 namespace {
 
@@ -250,6 +252,50 @@ TEST_F(Rooms, StrangersAndBadRoomsAreRefused)
     ASSERT_TRUE(WaitFor([&] { return strangerDrops.times == 1; }));
     EXPECT_FALSE(stranger.IsConnected());
     stranger.Disconnect();
+}
+
+TEST_F(Rooms, BadFramesAreDroppedAndOnlyAnOversizedOneClosesTheConnection)
+{
+    // Dave speaks to the relay without the game's connection, in whatever frames he likes.
+    QWebSocket dave;
+    QNetworkRequest request{QUrl(server.RoomsAddress())};
+    request.setRawHeader("Authorization", "Bearer " + ServerClient(server.Port()).Register("dave"));
+    int frames = 0;
+    QObject::connect(&dave, &QWebSocket::binaryMessageReceived, [&](const QByteArray&) { ++frames; });
+    dave.open(request);
+    ASSERT_TRUE(WaitFor([&] { return frames == 1; })) << "welcomed";
+    const QByteArray join = RoomFrame{{{"t", "join"}, {"room", "alice123"}, {"memberProps", kJoining}}, {}}.Encode();
+    dave.sendBinaryMessage(join);
+    ASSERT_TRUE(WaitFor([&] { return alice->room.Members().size() == 3; }));
+
+    const QByteArray bad[] = {
+        {},
+        "\x00\x00",
+        QByteArray("\x00\x00\x00\x05{nope", 9),
+        QByteArray("\x00\x00\x00\x02[]", 6),
+        QByteArray("\xff\xff\xff\xff{}", 6),
+        RoomFrame{{{"t", "dance"}}, {}}.Encode(),
+        RoomFrame{{{"t", "call"}}, "no name"}.Encode(),
+        RoomFrame{{{"t", "call"}, {"name", "RPC_X"}, {"to", 99}}, "nobody"}.Encode(),
+        RoomFrame{{{"t", "props"}, {"member", 3}, {"props", QJsonObject{{"PlrRdy", QJsonArray{1, 2}}}}}, {}}.Encode(),
+        RoomFrame{{{"t", "props"}, {"member", 3}, {"props", QJsonObject{{"Di", 1e12}}}}, {}}.Encode(),
+    };
+    for (const QByteArray& frame : bad)
+        dave.sendBinaryMessage(frame);
+    dave.sendTextMessage(R"({"t":"call","name":"RPC_Text"})");
+    dave.sendBinaryMessage(RoomFrame{{{"t", "call"}, {"name", "RPC_Fine"}}, "after all that"}.Encode());
+    ASSERT_TRUE(WaitFor([&] { return alice->heard.size() == 1; }));
+    EXPECT_EQ(alice->HeardNames(), QStringList{"RPC_Fine"});
+    EXPECT_EQ(alice->Property("dave", "PlrRdy"), false);
+    EXPECT_TRUE(alice->Property("dave", "Di").isUndefined());
+
+    bool isClosed = false;
+    QObject::connect(&dave, &QWebSocket::disconnected, [&] { isClosed = true; });
+    dave.sendBinaryMessage(
+        RoomFrame{{{"t", "call"}, {"name", "RPC_Huge"}}, QByteArray(RoomFrame::kLargestFrame, 'x')}.Encode());
+    ASSERT_TRUE(WaitFor([&] { return isClosed; }));
+    ASSERT_TRUE(WaitFor([&] { return alice->room.Members().size() == 2; }));
+    EXPECT_EQ(alice->HeardNames(), QStringList{"RPC_Fine"});
 }
 
 } // namespace
