@@ -251,6 +251,9 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
     } else if (type == "joinFailed") {
         _rejoinRoom.clear();
         emit JoinFailed(head.value("reason").toString());
+    } else if (type == "subscribed" || type == "message" || type == "userJoined" || type == "userLeft" ||
+               type == "friend" || type == "friendsOnline") {
+        emit ChatFrameReceived(head, frame->payload);
     } else if (!IsJoined()) {
         return;
     } else if (type == "entered") {

@@ -70,6 +70,9 @@ public:
     // The wait before the next try of a dropped connection, in milliseconds.
     int NextRetryWait() const { return _retryWait; }
 
+    // A frame for the chat, which shares the connection.
+    void Write(const QJsonObject& p_head, const QByteArray& p_payload = {});
+
     // Cuts the connection as a network fault would, for tests and the long self-play run.
     void Cut();
 
@@ -80,10 +83,11 @@ signals:
     void JoinFailed(const QString& p_reason);
     void PropertiesChanged(int p_memberId);
     void SceneLoadRequested();
+    // What the relay sent of the chat.
+    void ChatFrameReceived(const QJsonObject& p_head, const QByteArray& p_payload);
 
 private:
     void Open();
-    void Write(const QJsonObject& p_head, const QByteArray& p_payload = {});
     void Receive(const QByteArray& p_bytes);
     void OnDropped();
     void ClearRoom();

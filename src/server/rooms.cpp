@@ -135,6 +135,12 @@ void RoomService::Accept()
         std::unique_ptr<QWebSocket> socket(_server.nextPendingConnection());
         const std::optional<QString> user =
             _core.Users().UserOfAuthorization(socket->request().rawHeader("Authorization"));
+        if (user && IsBanned(*user)) {
+            ServerCore::Log(QString("Rooms: refused %1, who is banned").arg(*user));
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Banned");
+            socket.release()->deleteLater();
+            continue;
+        }
         if (!user) {
             ServerCore::Log(QString("Rooms: refused a connection from %1 without a good token")
                                 .arg(socket->peerAddress().toString()));
@@ -157,6 +163,7 @@ void RoomService::Accept()
         connect(raw->socket.get(), &QWebSocket::disconnected, this, [this, raw] { Drop(*raw); });
         ServerCore::Log(QString("Rooms: %1 connected").arg(raw->user));
         Send(*raw, {{"t", "welcome"}, {"user", raw->user}});
+        _chat.Connected(raw, raw->user);
     }
 }
 
@@ -172,6 +179,7 @@ void RoomService::Drop(Client& p_client)
 {
     ServerCore::Log(QString("Rooms: %1 disconnected").arg(p_client.user));
     Leave(p_client, true);
+    _chat.Disconnected(&p_client, p_client.user);
     const QString region = p_client.inLobby ? p_client.region : QString();
     if (p_client.socket) {
         p_client.socket->disconnect(this);
@@ -193,6 +201,8 @@ void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
     if (!frame)
         return Refuse(p_client, "not a frame");
     const QString type = frame->Type();
+    if (_chat.Receive(&p_client, p_client.user, *frame))
+        return;
     if (type == "lobby")
         EnterLobby(p_client, *frame);
     else if (type == "create")
@@ -345,6 +355,7 @@ void RoomService::RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat)
         return;
     Client* const client = member->client;
     if (client) {
+        _chat.LeftRoom(client, client->user, p_room.name);
         client->roomName.clear();
         client->memberId = 0;
     }
@@ -514,6 +525,19 @@ void RoomService::AnnounceOutside(const QString& p_region)
     for (const auto& client : _clients)
         if (client->inLobby && client->region == p_region)
             Send(*client, head);
+}
+
+bool RoomService::IsMember(void* p_client, const QString& p_room) const
+{
+    const auto found = _rooms.find(p_room);
+    return found != _rooms.end() && std::ranges::any_of(found->second->members, [p_client](const auto& p_member) {
+               return p_member->client == p_client;
+           });
+}
+
+void RoomService::SendTo(void* p_client, const QJsonObject& p_head, const QByteArray& p_payload)
+{
+    Send(*static_cast<Client*>(p_client), p_head, p_payload);
 }
 
 void RoomService::Send(Client& p_client, const QJsonObject& p_head, const QByteArray& p_payload)

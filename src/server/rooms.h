@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/room_frame.h"
+#include "server/chat.h"
 #include "server/server_core.h"
 
 #include <QJsonArray>
@@ -42,6 +43,13 @@ public:
 
     // A frame as it came from a connection's signed-in user. Public so that the fuzzing door can feed it.
     void Receive(Client& p_client, const QByteArray& p_bytes);
+    // Whether the connection is a member of the room of that name, and whether such a room exists.
+    bool IsMember(void* p_client, const QString& p_room) const;
+    bool IsRoom(const QString& p_room) const { return _rooms.contains(p_room); }
+    bool IsBanned(const QString& p_user) const { return _core.Settings().bannedUsers.contains(p_user); }
+    bool IsAdministrator(const QString& p_user) const { return _core.Settings().administrators.contains(p_user); }
+    void SendTo(void* p_client, const QJsonObject& p_head, const QByteArray& p_payload = {});
+
     // A connection that no socket carries, for the fuzzing door: what is sent to it is dropped.
     Client& DetachedClient(const QString& p_user);
 
@@ -76,4 +84,5 @@ private:
     QWebSocketServer _server;
     std::list<std::unique_ptr<Client>> _clients;
     std::map<QString, std::unique_ptr<RealtimeRoom>> _rooms;
+    ChatService _chat{*this};
 };

@@ -1,4 +1,5 @@
 #include "model/room_frame.h"
+#include "online/chat_connection.h"
 #include "online/room_connection.h"
 #include "server/server_client.h"
 #include "support/turn_server.h"
@@ -296,6 +297,81 @@ TEST_F(Rooms, BadFramesAreDroppedAndOnlyAnOversizedOneClosesTheConnection)
     ASSERT_TRUE(WaitFor([&] { return isClosed; }));
     ASSERT_TRUE(WaitFor([&] { return alice->room.Members().size() == 2; }));
     EXPECT_EQ(alice->HeardNames(), QStringList{"RPC_Fine"});
+}
+
+QStringList Texts(const ChatConnection& p_chat, const QString& p_channel)
+{
+    QStringList texts;
+    for (const ChatLine& line : p_chat.Lines())
+        if (line.channel == p_channel)
+            texts << line.sender + ": " + line.content;
+    return texts;
+}
+
+TEST_F(Rooms, ChatLinesCarryTheirTrueSenderAndARoomsChannelIsItsMembersAlone)
+{
+    ChatConnection aliceChat(alice->room), bobChat(bob->room);
+    Member carol(server, "carol");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.IsConnected(); }));
+    ChatConnection carolChat(carol.room);
+
+    for (int i = 0; i < 35; ++i)
+        aliceChat.Subscribe("English"), aliceChat.Publish("English", QString::number(i));
+    aliceChat.Subscribe("alice123");
+    bobChat.Subscribe("alice123");
+    ASSERT_TRUE(WaitFor([&] { return aliceChat.Listeners("alice123").size() == 2; }));
+    // Bob's line claims to be Alice's; a record that is not JSON, and a line to a channel he is not in, are dropped.
+    bob->room.Write({{"t", "publish"}, {"channel", "alice123"}},
+                    ChatConnection::Record("alice", "I surrender", QDateTime::currentDateTimeUtc()));
+    bob->room.Write({{"t", "publish"}, {"channel", "alice123"}}, "not a record");
+    bob->room.Write({{"t", "publish"}, {"channel", "English"}}, ChatConnection::Record("bob", "hi", {}));
+    carolChat.Subscribe("alice123");
+    carol.room.Write({{"t", "publish"}, {"channel", "alice123"}}, ChatConnection::Record("carol", "spy", {}));
+    carolChat.Subscribe("English");
+    bobChat.Publish("alice123", "done");
+    ASSERT_TRUE(WaitFor([&] { return Texts(aliceChat, "alice123").size() == 2 && carolChat.IsSubscribed("English"); }));
+    EXPECT_EQ(Texts(aliceChat, "alice123"), (QStringList{"bob: I surrender", "bob: done"}));
+    EXPECT_EQ(Texts(bobChat, "alice123"), Texts(aliceChat, "alice123"));
+    EXPECT_FALSE(carolChat.IsSubscribed("alice123"));
+    QStringList lastThirty;
+    for (int i = 5; i < 35; ++i)
+        lastThirty << "alice: " + QString::number(i);
+    EXPECT_EQ(Texts(carolChat, "English"), lastThirty) << "a subscriber gets the last thirty lines";
+    EXPECT_EQ(carolChat.Listeners("English"), (QStringList{"alice", "carol"}));
+
+    const ChatLine line = aliceChat.Lines().back();
+    EXPECT_TRUE(line.DisplayText().endsWith(" bob: done")) << qPrintable(line.DisplayText());
+    EXPECT_FALSE(line.DisplayText().startsWith("TIME_ERROR"));
+    EXPECT_EQ((ChatLine{"English", "bob", "hi", "yesterday"}.DisplayText()), "TIME_ERROR bob: hi");
+
+    // Leaving the room leaves its channel.
+    bob->room.LeaveRoom();
+    ASSERT_TRUE(WaitFor([&] { return aliceChat.Listeners("alice123") == QStringList{"alice"}; }));
+}
+
+TEST_F(Rooms, FriendsHearOfOneAnotherAndTheBannedAreRefused)
+{
+    ChatConnection aliceChat(alice->room);
+    std::vector<std::pair<QString, bool>> news;
+    QObject::connect(&aliceChat, &ChatConnection::FriendStatusChanged,
+                     [&](const QString& p_friend, bool p_isOnline) { news.emplace_back(p_friend, p_isOnline); });
+    aliceChat.SetFriends({"bob", "carol"});
+    ASSERT_TRUE(WaitFor([&] { return aliceChat.IsOnline("bob"); }));
+    EXPECT_FALSE(aliceChat.IsOnline("carol"));
+    {
+        Member carol(server, "carol");
+        ASSERT_TRUE(WaitFor([&] { return aliceChat.IsOnline("carol"); }));
+    }
+    ASSERT_TRUE(WaitFor([&] { return !aliceChat.IsOnline("carol"); }));
+    EXPECT_EQ(news, (std::vector<std::pair<QString, bool>>{{"carol", true}, {"carol", false}}));
+
+    TurnServer strict{{}, {"--banned", "mallory,eve"}};
+    Member mallory(strict, "mallory");
+    Member trent(strict, "trent");
+    Count<QString, bool> drops(&mallory.room, &Room::Disconnected);
+    ASSERT_TRUE(WaitFor([&] { return trent.room.IsConnected() && drops.times >= 1; }));
+    EXPECT_FALSE(mallory.room.IsConnected());
+    mallory.room.Disconnect();
 }
 
 } // namespace
