@@ -103,7 +103,13 @@ quint16 RoomService::Listen()
     return _server.serverPort();
 }
 
-RoomService::~RoomService() = default;
+RoomService::~RoomService()
+{
+    // Closing sockets say so: nothing of this service may hear it any more.
+    for (const auto& client : _clients)
+        if (client->socket)
+            client->socket->disconnect(this);
+}
 
 bool RoomService::IsHostOnlyCall(const QString& p_name)
 {
