@@ -36,13 +36,15 @@ if(BUILD_TESTING)
     target_link_libraries(window_tests PRIVATE salient_test_support salient_window Qt6::Test)
     target_precompile_headers(window_tests PRIVATE ${SALIENT_QUICK_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
     add_dependencies(window_tests salient salient-server)
-    # Windows on one display take the keyboard from each other.
+    # Windows on one display take the keyboard from each other, so each test program starts a display of its own.
+    # Drawing in software keeps more than one processor busy.
     gtest_discover_tests(window_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 900 RESOURCE_LOCK display)
+                         PROPERTIES TIMEOUT 900 PROCESSORS 2 ENVIRONMENT SALIENT_OWN_DISPLAY=1)
     # Some of the board's again, on a screen of twice the density: clicks, seams, thin lines and kept blocks.
     add_test(NAME BoardOnADenseScreen
              COMMAND window_tests --gtest_filter=BoardOnScreen.TheMouseFights*:BoardOnScreen.ARealMapHasNoSeams*:BoardOnScreen.WhatIsKept*:BoardOnScreen.TheSelectedUnit*)
-    set_tests_properties(BoardOnADenseScreen PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=2 TIMEOUT 900 RESOURCE_LOCK display)
+    set_tests_properties(BoardOnADenseScreen PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2;SALIENT_OWN_DISPLAY=1" TIMEOUT 900
+                        PROCESSORS 2)
 
     find_package(benchmark REQUIRED)
     salient_sources(sources benchmarks/window)

@@ -11,13 +11,16 @@ ColumnLayout {
         Layout.preferredHeight: Theme.px(Theme.compact ? 44 : 54)
         alignLeft: true
     }
-    component Section: ColumnLayout {
+    // Two columns on a small screen, where a section's buttons would not fit one above the other.
+    component Section: GridLayout {
         Layout.fillHeight: true
         Layout.alignment: Qt.AlignTop
-        spacing: Theme.gap
+        columns: Theme.compact ? 2 : 1
+        rowSpacing: Theme.gap
+        columnSpacing: Theme.gap
     }
 
-    width: Theme.px(Theme.compact ? (MainMenu.section === "Editors" ? 440 : 270) : 340)
+    width: Theme.px(Theme.compact ? 440 : 340)
     height: Theme.px(Theme.compact ? 366 : 470)
     spacing: Theme.px(Theme.compact ? 12 : 36)
 
@@ -75,14 +78,8 @@ ColumnLayout {
         Entry { objectName: "back"; text: qsTrId("btn-back"); iconName: "back"; onClicked: MainMenu.ChooseMenu("Back") }
     }
 
-    // Two columns on a small screen, where seven buttons would not fit one above the other.
-    GridLayout {
-        Layout.fillHeight: true
-        Layout.alignment: Qt.AlignTop
+    Section {
         visible: MainMenu.section === "Editors"
-        columns: Theme.compact ? 2 : 1
-        rowSpacing: Theme.gap
-        columnSpacing: Theme.gap
 
         Entry { objectName: "openUnitEditor"; text: qsTrId("btn-units editor"); iconName: "tank"; onClicked: UnitEditor.Open() }
         Entry { objectName: "openTileEditor"; text: qsTrId("btn-tiles editor"); iconName: "hex"; onClicked: TileEditor.Open() }

@@ -138,3 +138,19 @@ TEST_F(ContentEditorsWindow, ANewCountryBuysTheUnitsOfItsMod)
 }
 
 } // namespace
+
+namespace {
+
+// The editors' entry makes the first section one longer, with Continue too; the second has the map editor.
+TEST_F(ContentEditorsWindow, TheMenuWithContinueAndTheEditorsFitsAPhone)
+{
+    Files::WriteIfChanged(Files::DataPath("Saves/Earlier.sav"), "a save");
+    Enter(SceneNames::kMainMenu);
+    FastForward(1);
+    ASSERT_TRUE(IsVisible("continue"));
+    InspectAtEverySize("main-menu-continue");
+    Click("play");
+    InspectAtEverySize("play-menu");
+}
+
+} // namespace

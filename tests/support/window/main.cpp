@@ -1,4 +1,5 @@
 #include "app/game_window.h"
+#include "support/window/own_display.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     // Listing the tests needs no display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    const OwnDisplay display;
     GameWindow::PrepareQt();
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     const QApplication application(argc, argv);
