@@ -10,7 +10,8 @@ target_link_libraries(salient_online_doors PUBLIC salient_test_support salient_p
 target_link_libraries(salient_doors PUBLIC salient_online_doors)
 
 set(SALIENT_DOORS game_file Doors::OpenGameFile mod_file Doors::LoadModFile message Doors::ReceiveMessage
-    server_request Doors::AnswerServerRequest server_answer Doors::ReadServerReply)
+    server_request Doors::AnswerServerRequest server_answer Doors::ReadServerReply
+    room_frame Doors::ReceiveRoomFrame)
 while(SALIENT_DOORS)
     list(POP_FRONT SALIENT_DOORS door function)
     add_executable(${door}_fuzzer tests/fuzz/targets/fuzzer.cpp)

@@ -8,7 +8,7 @@ set(CMAKE_AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Svg WebSockets)
 find_package(ZLIB REQUIRED)
 
 # Fused multiply-add would round combat figures differently from one processor to the next.

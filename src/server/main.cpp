@@ -1,3 +1,4 @@
+#include "server/rooms.h"
 #include "server/server_core.h"
 #include "server/turn_service.h"
 
@@ -12,11 +13,18 @@ int main(int argc, char** argv)
     try {
         ServerCore core(ServerSettings::FromArguments(QCoreApplication::arguments()));
         TurnService turns(core);
+        RoomService rooms(core);
         const quint16 port = core.Listen();
         if (port == 0) {
             std::fprintf(stderr, "salient-server cannot listen on port %d\n", int(core.Settings().port));
             return 1;
         }
+        const quint16 roomsPort = rooms.Listen();
+        if (roomsPort == 0) {
+            std::fprintf(stderr, "salient-server cannot listen on port %d\n", int(core.Settings().roomsPort));
+            return 1;
+        }
+        ServerCore::Log(QString("Rooms on port %1").arg(roomsPort));
         ServerCore::Log(QString("Listening on %1 port %2%3, schema %4")
                             .arg(core.Settings().address)
                             .arg(port)

@@ -29,6 +29,10 @@ QList<QCommandLineOption> Options()
         {"mail-command", "Sends a PIN: run with the address last and the message on standard input.", "COMMAND"},
         {"password-iterations", "Rounds of PBKDF2 for a new or changed password (100000).", "N"},
         {"largest-upload", "The largest game file accepted, in MiB (32).", "N"},
+        {"rooms-port", "The port of the realtime rooms (the one after --port).", "N"},
+        {"banned", "Accounts that the rooms and the chat refuse, separated by commas.", "NAMES"},
+        {"administrators", "Accounts whose chat lines are marked, separated by commas.", "NAMES"},
+        {"seat-seconds", "How long a room keeps the seat of a member who dropped out (300).", "N"},
     };
 }
 } // namespace
@@ -64,6 +68,13 @@ ServerSettings ServerSettings::FromArguments(const QStringList& p_arguments)
     settings.mailCommand = parser.value("mail-command");
     settings.passwordIterations = PositiveNumber(parser, "password-iterations", settings.passwordIterations);
     settings.largestUpload = qint64(PositiveNumber(parser, "largest-upload", 32)) << 20;
+    const int roomsPort = PositiveNumber(parser, "rooms-port", port + 1);
+    if (roomsPort > 65535)
+        throw std::invalid_argument("--rooms-port takes a number up to 65535");
+    settings.roomsPort = quint16(roomsPort);
+    settings.bannedUsers = parser.value("banned").split(',', Qt::SkipEmptyParts);
+    settings.administrators = parser.value("administrators").split(',', Qt::SkipEmptyParts);
+    settings.seatSeconds = PositiveNumber(parser, "seat-seconds", settings.seatSeconds);
     return settings;
 }
 

@@ -21,6 +21,10 @@ struct ServerSettings {
     int failuresPerAccount = 10; // Failed sign-ins in a window, after which the account waits.
     int failuresPerAddress = 30;
     int failureWindowMinutes = 15;
+    quint16 roomsPort = 0;      // The realtime rooms' WebSocket port; 0 for the port after the HTTP one.
+    QStringList bannedUsers;    // Refused by the rooms and the chat.
+    QStringList administrators; // Their chat lines are marked.
+    int seatSeconds = 300;      // How long a realtime room keeps the seat of a member whose connection dropped.
 
     bool UsesTls() const { return !certificate.isEmpty() && !privateKey.isEmpty(); }
 

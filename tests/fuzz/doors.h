@@ -27,11 +27,15 @@ QStringList AnswerServerRequest(const QByteArray& p_request);
 // A reply of the server as the game reads it: the path of the request, a line feed, and the body.
 QStringList ReadServerReply(const QByteArray& p_reply);
 
+// A frame that reaches the realtime rooms: the sender (one of three players), a line feed, and the frame's bytes.
+QStringList ReceiveRoomFrame(const QByteArray& p_input);
+
 // The name of the folder that holds a door's inputs.
 inline constexpr const char* kGameFiles = "game_files";
 inline constexpr const char* kModFiles = "mod_files";
 inline constexpr const char* kMessages = "messages";
 inline constexpr const char* kServerRequests = "server_requests";
 inline constexpr const char* kServerReplies = "server_answers";
+inline constexpr const char* kRoomFrames = "room_frames";
 
 } // namespace Doors

@@ -1,7 +1,9 @@
 #include "engine/error.h"
 #include "fuzz/doors.h"
+#include "model/room_frame.h"
 #include "online/online_records.h"
 #include "online/turn_exchange.h"
+#include "server/rooms.h"
 #include "server/server_core.h"
 #include "server/turn_service.h"
 
@@ -46,7 +48,6 @@ public:
         return {};
     }
 
-private:
     static ServerSettings Settings(const QString& p_folder)
     {
         ServerSettings settings;
@@ -55,13 +56,53 @@ private:
         return settings;
     }
 
+private:
     QTemporaryDir _folder;
     ServerCore _core;
     TurnService _turns;
     QHash<QString, QByteArray> _tokens;
 };
 
+// One relay for all the inputs: Alice hosts a room that Bob has joined, and Carol waits in the lobby.
+class RoomDoor {
+public:
+    RoomDoor() : _core(ServerDoor::Settings(_folder.path())), _rooms(_core)
+    {
+        for (const char* name : {"alice", "bob", "carol"})
+            _clients[name] = &_rooms.DetachedClient(name);
+        for (RoomService::Client* client : _clients)
+            _rooms.Receive(*client, RoomFrame{{{"t", "lobby"}}, {}}.Encode());
+        const QJsonObject joining{{"PlrPlgFrst", false}, {"PlrRdy", false}};
+        _rooms.Receive(
+            *_clients["alice"],
+            RoomFrame{{{"t", "create"}, {"room", "alice1"}, {"size", 3}, {"memberProps", joining}}, {}}.Encode());
+        _rooms.Receive(*_clients["bob"],
+                       RoomFrame{{{"t", "join"}, {"room", "alice1"}, {"memberProps", joining}}, {}}.Encode());
+    }
+
+    void Receive(const QByteArray& p_input)
+    {
+        const qsizetype end = p_input.indexOf('\n');
+        RoomService::Client* client = _clients.value(QString::fromLatin1(p_input.left(end)));
+        if (end > 0 && client)
+            _rooms.Receive(*client, p_input.mid(end + 1));
+    }
+
+private:
+    QTemporaryDir _folder;
+    ServerCore _core;
+    RoomService _rooms;
+    QHash<QString, RoomService::Client*> _clients;
+};
+
 } // namespace
+
+QStringList Doors::ReceiveRoomFrame(const QByteArray& p_input)
+{
+    static RoomDoor door;
+    door.Receive(p_input);
+    return {};
+}
 
 QStringList Doors::AnswerServerRequest(const QByteArray& p_request)
 {

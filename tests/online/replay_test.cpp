@@ -14,6 +14,7 @@ struct Door {
 constexpr Door kDoors[] = {
     {Doors::kServerRequests, Doors::AnswerServerRequest},
     {Doors::kServerReplies, Doors::ReadServerReply},
+    {Doors::kRoomFrames, Doors::ReceiveRoomFrame},
 };
 
 class OnlineInputs : public testing::TestWithParam<Door> {};

@@ -33,6 +33,7 @@ TurnServer::TurnServer(const QString& p_databaseUrl, const QStringList& p_extraA
     : _databaseUrl(p_databaseUrl), _extraArguments(p_extraArguments)
 {
     _port = FreePort();
+    _roomsPort = FreePort();
     if (!Start())
         _port = 0;
 }
@@ -58,6 +59,8 @@ bool TurnServer::Start()
                              "127.0.0.1",
                              "--data",
                              _folder.filePath("data"),
+                             "--rooms-port",
+                             QString::number(_roomsPort),
                              "--password-iterations",
                              kTestIterations,
                              "--mail-command",

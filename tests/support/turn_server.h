@@ -18,6 +18,8 @@ public:
 
     bool IsListening() const { return _port != 0; }
     quint16 Port() const { return _port; }
+    // Where its realtime rooms are reached.
+    QString RoomsAddress() const { return QString("ws://127.0.0.1:%1/rooms").arg(_roomsPort); }
     // The setting that the game is given to reach it.
     QString Address() const { return QString("127.0.0.1:%1").arg(_port); }
     QString MailFile() const { return _folder.filePath("mail.txt"); }
@@ -38,6 +40,7 @@ private:
     QString _databaseUrl;
     QStringList _extraArguments;
     quint16 _port = 0;
+    quint16 _roomsPort = 0;
     std::unique_ptr<QProcess> _process;
 };
 

@@ -122,6 +122,26 @@ TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
     EXPECT_EQ(TurnState::currPlayer, poland);
 }
 
+TEST_F(ActionMessages, ASwapWithAUnitOfASideThatHasLeftStillTakesPlace)
+{
+    Player& italy = AddSide(Countries::kItaly, Factions::kAxis);
+    Unit& ally = AddUnit(italy, 2, 3);
+    MapGO::PutOnBoard(ally.shared_from_this(), Hex(2, 3));
+    const QString gone = italy.Name;
+    Receive(Rpc::kRemovePlayer, Pack(gone), kHost);
+    ASSERT_EQ(GameData::GetInstance().FindPlayerByName(gone), nullptr);
+
+    Receive(Rpc::kSwapUnits, Pack(ally.ID, gone, 2_s, 3_s, tank.ID, germany->Name, 2_s, 2_s));
+    EXPECT_EQ(At(2, 3).GroundUnit.get(), &tank);
+    EXPECT_EQ(At(2, 2).GroundUnit.get(), &ally);
+    EXPECT_EQ(ally.unitGO->tileGO, &Hex(2, 2));
+
+    // A unit of no side at all, on a hex that holds another, is never overwritten.
+    Receive(Rpc::kSwapUnits, Pack(99, QString("Atlantis"), 2_s, 4_s, tank.ID, germany->Name, 2_s, 3_s));
+    EXPECT_EQ(At(2, 4).GroundUnit.get(), &infantry);
+    EXPECT_EQ(At(2, 3).GroundUnit.get(), &tank);
+}
+
 TEST_F(ActionMessages, ASidesRecordChangesItsCountryOnlyWhenTheHostSendsIt)
 {
     const QString country = std::exchange(poland->Country, "Italy");

@@ -166,16 +166,28 @@ void RPC_MoveUnit(int16_t p_fromX, int16_t p_fromY, int32_t p_id, QString p_owne
 void RPC_SwapUnits(int32_t p_id1, QString p_owner1, int16_t p_x1, int16_t p_y1, int32_t p_id2, QString p_owner2,
                    int16_t p_x2, int16_t p_y2)
 {
-    UnitGO* first = FindCounter(p_id1, p_owner1);
     UnitGO* second = FindCounter(p_id2, p_owner2);
     TileGO* firstHex = MapGO::FindHex(p_x1, p_y1);
     TileGO* secondHex = MapGO::FindHex(p_x2, p_y2);
-    if (!first || !second || first->tileGO != firstHex || second->tileGO != secondHex ||
-        first->unit->IsPlane() != second->unit->IsPlane())
+    if (!second || !firstHex || second->tileGO != secondHex)
+        return;
+    const bool isPlane = second->unit->IsPlane();
+    UnitGO* first = FindCounter(p_id1, p_owner1);
+    // A side that has left the game is no longer listed, but its counters stand where they stood.
+    if (!GameData::GetInstance().FindPlayerByName(p_owner1)) {
+        UnitGO* standing = Occupant(*firstHex, isPlane);
+        if (standing && standing->unit->ID == p_id1 && standing->unit->OwnerName == p_owner1)
+            first = standing;
+        else if (standing || (isPlane ? firstHex->tile->AirUnit : firstHex->tile->GroundUnit))
+            return;
+    } else if (!first) {
+        return;
+    }
+    if (first && (first->tileGO != firstHex || first->unit->IsPlane() != isPlane))
         return;
 
-    SetOccupant(*secondHex, first->unit->IsPlane(), first);
-    SetOccupant(*firstHex, second->unit->IsPlane(), second);
+    SetOccupant(*secondHex, isPlane, first);
+    SetOccupant(*firstHex, isPlane, second);
 }
 
 void RPC_KillUnit(int32_t p_id, QString p_owner, bool p_animateDeath, bool p_surrendered)

@@ -1,0 +1,296 @@
+#include "online/room_connection.h"
+
+#include "model/room_frame.h"
+#include "model/turn_state.h"
+
+#include <QJsonArray>
+#include <QNetworkRequest>
+
+#include <algorithm>
+
+namespace {
+constexpr int kFirstRetryWait = 1000;
+constexpr int kLongestRetryWait = 30'000;
+} // namespace
+
+RoomConnection::RoomConnection(QObject* p_parent) : Room(p_parent)
+{
+    _socket.setMaxAllowedIncomingMessageSize(RoomFrame::kLargestFrame);
+    _retry.setSingleShot(true);
+    connect(&_retry, &QTimer::timeout, this, &RoomConnection::Open);
+    connect(&_socket, &QWebSocket::binaryMessageReceived, this, &RoomConnection::Receive);
+    connect(&_socket, &QWebSocket::disconnected, this, &RoomConnection::OnDropped);
+}
+
+RoomConnection::~RoomConnection()
+{
+    _isClosing = true;
+    _socket.disconnect(this);
+    _socket.abort();
+}
+
+QUrl RoomConnection::RoomsAddress(const QString& p_baseAddress)
+{
+    QUrl url(p_baseAddress);
+    const bool isSecure = url.scheme() == "https";
+    url.setPort(url.port(isSecure ? 443 : 80) + 1);
+    url.setScheme(isSecure ? "wss" : "ws");
+    url.setPath("/rooms");
+    return url;
+}
+
+void RoomConnection::Connect(const QUrl& p_address, const QByteArray& p_token, const QString& p_region)
+{
+    _url = p_address;
+    _token = p_token;
+    _region = p_region;
+    _retryWait = 0;
+    Open();
+}
+
+void RoomConnection::Open()
+{
+    _isClosing = false;
+    if (_socket.state() != QAbstractSocket::UnconnectedState)
+        _socket.abort();
+    QNetworkRequest request(_url);
+    request.setRawHeader("Authorization", "Bearer " + _token);
+    _socket.open(request);
+}
+
+void RoomConnection::EnterLobby(const QString& p_region)
+{
+    _region = p_region;
+    _lobby.clear();
+    Write({{"t", "lobby"}, {"region", p_region}});
+}
+
+void RoomConnection::CreateRoom(const QString& p_name, int p_size, const QJsonObject& p_properties,
+                                const QStringList& p_lobbyKeys, const QJsonObject& p_memberProperties)
+{
+    _ownProperties = p_memberProperties;
+    Write({{"t", "create"},
+           {"room", p_name},
+           {"size", p_size},
+           {"props", p_properties},
+           {"lobbyKeys", QJsonArray::fromStringList(p_lobbyKeys)},
+           {"memberProps", p_memberProperties}});
+}
+
+void RoomConnection::JoinRoom(const QString& p_name, const QJsonObject& p_memberProperties)
+{
+    _ownProperties = p_memberProperties;
+    Write({{"t", "join"}, {"room", p_name}, {"memberProps", p_memberProperties}});
+}
+
+void RoomConnection::LeaveRoom(bool p_asInactive)
+{
+    if (!IsJoined())
+        return;
+    Write({{"t", "leave"}, {"inactive", p_asInactive}});
+    _rejoinRoom.clear();
+    ClearRoom();
+    Write({{"t", "lobby"}, {"region", _region}});
+}
+
+void RoomConnection::SetMemberProperties(int p_memberId, const QJsonObject& p_properties)
+{
+    if (p_memberId == _ownId)
+        for (auto it = p_properties.begin(); it != p_properties.end(); ++it)
+            _ownProperties[it.key()] = it.value();
+    Write({{"t", "props"}, {"member", p_memberId}, {"props", p_properties}});
+}
+
+void RoomConnection::SetRoomProperties(const QJsonObject& p_properties)
+{
+    Write({{"t", "props"}, {"member", 0}, {"props", p_properties}});
+}
+
+void RoomConnection::SetRoomFlags(bool p_isOpen, bool p_isVisible)
+{
+    Write({{"t", "flags"}, {"open", p_isOpen}, {"visible", p_isVisible}});
+}
+
+void RoomConnection::LoadScene()
+{
+    Write({{"t", "load"}});
+}
+
+std::vector<RoomMember> RoomConnection::Members() const
+{
+    std::vector<RoomMember> members;
+    for (const auto& [id, state] : _members)
+        if (state.isActive)
+            members.push_back(state.member);
+    return members;
+}
+
+void RoomConnection::Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience)
+{
+    Write({{"t", "call"}, {"name", p_name}, {"all", p_audience == Audience::All}}, p_payload);
+}
+
+void RoomConnection::SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member)
+{
+    Write({{"t", "call"}, {"name", p_name}, {"to", p_member.id}}, p_payload);
+}
+
+void RoomConnection::ReconnectAndRejoin()
+{
+    if (IsJoined())
+        _rejoinRoom = _roomName;
+    _retry.stop();
+    Open();
+}
+
+void RoomConnection::Disconnect()
+{
+    _isClosing = true;
+    _retry.stop();
+    _rejoinRoom.clear();
+    _socket.close();
+}
+
+void RoomConnection::Cut()
+{
+    _socket.abort();
+}
+
+void RoomConnection::Write(const QJsonObject& p_head, const QByteArray& p_payload)
+{
+    if (_isWelcomed)
+        _socket.sendBinaryMessage(RoomFrame{p_head, p_payload}.Encode());
+}
+
+void RoomConnection::OnDropped()
+{
+    const bool wasRequested = _isClosing;
+    const bool wasWelcomed = _isWelcomed;
+    _isWelcomed = false;
+    if (IsJoined() && !wasRequested)
+        _rejoinRoom = _roomName;
+    ClearRoom();
+    _lobby.clear();
+    if (!wasRequested) {
+        // Each failed try waits twice as long as the one before, up to half a minute.
+        _retryWait = _retryWait == 0 ? kFirstRetryWait : std::min(_retryWait * 2, kLongestRetryWait);
+        _retry.start(_retryWait);
+    }
+    if (wasWelcomed || !wasRequested)
+        emit Disconnected(_socket.closeReason().isEmpty() ? _socket.errorString() : _socket.closeReason(),
+                          wasRequested);
+}
+
+void RoomConnection::ClearRoom()
+{
+    _roomName.clear();
+    _ownId = 0;
+    _hostId = 0;
+    _members.clear();
+    _roomProperties = {};
+    TurnState::NoteWhetherRealtime();
+}
+
+RoomMember RoomConnection::MemberOf(const QJsonObject& p_entry)
+{
+    const int id = p_entry.value("id").toInt();
+    MemberState& state = _members[id];
+    state.member.id = id;
+    state.member.nickname = p_entry.value("user").toString();
+    state.properties = p_entry.value("props").toObject();
+    state.member.country = state.properties.value("PlyrCtry").toString();
+    state.member.isHost = id == _hostId;
+    state.isActive = p_entry.value("active").toBool(true);
+    return state.member;
+}
+
+void RoomConnection::Receive(const QByteArray& p_bytes)
+{
+    const std::optional<RoomFrame> frame = RoomFrame::Decode(p_bytes);
+    if (!frame)
+        return;
+    const QJsonObject& head = frame->head;
+    const QString type = frame->Type();
+    if (type == "welcome") {
+        _isWelcomed = true;
+        _retryWait = 0;
+        _user = head.value("user").toString();
+        emit Connected();
+        if (!_rejoinRoom.isEmpty())
+            JoinRoom(_rejoinRoom, _ownProperties);
+        else
+            EnterLobby(_region);
+    } else if (type == "lobby") {
+        for (const QJsonValue& value : head.value("rooms").toArray()) {
+            const QJsonObject entry = value.toObject();
+            const QString name = entry.value("name").toString();
+            if (entry.value("removed").toBool() || !entry.value("visible").toBool(true)) {
+                _lobby.erase(name);
+                continue;
+            }
+            _lobby[name] = {name,
+                            entry.value("count").toInt(),
+                            entry.value("size").toInt(),
+                            entry.value("open").toBool(),
+                            entry.value("visible").toBool(),
+                            entry.value("props").toObject()};
+        }
+        _outside = head.value("outside").toInt();
+        emit LobbyChanged();
+    } else if (type == "joined") {
+        ClearRoom();
+        _rejoinRoom.clear();
+        _roomName = head.value("room").toString();
+        _ownId = head.value("you").toInt();
+        _hostId = head.value("host").toInt();
+        _roomProperties = head.value("props").toObject();
+        for (const QJsonValue& value : head.value("members").toArray())
+            MemberOf(value.toObject());
+        TurnState::NoteWhetherRealtime();
+        emit Joined();
+    } else if (type == "joinFailed") {
+        _rejoinRoom.clear();
+        emit JoinFailed(head.value("reason").toString());
+    } else if (type == "subscribed" || type == "message" || type == "userJoined" || type == "userLeft" ||
+               type == "friend" || type == "friendsOnline") {
+        emit ChatFrameReceived(head, frame->payload);
+    } else if (!IsJoined()) {
+        return;
+    } else if (type == "entered") {
+        emit MemberEntered(MemberOf(head.value("member").toObject()));
+    } else if (type == "left") {
+        const auto found = _members.find(head.value("id").toInt());
+        if (found == _members.end())
+            return;
+        const RoomMember member = found->second.member;
+        if (head.value("inactive").toBool())
+            found->second.isActive = false;
+        else
+            _members.erase(found);
+        if (member.id == _ownId)
+            ClearRoom(); // Kicked out by the host.
+        emit MemberLeft(member);
+    } else if (type == "host") {
+        _hostId = head.value("id").toInt();
+        for (auto& [id, state] : _members)
+            state.member.isHost = id == _hostId;
+        if (_members.contains(_hostId))
+            emit HostSwitched(_members[_hostId].member);
+    } else if (type == "props") {
+        const int id = head.value("member").toInt();
+        const QJsonObject properties = head.value("props").toObject();
+        QJsonObject& target = id == 0 ? _roomProperties : _members[id].properties;
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            target[it.key()] = it.value();
+        if (id != 0)
+            _members[id].member.country = target.value("PlyrCtry").toString();
+        emit PropertiesChanged(id);
+    } else if (type == "call") {
+        const auto found = _members.find(head.value("from").toInt());
+        if (found != _members.end())
+            emit MessageReceived(head.value("name").toString(), frame->payload, found->second.member);
+    } else if (type == "load") {
+        if (head.value("from").toInt() == _hostId)
+            emit SceneLoadRequested();
+    }
+}

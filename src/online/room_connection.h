@@ -1,0 +1,116 @@
+#pragma once
+
+#include "model/room.h"
+
+#include <QJsonObject>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+
+#include <map>
+
+// The realtime room as the server's relay carries it: the lobby of a region, one room at a time, its members and
+// their properties, and the named calls between them. A connection that drops without being asked to is tried again,
+// waiting longer each time, and the room it was in is joined again while the server keeps the seat.
+class RoomConnection : public Room {
+    Q_OBJECT
+
+public:
+    struct LobbyEntry {
+        QString name;
+        int count = 0;
+        int size = 0;
+        bool isOpen = true;
+        bool isVisible = true;
+        QJsonObject properties; // Those the room shows in the lobby.
+    };
+    struct MemberState {
+        RoomMember member;
+        QJsonObject properties;
+        bool isActive = true;
+    };
+
+    explicit RoomConnection(QObject* p_parent = nullptr);
+    ~RoomConnection() override;
+
+    // The rooms' address (ws or wss), and the token of the sign-in.
+    void Connect(const QUrl& p_address, const QByteArray& p_token, const QString& p_region = "EU");
+    // The rooms of the turn-exchange server at this base address: the port after its own, over TLS when it uses it.
+    static QUrl RoomsAddress(const QString& p_baseAddress);
+    void EnterLobby(const QString& p_region);
+
+    void CreateRoom(const QString& p_name, int p_size, const QJsonObject& p_properties, const QStringList& p_lobbyKeys,
+                    const QJsonObject& p_memberProperties);
+    void JoinRoom(const QString& p_name, const QJsonObject& p_memberProperties);
+    // A member who leaves as inactive keeps its seat for the server's seat time.
+    void LeaveRoom(bool p_asInactive = false);
+    void SetMemberProperties(int p_memberId, const QJsonObject& p_properties);
+    void SetRoomProperties(const QJsonObject& p_properties);
+    void SetRoomFlags(bool p_isOpen, bool p_isVisible);
+    // Sent by the host after the map: the others load the battle.
+    void LoadScene();
+
+    bool IsConnected() const override { return _isWelcomed; }
+    bool IsJoined() const override { return !_roomName.isEmpty(); }
+    bool IsHost() const override { return IsJoined() && _hostId == _ownId; }
+    std::vector<RoomMember> Members() const override;
+    void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) override;
+    void SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member) override;
+    void ReconnectAndRejoin() override;
+    void Disconnect() override;
+
+    QString User() const { return _user; }
+    QString RoomName() const { return _roomName; }
+    int OwnId() const { return _ownId; }
+    int HostId() const { return _hostId; }
+    const std::map<int, MemberState>& MemberStates() const { return _members; }
+    QJsonObject RoomProperties() const { return _roomProperties; }
+    const std::map<QString, LobbyEntry>& Lobby() const { return _lobby; }
+    int UsersOutsideRooms() const { return _outside; }
+    // The wait before the next try of a dropped connection, in milliseconds.
+    int NextRetryWait() const { return _retryWait; }
+
+    // A frame for the chat, which shares the connection.
+    void Write(const QJsonObject& p_head, const QByteArray& p_payload = {});
+
+    // Cuts the connection as a network fault would, for tests and the long self-play run.
+    void Cut();
+
+signals:
+    void Connected();
+    void LobbyChanged();
+    void Joined();
+    void JoinFailed(const QString& p_reason);
+    void PropertiesChanged(int p_memberId);
+    void SceneLoadRequested();
+    // What the relay sent of the chat.
+    void ChatFrameReceived(const QJsonObject& p_head, const QByteArray& p_payload);
+
+private:
+    void Open();
+    void Receive(const QByteArray& p_bytes);
+    void OnDropped();
+    void ClearRoom();
+    RoomMember MemberOf(const QJsonObject& p_entry);
+
+    QWebSocket _socket;
+    QTimer _retry;
+    QUrl _url;
+    QByteArray _token;
+    QString _region;
+    QString _user;
+    bool _isWelcomed = false;
+    bool _isClosing = false; // The drop was asked for.
+    int _retryWait = 0;
+
+    std::map<QString, LobbyEntry> _lobby;
+    int _outside = 0;
+
+    QString _roomName;
+    QString _rejoinRoom; // The room to take back after a drop.
+    QJsonObject _ownProperties;
+    int _ownId = 0;
+    int _hostId = 0;
+    std::map<int, MemberState> _members; // By id, which is the order they came in.
+    QJsonObject _roomProperties;
+};

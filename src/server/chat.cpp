@@ -1,0 +1,143 @@
+#include "server/chat.h"
+
+#include "server/rooms.h"
+#include "server/server_core.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+bool IsChannelName(const QString& p_name)
+{
+    return !p_name.isEmpty() && p_name.size() <= 64 &&
+           std::ranges::none_of(p_name, [](QChar p_char) { return p_char.unicode() < 0x20 || p_char == '\x7f'; });
+}
+} // namespace
+
+bool ChatService::Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame)
+{
+    const QString type = p_frame.Type();
+    const QString channel = p_frame.head.value("channel").toString();
+    if (type == "subscribe")
+        Subscribe(p_client, p_user, channel);
+    else if (type == "unsubscribe")
+        Unsubscribe(p_client, p_user, channel);
+    else if (type == "publish")
+        Publish(p_client, p_user, p_frame);
+    else if (type == "friends")
+        SetFriends(p_client, p_user, p_frame.head);
+    else
+        return false;
+    return true;
+}
+
+void ChatService::Connected(void* p_client, const QString& p_user)
+{
+    _friends[p_client];
+    if (_online[p_user]++ == 0)
+        TellFriends(p_user, true);
+}
+
+void ChatService::Disconnected(void* p_client, const QString& p_user)
+{
+    for (auto it = _channels.begin(); it != _channels.end();) {
+        if (it->second.listeners.erase(p_client))
+            ToChannel(it->first, {{"t", "userLeft"}, {"channel", it->first}, {"user", p_user}});
+        it = it->second.listeners.empty() && it->second.history.empty() ? _channels.erase(it) : std::next(it);
+    }
+    _friends.erase(p_client);
+    if (--_online[p_user] <= 0) {
+        _online.erase(p_user);
+        TellFriends(p_user, false);
+    }
+}
+
+void ChatService::LeftRoom(void* p_client, const QString& p_user, const QString& p_room)
+{
+    Unsubscribe(p_client, p_user, p_room);
+}
+
+void ChatService::Subscribe(void* p_client, const QString& p_user, const QString& p_channel)
+{
+    if (!IsChannelName(p_channel))
+        return ServerCore::Log(QString("Chat: %1 asked for a channel without a name").arg(p_user));
+    // A room's channel is its members' alone.
+    if (_rooms.IsRoom(p_channel) && !_rooms.IsMember(p_client, p_channel))
+        return ServerCore::Log(QString("Chat: %1 is not a member of %2").arg(p_user, p_channel));
+    Channel& channel = _channels[p_channel];
+    if (channel.listeners.contains(p_client))
+        return;
+    ToChannel(p_channel, {{"t", "userJoined"}, {"channel", p_channel}, {"user", p_user}});
+    channel.listeners[p_client] = p_user;
+    QJsonArray history;
+    for (const Line& line : channel.history)
+        history.append(QJsonObject{{"sender", line.sender}, {"record", QString::fromUtf8(line.record)}});
+    QStringList users;
+    for (const auto& [client, user] : channel.listeners)
+        users << user;
+    users.removeDuplicates();
+    _rooms.SendTo(p_client, {{"t", "subscribed"},
+                             {"channel", p_channel},
+                             {"history", history},
+                             {"users", QJsonArray::fromStringList(users)}});
+}
+
+void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QString& p_channel)
+{
+    const auto found = _channels.find(p_channel);
+    if (found == _channels.end() || !found->second.listeners.erase(p_client))
+        return;
+    ToChannel(p_channel, {{"t", "userLeft"}, {"channel", p_channel}, {"user", p_user}});
+    // A room's lines go with its last listener.
+    if (found->second.listeners.empty() && _rooms.IsRoom(p_channel))
+        _channels.erase(found);
+}
+
+void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame& p_frame)
+{
+    const QString name = p_frame.head.value("channel").toString();
+    const auto found = _channels.find(name);
+    if (found == _channels.end() || !found->second.listeners.contains(p_client))
+        return ServerCore::Log(QString("Chat: %1 wrote to a channel it does not listen to").arg(p_user));
+    QJsonParseError error;
+    const QJsonDocument record = QJsonDocument::fromJson(p_frame.payload, &error);
+    if (p_frame.payload.size() > kLargestLine || error.error != QJsonParseError::NoError || !record.isObject())
+        return ServerCore::Log(QString("Chat: dropped a line from %1 that is not a JSON object").arg(p_user));
+    Channel& channel = found->second;
+    channel.history.push_back({p_user, p_frame.payload});
+    if (channel.history.size() > size_t(kHistory))
+        channel.history.pop_front();
+    ToChannel(name,
+              {{"t", "message"}, {"channel", name}, {"sender", p_user}, {"admin", _rooms.IsAdministrator(p_user)}},
+              p_frame.payload);
+}
+
+void ChatService::SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head)
+{
+    QStringList friends;
+    for (const QJsonValue& name : p_head.value("names").toArray())
+        if (name.isString() && IsChannelName(name.toString()) && friends.size() < 200)
+            friends << name.toString();
+    _friends[p_client] = friends;
+    QJsonObject online;
+    for (const QString& name : friends)
+        online[name] = _online.contains(name);
+    _rooms.SendTo(p_client, {{"t", "friendsOnline"}, {"online", online}});
+    Q_UNUSED(p_user)
+}
+
+void ChatService::TellFriends(const QString& p_user, bool p_isOnline)
+{
+    for (const auto& [client, friends] : _friends)
+        if (friends.contains(p_user))
+            _rooms.SendTo(client, {{"t", "friend"}, {"user", p_user}, {"online", p_isOnline}});
+}
+
+void ChatService::ToChannel(const QString& p_channel, const QJsonObject& p_head, const QByteArray& p_payload)
+{
+    const auto found = _channels.find(p_channel);
+    if (found == _channels.end())
+        return;
+    for (const auto& [client, user] : found->second.listeners)
+        _rooms.SendTo(client, p_head, p_payload);
+}

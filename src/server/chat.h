@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/room_frame.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+#include <deque>
+#include <map>
+#include <set>
+
+class RoomService;
+
+// The chat, on the rooms' connections: channels that keep their last messages, with the list of who listens, and
+// friends told when one another come and go. Every line is stamped with the sender that the sign-in proves, and the
+// channel of a room is for the members of that room alone. A line is a JSON object that the relay passes on as it came.
+class ChatService {
+public:
+    static constexpr int kHistory = 30;
+    static constexpr qint64 kLargestLine = 4 << 10;
+
+    explicit ChatService(RoomService& p_rooms) : _rooms(p_rooms) {}
+
+    // Whether the frame was the chat's.
+    bool Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame);
+    void Connected(void* p_client, const QString& p_user);
+    void Disconnected(void* p_client, const QString& p_user);
+    // A room's member who leaves it leaves its channel.
+    void LeftRoom(void* p_client, const QString& p_user, const QString& p_room);
+
+private:
+    struct Line {
+        QString sender;
+        QByteArray record;
+    };
+    struct Channel {
+        std::deque<Line> history;
+        std::map<void*, QString> listeners;
+    };
+
+    void Subscribe(void* p_client, const QString& p_user, const QString& p_channel);
+    void Unsubscribe(void* p_client, const QString& p_user, const QString& p_channel);
+    void Publish(void* p_client, const QString& p_user, const RoomFrame& p_frame);
+    void SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head);
+    void TellFriends(const QString& p_user, bool p_isOnline);
+    void ToChannel(const QString& p_channel, const QJsonObject& p_head, const QByteArray& p_payload = {});
+
+    RoomService& _rooms;
+    std::map<QString, Channel> _channels;
+    std::map<void*, QStringList> _friends; // Whom each connection asked to hear of.
+    std::map<QString, int> _online;        // Connections of each user.
+};

@@ -1,0 +1,561 @@
+#include "server/rooms.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QSslKey>
+
+#include <algorithm>
+
+struct RoomService::Client {
+    std::unique_ptr<QWebSocket> socket;
+    QString user;
+    QString region;   // Empty until the client enters a lobby.
+    QString roomName; // Empty outside a room.
+    int memberId = 0;
+    bool inLobby = false;
+};
+
+struct RoomService::Member {
+    int id = 0;
+    QString user;
+    QJsonObject properties;
+    Client* client = nullptr; // None while the seat is kept for a member who dropped out.
+    std::unique_ptr<QTimer> seat;
+};
+
+struct RoomService::RealtimeRoom {
+    QString name;
+    QString region;
+    int size = 2;
+    bool isOpen = true;
+    bool isVisible = true;
+    QJsonObject properties;
+    QStringList lobbyKeys;
+    std::vector<std::unique_ptr<Member>> members; // In the order they first came.
+    int hostId = 0;
+    int nextId = 1;
+
+    Member* Find(int p_id) const
+    {
+        const auto found = std::ranges::find(members, p_id, [](const auto& p_member) { return p_member->id; });
+        return found == members.end() ? nullptr : found->get();
+    }
+    int ActiveCount() const
+    {
+        return int(std::ranges::count_if(members, [](const auto& p_member) { return p_member->client != nullptr; }));
+    }
+};
+
+namespace {
+const QString kDefaultRegion = "EU";
+
+bool IsPlainName(const QString& p_text, int p_longest)
+{
+    static const QRegularExpression kControl("[\\x00-\\x1f\\x7f]");
+    return !p_text.isEmpty() && p_text.size() <= p_longest && !p_text.contains(kControl);
+}
+
+QJsonObject MemberEntry(const RoomService::Member& p_member, int p_hostId)
+{
+    return {{"id", p_member.id},
+            {"user", p_member.user},
+            {"props", p_member.properties},
+            {"active", p_member.client != nullptr},
+            {"host", p_member.id == p_hostId}};
+}
+
+// Only values that rooms carry, under short names.
+bool AreProperties(const QJsonObject& p_properties)
+{
+    if (p_properties.size() > 64)
+        return false;
+    for (auto it = p_properties.begin(); it != p_properties.end(); ++it)
+        if (!IsPlainName(it.key(), 32) || !RoomService::IsPropertyValue(it.value()))
+            return false;
+    return true;
+}
+} // namespace
+
+RoomService::RoomService(ServerCore& p_core)
+    : _core(p_core), _server("salient-server", p_core.Settings().UsesTls() ? QWebSocketServer::SecureMode
+                                                                           : QWebSocketServer::NonSecureMode)
+{
+    connect(&_server, &QWebSocketServer::newConnection, this, &RoomService::Accept);
+}
+
+quint16 RoomService::Listen()
+{
+    const ServerSettings& settings = _core.Settings();
+    if (settings.UsesTls()) {
+        QFile certificateFile(settings.certificate);
+        QFile keyFile(settings.privateKey);
+        if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+            return 0;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(&certificateFile, QSsl::Pem));
+        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
+        _server.setSslConfiguration(tls);
+    }
+    if (!_server.listen(QHostAddress(settings.address), settings.roomsPort))
+        return 0;
+    return _server.serverPort();
+}
+
+RoomService::~RoomService()
+{
+    // Closing sockets say so: nothing of this service may hear it any more.
+    for (const auto& client : _clients)
+        if (client->socket)
+            client->socket->disconnect(this);
+}
+
+bool RoomService::IsHostOnlyCall(const QString& p_name)
+{
+    return p_name == "RPC_KickPlayer" || p_name == "RPC_SendAll";
+}
+
+bool RoomService::IsPropertyValue(const QJsonValue& p_value)
+{
+    switch (p_value.type()) {
+    case QJsonValue::String: return p_value.toString().size() <= 1024;
+    case QJsonValue::Bool: return true;
+    case QJsonValue::Double: {
+        const double number = p_value.toDouble();
+        return number == double(qint64(number)) && number >= -2147483648.0 && number <= 2147483647.0;
+    }
+    case QJsonValue::Array: {
+        const QJsonArray texts = p_value.toArray();
+        return texts.size() <= 64 && std::ranges::all_of(texts, [](const QJsonValue& p_text) {
+                   return p_text.isString() && p_text.toString().size() <= 256;
+               });
+    }
+    default: return false;
+    }
+}
+
+void RoomService::Accept()
+{
+    while (_server.hasPendingConnections()) {
+        std::unique_ptr<QWebSocket> socket(_server.nextPendingConnection());
+        const std::optional<QString> user =
+            _core.Users().UserOfAuthorization(socket->request().rawHeader("Authorization"));
+        if (user && IsBanned(*user)) {
+            ServerCore::Log(QString("Rooms: refused %1, who is banned").arg(*user));
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Banned");
+            socket.release()->deleteLater();
+            continue;
+        }
+        if (!user) {
+            ServerCore::Log(QString("Rooms: refused a connection from %1 without a good token")
+                                .arg(socket->peerAddress().toString()));
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Not signed in");
+            socket.release()->deleteLater();
+            continue;
+        }
+        socket->setMaxAllowedIncomingMessageSize(RoomFrame::kLargestFrame);
+        socket->setMaxAllowedIncomingFrameSize(RoomFrame::kLargestFrame);
+        auto client = std::make_unique<Client>();
+        client->user = *user;
+        client->socket = std::move(socket);
+        Client* raw = client.get();
+        _clients.push_back(std::move(client));
+        connect(raw->socket.get(), &QWebSocket::binaryMessageReceived, this,
+                [this, raw](const QByteArray& p_bytes) { Receive(*raw, p_bytes); });
+        connect(raw->socket.get(), &QWebSocket::textMessageReceived, this, [raw](const QString&) {
+            ServerCore::Log(QString("Rooms: dropped a text frame from %1").arg(raw->user));
+        });
+        connect(raw->socket.get(), &QWebSocket::disconnected, this, [this, raw] { Drop(*raw); });
+        ServerCore::Log(QString("Rooms: %1 connected").arg(raw->user));
+        Send(*raw, {{"t", "welcome"}, {"user", raw->user}});
+        _chat.Connected(raw, raw->user);
+    }
+}
+
+RoomService::Client& RoomService::DetachedClient(const QString& p_user)
+{
+    auto client = std::make_unique<Client>();
+    client->user = p_user;
+    _clients.push_back(std::move(client));
+    return *_clients.back();
+}
+
+void RoomService::Drop(Client& p_client)
+{
+    ServerCore::Log(QString("Rooms: %1 disconnected").arg(p_client.user));
+    Leave(p_client, true);
+    _chat.Disconnected(&p_client, p_client.user);
+    const QString region = p_client.inLobby ? p_client.region : QString();
+    if (p_client.socket) {
+        p_client.socket->disconnect(this);
+        p_client.socket.release()->deleteLater();
+    }
+    _clients.remove_if([&p_client](const auto& p_entry) { return p_entry.get() == &p_client; });
+    if (!region.isEmpty())
+        AnnounceOutside(region);
+}
+
+void RoomService::Refuse(Client& p_client, const QString& p_why)
+{
+    ServerCore::Log(QString("Rooms: dropped a frame from %1: %2").arg(p_client.user, p_why));
+}
+
+void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
+{
+    const std::optional<RoomFrame> frame = RoomFrame::Decode(p_bytes);
+    if (!frame)
+        return Refuse(p_client, "not a frame");
+    const QString type = frame->Type();
+    if (_chat.Receive(&p_client, p_client.user, *frame))
+        return;
+    if (type == "lobby")
+        EnterLobby(p_client, *frame);
+    else if (type == "create")
+        Create(p_client, *frame);
+    else if (type == "join")
+        Join(p_client, *frame);
+    else if (type == "leave")
+        Leave(p_client, frame->head.value("inactive").toBool());
+    else if (type == "props")
+        SetProperties(p_client, *frame);
+    else if (type == "flags")
+        SetRoomFlags(p_client, *frame);
+    else if (type == "call")
+        Relay(p_client, *frame);
+    else if (type == "load")
+        LoadScene(p_client);
+    else
+        Refuse(p_client, "unknown type");
+}
+
+void RoomService::EnterLobby(Client& p_client, const RoomFrame& p_frame)
+{
+    const QString region = p_frame.head.value("region").toString(kDefaultRegion);
+    if (!IsPlainName(region, 16))
+        return Refuse(p_client, "bad region");
+    const QString previous = p_client.inLobby ? p_client.region : QString();
+    p_client.region = region;
+    p_client.inLobby = true;
+    QJsonArray entries;
+    for (const auto& [name, room] : _rooms)
+        if (room->region == region && room->isVisible)
+            entries.append(LobbyEntry(*room, false));
+    Send(p_client, {{"t", "lobby"}, {"region", region}, {"rooms", entries}, {"outside", CountOutside(region)}});
+    if (!previous.isEmpty() && previous != region)
+        AnnounceOutside(previous);
+    AnnounceOutside(region);
+}
+
+void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
+{
+    const QString name = p_frame.head.value("room").toString();
+    const int size = p_frame.head.value("size").toInt();
+    const QJsonObject properties = p_frame.head.value("props").toObject();
+    const QJsonObject memberProperties = p_frame.head.value("memberProps").toObject();
+    auto fail = [&](const QString& p_reason) {
+        Send(p_client, {{"t", "joinFailed"}, {"room", name}, {"reason", p_reason}});
+    };
+    if (!p_client.roomName.isEmpty())
+        return fail("in a room");
+    if (!IsPlainName(name, 64) || size < kSmallestRoom || size > kLargestRoom || !AreProperties(properties) ||
+        !AreProperties(memberProperties))
+        return fail("bad room");
+    if (_rooms.contains(name))
+        return fail("taken");
+    auto room = std::make_unique<RealtimeRoom>();
+    room->name = name;
+    room->region = p_client.region.isEmpty() ? kDefaultRegion : p_client.region;
+    room->size = size;
+    room->isOpen = p_frame.head.value("open").toBool(true);
+    room->isVisible = p_frame.head.value("visible").toBool(true);
+    room->properties = properties;
+    for (const QJsonValue& key : p_frame.head.value("lobbyKeys").toArray())
+        if (properties.contains(key.toString()))
+            room->lobbyKeys.append(key.toString());
+    RealtimeRoom& created = *room;
+    _rooms[name] = std::move(room);
+    ServerCore::Log(QString("Rooms: %1 created %2 for %3").arg(p_client.user, name).arg(size));
+    RoomFrame join{{{"t", "join"}, {"room", name}, {"memberProps", memberProperties}}, {}};
+    Join(p_client, join);
+    if (created.members.empty())
+        _rooms.erase(name);
+}
+
+void RoomService::Join(Client& p_client, const RoomFrame& p_frame)
+{
+    const QString name = p_frame.head.value("room").toString();
+    const QJsonObject properties = p_frame.head.value("memberProps").toObject();
+    auto fail = [&](const QString& p_reason) {
+        Send(p_client, {{"t", "joinFailed"}, {"room", name}, {"reason", p_reason}});
+    };
+    if (!p_client.roomName.isEmpty())
+        return fail("in a room");
+    const auto found = _rooms.find(name);
+    if (found == _rooms.end())
+        return fail("no room");
+    if (!AreProperties(properties))
+        return fail("bad properties");
+    RealtimeRoom& room = *found->second;
+
+    // A member who dropped out takes its kept seat back, closed room or not.
+    Member* member = nullptr;
+    for (const auto& seat : room.members)
+        if (!seat->client && seat->user == p_client.user)
+            member = seat.get();
+    const bool isReturning = member != nullptr;
+    if (!member) {
+        if (!room.isOpen)
+            return fail("closed");
+        if (int(room.members.size()) >= room.size)
+            return fail("full");
+        room.members.push_back(std::make_unique<Member>());
+        member = room.members.back().get();
+        member->id = room.nextId++;
+        member->user = p_client.user;
+        member->properties = properties;
+    }
+    member->client = &p_client;
+    member->seat.reset();
+    p_client.roomName = name;
+    p_client.memberId = member->id;
+    const bool wasInLobby = p_client.inLobby;
+    p_client.inLobby = false;
+    if (room.hostId == 0 || !room.Find(room.hostId) || !room.Find(room.hostId)->client)
+        room.hostId = member->id;
+
+    QJsonArray members;
+    for (const auto& other : room.members)
+        members.append(MemberEntry(*other, room.hostId));
+    Send(p_client, {{"t", "joined"},
+                    {"room", name},
+                    {"you", member->id},
+                    {"host", room.hostId},
+                    {"members", members},
+                    {"props", room.properties}});
+    SendToRoom(room, {{"t", "entered"}, {"member", MemberEntry(*member, room.hostId)}, {"returning", isReturning}},
+               member->id);
+    ServerCore::Log(QString("Rooms: %1 %2 %3 as member %4")
+                        .arg(p_client.user, isReturning ? "came back to" : "joined", name)
+                        .arg(member->id));
+    AnnounceRoom(room);
+    if (wasInLobby)
+        AnnounceOutside(p_client.region);
+}
+
+void RoomService::Leave(Client& p_client, bool p_keepSeat)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end())
+        return;
+    const int id = p_client.memberId;
+    p_client.roomName.clear();
+    p_client.memberId = 0;
+    RemoveMember(*found->second, id, p_keepSeat);
+}
+
+void RoomService::RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat)
+{
+    Member* member = p_room.Find(p_id);
+    if (!member)
+        return;
+    Client* const client = member->client;
+    if (client) {
+        _chat.LeftRoom(client, client->user, p_room.name);
+        client->roomName.clear();
+        client->memberId = 0;
+    }
+    member->client = nullptr;
+    // One who is put out hears it too.
+    if (client && !p_keepSeat)
+        Send(*client, {{"t", "left"}, {"id", p_id}, {"inactive", false}});
+    if (p_keepSeat) {
+        member->seat = std::make_unique<QTimer>();
+        member->seat->setSingleShot(true);
+        const QString roomName = p_room.name;
+        connect(member->seat.get(), &QTimer::timeout, this, [this, roomName, p_id] {
+            const auto room = _rooms.find(roomName);
+            if (room == _rooms.end())
+                return;
+            ServerCore::Log(QString("Rooms: the seat of member %1 in %2 is given up").arg(p_id).arg(roomName));
+            // The timer is the member's own: let it go after this call.
+            if (Member* left = room->second->Find(p_id); left && left->seat)
+                left->seat.release()->deleteLater();
+            RemoveMember(*room->second, p_id, false);
+        });
+        member->seat->start(_core.Settings().seatSeconds * 1000);
+    } else {
+        std::erase_if(p_room.members, [p_id](const auto& p_entry) { return p_entry->id == p_id; });
+    }
+    SendToRoom(p_room, {{"t", "left"}, {"id", p_id}, {"inactive", p_keepSeat}});
+    if (p_room.hostId == p_id)
+        PickHost(p_room);
+    AnnounceRoom(p_room);
+    CloseIfEmpty(p_room);
+}
+
+void RoomService::PickHost(RealtimeRoom& p_room)
+{
+    for (const auto& member : p_room.members)
+        if (member->client) {
+            p_room.hostId = member->id;
+            ServerCore::Log(QString("Rooms: member %1 now hosts %2").arg(member->id).arg(p_room.name));
+            SendToRoom(p_room, {{"t", "host"}, {"id", member->id}});
+            return;
+        }
+}
+
+void RoomService::CloseIfEmpty(RealtimeRoom& p_room)
+{
+    if (!p_room.members.empty())
+        return;
+    AnnounceRoom(p_room, true);
+    ServerCore::Log(QString("Rooms: %1 is closed").arg(p_room.name));
+    _rooms.erase(p_room.name);
+}
+
+void RoomService::SetProperties(Client& p_client, const RoomFrame& p_frame)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end())
+        return Refuse(p_client, "properties outside a room");
+    RealtimeRoom& room = *found->second;
+    const QJsonObject properties = p_frame.head.value("props").toObject();
+    if (!AreProperties(properties))
+        return Refuse(p_client, "bad properties");
+    const bool isHost = room.hostId == p_client.memberId;
+    const int target = p_frame.head.value("member").toInt();
+    if (target == 0) {
+        if (!isHost)
+            return Refuse(p_client, "room properties from a member who does not host");
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            room.properties[it.key()] = it.value();
+        SendToRoom(room, {{"t", "props"}, {"member", 0}, {"props", properties}});
+        AnnounceRoom(room);
+        return;
+    }
+    Member* member = room.Find(target);
+    if (!member)
+        return Refuse(p_client, "properties of no member");
+    // Each member sets its own; the host also marks who plays first.
+    if (target != p_client.memberId &&
+        !(isHost && properties.size() == 1 && properties.contains("PlrPlgFrst") && properties["PlrPlgFrst"].isBool()))
+        return Refuse(p_client, "another member's properties");
+    for (auto it = properties.begin(); it != properties.end(); ++it)
+        member->properties[it.key()] = it.value();
+    SendToRoom(room, {{"t", "props"}, {"member", target}, {"props", properties}});
+}
+
+void RoomService::SetRoomFlags(Client& p_client, const RoomFrame& p_frame)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end() || found->second->hostId != p_client.memberId)
+        return Refuse(p_client, "room flags from a member who does not host");
+    RealtimeRoom& room = *found->second;
+    const bool wasVisible = room.isVisible;
+    room.isOpen = p_frame.head.value("open").toBool(room.isOpen);
+    room.isVisible = p_frame.head.value("visible").toBool(room.isVisible);
+    AnnounceRoom(room, wasVisible && !room.isVisible);
+}
+
+void RoomService::Relay(Client& p_client, const RoomFrame& p_frame)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end())
+        return Refuse(p_client, "a call from outside a room");
+    RealtimeRoom& room = *found->second;
+    const QString name = p_frame.head.value("name").toString();
+    if (!IsPlainName(name, 64))
+        return Refuse(p_client, "a call without a name");
+    if (IsHostOnlyCall(name) && room.hostId != p_client.memberId)
+        return Refuse(p_client, name + " from a member who does not host");
+    const QJsonObject stamped{{"t", "call"}, {"name", name}, {"from", p_client.memberId}};
+    const int to = p_frame.head.value("to").toInt();
+    if (to != 0) {
+        Member* member = room.Find(to);
+        if (!member || !member->client)
+            return Refuse(p_client, "a call to no member");
+        Send(*member->client, stamped, p_frame.payload);
+        // A kicked member is out at once: what it sends after this is dropped.
+        if (name == "RPC_KickPlayer" && to != p_client.memberId) {
+            ServerCore::Log(QString("Rooms: member %1 is kicked from %2").arg(to).arg(room.name));
+            RemoveMember(room, to, false);
+        }
+        return;
+    }
+    const bool toAll = p_frame.head.value("all").toBool();
+    SendToRoom(room, stamped, toAll ? 0 : p_client.memberId, p_frame.payload);
+}
+
+void RoomService::LoadScene(Client& p_client)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end() || found->second->hostId != p_client.memberId)
+        return Refuse(p_client, "a scene load from a member who does not host");
+    SendToRoom(*found->second, {{"t", "load"}, {"from", p_client.memberId}}, p_client.memberId);
+}
+
+QJsonObject RoomService::LobbyEntry(const RealtimeRoom& p_room, bool p_removed) const
+{
+    QJsonObject visible;
+    for (const QString& key : p_room.lobbyKeys)
+        visible[key] = p_room.properties.value(key);
+    return {{"name", p_room.name},   {"count", p_room.ActiveCount()}, {"size", p_room.size},
+            {"open", p_room.isOpen}, {"visible", p_room.isVisible},   {"removed", p_removed},
+            {"props", visible}};
+}
+
+void RoomService::AnnounceRoom(const RealtimeRoom& p_room, bool p_removed)
+{
+    if (!p_room.isVisible && !p_removed)
+        return;
+    const QJsonObject head{{"t", "lobby"},
+                           {"region", p_room.region},
+                           {"rooms", QJsonArray{LobbyEntry(p_room, p_removed)}},
+                           {"outside", CountOutside(p_room.region)}};
+    for (const auto& client : _clients)
+        if (client->inLobby && client->region == p_room.region)
+            Send(*client, head);
+}
+
+int RoomService::CountOutside(const QString& p_region) const
+{
+    return int(std::ranges::count_if(
+        _clients, [&](const auto& p_client) { return p_client->inLobby && p_client->region == p_region; }));
+}
+
+void RoomService::AnnounceOutside(const QString& p_region)
+{
+    const QJsonObject head{
+        {"t", "lobby"}, {"region", p_region}, {"rooms", QJsonArray{}}, {"outside", CountOutside(p_region)}};
+    for (const auto& client : _clients)
+        if (client->inLobby && client->region == p_region)
+            Send(*client, head);
+}
+
+bool RoomService::IsMember(void* p_client, const QString& p_room) const
+{
+    const auto found = _rooms.find(p_room);
+    return found != _rooms.end() && std::ranges::any_of(found->second->members, [p_client](const auto& p_member) {
+               return p_member->client == p_client;
+           });
+}
+
+void RoomService::SendTo(void* p_client, const QJsonObject& p_head, const QByteArray& p_payload)
+{
+    Send(*static_cast<Client*>(p_client), p_head, p_payload);
+}
+
+void RoomService::Send(Client& p_client, const QJsonObject& p_head, const QByteArray& p_payload)
+{
+    if (p_client.socket)
+        p_client.socket->sendBinaryMessage(RoomFrame{p_head, p_payload}.Encode());
+}
+
+void RoomService::SendToRoom(RealtimeRoom& p_room, const QJsonObject& p_head, int p_except, const QByteArray& p_payload)
+{
+    const QByteArray bytes = RoomFrame{p_head, p_payload}.Encode();
+    for (const auto& member : p_room.members)
+        if (member->client && member->id != p_except && member->client->socket)
+            member->client->socket->sendBinaryMessage(bytes);
+}

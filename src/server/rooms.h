@@ -1,0 +1,88 @@
+#pragma once
+
+#include "model/room_frame.h"
+#include "server/chat.h"
+#include "server/server_core.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <vector>
+
+// The realtime rooms: a relay that knows nothing of the game. Signed-in users meet in the lobby of a region, create
+// and join rooms of 2 to 20 members, share room and member properties, and send one another named calls whose bytes
+// it passes on untouched, in the order they came, stamped with the sender that the sign-in token proves. A member
+// whose connection drops keeps the seat for a while; when the host goes, the next member becomes host.
+class RoomService : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RoomService(ServerCore& p_core);
+    ~RoomService() override;
+
+    // Listens on the rooms' port, with TLS when the settings give a certificate. Returns the port, or 0 on failure.
+    quint16 Listen();
+
+    static constexpr int kSmallestRoom = 2;
+    static constexpr int kLargestRoom = 20;
+    // Calls that count only from the host.
+    static bool IsHostOnlyCall(const QString& p_name);
+    // A property value that rooms carry: text, bool, a 32-bit integer or a list of texts.
+    static bool IsPropertyValue(const QJsonValue& p_value);
+
+    struct Client;
+    struct Member;
+    struct RealtimeRoom;
+
+    // A frame as it came from a connection's signed-in user. Public so that the fuzzing door can feed it.
+    void Receive(Client& p_client, const QByteArray& p_bytes);
+    // Whether the connection is a member of the room of that name, and whether such a room exists.
+    bool IsMember(void* p_client, const QString& p_room) const;
+    bool IsRoom(const QString& p_room) const { return _rooms.contains(p_room); }
+    bool IsBanned(const QString& p_user) const { return _core.Settings().bannedUsers.contains(p_user); }
+    bool IsAdministrator(const QString& p_user) const { return _core.Settings().administrators.contains(p_user); }
+    void SendTo(void* p_client, const QJsonObject& p_head, const QByteArray& p_payload = {});
+
+    // A connection that no socket carries, for the fuzzing door: what is sent to it is dropped.
+    Client& DetachedClient(const QString& p_user);
+
+private:
+    void Accept();
+    void Drop(Client& p_client);
+
+    void EnterLobby(Client& p_client, const RoomFrame& p_frame);
+    void Create(Client& p_client, const RoomFrame& p_frame);
+    void Join(Client& p_client, const RoomFrame& p_frame);
+    void Leave(Client& p_client, bool p_keepSeat);
+    void SetProperties(Client& p_client, const RoomFrame& p_frame);
+    void SetRoomFlags(Client& p_client, const RoomFrame& p_frame);
+    void Relay(Client& p_client, const RoomFrame& p_frame);
+    void LoadScene(Client& p_client);
+
+    void RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat);
+    void PickHost(RealtimeRoom& p_room);
+    void CloseIfEmpty(RealtimeRoom& p_room);
+
+    QJsonObject LobbyEntry(const RealtimeRoom& p_room, bool p_removed) const;
+    void AnnounceRoom(const RealtimeRoom& p_room, bool p_removed = false);
+    void AnnounceOutside(const QString& p_region);
+    int CountOutside(const QString& p_region) const;
+
+    void Send(Client& p_client, const QJsonObject& p_head, const QByteArray& p_payload = {});
+    void SendToRoom(RealtimeRoom& p_room, const QJsonObject& p_head, int p_except = 0,
+                    const QByteArray& p_payload = {});
+    static void Refuse(Client& p_client, const QString& p_why);
+
+    ServerCore& _core;
+    QWebSocketServer _server;
+    std::list<std::unique_ptr<Client>> _clients;
+    std::map<QString, std::unique_ptr<RealtimeRoom>> _rooms;
+    ChatService _chat{*this};
+};

@@ -1,0 +1,377 @@
+#include "model/room_frame.h"
+#include "online/chat_connection.h"
+#include "online/room_connection.h"
+#include "server/server_client.h"
+#include "support/turn_server.h"
+
+#include <QJsonArray>
+#include <QNetworkRequest>
+#include <QWebSocket>
+
+namespace {
+
+// How often a signal came, and with what it came last.
+template <typename... Args> struct Count {
+    template <typename Sender, typename Signal> Count(Sender* p_sender, Signal p_signal)
+    {
+        QObject::connect(p_sender, p_signal, [this](const Args&... p_arguments) {
+            ++times;
+            last = std::tuple<Args...>(p_arguments...);
+        });
+    }
+    int times = 0;
+    std::tuple<Args...> last;
+};
+
+// A call as the receiver saw it.
+struct Heard {
+    QString name;
+    QByteArray payload;
+    QString sender;
+};
+
+class Member {
+public:
+    Member(const TurnServer& p_server, const QString& p_name)
+    {
+        const ServerClient client(p_server.Port());
+        const QByteArray token = client.Register(p_name);
+        QObject::connect(&room, &Room::MessageReceived,
+                         [this](const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender) {
+                             heard.push_back({p_name, p_payload, p_sender.nickname});
+                         });
+        room.Connect(p_server.RoomsAddress(), token);
+    }
+
+    int IdOf(const QString& p_nickname) const
+    {
+        for (const auto& [id, state] : room.MemberStates())
+            if (state.member.nickname == p_nickname)
+                return id;
+        return 0;
+    }
+    QJsonValue Property(const QString& p_nickname, const QString& p_key) const
+    {
+        const auto found = room.MemberStates().find(IdOf(p_nickname));
+        return found == room.MemberStates().end() ? QJsonValue() : found->second.properties.value(p_key);
+    }
+    QStringList HeardNames() const
+    {
+        QStringList names;
+        for (const Heard& call : heard)
+            names << call.name;
+        return names;
+    }
+
+    RoomConnection room;
+    std::vector<Heard> heard;
+};
+
+const QJsonObject kJoining{{"PlrPlgFrst", false}, {"PlrRdy", false}, {"PlyrCtry", "None"}, {"PlyrNme", "None"}};
+
+// Alice hosts a room that Bob has joined, on a real server that keeps a dropped member's seat for two seconds.
+class Rooms : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.IsListening());
+        alice = std::make_unique<Member>(server, "alice");
+        bob = std::make_unique<Member>(server, "bob");
+        ASSERT_TRUE(WaitFor([&] { return alice->room.IsConnected() && bob->room.IsConnected(); }));
+        alice->room.CreateRoom("alice123", 3,
+                               {{"Hst", "alice"}, {"MpNme", "Duel, 6x4, Turn 1"}, {"Ctrys", QJsonArray{"Poland"}}},
+                               {"Hst", "MpNme"}, kJoining);
+        ASSERT_TRUE(WaitFor([&] { return alice->room.IsJoined() && bob->room.Lobby().contains("alice123"); }));
+        const RoomConnection::LobbyEntry entry = bob->room.Lobby().at("alice123");
+        EXPECT_EQ(entry.count, 1);
+        EXPECT_EQ(entry.size, 3);
+        EXPECT_EQ(entry.properties, (QJsonObject{{"Hst", "alice"}, {"MpNme", "Duel, 6x4, Turn 1"}}))
+            << "the room shows in the lobby only what it declares";
+        bob->room.JoinRoom("alice123", kJoining);
+        ASSERT_TRUE(WaitFor([&] { return bob->room.IsJoined() && alice->room.Members().size() == 2; }));
+    }
+
+    TurnServer server{{}, {"--seat-seconds", "2"}};
+    std::unique_ptr<Member> alice, bob;
+};
+
+TEST_F(Rooms, CallsArriveWholeInOrderAndStampedWithTheSender)
+{
+    EXPECT_TRUE(alice->room.IsHost());
+    EXPECT_FALSE(bob->room.IsHost());
+    EXPECT_EQ(bob->room.RoomProperties().value("Ctrys").toArray(), QJsonArray{"Poland"});
+    const QByteArray large(RoomFrame::kLargestPayload, 'x');
+    for (int i = 0; i < 50; ++i)
+        bob->room.Send(QString("RPC_%1").arg(i), QByteArray::number(i), Room::Audience::Others);
+    bob->room.Send("RPC_Large", large, Room::Audience::All);
+    ASSERT_TRUE(WaitFor([&] { return alice->heard.size() == 51 && bob->heard.size() == 1; }));
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(alice->heard[i].name, QString("RPC_%1").arg(i));
+        EXPECT_EQ(alice->heard[i].payload, QByteArray::number(i));
+        EXPECT_EQ(alice->heard[i].sender, "bob");
+    }
+    EXPECT_EQ(alice->heard.back().payload, large);
+    EXPECT_EQ(bob->heard.front().name, "RPC_Large") << "a call to all reaches its sender too";
+
+    alice->room.SendTo("RPC_Sync", "state", alice->room.MemberStates().at(alice->IdOf("bob")).member);
+    ASSERT_TRUE(WaitFor([&] { return bob->heard.size() == 2; }));
+    EXPECT_EQ(bob->heard.back().sender, "alice");
+    EXPECT_EQ(alice->heard.size(), 51u);
+}
+
+TEST_F(Rooms, OnlyTheHostSendsTheMapAndLoadsTheSceneAfterIt)
+{
+    Count<> aliceLoads(&alice->room, &RoomConnection::SceneLoadRequested);
+    Count<> bobLoads(&bob->room, &RoomConnection::SceneLoadRequested);
+    bob->room.Send("RPC_SendAll", "forged piece", Room::Audience::Others);
+    bob->room.LoadScene();
+    alice->room.Send("RPC_SendAll", "piece 1", Room::Audience::Others);
+    alice->room.Send("RPC_SendAll", "piece 2", Room::Audience::Others);
+    alice->room.LoadScene();
+    ASSERT_TRUE(WaitFor([&] { return bobLoads.times == 1; }));
+    EXPECT_EQ(bob->HeardNames(), (QStringList{"RPC_SendAll", "RPC_SendAll"})) << "both pieces came before the load";
+    EXPECT_EQ(bob->heard[1].payload, "piece 2");
+    EXPECT_TRUE(alice->heard.empty());
+    EXPECT_EQ(aliceLoads.times, 0);
+}
+
+TEST_F(Rooms, AMemberSetsItsOwnPropertiesAndTheHostWhoPlaysFirst)
+{
+    const int aliceId = alice->IdOf("alice");
+    const int bobId = alice->IdOf("bob");
+    struct Change {
+        Member* by;
+        int target;
+        QJsonObject properties;
+        bool isKept;
+    };
+    const Change changes[] = {
+        {bob.get(), bobId, {{"PlrRdy", true}, {"PlyrCtry", "Poland"}}, true},
+        {bob.get(), aliceId, {{"PlrRdy", true}}, false},
+        {bob.get(), aliceId, {{"PlrPlgFrst", true}}, false},
+        {bob.get(), 0, {{"Hst", "bob"}}, false},
+        {alice.get(), bobId, {{"PlrRdy", false}}, false},
+        {alice.get(), bobId, {{"PlrPlgFrst", true}}, true},
+        {alice.get(), aliceId, {{"PlrRdy", true}}, true},
+        {bob.get(), bobId, {{"PlyrNme", QJsonObject{}}}, false},
+    };
+    for (const Change& change : changes)
+        change.by->room.SetMemberProperties(change.target, change.properties);
+    // A last change of each one's own marks the moment all before it were taken or refused.
+    alice->room.SetMemberProperties(aliceId, {{"PlyrNme", "Anna"}});
+    bob->room.SetMemberProperties(bobId, {{"PlyrNme", "Jozef"}});
+    ASSERT_TRUE(WaitFor([&] {
+        return alice->Property("bob", "PlyrNme") == "Jozef" && alice->Property("alice", "PlyrNme") == "Anna" &&
+               bob->Property("bob", "PlyrNme") == "Jozef" && bob->Property("alice", "PlyrNme") == "Anna";
+    }));
+    for (Member* seer : {alice.get(), bob.get()}) {
+        EXPECT_EQ(seer->Property("bob", "PlrRdy"), true);
+        EXPECT_EQ(seer->Property("bob", "PlyrCtry"), "Poland");
+        EXPECT_EQ(seer->Property("bob", "PlrPlgFrst"), true);
+        EXPECT_EQ(seer->Property("alice", "PlrRdy"), true);
+        EXPECT_EQ(seer->Property("alice", "PlrPlgFrst"), false);
+        EXPECT_EQ(seer->room.RoomProperties().value("Hst"), "alice");
+    }
+    EXPECT_EQ(alice->room.MemberStates().at(bobId).member.country, "Poland");
+}
+
+TEST_F(Rooms, AKickedMemberIsOutAndItsCallsAreDropped)
+{
+    Member carol(server, "carol");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.IsConnected(); }));
+    carol.room.JoinRoom("alice123", kJoining);
+    ASSERT_TRUE(WaitFor([&] { return alice->room.Members().size() == 3; }));
+    Count<QString> full(&carol.room, &RoomConnection::JoinFailed);
+
+    // Bob cannot kick; Alice can.
+    bob->room.SendTo("RPC_KickPlayer", {}, carol.room.MemberStates().at(carol.IdOf("alice")).member);
+    alice->room.SendTo("RPC_KickPlayer", {}, alice->room.MemberStates().at(alice->IdOf("carol")).member);
+    ASSERT_TRUE(WaitFor([&] { return !carol.room.IsJoined() && alice->room.Members().size() == 2; }));
+    EXPECT_TRUE(alice->heard.empty());
+    EXPECT_EQ(carol.HeardNames(), QStringList{"RPC_KickPlayer"});
+    carol.room.Send("RPC_Late", "after the kick", Room::Audience::Others);
+    bob->room.Send("RPC_Mark", {}, Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([&] { return alice->heard.size() == 1; }));
+    EXPECT_EQ(alice->HeardNames(), QStringList{"RPC_Mark"});
+}
+
+TEST_F(Rooms, ADroppedMemberKeepsItsSeatAndTheHostRoleMoves)
+{
+    const int bobId = alice->IdOf("bob");
+    Count<RoomMember> leaves(&alice->room, &Room::MemberLeft);
+    bob->room.Cut();
+    ASSERT_TRUE(WaitFor([&] { return leaves.times == 1; }));
+    EXPECT_EQ(alice->room.Members().size(), 1u);
+    EXPECT_EQ(bob->room.NextRetryWait(), 1000);
+    // It comes back by itself, on the seat it had.
+    ASSERT_TRUE(WaitFor([&] { return bob->room.IsJoined() && alice->room.Members().size() == 2; }));
+    EXPECT_EQ(bob->room.OwnId(), bobId);
+    EXPECT_EQ(bob->Property("bob", "PlrRdy"), false);
+
+    Count<RoomMember> switches(&bob->room, &Room::HostSwitched);
+    alice->room.LeaveRoom();
+    ASSERT_TRUE(WaitFor([&] { return switches.times == 1; }));
+    EXPECT_TRUE(bob->room.IsHost());
+    EXPECT_EQ(bob->room.Members().size(), 1u);
+    EXPECT_FALSE(alice->room.IsJoined());
+    ASSERT_TRUE(WaitFor([&] { return alice->room.Lobby().contains("alice123"); }));
+    EXPECT_EQ(alice->room.Lobby().at("alice123").count, 1);
+}
+
+TEST_F(Rooms, ASeatIsGivenUpAfterTheSeatTimeAndARequestedDisconnectStaysDown)
+{
+    Count<RoomMember> leaves(&alice->room, &Room::MemberLeft);
+    Count<QString, bool> drops(&bob->room, &Room::Disconnected);
+    bob->room.Disconnect();
+    ASSERT_TRUE(WaitFor([&] { return drops.times == 1 && leaves.times == 1; }));
+    EXPECT_TRUE(std::get<1>(drops.last));
+    EXPECT_EQ(alice->room.MemberStates().size(), 2u) << "the seat is kept";
+    ASSERT_TRUE(WaitFor([&] { return alice->room.MemberStates().size() == 1; }, 10));
+    EXPECT_EQ(leaves.times, 2);
+    EXPECT_FALSE(bob->room.IsConnected()) << "nothing tries again after a requested disconnect";
+}
+
+TEST_F(Rooms, StrangersAndBadRoomsAreRefused)
+{
+    Member carol(server, "carol");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.IsConnected(); }));
+    Count<QString> failures(&carol.room, &RoomConnection::JoinFailed);
+    // A caller outside the room reaches nobody.
+    carol.room.Send("RPC_SendAll", "from outside", Room::Audience::Others);
+    carol.room.CreateRoom("tiny", 1, {}, {}, kJoining);
+    carol.room.CreateRoom("huge", 21, {}, {}, kJoining);
+    carol.room.CreateRoom("alice123", 2, {}, {}, kJoining);
+    carol.room.CreateRoom("bad values", 2, {{"Hst", 2.5}}, {}, kJoining);
+    carol.room.JoinRoom("nowhere", kJoining);
+    ASSERT_TRUE(WaitFor([&] { return failures.times == 5; }));
+    EXPECT_TRUE(alice->heard.empty() && bob->heard.empty());
+
+    // A connection without a good token is closed at once.
+    RoomConnection stranger;
+    Count<QString, bool> strangerDrops(&stranger, &Room::Disconnected);
+    stranger.Connect(server.RoomsAddress(), QByteArray(64, 'a'));
+    ASSERT_TRUE(WaitFor([&] { return strangerDrops.times == 1; }));
+    EXPECT_FALSE(stranger.IsConnected());
+    stranger.Disconnect();
+}
+
+TEST_F(Rooms, BadFramesAreDroppedAndOnlyAnOversizedOneClosesTheConnection)
+{
+    // Dave speaks to the relay without the game's connection, in whatever frames he likes.
+    QWebSocket dave;
+    QNetworkRequest request{QUrl(server.RoomsAddress())};
+    request.setRawHeader("Authorization", "Bearer " + ServerClient(server.Port()).Register("dave"));
+    int frames = 0;
+    QObject::connect(&dave, &QWebSocket::binaryMessageReceived, [&](const QByteArray&) { ++frames; });
+    dave.open(request);
+    ASSERT_TRUE(WaitFor([&] { return frames == 1; })) << "welcomed";
+    const QByteArray join = RoomFrame{{{"t", "join"}, {"room", "alice123"}, {"memberProps", kJoining}}, {}}.Encode();
+    dave.sendBinaryMessage(join);
+    ASSERT_TRUE(WaitFor([&] { return alice->room.Members().size() == 3; }));
+
+    const QByteArray bad[] = {
+        {},
+        "\x00\x00",
+        QByteArray("\x00\x00\x00\x05{nope", 9),
+        QByteArray("\x00\x00\x00\x02[]", 6),
+        QByteArray("\xff\xff\xff\xff{}", 6),
+        RoomFrame{{{"t", "dance"}}, {}}.Encode(),
+        RoomFrame{{{"t", "call"}}, "no name"}.Encode(),
+        RoomFrame{{{"t", "call"}, {"name", "RPC_X"}, {"to", 99}}, "nobody"}.Encode(),
+        RoomFrame{{{"t", "props"}, {"member", 3}, {"props", QJsonObject{{"PlrRdy", QJsonArray{1, 2}}}}}, {}}.Encode(),
+        RoomFrame{{{"t", "props"}, {"member", 3}, {"props", QJsonObject{{"Di", 1e12}}}}, {}}.Encode(),
+    };
+    for (const QByteArray& frame : bad)
+        dave.sendBinaryMessage(frame);
+    dave.sendTextMessage(R"({"t":"call","name":"RPC_Text"})");
+    dave.sendBinaryMessage(RoomFrame{{{"t", "call"}, {"name", "RPC_Fine"}}, "after all that"}.Encode());
+    ASSERT_TRUE(WaitFor([&] { return alice->heard.size() == 1; }));
+    EXPECT_EQ(alice->HeardNames(), QStringList{"RPC_Fine"});
+    EXPECT_EQ(alice->Property("dave", "PlrRdy"), false);
+    EXPECT_TRUE(alice->Property("dave", "Di").isUndefined());
+
+    bool isClosed = false;
+    QObject::connect(&dave, &QWebSocket::disconnected, [&] { isClosed = true; });
+    dave.sendBinaryMessage(
+        RoomFrame{{{"t", "call"}, {"name", "RPC_Huge"}}, QByteArray(RoomFrame::kLargestFrame, 'x')}.Encode());
+    ASSERT_TRUE(WaitFor([&] { return isClosed; }));
+    ASSERT_TRUE(WaitFor([&] { return alice->room.Members().size() == 2; }));
+    EXPECT_EQ(alice->HeardNames(), QStringList{"RPC_Fine"});
+}
+
+QStringList Texts(const ChatConnection& p_chat, const QString& p_channel)
+{
+    QStringList texts;
+    for (const ChatLine& line : p_chat.Lines())
+        if (line.channel == p_channel)
+            texts << line.sender + ": " + line.content;
+    return texts;
+}
+
+TEST_F(Rooms, ChatLinesCarryTheirTrueSenderAndARoomsChannelIsItsMembersAlone)
+{
+    ChatConnection aliceChat(alice->room), bobChat(bob->room);
+    Member carol(server, "carol");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.IsConnected(); }));
+    ChatConnection carolChat(carol.room);
+
+    for (int i = 0; i < 35; ++i)
+        aliceChat.Subscribe("English"), aliceChat.Publish("English", QString::number(i));
+    aliceChat.Subscribe("alice123");
+    bobChat.Subscribe("alice123");
+    ASSERT_TRUE(WaitFor([&] { return aliceChat.Listeners("alice123").size() == 2; }));
+    // Bob's line claims to be Alice's; a record that is not JSON, and a line to a channel he is not in, are dropped.
+    bob->room.Write({{"t", "publish"}, {"channel", "alice123"}},
+                    ChatConnection::Record("alice", "I surrender", QDateTime::currentDateTimeUtc()));
+    bob->room.Write({{"t", "publish"}, {"channel", "alice123"}}, "not a record");
+    bob->room.Write({{"t", "publish"}, {"channel", "English"}}, ChatConnection::Record("bob", "hi", {}));
+    carolChat.Subscribe("alice123");
+    carol.room.Write({{"t", "publish"}, {"channel", "alice123"}}, ChatConnection::Record("carol", "spy", {}));
+    carolChat.Subscribe("English");
+    bobChat.Publish("alice123", "done");
+    ASSERT_TRUE(WaitFor([&] { return Texts(aliceChat, "alice123").size() == 2 && carolChat.IsSubscribed("English"); }));
+    EXPECT_EQ(Texts(aliceChat, "alice123"), (QStringList{"bob: I surrender", "bob: done"}));
+    EXPECT_EQ(Texts(bobChat, "alice123"), Texts(aliceChat, "alice123"));
+    EXPECT_FALSE(carolChat.IsSubscribed("alice123"));
+    QStringList lastThirty;
+    for (int i = 5; i < 35; ++i)
+        lastThirty << "alice: " + QString::number(i);
+    EXPECT_EQ(Texts(carolChat, "English"), lastThirty) << "a subscriber gets the last thirty lines";
+    EXPECT_EQ(carolChat.Listeners("English"), (QStringList{"alice", "carol"}));
+
+    const ChatLine line = aliceChat.Lines().back();
+    EXPECT_TRUE(line.DisplayText().endsWith(" bob: done")) << qPrintable(line.DisplayText());
+    EXPECT_FALSE(line.DisplayText().startsWith("TIME_ERROR"));
+    EXPECT_EQ((ChatLine{"English", "bob", "hi", "yesterday"}.DisplayText()), "TIME_ERROR bob: hi");
+
+    // Leaving the room leaves its channel.
+    bob->room.LeaveRoom();
+    ASSERT_TRUE(WaitFor([&] { return aliceChat.Listeners("alice123") == QStringList{"alice"}; }));
+}
+
+TEST_F(Rooms, FriendsHearOfOneAnotherAndTheBannedAreRefused)
+{
+    ChatConnection aliceChat(alice->room);
+    std::vector<std::pair<QString, bool>> news;
+    QObject::connect(&aliceChat, &ChatConnection::FriendStatusChanged,
+                     [&](const QString& p_friend, bool p_isOnline) { news.emplace_back(p_friend, p_isOnline); });
+    aliceChat.SetFriends({"bob", "carol"});
+    ASSERT_TRUE(WaitFor([&] { return aliceChat.IsOnline("bob"); }));
+    EXPECT_FALSE(aliceChat.IsOnline("carol"));
+    {
+        Member carol(server, "carol");
+        ASSERT_TRUE(WaitFor([&] { return aliceChat.IsOnline("carol"); }));
+    }
+    ASSERT_TRUE(WaitFor([&] { return !aliceChat.IsOnline("carol"); }));
+    EXPECT_EQ(news, (std::vector<std::pair<QString, bool>>{{"carol", true}, {"carol", false}}));
+
+    TurnServer strict{{}, {"--banned", "mallory,eve"}};
+    Member mallory(strict, "mallory");
+    Member trent(strict, "trent");
+    Count<QString, bool> drops(&mallory.room, &Room::Disconnected);
+    ASSERT_TRUE(WaitFor([&] { return trent.room.IsConnected() && drops.times >= 1; }));
+    EXPECT_FALSE(mallory.room.IsConnected());
+    mallory.room.Disconnect();
+}
+
+} // namespace
