@@ -41,10 +41,11 @@ TEST_F(TerrainTools, ScatteredWoodsAndHillsGoBackToPlainExceptInTheDesert)
         for (int y = 0; y < map.SizeY; ++y) {
             const Tile& tile = map.TileAt(x, y);
             changed += tile.Name != TileType::kPlain;
-            if (x == 0)
+            if (x == 0) {
                 EXPECT_TRUE(tile.Name == TileType::kPlain || tile.Name == TileType::kHill ||
                             tile.Name == TileType::kThinForest)
                     << qPrintable(tile.Name);
+            }
         }
     }
     EXPECT_GT(changed, 10);

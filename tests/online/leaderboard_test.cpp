@@ -48,8 +48,9 @@ TEST_F(Leaderboard, OneDirectionServesEveryColumnAndHiddenUsersStillSort)
 {
     menu->CalculateAndOrderUsersRatio(
         {User("few", 1, 5), User("many", 9, 1), User("pc", 5, 2, "PC"), User("idle", 0, 0)});
-    if (QDate::currentDate().dayOfWeek() != Qt::Friday)
+    if (QDate::currentDate().dayOfWeek() != Qt::Friday) {
         EXPECT_EQ(Order(), QStringList({"many", "pc", "few", "idle"}));
+    }
     menu->gameFilter = QString("players");
     menu->OrganizeLeaderboard("won");
     EXPECT_EQ(Order(), QStringList({"many", "pc", "few", "idle"}));
