@@ -65,8 +65,8 @@ ColumnLayout {
                 }
                 IconButton { objectName: "players.info." + slot.row.name; iconName: "summary"; tooltip: qsTrId("txt-income summary"); onClicked: MapEditorGO.ShowPlayerInfos(slot.index) }
                 IconButton { objectName: "players.remove." + slot.row.name; iconName: "trash"; onClicked: MapEditorGO.RemovePlayer(slot.index) }
-                Toggle { objectName: "players.first." + slot.row.name; text: qsTrId("txt-plays first"); isOn: slot.row.isPlayingFirst; onClicked: MapEditorGO.SetPlaysFirst(slot.index) }
-                Toggle { objectName: "players.computer." + slot.row.name; text: qsTrId("txt-AI"); isOn: slot.row.isComputer; onClicked: MapEditorGO.SetPlayerAsComputer(slot.index) }
+                Toggle { objectName: "players.first." + slot.row.name; text: qsTrId("txt-plays first"); tooltip: qsTrId("tooltip-plays first"); isOn: slot.row.isPlayingFirst; onClicked: MapEditorGO.SetPlaysFirst(slot.index) }
+                Toggle { objectName: "players.computer." + slot.row.name; text: qsTrId("txt-AI"); tooltip: qsTrId("tooltip-AI player"); isOn: slot.row.isComputer; onClicked: MapEditorGO.SetPlayerAsComputer(slot.index) }
                 Number { objectName: "players.money." + slot.row.name; label: qsTrId("txt-start income"); value: slot.row.money; onEdited: text => MapEditorGO.SetMoneyAmount(slot.index, text) }
                 Number { objectName: "players.income." + slot.row.name; label: qsTrId("txt-fixed income"); value: slot.row.income; onEdited: text => MapEditorGO.ChangePlayerFixedIncome(slot.index, text) }
                 Number { objectName: "players.hq." + slot.row.name; label: qsTrId("txt-start hq points"); value: slot.row.hqPoints; onEdited: text => MapEditorGO.ChangePlayerHQpoints(slot.index, text) }

@@ -34,15 +34,15 @@ struct Switch {
 };
 
 constexpr Switch kSwitches[] = {
-    {"tggl-snow in winter", "", &Map::AllowSnowInWinter},
-    {"tggl-weather disabled", "", &Map::DisableWeather},
+    {"tggl-snow in winter", "tooltip-snow in winter", &Map::AllowSnowInWinter},
+    {"tggl-weather disabled", "tooltip-weather disabled", &Map::DisableWeather},
     {"tggl-circular map", "tooltip-circular map", &Map::CircularMap},
     {"tggl-is official scenario", "tooltip-is official scenario", &Map::IsOfficial},
     {"tggl-is campaign scenario", "tooltip-is campaign scenario", &Map::IsCampaign},
     {"tggl-force disable research", "tooltip-disable research", &Map::DisableResearch},
     {"tggl-force disable manpower", "tooltip-disable manpower", &Map::DisableManpower},
-    {"tggl-force disable upkeep", "", &Map::DisableUpkeep},
-    {"tggl-force disable purchases", "", &Map::DisablePurchases},
+    {"tggl-force disable upkeep", "tooltip-disable upkeep", &Map::DisableUpkeep},
+    {"tggl-force disable purchases", "tooltip-force disable purchases", &Map::DisablePurchases},
 };
 
 // A forecast value: its field is corrected to the fallback when emptied, and to the cap when it holds no byte.

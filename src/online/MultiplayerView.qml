@@ -85,6 +85,7 @@ Modal {
                         objectName: "signUp.agreement"
                         Layout.fillWidth: true
                         text: qsTrId("txt-user agreements")
+                        tooltip: qsTrId("tooltip-user agreements")
                         onClicked: isOn = !isOn
                     }
                     IconButton { iconName: "book"; flat: true; tooltip: qsTrId("txt-user agreements"); onClicked: MultiplayerMenu.ManageEULAPanel() }

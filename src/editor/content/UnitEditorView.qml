@@ -92,8 +92,8 @@ Modal {
                 columnSpacing: Theme.smallGap
                 rowSpacing: Theme.smallGap
 
-                Toggle { Layout.fillWidth: true; text: qsTrId("tggl-filter commander"); isOn: UnitEditor.commandersOnly; onClicked: UnitEditor.SetCommandersOnly() }
-                Toggle { Layout.fillWidth: true; text: qsTrId("tggl-modded units filter"); isOn: UnitEditor.moddedOnly; onClicked: UnitEditor.SetModdedOnly() }
+                Toggle { Layout.fillWidth: true; text: qsTrId("tggl-filter commander"); tooltip: qsTrId("tooltip-filter commander"); isOn: UnitEditor.commandersOnly; onClicked: UnitEditor.SetCommandersOnly() }
+                Toggle { Layout.fillWidth: true; text: qsTrId("tggl-modded units filter"); tooltip: qsTrId("tooltip-modded units filter"); isOn: UnitEditor.moddedOnly; onClicked: UnitEditor.SetModdedOnly() }
             }
             Caption { objectName: "unitEditor.count"; text: UnitEditor.countText }
             EditorList {

@@ -36,12 +36,13 @@ const struct {
 
 const struct {
     const char* labelKey;
+    const char* tooltipKey;
     bool Tile::*value;
 } kFlags[] = {
-    {"txt-tile is bridge", &Tile::Bridge},
-    {"txt-tile is railroad", &Tile::Railroad},
-    {"txt-tile can be captured", &Tile::Capturable},
-    {"txt-tile is reinforcement", &Tile::IsReinforcementTile},
+    {"txt-tile is bridge", "tooltip-tile is bridge", &Tile::Bridge},
+    {"txt-tile is railroad", "tooltip-tile is railroad", &Tile::Railroad},
+    {"txt-tile can be captured", "tooltip-tile can be captured", &Tile::Capturable},
+    {"txt-tile is reinforcement", "tooltip-tile is reinforcement", &Tile::IsReinforcementTile},
 };
 
 QString KeyOf(const Tile& p_tile)
@@ -196,7 +197,7 @@ void TileEditor::ShowTileStats()
     season = found == SeasonList().end() ? 0 : int(found - SeasonList().begin());
     std::vector<ToggleRow> toggles;
     for (const auto& flag : kFlags)
-        toggles.push_back({flag.labelKey, {}, tile.*flag.value});
+        toggles.push_back({flag.labelKey, flag.tooltipKey, tile.*flag.value});
     flags = std::move(toggles);
     picture = StaticClass::GetTileSprite(tile, 1);
     formVersion = formVersion + 1;
@@ -320,7 +321,7 @@ void TileEditor::SetFlag(int p_row)
         return;
     bool& value = (*_selectedTile).*kFlags[p_row].value;
     value = !value;
-    flags.Set(p_row, {kFlags[p_row].labelKey, {}, value});
+    flags.Set(p_row, {kFlags[p_row].labelKey, kFlags[p_row].tooltipKey, value});
 }
 
 void TileEditor::CreateNewTile()

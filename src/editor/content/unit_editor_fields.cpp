@@ -43,50 +43,54 @@ const struct {
 
 const struct {
     const char* labelKey;
+    const char* tooltipKey;
     bool Unit::*value;
 } kFlags[] = {
-    {"tggl-can carry drop tank", &Unit::CanCarryDropTank},
-    {"tggl-can carry bombs", &Unit::CanCarryBombs},
-    {"tggl-train unit", &Unit::IsArmouredTrain},
-    {"tggl-missile", &Unit::IsMissile},
-    {"tggl-launch site", &Unit::IsLaunchSite},
-    {"tggl-disarm mines", &Unit::IsMineFlail},
-    {"tggl-mine", &Unit::IsMine},
-    {"tggl-engineers", &Unit::IsEngineers},
-    {"tggl-tank obstacle", &Unit::IsArmourObstacle},
-    {"tggl-no lend lease", &Unit::NoLendLease},
-    {"tggl-permanent death", &Unit::PermanentDeath},
-    {"tggl-tile building", &Unit::TileBuilding},
-    {"tggl-immune winter damage", &Unit::ImmuneToWinterDamage},
-    {"tggl-can attack ships", &Unit::CanAttackShips},
-    {"tggl-no capture", &Unit::NoCapture},
-    {"tggl-amphibious", &Unit::IsAmphibious},
-    {"tggl-cavalry", &Unit::IsCavalry},
-    {"tggl-patrol boat", &Unit::IsPatrolBoat},
-    {"tggl-convoy", &Unit::IsConvoy},
-    {"tggl-sonar", &Unit::HasSonar},
-    {"tggl-supply depot", &Unit::IsSupplyDepot},
-    {"tggl-is partisans", &Unit::IsPartisans},
-    {"tggl-paratrooper", &Unit::IsParatrooper},
-    {"tggl-recon", &Unit::IsRecon},
-    {"tggl-destroyer", &Unit::IsDestroyer},
-    {"tggl-carrier", &Unit::IsCarrier},
-    {"tggl-catapult plane", &Unit::IsCatapultPlane},
-    {"tggl-has plane catapult", &Unit::CanCatapultPlanes},
-    {"tggl-commander", &Unit::IsCommander},
-    {"tggl-prototype", &Unit::IsPrototype},
-    {"tggl-supply unit", &Unit::IsSupplyShip},
-    {"tggl-can carry atom bomb", &Unit::CanCarryABomb},
-    {"tggl-radar", &Unit::IsRADAR},
-    {"tggl-can carry torpedo", &Unit::CanCarryTorpedo},
-    {"tggl-can carry rockets", &Unit::CanCarryRockets},
-    {"tggl-flamethrower mechanics", &Unit::HasFlamethrower},
-    {"tggl-submarine mechanics", &Unit::IsSubmarine},
-    {"tggl-built by engineers", &Unit::BuiltByEngineers},
-    {"tggl-coastal battery", &Unit::CoastalBattery},
-    {"tggl-pontoon bridge", &Unit::IsPontoonBridge},
-    {"tggl-carrier plane", &Unit::CanBeRefueledOnCarrier},
+    {"tggl-can carry drop tank", "tooltip-can carry drop tank", &Unit::CanCarryDropTank},
+    {"tggl-can carry bombs", "tooltip-can carry bombs", &Unit::CanCarryBombs},
+    {"tggl-train unit", "tooltip-train unit", &Unit::IsArmouredTrain},
+    {"tggl-missile", "tooltip-missile", &Unit::IsMissile},
+    {"tggl-launch site", "tooltip-launch site", &Unit::IsLaunchSite},
+    {"tggl-disarm mines", "tooltip-disarm mines", &Unit::IsMineFlail},
+    {"tggl-mine", "tooltip-mine", &Unit::IsMine},
+    {"tggl-engineers", "tooltip-engineers", &Unit::IsEngineers},
+    {"tggl-tank obstacle", "tooltip-obstacles", &Unit::IsArmourObstacle},
+    {"tggl-no lend lease", "tooltip-no lend lease", &Unit::NoLendLease},
+    {"tggl-permanent death", "tooltip-permanent death", &Unit::PermanentDeath},
+    {"tggl-tile building", "tooltip-tile building", &Unit::TileBuilding},
+    {"tggl-immune winter damage", "tooltip-immune winter damage", &Unit::ImmuneToWinterDamage},
+    {"tggl-can attack ships", "tooltip-can attack ships", &Unit::CanAttackShips},
+    {"tggl-no capture", "tooltip-no capture", &Unit::NoCapture},
+    {"tggl-amphibious", "tooltip-amphibious", &Unit::IsAmphibious},
+    {"tggl-cavalry", "tooltip-cavalry", &Unit::IsCavalry},
+    {"tggl-patrol boat", "tooltip-patrol boat", &Unit::IsPatrolBoat},
+    {"tggl-convoy", "tooltip-convoys", &Unit::IsConvoy},
+    {"tggl-sonar", "tooltip-sonar", &Unit::HasSonar},
+    {"tggl-supply depot", "tooltip-supply depot", &Unit::IsSupplyDepot},
+    {"tggl-is partisans", "tooltip-partisan", &Unit::IsPartisans},
+    {"tggl-paratrooper", "tooltip-paratrooper", &Unit::IsParatrooper},
+    {"tggl-recon", "tooltip-recon", &Unit::IsRecon},
+    {"tggl-destroyer", "tooltip-destroyers", &Unit::IsDestroyer},
+    {"tggl-carrier", "tooltip-carriers", &Unit::IsCarrier},
+    {"tggl-catapult plane", "tooltip-catapult plane", &Unit::IsCatapultPlane},
+    {"tggl-has plane catapult", "tooltip-has plane catapult", &Unit::CanCatapultPlanes},
+    {"tggl-commander", "tooltip-commander", &Unit::IsCommander},
+    {"tggl-prototype", "tooltip-prototype", &Unit::IsPrototype},
+    {"tggl-supply unit", "tooltip-supply unit", &Unit::IsSupplyShip},
+    {"tggl-can carry atom bomb", "tooltip-can carry atom bomb", &Unit::CanCarryABomb},
+    {"tggl-radar", "tooltip-radar", &Unit::IsRADAR},
+    {"tggl-can carry torpedo", "tooltip-can carry torpedo", &Unit::CanCarryTorpedo},
+    {"tggl-can carry rockets", "tooltip-can carry rockets", &Unit::CanCarryRockets},
+    {"tggl-flamethrower mechanics", "tooltip-flamethrower", &Unit::HasFlamethrower},
+    {"tggl-submarine mechanics", "tooltip-submarines", &Unit::IsSubmarine},
+    {"tggl-built by engineers", "tooltip-built by engineers", &Unit::BuiltByEngineers},
+    {"tggl-coastal battery", "tooltip-coastal batteries", &Unit::CoastalBattery},
+    {"tggl-pontoon bridge", "tooltip-pontoons", &Unit::IsPontoonBridge},
+    {"tggl-carrier plane", "tooltip-carrier plane", &Unit::CanBeRefueledOnCarrier},
 };
+
+// Each kind of unit that a commander may strengthen.
+constexpr char kTargetTooltip[] = "tooltip-commander target";
 
 QString Text(const Unit& p_unit, int16_t Unit::*p_value)
 {
@@ -156,7 +160,8 @@ void UnitEditor::ShowUnitStats()
     isCommander = unit.IsCommander;
     std::vector<ToggleRow> targetRows;
     for (const QString& filter : MenuState::listOfAllUnitsFilterTypes | std::views::drop(1))
-        targetRows.push_back({filter, {}, !unit.CommanderTargets.isEmpty() && unit.CommanderTargets.contains(filter)});
+        targetRows.push_back(
+            {filter, kTargetTooltip, !unit.CommanderTargets.isEmpty() && unit.CommanderTargets.contains(filter)});
     targets = std::move(targetRows);
     // A dropdown that moves to another clip lets it be heard, as a choice of the player's would.
     if (const int shown = LastIndexOf(movementSounds, unit.MovementSound); shown != movementSound) {
@@ -171,7 +176,7 @@ void UnitEditor::ShowUnitStats()
     }
     std::vector<ToggleRow> flagRows;
     for (const auto& flag : kFlags)
-        flagRows.push_back({flag.labelKey, {}, unit.*flag.value});
+        flagRows.push_back({flag.labelKey, flag.tooltipKey, unit.*flag.value});
     flags = std::move(flagRows);
     ShowPicture();
     formVersion = formVersion + 1;
@@ -220,7 +225,7 @@ void UnitEditor::SetFlag(int p_row)
         return;
     bool& value = (*_selectedUnit).*kFlags[p_row].value;
     value = !value;
-    flags.Set(p_row, {kFlags[p_row].labelKey, {}, value});
+    flags.Set(p_row, {kFlags[p_row].labelKey, kFlags[p_row].tooltipKey, value});
     if (kFlags[p_row].value == &Unit::IsCommander)
         isCommander = value;
 }
@@ -238,7 +243,7 @@ void UnitEditor::SetCommanderTarget(int p_row)
         commanded.remove(filter);
     else
         commanded += filter;
-    targets.Set(p_row, {filter, {}, commanded.contains(filter)});
+    targets.Set(p_row, {filter, kTargetTooltip, commanded.contains(filter)});
 }
 
 void UnitEditor::SetUnitCountry(int p_choice)

@@ -227,6 +227,10 @@ void WindowTest::ExpectFinishedScreen()
     for (const QQuickItem* item : VisibleItems(*_window)) {
         for (const char* text : {"text", "tooltip", "placeholderText"})
             EXPECT_FALSE(item->property(text).toString().contains(kNoTranslation)) << Describe(*item);
+        // Every switch and slider says what it changes.
+        const bool isSwitchOrSlider = item->property("isOn").isValid() || item->property("valueText").isValid();
+        if (isSwitchOrSlider && item->property("tooltip").toString().isEmpty())
+            ADD_FAILURE() << Describe(*item) << " has no tooltip";
 
         const bool isControl = item->inherits("QQuickControl") || item->inherits("QQuickText") ||
                                item->inherits("QQuickTextInput") || item->inherits("QQuickFlickable");
