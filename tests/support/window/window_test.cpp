@@ -78,9 +78,10 @@ struct WindowTest::Platform : DisplayDevice, SystemDesktop {
 
     QSize ScreenSize() const override { return window.size(); }
     void OpenUrl(const QString&) override {}
-    void OpenPath(const QString&) override {}
+    void OpenPath(const QString& p_path) override { openedPaths.append(p_path); }
 
     QQuickWindow& window;
+    QStringList openedPaths;
 };
 
 WindowTest::WindowTest() : _usualHandler(qInstallMessageHandler(FailOnQmlWarning))
@@ -100,6 +101,11 @@ WindowTest::~WindowTest()
     _platform.reset();
     _window.reset();
     qInstallMessageHandler(_usualHandler);
+}
+
+QStringList WindowTest::OpenedPaths() const
+{
+    return _platform->openedPaths;
 }
 
 void WindowTest::Resize(QSize p_size)
@@ -201,15 +207,39 @@ QPoint WindowTest::CentreOf(const QString& p_name)
 
 QPoint WindowTest::CentreOfText(const QString& p_text)
 {
-    const QList<QQuickItem*> items = VisibleItems(*_window);
-    const auto found = std::ranges::find_if(items, [&](const QQuickItem* p_item) {
-        return p_item->inherits("QQuickControl") && p_item->property("text").toString() == p_text;
-    });
-    if (found == items.end()) {
+    // Qt's file dialogs show a file's name in an entry whose own text is empty.
+    const auto says = [&](const QQuickItem* p_item) {
+        return p_item->inherits("QQuickControl") &&
+               (p_item->property("text").toString() == p_text || p_item->property("fileName").toString() == p_text);
+    };
+    const auto find = [&]() -> QQuickItem* {
+        const QList<QQuickItem*> items = VisibleItems(*_window);
+        const auto found = std::ranges::find_if(items, says);
+        return found == items.end() ? nullptr : *found;
+    };
+    QQuickItem* item = find();
+    if (!item) {
+        constexpr int kPositionContain = 4;
+        QList<QPointer<QQuickItem>> lists;
+        for (QQuickItem* view : VisibleItems(*_window))
+            if (view->inherits("QQuickItemView"))
+                lists.append(view);
+        for (const QPointer<QQuickItem>& list : lists) {
+            for (int row = 0; !item && list && row < list->property("count").toInt(); ++row) {
+                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, kPositionContain));
+                item = find();
+            }
+        }
+        if (item) {
+            ScrollIntoSight(*item);
+            Draw();
+        }
+    }
+    if (!item) {
         Screenshot("missing-control");
         throw std::runtime_error("No control saying \"" + p_text.toStdString() + "\" is on screen");
     }
-    return (*found)->mapToScene((*found)->boundingRect().center()).toPoint();
+    return item->mapToScene(item->boundingRect().center()).toPoint();
 }
 
 QStringList WindowTest::VisibleTexts()
