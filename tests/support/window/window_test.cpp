@@ -169,7 +169,7 @@ QQuickItem* WindowTest::Find(const QString& p_name)
     return found == items.end() ? nullptr : *found;
 }
 
-QQuickItem* WindowTest::FindInLists(const QString& p_name)
+QQuickItem* WindowTest::FindInLists(const std::function<QQuickItem*()>& p_find)
 {
     constexpr int kPositionContain = 4;
     QList<QPointer<QQuickItem>> lists;
@@ -179,7 +179,7 @@ QQuickItem* WindowTest::FindInLists(const QString& p_name)
     for (const QPointer<QQuickItem>& list : lists) {
         for (int row = 0; list && row < list->property("count").toInt(); ++row) {
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, kPositionContain));
-            if (QQuickItem* found = Find(p_name))
+            if (QQuickItem* found = p_find())
                 return found;
         }
     }
@@ -189,7 +189,7 @@ QQuickItem* WindowTest::FindInLists(const QString& p_name)
 QQuickItem& WindowTest::Reach(const QString& p_name)
 {
     QQuickItem* item = Find(p_name);
-    if (!item && (item = FindInLists(p_name)))
+    if (!item && (item = FindInLists([&] { return Find(p_name); })))
         Draw();
     if (!item) {
         Screenshot("missing-control");
@@ -218,22 +218,9 @@ QPoint WindowTest::CentreOfText(const QString& p_text)
         return found == items.end() ? nullptr : *found;
     };
     QQuickItem* item = find();
-    if (!item) {
-        constexpr int kPositionContain = 4;
-        QList<QPointer<QQuickItem>> lists;
-        for (QQuickItem* view : VisibleItems(*_window))
-            if (view->inherits("QQuickItemView"))
-                lists.append(view);
-        for (const QPointer<QQuickItem>& list : lists) {
-            for (int row = 0; !item && list && row < list->property("count").toInt(); ++row) {
-                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, kPositionContain));
-                item = find();
-            }
-        }
-        if (item) {
-            ScrollIntoSight(*item);
-            Draw();
-        }
+    if (!item && (item = FindInLists(find))) {
+        ScrollIntoSight(*item);
+        Draw();
     }
     if (!item) {
         Screenshot("missing-control");

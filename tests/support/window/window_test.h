@@ -73,7 +73,7 @@ private:
     struct Platform;
 
     void Draw();
-    QQuickItem* FindInLists(const QString& p_name);
+    QQuickItem* FindInLists(const std::function<QQuickItem*()>& p_find);
 
     std::unique_ptr<GameWindow> _window;
     std::unique_ptr<Platform> _platform;
