@@ -5,13 +5,16 @@
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "menus/generator_panel.h"
+#include "model/hero.h"
 #include "model/menu_state.h"
 #include "model/player_settings.h"
+#include "model/tile.h"
 #include "model/unit.h"
 #include "support/window/window_test.h"
 #include "ui/battle/store/store.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -201,6 +204,135 @@ TEST_F(ContentEditorsWindow, ANewCountryBuysTheUnitsOfItsMod)
     OpenStore();
     ASSERT_TRUE(IsVisible("store.unit.Desert Guard"));
     Screenshot("store-new-country");
+}
+
+// What the walk leaves in a mod, by every editor, is there again after the game starts anew.
+TEST_F(ContentEditorsWindow, EveryEditorsChangeOutlastsARestart)
+{
+    Click("editors");
+    MakeMod("Desert Rats");
+    const QString folder = StaticClass::FindModByName("Desert Rats")->installLocation;
+    Click("openMods");
+    Click("mod.location.Desert Rats");
+    EXPECT_EQ(OpenedPaths(), QStringList{folder});
+    Click("mods.close");
+
+    Click("openCountryEditor");
+    Choose("countryEditor.mod", 1);
+    Click("countryEditor.new");
+    Type("countryEditor.name", "Free Desert");
+    Click("countryEditor.add");
+    Click("countryEditor.close");
+    CloseToasts();
+
+    // A picture that the player put in the mod's folder, chosen in the file dialog.
+    const QString pictures = Files::Child(Files::Child(folder, ModFolders::kGraphics), ModFolders::kUnits);
+    Files::MakeFolder(pictures);
+    QImage sand(64, 64, QImage::Format_RGB32);
+    sand.fill(QColor(210, 180, 120));
+    ASSERT_TRUE(sand.save(Files::Child(pictures, "sand.png")));
+    StartCopyOfMilitia("Free Desert", "Desert Guard");
+    Type("txt-health points", "130");
+    Press(Qt::Key_Return);
+    Click("tggl-can carry drop tank");
+    Click("tggl-commander");
+    Click("FilterInfantry");
+    Click("unitEditor.picture");
+    FastForward(0.5);
+    Click(CentreOfText("sand.png"));
+    Click(CentreOfText("Select"));
+    FastForward(0.5);
+    Screenshot("unit-editor-walk");
+    const QString picture = Files::Child(Files::Child(pictures, "Free Desert"), "Desert Guard.png");
+    EXPECT_TRUE(QFileInfo::exists(picture));
+    AddAndSaveUnit();
+
+    Click("openTileEditor");
+    Choose("tileEditor.mod", 1);
+    Click("tileEditor.new");
+    Type("tileEditor.name", "Oasis");
+    Press(Qt::Key_Return);
+    Choose("tileEditor.type", 0);
+    Choose("tileEditor.category", 0);
+    Type("txt-tile mp cost", "2");
+    Press(Qt::Key_Return);
+    Click("tileEditor.add");
+    CloseToasts();
+    Type("tileEditor.search", "hill");
+    Click("tileEditor.find");
+    Click("entry.Hill");
+    FastForward(0.1);
+    Type("txt-tile mp cost", "9");
+    Press(Qt::Key_Return);
+    FastForward(0.1);
+    QString hillSeason;
+    for (const auto& tile : OfficialTiles::GetInstance().ListOfOfficialTiles)
+        if (tile->Name == "Hill" && tile->MPCost == 9)
+            hillSeason = tile->Season;
+    ASSERT_FALSE(hillSeason.isEmpty());
+    Click("tileEditor.save");
+    Screenshot("tile-editor-walk");
+    Click("tileEditor.close");
+    CloseToasts();
+
+    const auto& countries = MenuState::listOfAllCountries;
+    Click("openHeroesEditor");
+    Choose("heroesEditor.mod", 1);
+    Click("heroesEditor.new");
+    Type("heroesEditor.name", "Koenig");
+    Press(Qt::Key_Return);
+    Choose("heroesEditor.country", int(std::ranges::find(countries, "Free Desert") - countries.begin()));
+    Choose("heroesEditor.kind", 2);
+    Type("heroesEditor.start", "1940");
+    Press(Qt::Key_Return);
+    Type("heroesEditor.stop", "1943");
+    Press(Qt::Key_Return);
+    Click("heroesEditor.add");
+    Click("heroesEditor.save");
+    Screenshot("heroes-editor-walk");
+    Click("heroesEditor.close");
+    CloseToasts();
+
+    // As the program would start again: nothing in memory, the settings and the mod read from disk.
+    StaticClass::ResetContent();
+    MenuState::ResetMenuState();
+    Enter(SceneNames::kMainMenu);
+    ASSERT_TRUE(FastForwardUntil([] { return StaticClass::hasLoadedAllMods; }, 30));
+    const std::shared_ptr<Mod> mod = StaticClass::FindModByName("Desert Rats");
+    ASSERT_NE(mod, nullptr);
+    ASSERT_EQ(mod->customUnits->ListOfCustomUnits.size(), 1u);
+    const Unit& unit = *mod->customUnits->ListOfCustomUnits[0];
+    EXPECT_EQ(unit.Name, "Desert Guard");
+    EXPECT_EQ(unit.Country, "Free Desert");
+    EXPECT_EQ(unit.MaxHP, 130);
+    EXPECT_TRUE(unit.CanCarryDropTank && unit.IsCommander);
+    EXPECT_EQ(unit.CommanderTargets, "FilterInfantry");
+    EXPECT_EQ(MenuState::moddedUnitsGraphics.Find("Free Desert Desert Guard"), picture);
+    ASSERT_EQ(mod->customTiles->ListOfCustomTiles.size(), 1u);
+    EXPECT_EQ(mod->customTiles->ListOfCustomTiles[0]->Name, "Oasis");
+    EXPECT_EQ(mod->customTiles->ListOfCustomTiles[0]->MPCost, 2);
+    for (const auto& tile : OfficialTiles::GetInstance().ListOfOfficialTiles)
+        if (tile->Name == "Hill" && tile->Season == hillSeason)
+            EXPECT_EQ(tile->MPCost, 9);
+    EXPECT_NE(std::ranges::find(countries, "Free Desert"), countries.end());
+    ASSERT_EQ(mod->moddedHeroes->heroes.size(), 1u);
+    const Hero& hero = *mod->moddedHeroes->heroes[0];
+    EXPECT_EQ(hero.Name, "Koenig");
+    EXPECT_EQ(hero.Country, "Free Desert");
+    EXPECT_EQ(hero.Type, "Ground");
+    EXPECT_EQ(hero.YearStartAvailability, 1940);
+    EXPECT_EQ(hero.YearStopAvailability, 1943);
+
+    // And the editors show it so.
+    Click("editors");
+    Click("openUnitEditor");
+    Choose("unitEditor.mod", 1);
+    Type("unitEditor.search", "desert guard");
+    Click("unitEditor.find");
+    Click("entry.Desert Guard");
+    FastForward(0.1);
+    EXPECT_EQ(TextOf("txt-health points"), "130");
+    Screenshot("unit-editor-after-restart");
 }
 
 } // namespace

@@ -122,9 +122,9 @@ Modal {
                                 onEditingFinished: if (text !== TileEditor.name) TileEditor.SetTileName(text)
                             }
                         }
-                        Choice { label: qsTrId("txt-biome"); options: TileEditor.seasonNames; current: TileEditor.season; onChosen: index => TileEditor.SetTileSeason(index) }
-                        Choice { label: qsTrId("txt-type"); options: TileEditor.typeNames; current: TileEditor.type; onChosen: index => TileEditor.SetTileType(index) }
-                        Choice { label: qsTrId("txt-map editor filter"); options: TileEditor.categoryNames; current: TileEditor.category; onChosen: index => TileEditor.SetMapEditorCategory(index) }
+                        Choice { name: "tileEditor.biome"; label: qsTrId("txt-biome"); options: TileEditor.seasonNames; current: TileEditor.season; onChosen: index => TileEditor.SetTileSeason(index) }
+                        Choice { name: "tileEditor.type"; label: qsTrId("txt-type"); options: TileEditor.typeNames; current: TileEditor.type; onChosen: index => TileEditor.SetTileType(index) }
+                        Choice { name: "tileEditor.category"; label: qsTrId("txt-map editor filter"); options: TileEditor.categoryNames; current: TileEditor.category; onChosen: index => TileEditor.SetMapEditorCategory(index) }
                     }
                 }
 

@@ -78,9 +78,10 @@ struct WindowTest::Platform : DisplayDevice, SystemDesktop {
 
     QSize ScreenSize() const override { return window.size(); }
     void OpenUrl(const QString&) override {}
-    void OpenPath(const QString&) override {}
+    void OpenPath(const QString& p_path) override { openedPaths.append(p_path); }
 
     QQuickWindow& window;
+    QStringList openedPaths;
 };
 
 WindowTest::WindowTest() : _usualHandler(qInstallMessageHandler(FailOnQmlWarning))
@@ -100,6 +101,11 @@ WindowTest::~WindowTest()
     _platform.reset();
     _window.reset();
     qInstallMessageHandler(_usualHandler);
+}
+
+QStringList WindowTest::OpenedPaths() const
+{
+    return _platform->openedPaths;
 }
 
 void WindowTest::Resize(QSize p_size)
@@ -163,7 +169,7 @@ QQuickItem* WindowTest::Find(const QString& p_name)
     return found == items.end() ? nullptr : *found;
 }
 
-QQuickItem* WindowTest::FindInLists(const QString& p_name)
+QQuickItem* WindowTest::FindInLists(const std::function<QQuickItem*()>& p_find)
 {
     constexpr int kPositionContain = 4;
     QList<QPointer<QQuickItem>> lists;
@@ -173,7 +179,7 @@ QQuickItem* WindowTest::FindInLists(const QString& p_name)
     for (const QPointer<QQuickItem>& list : lists) {
         for (int row = 0; list && row < list->property("count").toInt(); ++row) {
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, kPositionContain));
-            if (QQuickItem* found = Find(p_name))
+            if (QQuickItem* found = p_find())
                 return found;
         }
     }
@@ -183,7 +189,7 @@ QQuickItem* WindowTest::FindInLists(const QString& p_name)
 QQuickItem& WindowTest::Reach(const QString& p_name)
 {
     QQuickItem* item = Find(p_name);
-    if (!item && (item = FindInLists(p_name)))
+    if (!item && (item = FindInLists([&] { return Find(p_name); })))
         Draw();
     if (!item) {
         Screenshot("missing-control");
@@ -201,15 +207,26 @@ QPoint WindowTest::CentreOf(const QString& p_name)
 
 QPoint WindowTest::CentreOfText(const QString& p_text)
 {
-    const QList<QQuickItem*> items = VisibleItems(*_window);
-    const auto found = std::ranges::find_if(items, [&](const QQuickItem* p_item) {
-        return p_item->inherits("QQuickControl") && p_item->property("text").toString() == p_text;
-    });
-    if (found == items.end()) {
+    // Qt's file dialogs show a file's name in an entry whose own text is empty.
+    const auto says = [&](const QQuickItem* p_item) {
+        return p_item->inherits("QQuickControl") &&
+               (p_item->property("text").toString() == p_text || p_item->property("fileName").toString() == p_text);
+    };
+    const auto find = [&]() -> QQuickItem* {
+        const QList<QQuickItem*> items = VisibleItems(*_window);
+        const auto found = std::ranges::find_if(items, says);
+        return found == items.end() ? nullptr : *found;
+    };
+    QQuickItem* item = find();
+    if (!item && (item = FindInLists(find))) {
+        ScrollIntoSight(*item);
+        Draw();
+    }
+    if (!item) {
         Screenshot("missing-control");
         throw std::runtime_error("No control saying \"" + p_text.toStdString() + "\" is on screen");
     }
-    return (*found)->mapToScene((*found)->boundingRect().center()).toPoint();
+    return item->mapToScene(item->boundingRect().center()).toPoint();
 }
 
 QStringList WindowTest::VisibleTexts()

@@ -34,6 +34,8 @@ protected:
     // Searches lists too, and scrolls the control into sight.
     QQuickItem& Reach(const QString& p_name);
     QPoint CentreOf(const QString& p_name);
+    // The folders and files that the game asked the desktop to show, in order.
+    QStringList OpenedPaths() const;
     QString TextOf(const QString& p_name) { return Reach(p_name).property("text").toString(); }
     // For the controls that Qt draws itself, which have no names: the visible one that says this.
     QPoint CentreOfText(const QString& p_text);
@@ -71,7 +73,7 @@ private:
     struct Platform;
 
     void Draw();
-    QQuickItem* FindInLists(const QString& p_name);
+    QQuickItem* FindInLists(const std::function<QQuickItem*()>& p_find);
 
     std::unique_ptr<GameWindow> _window;
     std::unique_ptr<Platform> _platform;
