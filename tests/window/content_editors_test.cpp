@@ -311,9 +311,11 @@ TEST_F(ContentEditorsWindow, EveryEditorsChangeOutlastsARestart)
     ASSERT_EQ(mod->customTiles->ListOfCustomTiles.size(), 1u);
     EXPECT_EQ(mod->customTiles->ListOfCustomTiles[0]->Name, "Oasis");
     EXPECT_EQ(mod->customTiles->ListOfCustomTiles[0]->MPCost, 2);
-    for (const auto& tile : OfficialTiles::GetInstance().ListOfOfficialTiles)
-        if (tile->Name == "Hill" && tile->Season == hillSeason)
+    for (const auto& tile : OfficialTiles::GetInstance().ListOfOfficialTiles) {
+        if (tile->Name == "Hill" && tile->Season == hillSeason) {
             EXPECT_EQ(tile->MPCost, 9);
+        }
+    }
     EXPECT_NE(std::ranges::find(countries, "Free Desert"), countries.end());
     ASSERT_EQ(mod->moddedHeroes->heroes.size(), 1u);
     const Hero& hero = *mod->moddedHeroes->heroes[0];
