@@ -95,6 +95,38 @@ TEST_F(StaffPanels, APurchaseIsPaidForAndDeployedFromTheReserve)
     ExpectSoundGame();
 }
 
+// Finns come ready for the winter, and neither they nor the Soviets pay for it.
+TEST_F(StaffPanels, WinterKitComesWithTheCountry)
+{
+    const struct {
+        QLatin1StringView country;
+        bool isFitted;
+        int surcharge;
+    } cases[] = {
+        {Countries::kFinland, true, 0}, {Countries::kSovietUnion, false, 0}, {Countries::kNaziGermany, false, 50}};
+    StartBattle();
+    StoreGO& store = *StoreGO::instance;
+    const auto isWinterReady = [&store] {
+        for (int row = 0; store.options.Has(row); ++row)
+            if (store.options[row].name == "Winter")
+                return store.options[row].isOn;
+        ADD_FAILURE() << "no winter option";
+        return false;
+    };
+    for (const auto& c : cases) {
+        germany->Country = c.country;
+        UIManager::instance->OpenStorePanel();
+        ASSERT_TRUE(store.catalogue.Has(0)) << qPrintable(c.country);
+        store.SelectUnit(0);
+        const int price = store.catalogue[0].price;
+        EXPECT_EQ(isWinterReady(), c.isFitted) << qPrintable(c.country);
+        store.SetOptionUnit("Winter");
+        EXPECT_NE(isWinterReady(), c.isFitted) << qPrintable(c.country);
+        EXPECT_EQ(store.catalogue[0].price - price, c.isFitted ? -c.surcharge : c.surcharge) << qPrintable(c.country);
+        store.CloseStorePanel();
+    }
+}
+
 TEST_F(StaffPanels, AUnitBeingRefittedCannotDeployIntoItsOldZone)
 {
     StartBattle();
