@@ -8,6 +8,7 @@
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "localisation/locale.h"
+#include "localisation/localization_manager.h"
 #include "model/desktop.h"
 #include "model/display_texts.h"
 #include "model/game_data.h"
@@ -537,6 +538,7 @@ TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
     Click("entry.Somua S35");
     ASSERT_TRUE(IsVisible("unitEditor.form"));
     Inspect("unit-editor");
+    EXPECT_EQ(Reach("unitEditor.reset").property("text").toString(), "Reset selected unit") << "a label with room";
     Wheel(CentreOf("unitEditor.form"), -4);
     Inspect("unit-editor-fields");
     Click("unitEditor.close");
@@ -569,4 +571,21 @@ TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
     FastForward(1);
     EXPECT_FALSE(IsVisible("mod.Desert Rats"));
     EXPECT_FALSE(QFileInfo::exists(Files::DataPath("MODS/Desert Rats")));
+}
+
+// German labels are too long for the unit editor's row of commands even on a desktop: they shrink to their icons,
+// which name themselves when held, instead of pushing the panel past the window.
+TEST_F(ScreensTest, AnEditorsCommandsWithoutRoomForTheirLabelsShowTheirIcons)
+{
+    ChooseLanguage("DE");
+    Click("editors");
+    Click("openUnitEditor");
+    Type("unitEditor.search", "somua");
+    Click("unitEditor.find");
+    Click("entry.Somua S35");
+    ASSERT_TRUE(IsVisible("unitEditor.form"));
+    Inspect("unit-editor");
+    const QQuickItem& reset = Reach("unitEditor.reset");
+    EXPECT_EQ(reset.property("text").toString(), "");
+    EXPECT_EQ(reset.property("tooltip").toString(), LocalizationManager::Translate("btn-reset selected unit"));
 }

@@ -88,12 +88,13 @@ Modal {
                 }
             }
             GridLayout {
-                columns: Theme.compact ? 1 : 2
+                // Side by side only where neither caption has to break a word.
+                columns: Theme.compact || commanders.implicitWidth + modded.implicitWidth + columnSpacing > parent.width ? 1 : 2
                 columnSpacing: Theme.smallGap
                 rowSpacing: Theme.smallGap
 
-                Toggle { Layout.fillWidth: true; text: qsTrId("tggl-filter commander"); tooltip: qsTrId("tooltip-filter commander"); isOn: UnitEditor.commandersOnly; onClicked: UnitEditor.SetCommandersOnly() }
-                Toggle { Layout.fillWidth: true; text: qsTrId("tggl-modded units filter"); tooltip: qsTrId("tooltip-modded units filter"); isOn: UnitEditor.moddedOnly; onClicked: UnitEditor.SetModdedOnly() }
+                Toggle { id: commanders; Layout.fillWidth: true; text: qsTrId("tggl-filter commander"); tooltip: qsTrId("tooltip-filter commander"); isOn: UnitEditor.commandersOnly; onClicked: UnitEditor.SetCommandersOnly() }
+                Toggle { id: modded; Layout.fillWidth: true; text: qsTrId("tggl-modded units filter"); tooltip: qsTrId("tooltip-modded units filter"); isOn: UnitEditor.moddedOnly; onClicked: UnitEditor.SetModdedOnly() }
             }
             Caption { objectName: "unitEditor.count"; text: UnitEditor.countText }
             EditorList {
