@@ -65,8 +65,8 @@ QtObject {
     readonly property int scrollBarWidth: px(10)
 
     readonly property string bodyFamily: App.bodyFamily
-    readonly property string condensedFamily: App.scriptFont || "Roboto Condensed"
-    readonly property string slabFamily: App.scriptFont || "Roboto Slab"
+    readonly property string condensedFamily: App.condensedFamily
+    readonly property string slabFamily: App.slabFamily
 
     readonly property font displayFont: Qt.font({ family: slabFamily, pixelSize: px(compact ? 32 : 52), weight: Font.Bold })
     readonly property font headlineFont: Qt.font({ family: slabFamily, pixelSize: px(compact ? 22 : 32), weight: Font.Bold })

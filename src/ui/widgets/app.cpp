@@ -7,8 +7,6 @@
 #include <QGuiApplication>
 
 namespace {
-constexpr QLatin1StringView kBodyFamily{"Roboto"};
-
 // A large picture is not drawn anew for every pixel by which the window is dragged.
 int InSteps(int p_pixels)
 {
@@ -56,7 +54,19 @@ QString App::ScriptFont() const
 QString App::BodyFamily() const
 {
     const QString script = ScriptFont();
-    return script.isEmpty() ? QString(kBodyFamily) : script;
+    return script.isEmpty() ? QString(kBodyFace) : script;
+}
+
+QString App::CondensedFamily() const
+{
+    const QString script = ScriptFont();
+    return script.isEmpty() ? QString(kCondensedFace) : script;
+}
+
+QString App::SlabFamily() const
+{
+    const QString script = ScriptFont();
+    return script.isEmpty() ? QString(kSlabFace) : script;
 }
 
 QUrl App::PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF p_size, QColor p_tint,
