@@ -77,8 +77,9 @@ QtObject {
     readonly property font controlFont: Qt.font({ family: condensedFamily, pixelSize: px(compact ? 15 : 17), weight: Font.Medium })
     readonly property font figureFont: Qt.font({ family: condensedFamily, pixelSize: px(compact ? 15 : 17), weight: Font.Bold })
     readonly property font badgeFont: Qt.font({ family: condensedFamily, pixelSize: px(12), weight: Font.Bold })
+    // Set in capitals by App.Capitals, which knows how each language writes them.
     readonly property font captionFont: Qt.font({ family: condensedFamily, pixelSize: px(compact ? 12 : 13), weight: Font.Bold,
-                                                  capitalization: Font.AllUppercase, letterSpacing: zoom })
+                                                  letterSpacing: zoom })
 
     readonly property int quick: 90
     readonly property int smooth: 180

@@ -1,5 +1,6 @@
 #include "ui/widgets/app.h"
 
+#include "localisation/capitals.h"
 #include "localisation/scene_translator.h"
 #include "ui/widgets/pictures.h"
 
@@ -83,4 +84,9 @@ QColor App::CentreColour(const QString& p_picture) const
     constexpr QSize kSample{32, 32};
     const QImage image = p_picture.isEmpty() ? QImage() : Pictures::Load(p_picture, kSample);
     return image.isNull() ? QColor(Qt::white) : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+QString App::Capitals(const QString& p_text) const
+{
+    return ::Capitals(p_text);
 }

@@ -37,6 +37,8 @@ public:
                                 bool p_crop) const;
     // White if there is no such picture.
     Q_INVOKABLE QColor CentreColour(const QString& p_picture) const;
+    // A caption's capitals, written as its language writes them.
+    Q_INVOKABLE QString Capitals(const QString& p_text) const;
 
 signals:
     void SizeChanged();
