@@ -87,6 +87,19 @@ QString StaticClass::GetSizeInMB(const QByteArray& p_bytes)
     return NumberLocale().toString(static_cast<double>(p_bytes.size()) / kMegabyte, 'f', 2) + " MB";
 }
 
+QString StaticClass::GetDurationText(int p_seconds)
+{
+    const auto twoDigits = [](int p_number) { return QString("%1").arg(p_number, 2, 10, QChar(u'0')); };
+    const int hours = p_seconds / 3600;
+    const int minutes = p_seconds / 60 % 60;
+    QString text = twoDigits(p_seconds % 60) + LocalizationManager::Translate("txt-time seconds");
+    if (hours > 0 || minutes > 0)
+        text.prepend(twoDigits(minutes) + LocalizationManager::Translate("txt-time minutes") + u' ');
+    if (hours > 0)
+        text.prepend(QString::number(hours) + LocalizationManager::Translate("txt-time hours") + u' ');
+    return text;
+}
+
 QString StaticClass::GetLocalizedIdeology(const QString& p_name)
 {
     return TranslateOr(p_name, p_name);
