@@ -84,7 +84,8 @@ QString StaticClass::GetManpowerForUI(int p_manpower)
 QString StaticClass::GetSizeInMB(const QByteArray& p_bytes)
 {
     constexpr double kMegabyte = 1024 * 1024;
-    return NumberLocale().toString(static_cast<double>(p_bytes.size()) / kMegabyte, 'f', 2) + " MB";
+    return NumberLocale().toString(static_cast<double>(p_bytes.size()) / kMegabyte, 'f', 2) + u' ' +
+           LocalizationManager::Translate("txt-megabytes");
 }
 
 QString StaticClass::GetDurationText(int p_seconds)
