@@ -136,7 +136,7 @@ Stage {
                     }
                 }
             }
-            Label { visible: !Theme.compact; text: qsTrId(MapEditorGO.filterName); font: Theme.captionFont; color: Theme.brass }
+            Label { visible: !Theme.compact; text: App.Capitals(qsTrId(MapEditorGO.filterName)); font: Theme.captionFont; color: Theme.brass }
             Well {
                 Layout.fillWidth: true
                 Layout.fillHeight: true

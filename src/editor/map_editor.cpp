@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
+#include "model/display_texts.h"
 #include "model/event.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
@@ -371,15 +372,8 @@ void MapEditorGO::UpdateMapCreationTime()
         return;
     Map& map = CurrentMap();
     map.CreationTotalTime += 1;
-    const int total = int(map.CreationTotalTime);
-    const int hours = total / 3600;
-    const int minutes = total / 60 % 60;
-    QString span = QString("%1s").arg(total % 60, 2, 10, QChar('0'));
-    if (hours > 0 || minutes > 0)
-        span.prepend(QString("%1min ").arg(minutes, 2, 10, QChar('0')));
-    if (hours > 0)
-        span.prepend(QString("%1h ").arg(hours));
-    mapCreationTime = LocalizationManager::Translate("txt-map creation time") + span;
+    mapCreationTime = LocalizationManager::Translate("txt-map creation time") +
+                      StaticClass::GetDurationText(int(map.CreationTotalTime));
 }
 
 void MapEditorGO::ChangePaintingMode()

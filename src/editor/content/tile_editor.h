@@ -19,6 +19,9 @@ class TileEditor : public Panel {
     PANEL_PROPERTY(QStringList, seasonNames)
     PANEL_PROPERTY(QStringList, typeNames)
     PANEL_PROPERTY(QStringList, categoryNames)
+    // The same, as the player's language names them.
+    PANEL_PROPERTY(QStringList, typeTexts)
+    PANEL_PROPERTY(QStringList, categoryTexts)
     PANEL_PROPERTY(bool, hasSelection)
     PANEL_PROPERTY(bool, canPaste)
     PANEL_PROPERTY(QString, name)
