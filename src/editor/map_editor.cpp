@@ -5,6 +5,8 @@
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
 #include "battlefield/tile_go.h"
+#include "content/databases.h"
+#include "content/unit_instancing.h"
 #include "editor/borders.h"
 #include "editor/brush.h"
 #include "editor/map_list.h"
@@ -59,6 +61,23 @@ std::vector<QString> FiltersOfTheDatabase()
             filters.push_back(tile->FilterType);
     }
     return filters;
+}
+
+// The units are numbered again within their categories in list order, named after those numbers, and take their
+// kinds' values from the database as it is now.
+void RefreshUnits(Player& o_side, const UnitKindIndex& p_kinds)
+{
+    o_side.SetupIdeology();
+    o_side.UnitCategoriesQuantity.SetNull();
+    o_side.CheckForMissingUnitsCategories();
+    for (const auto& unit : o_side.ListOfUnits) {
+        unit->CustomName = QString();
+        unit->CategoryID = 0;
+        unit->OwnerPlayer = &o_side;
+        o_side.AssignUnitCategoryID(*unit);
+        StaticClass::UpdateUnitStatsOnTurnOne(*unit, p_kinds);
+        unit->SetUnitCustomName();
+    }
 }
 
 QString PictureOfFilter(const QString& p_filter, const QString& p_season)
@@ -135,10 +154,9 @@ bool MapEditorGO::CreateTheMap()
         if (event->Name.isEmpty())
             event->SetDefaultName();
     }
-    for (const auto& player : game.listOfPlayers) {
-        for (const auto& unit : player->ListOfUnits)
-            unit->OwnerPlayer = player.get();
-    }
+    const UnitKindIndex kinds(StaticClass::GetAllUnits());
+    for (const auto& player : game.listOfPlayers)
+        RefreshUnits(*player, kinds);
     StaticClass::GetAllTilesNeighbours();
     StaticClass::UpdateTilesData(false);
     if (MapEditorMenu::isLoadedMapEditor)
