@@ -276,6 +276,7 @@ Stage {
                         implicitWidth: Theme.px(90)
                         placeholderText: "0"
                         inputMethodHints: Qt.ImhDigitsOnly
+                        validator: RegularExpressionValidator { regularExpression: /\d{0,5}/ }
                     }
                     Button { objectName: "editor.resize.add." + side.index; text: qsTrId("btn-add tiles"); iconName: "plus"; onClicked: MapEditorGO.AddTiles(side.index, count.text) }
                     Button { objectName: "editor.resize.remove." + side.index; text: qsTrId("btn-remove tiles"); iconName: "minus"; onClicked: MapEditorGO.RemoveTiles(side.index, count.text) }
