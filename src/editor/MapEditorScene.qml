@@ -289,10 +289,12 @@ Stage {
         when: ReservePanelGO.shown
 
         Item {
-            anchors { top: topBar.bottom; right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
-            width: Math.min(Theme.px(Theme.compact ? 280 : 340), scene.width - tools.width - 2 * Theme.smallGap)
-
-            ReserveView { anchors.fill: parent }
+            ReserveView {
+                x: parent.width - width - Theme.smallGap
+                y: topBar.height + Theme.smallGap
+                width: Math.min(implicitWidth, parent.width - tools.width - 2 * Theme.smallGap)
+                height: parent.height - y - Theme.smallGap
+            }
         }
     }
     OnDemand { when: MapEditorGO.isTilePanelShown; MapTilePanel {} }

@@ -545,6 +545,8 @@ void MapEditorGO::ShowBrushAt(const Tile* p_tile)
     emit BoardEvents::Get().OverlayChanged(BoardOverlay::Radius);
 }
 
+// The letters mark the units under the pointer; held with Control they are shortcuts instead (Ctrl+S saves), and in
+// a text field they are text.
 void MapEditorGO::HandleUnitKeys(Tile& o_tile)
 {
     const PlayerSettings& keys = PlayerSettings::GetInstance();
@@ -552,6 +554,9 @@ void MapEditorGO::HandleUnitKeys(Tile& o_tile)
         selectedUnitForRename.reset();
         OpenTilePanel(o_tile, Input::PointerPosition().x, Input::PointerPosition().y);
     }
+    if (Input::IsTyping() || Input::IsHeld(KeyCode::LeftControl) || Input::IsHeld(KeyCode::LeftCommand) ||
+        Input::IsHeld(KeyCode::RightControl) || Input::IsHeld(KeyCode::RightCommand))
+        return;
     if (Input::WasPressed(keys.SetDefensive))
         ManageLittleIconOverUnit(o_tile, false);
     else if (Input::WasPressed(keys.SetUnitAsGoal))
