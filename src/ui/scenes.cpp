@@ -68,6 +68,9 @@ void BuildMapEditor()
         return;
     Scenes::Create<MapGO>();
     CreateMapViews();
+    // Units are bought for the selected side and placed from its reserve.
+    Scenes::Create<ReservePanelGO>();
+    Scenes::Create<StoreGO>();
 }
 } // namespace
 

@@ -589,3 +589,34 @@ TEST_F(ScreensTest, AnEditorsCommandsWithoutRoomForTheirLabelsShowTheirIcons)
     EXPECT_EQ(reset.property("text").toString(), "");
     EXPECT_EQ(reset.property("tooltip").toString(), LocalizationManager::Translate("btn-reset selected unit"));
 }
+
+TEST_F(ScreensTest, TheMapEditorsToolsTilePanelAndStoreFitEverySize)
+{
+    Click("play");
+    Click("openMapEditor");
+    Type("mapEditorMenu.name", "Screens");
+    Type("mapEditorMenu.sizeX", "40");
+    Type("mapEditorMenu.sizeY", "30");
+    Click("mapEditorMenu.new");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kMapEditor; }, 10));
+    FastForward(1);
+    GameData::GetInstance().listOfPlayers[0]->Country = "France";
+
+    Click("editor.toolsButton");
+    ASSERT_TRUE(IsVisible("editor.toolsPanel"));
+    Inspect("map-editor-tools");
+    Click("editor.toolsPanel.close");
+
+    Click(QPoint(Window().width() / 2, Window().height() / 2), Qt::RightButton);
+    FastForward(0.2);
+    ASSERT_TRUE(IsVisible("editor.tilePanel"));
+    Inspect("map-editor-tile-panel");
+    Click("tilePanel.close");
+
+    Click("editor.settingsButton");
+    Click("players.select.Player1");
+    Click("editor.settings.close");
+    Click("editor.storeButton");
+    ASSERT_TRUE(IsVisible("store"));
+    Inspect("map-editor-store");
+}

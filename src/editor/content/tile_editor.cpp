@@ -81,16 +81,9 @@ int LastIndexOr0(const QStringList& p_options, const QString& p_value)
 
 } // namespace
 
-void TileEditor::Open()
-{
-    PlayClick();
-    SetShown(true);
-}
-
 void TileEditor::OnShow()
 {
-    modChoices = ModChoices();
-    modChoice = EditedModChoice();
+    ShowModChoices();
     QStringList seasons;
     for (const QString& entry : SeasonList())
         seasons.append(LocalizationManager::Translate(entry));
@@ -117,13 +110,6 @@ void TileEditor::SaveAll()
 {
     if (Attempt(StaticClass::SaveTilesAllMods))
         Toast("info-tiles saved");
-}
-
-void TileEditor::SelectModToEdit(int p_choice)
-{
-    PlayClick();
-    ChooseMod(p_choice);
-    modChoice = EditedModChoice();
 }
 
 void TileEditor::RefreshTotalTiles()
