@@ -42,6 +42,7 @@ Stage {
             }
             IconButton { objectName: "editor.settingsButton"; iconName: "settings"; tooltip: qsTrId("txt-scenario settings"); selected: MapEditorGO.isSettingsShown; onClicked: MapEditorGO.ManageMapSettingsMenu() }
             IconButton { objectName: "editor.toolsButton"; iconName: "hammer"; tooltip: qsTrId("txt-map tools"); selected: MapEditorGO.isToolsShown; onClicked: MapEditorGO.ManageToolsPanel() }
+            IconButton { objectName: "editor.events"; iconName: "event"; tooltip: qsTrId("btn-edit events"); selected: EventPanelGO.shown; onClicked: MapEditorGO.ManageEventsPanel_Button() }
             IconButton { objectName: "editor.resize"; iconName: "resize"; tooltip: qsTrId("txt-resize map"); selected: MapEditorGO.isResizeShown; onClicked: MapEditorGO.ManageResizePanel() }
             IconButton { objectName: "editor.check"; iconName: "check"; tooltip: qsTrId("tooltip-check map errors"); onClicked: MapEditorGO.CheckMapReadyToPlay() }
             IconButton { objectName: "editor.saveAs"; iconName: "copy"; tooltip: qsTrId("tooltip-save as"); selected: MapEditorGO.isSaveAsShown; onClicked: MapEditorGO.ManageSaveAsPanel() }
@@ -288,4 +289,5 @@ Stage {
     OnDemand { when: MapEditorGO.isWeatherShown; MapWeatherView {} }
     OnDemand { when: MapEditorGO.isTextsShown; MapTextsView {} }
     OnDemand { when: MapEditorGO.isLinksShown; MapLinksView {} }
+    OnDemand { when: EventPanelGO.shown; EventsEditorView {} }
 }

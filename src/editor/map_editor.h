@@ -243,6 +243,9 @@ public:
     Q_INVOKABLE void ResetTerrain();
     Q_INVOKABLE void RandomizeTerrain();
 
+    // Opens the events editor, or closes it.
+    Q_INVOKABLE void ManageEventsPanel_Button();
+
     Q_INVOKABLE void QuitToMainMenu();
     Q_INVOKABLE void QuitToMainMenuConfirmation();
 
