@@ -41,6 +41,8 @@ Stage {
                 }
             }
             IconButton { objectName: "editor.settingsButton"; iconName: "settings"; tooltip: qsTrId("txt-scenario settings"); selected: MapEditorGO.isSettingsShown; onClicked: MapEditorGO.ManageMapSettingsMenu() }
+            IconButton { objectName: "editor.storeButton"; iconName: "store"; tooltip: qsTrId("txt-store"); selected: StoreGO.shown; onClicked: MapEditorGO.ManageStoreMenu() }
+            IconButton { objectName: "editor.reserveButton"; iconName: "reserve"; tooltip: qsTrId("txt-reserve"); selected: ReservePanelGO.shown; onClicked: MapEditorGO.ManageReserveMenu() }
             IconButton { objectName: "editor.toolsButton"; iconName: "hammer"; tooltip: qsTrId("txt-map tools"); selected: MapEditorGO.isToolsShown; onClicked: MapEditorGO.ManageToolsPanel() }
             IconButton { objectName: "editor.events"; iconName: "event"; tooltip: qsTrId("btn-edit events"); selected: EventPanelGO.shown; onClicked: MapEditorGO.ManageEventsPanel_Button() }
             IconButton { objectName: "editor.resize"; iconName: "resize"; tooltip: qsTrId("txt-resize map"); selected: MapEditorGO.isResizeShown; onClicked: MapEditorGO.ManageResizePanel() }
@@ -283,6 +285,16 @@ Stage {
         }
     }
 
+    OnDemand {
+        when: ReservePanelGO.shown
+
+        Item {
+            anchors { top: topBar.bottom; right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
+            width: Math.min(Theme.px(Theme.compact ? 280 : 340), scene.width - tools.width - 2 * Theme.smallGap)
+
+            ReserveView { anchors.fill: parent }
+        }
+    }
     OnDemand { when: MapEditorGO.isTilePanelShown; MapTilePanel {} }
     OnDemand { when: MapEditorGO.isToolsShown; EditorToolsView {} }
     OnDemand { when: MapEditorGO.isSettingsShown; MapSettingsView {} }
@@ -290,4 +302,6 @@ Stage {
     OnDemand { when: MapEditorGO.isTextsShown; MapTextsView {} }
     OnDemand { when: MapEditorGO.isLinksShown; MapLinksView {} }
     OnDemand { when: EventPanelGO.shown; EventsEditorView {} }
+    // Above the events, for which it picks units too.
+    OnDemand { when: StoreGO.shown; StoreView {} }
 }

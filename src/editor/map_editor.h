@@ -223,7 +223,9 @@ public:
     // Out of their sides' lists and the goals, and off the board.
     static void RemoveUnits(Tile& o_tile);
 
-    // Units
+    // Units. The store buys for the selected side; a unit chosen in its reserve goes onto the next tile clicked.
+    Q_INVOKABLE void ManageStoreMenu();
+    Q_INVOKABLE void ManageReserveMenu();
     void SpawnTheUnit(const std::shared_ptr<Unit>& p_unit, Tile& o_tile);
     Q_INVOKABLE void RemoveAllUnits_Button(bool p_fromVPsonly);
     void RemoveAllUnits(bool p_fromVPsonly);

@@ -1,3 +1,4 @@
+#include "battlefield/board_events.h"
 #include "battlefield/map_go.h"
 #include "battlefield/tile_go.h"
 #include "battlefield/unit_go.h"
@@ -140,6 +141,11 @@ void MapEditorGO::SelectPlayer(int p_row)
         return;
     TurnState::currPlayer = player;
     selectedTileName = QString();
+    EditorState::selectedTile.reset();
+    // The store and the reserve that were open were another side's.
+    emit BoardEvents::Get().CurrentPlayerChanged();
+    Populate();
+    ShowTools();
     RefreshListOfPlayerSlots();
 }
 
@@ -345,8 +351,10 @@ void MapEditorGO::RemovePlayer(int p_row)
     }
     goals = std::move(kept);
 
-    if (TurnState::currPlayer == removed.get())
+    if (TurnState::currPlayer == removed.get()) {
         TurnState::currPlayer = nullptr;
+        emit BoardEvents::Get().CurrentPlayerChanged();
+    }
     if (TurnState::humanPlayer == removed.get())
         TurnState::humanPlayer = nullptr;
     RefreshListOfPlayerSlots();

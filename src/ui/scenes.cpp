@@ -69,6 +69,9 @@ void BuildMapEditor()
         return;
     Scenes::Create<MapGO>();
     CreateMapViews();
+    // Units are bought for the selected side and placed from its reserve.
+    Scenes::Create<ReservePanelGO>();
+    Scenes::Create<StoreGO>();
     Scenes::Create<EventPanelGO>();
 }
 } // namespace
