@@ -1,0 +1,406 @@
+#include "editor/editor_fixture.h"
+#include "editor/events/event_panel.h"
+#include "localisation/localization_manager.h"
+#include "model/countries.h"
+#include "model/display_texts.h"
+#include "model/event.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/menu_state.h"
+#include "model/player.h"
+#include "model/tile.h"
+#include "model/turn_state.h"
+#include "model/unit.h"
+#include "ui/battle/store/store.h"
+
+namespace {
+
+using enum ActionTypes;
+
+class EventsEditor : public EditorFixture {
+protected:
+    EventsEditor()
+    {
+        Side(0).Country = "France";
+        Side(0).Faction = Factions::kAllies;
+        Side(1).Country = Countries::kNaziGermany;
+        Side(1).Faction = Factions::kAxis;
+        Editor().ManageEventsPanel_Button();
+    }
+
+    static EventPanelGO& Panel() { return *EventPanelGO::instance; }
+    static Event& Selected() { return *Panel().SelectedEvent(); }
+    static EventAction& ActionOf(int p_row) { return *Selected().EventActions[size_t(p_row)]; }
+
+    // A new event, selected.
+    static Event& AddSelected()
+    {
+        Panel().AddEvent_Button();
+        const int id = CurrentMap().Events.back()->ID;
+        Panel().SelectEvent(id);
+        return Selected();
+    }
+
+    static QStringList Titles()
+    {
+        QStringList titles;
+        for (const EventListSlot& row : Panel().eventRows)
+            titles << (row.isHeading ? "# " : "") + row.title;
+        return titles;
+    }
+
+    static const std::vector<Coordinates>& Places(const Event& p_event) { return p_event.VPsToBeLost; }
+    static QString Text(const char* p_key) { return LocalizationManager::Translate(p_key); }
+    static QString Country(const QString& p_country) { return StaticClass::GetLocalizedCountry(p_country); }
+};
+
+TEST_F(EventsEditor, ANewEventWaitsForItsSetUpAndTheListIsSavedInTheOrderItShows)
+{
+    EventPanelGO& panel = Panel();
+    ASSERT_TRUE(panel.IsShown());
+    panel.AddEvent_Button();
+    EXPECT_FALSE(panel.hasSelection);
+    EXPECT_EQ(Titles(), QStringList({"# " + Text("txt-events need set up"), Text("txt-new event")}));
+    ASSERT_EQ(panel.eventRows.Count(), 2);
+    EXPECT_TRUE(panel.eventRows[1].needsSetUp);
+    const Event& fresh = *CurrentMap().Events.front();
+    EXPECT_EQ(fresh.Group, kNoEventGroup);
+    EXPECT_EQ(fresh.Chance, 100);
+    EXPECT_EQ(fresh.MaxExecutions, 1);
+    EXPECT_EQ(fresh.CheckDate, DateTime(1939, 9, 1));
+
+    // A trigger that is complete moves the event under its group, but a missing action part keeps the mark.
+    Event& landing = AddSelected();
+    panel.SetEventName("Landing");
+    panel.SetEventCheckType(int(CheckTypes::TURN_COUNT));
+    panel.AddAction_Button();
+    EXPECT_EQ(Titles(),
+              QStringList({"# " + Text("txt-events need set up"), "New event", "# " + Text("None"), "Landing"}));
+    EXPECT_TRUE(panel.eventRows[3].needsSetUp) << "its action has no kind";
+    panel.SetActionType(0, int(SHOW_MESSAGE));
+    EXPECT_FALSE(panel.eventRows[3].needsSetUp);
+    EXPECT_TRUE(panel.eventRows[3].isSelected);
+
+    // Groups come before the events of none, and names order each group.
+    panel.CloneEvent();
+    EXPECT_EQ(&Selected(), &landing) << "the copy is not selected";
+    panel.SelectEvent(CurrentMap().Events.back()->ID);
+    EXPECT_EQ(Selected().Name, "Landing");
+    EXPECT_NE(Selected().ID, landing.ID);
+    panel.SetEventName("Armistice");
+    EXPECT_EQ(Titles().mid(2), QStringList({"# " + Text("None"), "Armistice", "Landing"}));
+    panel.SelectEvent(landing.ID);
+    panel.SetEventGroup(2);
+    EXPECT_EQ(landing.Group, Countries::kNaziGermany);
+    EXPECT_EQ(Titles().mid(2),
+              QStringList({"# " + Country(Countries::kNaziGermany), "Landing", "# " + Text("None"), "Armistice"}));
+    QStringList stored;
+    for (const auto& event : CurrentMap().Events)
+        stored << event->Name;
+    EXPECT_EQ(stored, QStringList({"New event", "Landing", "Armistice"}));
+
+    // Deleting the event that is shown closes its details, and so does closing the panel.
+    panel.DeleteEvent();
+    EXPECT_FALSE(panel.hasSelection);
+    EXPECT_EQ(CurrentMap().Events.size(), 2u);
+    panel.SelectEvent(CurrentMap().Events.back()->ID);
+    Editor().ManageEventsPanel_Button();
+    EXPECT_FALSE(panel.IsShown());
+    EXPECT_FALSE(panel.hasSelection);
+}
+
+TEST_F(EventsEditor, TriggerFieldsStoreWhatTheyShowWithinTheirLimits)
+{
+    EventPanelGO& panel = Panel();
+    Event& event = AddSelected();
+    struct Case {
+        void (EventPanelGO::*set)(const QString&);
+        const char* typed;
+        int32_t stored;
+        Observed<QString> EventPanelGO::*shown;
+    };
+    const Case kCases[] = {
+        {&EventPanelGO::SetEventChance, "150", 100, &EventPanelGO::chanceText},
+        {&EventPanelGO::SetEventChance, "-5", 0, &EventPanelGO::chanceText},
+        {&EventPanelGO::SetEventChance, "abc", 0, &EventPanelGO::chanceText},
+        {&EventPanelGO::SetEventMaxExecutions, "3", 3, &EventPanelGO::executionsText},
+        {&EventPanelGO::SetEventMaxExecutions, "0", 1, &EventPanelGO::executionsText},
+        {&EventPanelGO::SetEventCheckTurn, "12", 12, &EventPanelGO::turnText},
+        {&EventPanelGO::SetEventCheckTurn, "40000", 12, &EventPanelGO::turnText},
+        {&EventPanelGO::SetEventCheckTurn, "-3", 0, &EventPanelGO::turnText},
+        {&EventPanelGO::SetEventNotBeforeTurn, "-1", 0, &EventPanelGO::notBeforeTurnText},
+        {&EventPanelGO::SetEventNotBeforeTurn, "7", 7, &EventPanelGO::notBeforeTurnText},
+        {&EventPanelGO::SetEventCheckUnitID, "7705", 7705, &EventPanelGO::unitIdText},
+        {&EventPanelGO::SetEventCheckUnitID, "x", 0, &EventPanelGO::unitIdText},
+    };
+    const auto valueOf = [&](const Case& p_case) -> int32_t {
+        if (p_case.set == &EventPanelGO::SetEventChance)
+            return event.Chance;
+        if (p_case.set == &EventPanelGO::SetEventMaxExecutions)
+            return event.MaxExecutions;
+        if (p_case.set == &EventPanelGO::SetEventCheckTurn)
+            return event.CheckTurnCount;
+        if (p_case.set == &EventPanelGO::SetEventNotBeforeTurn)
+            return event.DontCheckBeforeTurnCount;
+        return event.CheckUnitID;
+    };
+    for (const Case& entry : kCases) {
+        (panel.*entry.set)(entry.typed);
+        EXPECT_EQ(valueOf(entry), entry.stored) << entry.typed;
+        EXPECT_EQ((panel.*entry.shown)(), QString::number(entry.stored)) << entry.typed;
+    }
+    panel.SetEventCheckType(int(CheckTypes::TURN_COUNT));
+    EXPECT_EQ(event.DontCheckBeforeTurnCount, 0) << "a turn or a date of its own needs no other";
+    EXPECT_EQ(panel.triggerFields(), QStringList({"turn"}));
+
+    const auto date = [&] {
+        return std::tuple(event.CheckDate.Year(), event.CheckDate.Month(), event.CheckDate.Day());
+    };
+    panel.SetEventCheckType(int(CheckTypes::DATE));
+    panel.SetEventCheckDay("30");
+    panel.SetEventCheckMonth("2");
+    EXPECT_EQ(date(), std::tuple(1939, 1, 30)) << "there is no 30 February";
+    EXPECT_EQ(panel.monthText(), "1");
+    panel.SetEventCheckMonth("4");
+    panel.SetEventCheckDay("31");
+    EXPECT_EQ(date(), std::tuple(1939, 4, 1));
+    panel.SetEventCheckYear("1944");
+    panel.SetEventCheckMonth("2");
+    panel.SetEventCheckDay("29");
+    EXPECT_EQ(date(), std::tuple(1944, 2, 29));
+    panel.SetEventCheckYear("");
+    EXPECT_EQ(date(), std::tuple(1944, 2, 29)) << "29 February 1939 does not exist either";
+    EXPECT_EQ(panel.yearText(), "1944");
+    panel.SetEventCheckDay("31");
+    EXPECT_EQ(date(), std::tuple(1944, 2, 1));
+    EXPECT_EQ(panel.dayText(), "1");
+}
+
+TEST_F(EventsEditor, HexesAreCheckedAgainstTheMapAndAListKeepsNoSingleHex)
+{
+    EventPanelGO& panel = Panel();
+    Event& event = AddSelected();
+    panel.SetEventCheckType(int(CheckTypes::VP_LOSS));
+    const int toasts = CountToasts();
+    panel.SetEventCheckPosXSpawnUnitVPLoss("4");
+    panel.SetEventCheckPosYSpawnUnitVPLoss("12");
+    EXPECT_EQ(CountToasts(), toasts + 1);
+    EXPECT_EQ(LastToast(), Text("error-tile does not exist"));
+    EXPECT_EQ(panel.posYText(), "7");
+    EXPECT_EQ(std::pair(event.CheckTileCoordinateX, event.CheckTileCoordinateY), (std::pair<int16_t, int16_t>(4, 7)));
+    panel.SetEventCheckPosXSpawnUnitVPLoss("99999");
+    EXPECT_EQ(event.CheckTileCoordinateX, 4) << "beyond 16 bits";
+
+    panel.SetEventCheckType(int(CheckTypes::VPS_LOSSES_ONE_OF));
+    EXPECT_EQ(panel.vpNames(), QStringList({Text("drpdwn-no vps added")}));
+    EXPECT_EQ(panel.posXText(), "");
+    panel.SetEventCheckPosXSpawnUnitVPLoss("2");
+    panel.SetEventCheckPosYSpawnUnitVPLoss("3");
+    EXPECT_EQ(std::pair(event.CheckTileCoordinateX, event.CheckTileCoordinateY), (std::pair<int16_t, int16_t>(4, 7)))
+        << "the hex typed for a list is not the event's own";
+    panel.AddEventVPLosses();
+    CurrentMap().TileAt(5, 1).CityName = "Sedan";
+    panel.SetEventCheckPosXSpawnUnitVPLoss("5");
+    panel.SetEventCheckPosYSpawnUnitVPLoss("1");
+    panel.AddEventVPLosses();
+    ASSERT_EQ(Places(event), (std::vector<Coordinates>{{2, 3}, {5, 1}}));
+    EXPECT_EQ(panel.vpNames()[1], "5 : 1, Sedan");
+    EXPECT_EQ(panel.vpChoice(), 1);
+    panel.AddEventVPLosses();
+    EXPECT_EQ(LastToast(), Text("error-tile already added"));
+    EXPECT_EQ(event.VPsToBeLost.size(), 2u);
+
+    // The check runs again when the hex is added.
+    panel.posXText = QString("10");
+    panel.AddEventVPLosses();
+    EXPECT_EQ(LastToast(), Text("error-tile does not exist"));
+    EXPECT_EQ(panel.posXText(), "9");
+    EXPECT_EQ(event.VPsToBeLost.size(), 2u);
+
+    panel.ChooseVPToBeLost(0);
+    panel.RemoveEventVPLosses();
+    EXPECT_EQ(Places(event), (std::vector<Coordinates>{{5, 1}}));
+    // A hex that a resize took off the map is still listed, without a name.
+    event.VPsToBeLost.push_back({40, 2});
+    panel.SelectEvent(event.ID);
+    EXPECT_EQ(panel.vpNames()[1], "40 : 2");
+}
+
+TEST_F(EventsEditor, SidesAreChosenAsSidesWhenTwoShareACountry)
+{
+    EventPanelGO& panel = Panel();
+    Editor().AddNewPlayer();
+    Side(2).Country = "France";
+    Panel().OnShow();
+    Event& event = AddSelected();
+    panel.SetEventCheckType(int(CheckTypes::WAR_DECLARATION));
+    EXPECT_EQ(panel.playerNames(), QStringList({Text("txt-no player selected"), Country("France") + " (Player1)",
+                                                Country(Countries::kNaziGermany), Country("France") + " (Player3)"}));
+    EXPECT_EQ(panel.groupNames().size(), 3) << "None, France and Germany";
+    panel.SetEventPlayer1ActionCheck(3);
+    panel.SetEventPlayer2ActionCheck(2);
+    EXPECT_EQ(event.Player1Check, "Player3");
+    EXPECT_EQ(event.Player2Check, "Player2");
+    panel.SetEventPlayer1ActionCheck(0);
+    EXPECT_EQ(event.Player1Check, "Player3") << "no player keeps the one chosen";
+    panel.SelectEvent(event.ID);
+    EXPECT_EQ(panel.player1(), 3);
+
+    panel.AddAction_Button();
+    panel.SetActionType(0, int(MAKE_PEACE));
+    panel.SetPlayerTarget1(0, 3);
+    panel.SetPlayerTarget2(0, 1);
+    EXPECT_EQ(ActionOf(0).TargetPlayerName1, "Player3");
+    EXPECT_EQ(ActionOf(0).TargetPlayerName2, "Player1");
+    EXPECT_EQ(panel.actions[0].target1, 3);
+    EXPECT_EQ(panel.actions[0].target2, 1);
+    panel.SetPlayerTarget2(0, 9);
+    EXPECT_EQ(ActionOf(0).TargetPlayerName2, "Player1");
+    panel.SetPlayerTarget2(0, 0);
+    EXPECT_TRUE(ActionOf(0).TargetPlayerName2.isEmpty());
+
+    // The filters of who the event is for exclude each other only as they are turned on.
+    panel.SetAIOnlyEvent();
+    panel.SetHumanOnlyEvent();
+    EXPECT_TRUE(event.HumansOnly);
+    EXPECT_FALSE(event.AIonly);
+    EXPECT_FALSE(panel.isAIOnly);
+    panel.SetHumanOnlyEvent();
+    EXPECT_FALSE(event.HumansOnly || event.AIonly);
+}
+
+TEST_F(EventsEditor, EachActionKindShowsItsFieldsAndTheyStoreWhatTheyShow)
+{
+    EventPanelGO& panel = Panel();
+    AddSelected();
+    panel.SetEventGroup(2);
+    panel.AddAction_Button();
+    EventAction& action = ActionOf(0);
+    EXPECT_EQ(action.TargetPlayerName1, "Player2") << "the group's side";
+    EXPECT_EQ(action.UnitLevel, 1);
+    EXPECT_EQ(panel.actionTypeNames().size(), 24);
+
+    panel.SetActionType(0, int(SET_TILE));
+    EXPECT_EQ(std::pair(action.TileName, action.TileSeason), (std::pair<QString, QString>("Airport", "Summer")));
+    EXPECT_EQ(panel.actions[0].fields, QStringList({"season", "tile", "x", "y"}));
+    EXPECT_EQ(panel.actions[0].tileNames[panel.actions[0].tile], "Airport");
+    const auto winter = std::ranges::find(MenuState::listOfAllSeasons, Seasons::kWinter);
+    panel.SetEventSeason(0, int(winter - MenuState::listOfAllSeasons.begin()));
+    EXPECT_EQ(action.TileSeason, "Winter");
+    EXPECT_EQ(action.TileName, panel.actions[0].tileNames[panel.actions[0].tile]) << "the tile shown is the one kept";
+    panel.SetActionType(0, int(ADD_MONEY));
+    EXPECT_TRUE(action.TileName.isNull() && action.TileSeason.isNull());
+
+    struct Case {
+        ActionTypes kind;
+        void (EventPanelGO::*set)(int, const QString&);
+        const char* typed;
+        int64_t stored;
+        QString EventActionSlot::*shown;
+    };
+    const auto valueOf = [&](ActionTypes p_kind, void (EventPanelGO::*p_set)(int, const QString&)) -> int64_t {
+        if (p_set == &EventPanelGO::SetMoneyAmount)
+            return action.MoneyAmount;
+        if (p_set == &EventPanelGO::SetHQpointsAmount)
+            return action.HQPointsAmount;
+        if (p_set == &EventPanelGO::SetUnitLevel)
+            return action.UnitLevel;
+        if (p_set == &EventPanelGO::SetPlayerIndex)
+            return action.PlayerIndex;
+        return p_kind == DESTROY_TILE && p_set == &EventPanelGO::SetEventPosYSpawnUnit ? action.PosY : action.PosX;
+    };
+    const Case kCases[] = {
+        {ADD_MONEY, &EventPanelGO::SetMoneyAmount, "-9999", -9999, &EventActionSlot::amount},
+        {ADD_MONEY, &EventPanelGO::SetMoneyAmount, "123456", -9999, &EventActionSlot::amount},
+        {SET_FIXED_INCOME_PERCENT, &EventPanelGO::SetMoneyAmount, "1000", -9999, &EventActionSlot::amount},
+        {SET_FIXED_INCOME_PERCENT, &EventPanelGO::SetMoneyAmount, "150", 150, &EventActionSlot::amount},
+        {ADD_HQ_POINTS, &EventPanelGO::SetHQpointsAmount, "-40", -40, &EventActionSlot::hqPoints},
+        {ADD_HQ_POINTS, &EventPanelGO::SetHQpointsAmount, "40000", -40, &EventActionSlot::hqPoints},
+        {SPAWN_UNIT, &EventPanelGO::SetUnitLevel, "0", 1, &EventActionSlot::level},
+        {SPAWN_UNIT, &EventPanelGO::SetUnitLevel, "9", 5, &EventActionSlot::level},
+        {SPAWN_UNIT, &EventPanelGO::SetUnitLevel, "x", 5, &EventActionSlot::level},
+        {SPAWN_UNIT, &EventPanelGO::SetEventPosXSpawnUnit, "-2", 0, &EventActionSlot::posX},
+        {SPAWN_UNIT, &EventPanelGO::SetEventPosXSpawnUnit, "6", 6, &EventActionSlot::posX},
+        {DESTROY_TILE, &EventPanelGO::SetEventPosYSpawnUnit, "8", 7, &EventActionSlot::posY},
+        {ADD_PLAYER, &EventPanelGO::SetPlayerIndex, "200", 2, &EventActionSlot::playerIndex},
+        {ADD_PLAYER, &EventPanelGO::SetPlayerIndex, "300", 0, &EventActionSlot::playerIndex},
+    };
+    for (const Case& entry : kCases) {
+        if (int(entry.kind) < 24)
+            panel.SetActionType(0, int(entry.kind));
+        else
+            action.Type = entry.kind;
+        (panel.*entry.set)(0, entry.typed);
+        EXPECT_EQ(valueOf(entry.kind, entry.set), entry.stored) << entry.typed;
+        EXPECT_EQ(panel.actions[0].*entry.shown, QString::number(entry.stored)) << entry.typed;
+    }
+    EXPECT_EQ(LastToast(), Text("error-tile does not exist"));
+
+    // What each kind shows; a removed victory point needs its side, so the side is shown.
+    const std::pair<ActionTypes, QStringList> kShown[] = {
+        {REMOVE_VP, {"target1", "x", "y"}},
+        {DESTROY_TILE, {"x", "y"}},
+        {SET_TILE_NAME, {"city", "x", "y"}},
+        {MAKE_ALLIANCE, {"target1", "target2"}},
+        {CHANGE_VP_OWNERSHIP, {"target1", "x", "y", "originalOwner"}},
+    };
+    for (const auto& [kind, fields] : kShown) {
+        panel.SetActionType(0, int(kind));
+        EXPECT_EQ(panel.actions[0].fields, fields) << int(kind);
+    }
+    EXPECT_EQ(panel.actions[0].amountLength, 5);
+    action.Type = ADD_PLAYER;
+    panel.RefreshActions();
+    EXPECT_EQ(panel.actions[0].kind, 0) << "not offered, but shown with its own fields";
+    EXPECT_EQ(panel.actions[0].fields, QStringList({"countries", "playerIndex", "faction", "ideology"}));
+
+    // A unit chosen by name, and a copy of the action.
+    panel.SetActionType(0, int(ADD_UNIT_RESERVE));
+    const int germany = int(std::ranges::find(MenuState::listOfAllCountries, Countries::kNaziGermany) -
+                            MenuState::listOfAllCountries.begin());
+    panel.SetEventUnitCountry(0, germany + 1);
+    ASSERT_GT(panel.actions[0].unitNames.size(), 0);
+    panel.SetEventUnit(0, 0);
+    EXPECT_EQ(action.UnitCountry, Countries::kNaziGermany);
+    EXPECT_EQ(action.UnitName, panel.actions[0].unitNames[0]);
+    EXPECT_TRUE(action.IsActionSetup());
+    panel.CloneAction_Button(0);
+    ASSERT_EQ(panel.actions.Count(), 2);
+    EXPECT_EQ(ActionOf(1).UnitName, action.UnitName);
+    panel.DeleteAction_Button(0);
+    EXPECT_EQ(Selected().EventActions.size(), 1u);
+}
+
+TEST_F(EventsEditor, AUnitIsPickedInTheStoreAsTheSideThatIsToHaveIt)
+{
+    EventPanelGO& panel = Panel();
+    StoreGO& store = *StoreGO::instance;
+    AddSelected();
+    panel.AddAction_Button();
+    panel.SetActionType(0, int(SPAWN_UNIT));
+    panel.SetUnit(0);
+    EXPECT_FALSE(store.IsShown()) << "nobody to pick for";
+
+    CurrentMap().Date = *DateTime::FromDate(1940, 5, 1);
+    panel.SetPlayerTarget1(0, 2);
+    panel.SetUnit(0);
+    ASSERT_TRUE(store.IsShown());
+    EXPECT_EQ(TurnState::currPlayer, &Side(1));
+    ASSERT_GT(store.catalogue.Count(), 0);
+    store.AddToBasket(0);
+    EXPECT_FALSE(store.IsShown());
+    const EventAction& action = ActionOf(0);
+    ASSERT_TRUE(action.Unit);
+    EXPECT_EQ(panel.actions[0].unitName, action.Unit->Name);
+    EXPECT_FALSE(panel.actions[0].unitPicture.isEmpty());
+    EXPECT_GE(action.UnitLevel, 1);
+    EXPECT_TRUE(action.IsActionSetup());
+    EXPECT_TRUE(Side(1).ListOfUnits.empty()) << "the pick is not bought";
+
+    panel.CloneAction_Button(0);
+    ASSERT_TRUE(ActionOf(1).Unit);
+    EXPECT_NE(ActionOf(1).Unit, action.Unit);
+    EXPECT_NE(ActionOf(1).Unit->ID, action.Unit->ID);
+}
+
+} // namespace
