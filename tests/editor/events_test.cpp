@@ -1,5 +1,10 @@
+#include "battlefield/board_events.h"
+#include "battlefield/map_go.h"
+#include "battlefield/pointer/board_pointer.h"
 #include "editor/editor_fixture.h"
 #include "editor/events/event_panel.h"
+#include "engine/input.h"
+#include "engine/scenes.h"
 #include "localisation/localization_manager.h"
 #include "model/countries.h"
 #include "model/display_texts.h"
@@ -8,10 +13,15 @@
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/player.h"
+#include "model/player_settings.h"
+#include "model/stream/field_access.h"
 #include "model/tile.h"
 #include "model/turn_state.h"
 #include "model/unit.h"
+#include "turns/turns.h"
+#include "ui/battle/reserve/reserve_panel.h"
 #include "ui/battle/store/store.h"
+#include "ui/confirmation.h"
 
 namespace {
 
@@ -36,8 +46,8 @@ protected:
     static Event& AddSelected()
     {
         Panel().AddEvent_Button();
-        const int id = CurrentMap().Events.back()->ID;
-        Panel().SelectEvent(id);
+        // The newest, wherever the list has put it.
+        Panel().SelectEvent(CurrentMap().EventIDs);
         return Selected();
     }
 
@@ -84,7 +94,7 @@ TEST_F(EventsEditor, ANewEventWaitsForItsSetUpAndTheListIsSavedInTheOrderItShows
     // Groups come before the events of none, and names order each group.
     panel.CloneEvent();
     EXPECT_EQ(&Selected(), &landing) << "the copy is not selected";
-    panel.SelectEvent(CurrentMap().Events.back()->ID);
+    panel.SelectEvent(CurrentMap().EventIDs);
     EXPECT_EQ(Selected().Name, "Landing");
     EXPECT_NE(Selected().ID, landing.ID);
     panel.SetEventName("Armistice");
@@ -401,6 +411,307 @@ TEST_F(EventsEditor, AUnitIsPickedInTheStoreAsTheSideThatIsToHaveIt)
     ASSERT_TRUE(ActionOf(1).Unit);
     EXPECT_NE(ActionOf(1).Unit, action.Unit);
     EXPECT_NE(ActionOf(1).Unit->ID, action.Unit->ID);
+}
+
+// A scenario of three sides, with one event for each kind of trigger and among them an action of each kind that the
+// list offers, made through the editor's and the panel's commands, saved, read back, and played until each has fired.
+class EventsInPlay : public EventsEditor {
+protected:
+    EventsInPlay()
+    {
+        rules.IsWeather = rules.Partisans = false;
+        rules.RandomDamageModifier = 0;
+        rules.AutosavesAmount = 0;
+    }
+
+    static void Paint(const QString& p_tile, int p_x, int p_y)
+    {
+        MapEditorGO& editor = Editor();
+        editor.SetFilter("FilterVP");
+        for (int row = 0; row < editor.palette.Count(); ++row) {
+            if (editor.palette[row].name == p_tile)
+                editor.SelectTile(row);
+        }
+        ASSERT_EQ(editor.chosenTile(), p_tile);
+        editor.PaintAt(p_x, p_y, true);
+        editor.EndStroke();
+        editor.SelectTile(-1);
+        editor.CloseErrorPanel();
+    }
+
+    static void GiveTown(int p_side, int p_x, int p_y, bool p_isOwnLand = false)
+    {
+        Paint("Town", p_x, p_y);
+        MapEditorGO& editor = Editor();
+        editor.SelectPlayer(p_side);
+        editor.OpenTilePanel(CurrentMap().TileAt(p_x, p_y), 0, 0);
+        editor.SetOwner("Set Normal VP");
+        if (p_isOwnLand)
+            editor.SetOriginalOwnerVP(Side(p_side).Country);
+        editor.CloseTilePanel();
+        ASSERT_EQ(CurrentMap().TileAt(p_x, p_y).OwnerName, Side(p_side).Name);
+    }
+
+    // The first unit that the store offers the side, placed from its reserve.
+    static Unit& Buy(int p_side, int p_x, int p_y)
+    {
+        MapEditorGO& editor = Editor();
+        StoreGO& store = *StoreGO::instance;
+        editor.SelectPlayer(p_side);
+        editor.ManageStoreMenu();
+        EXPECT_GT(store.catalogue.Count(), 0) << qPrintable(Side(p_side).Country);
+        store.AddToBasket(0);
+        store.Buy();
+        const std::shared_ptr<Unit> unit = Side(p_side).ListOfUnits.back();
+        ReservePanelGO::instance->GetUnit(unit->ID);
+        editor.TapAt(p_x, p_y);
+        EXPECT_EQ(CurrentMap().TileAt(p_x, p_y).GroundUnit, unit);
+        if (ReservePanelGO::instance->IsShown())
+            editor.ManageReserveMenu();
+        return *unit;
+    }
+
+    // The action's row, added to the selected event with its kind chosen.
+    static int Add(ActionTypes p_kind, int p_target1 = 0, int p_target2 = 0)
+    {
+        EventPanelGO& panel = Panel();
+        panel.AddAction_Button();
+        const int row = panel.actions.Count() - 1;
+        panel.SetActionType(row, int(p_kind));
+        if (p_target1 != 0)
+            panel.SetPlayerTarget1(row, p_target1);
+        if (p_target2 != 0)
+            panel.SetPlayerTarget2(row, p_target2);
+        return row;
+    }
+
+    static void PickUnit(int p_row)
+    {
+        Panel().SetUnit(p_row);
+        ASSERT_TRUE(StoreGO::instance->IsShown());
+        ASSERT_GT(StoreGO::instance->catalogue.Count(), 0);
+        StoreGO::instance->AddToBasket(0);
+        ASSERT_TRUE(ActionOf(p_row).Unit);
+    }
+
+    static void Hex(int p_row, int p_x, int p_y)
+    {
+        Panel().SetEventPosXSpawnUnit(p_row, QString::number(p_x));
+        Panel().SetEventPosYSpawnUnit(p_row, QString::number(p_y));
+    }
+
+    static Event& AddEvent(const QString& p_name, CheckTypes p_kind, bool p_isForcedOnHumans)
+    {
+        Event& event = AddSelected();
+        Panel().SetEventName(p_name);
+        Panel().SetEventCheckType(int(p_kind));
+        if (p_isForcedOnHumans)
+            Panel().SetForceHumanApplyEvent();
+        return event;
+    }
+
+    static void Hover(int p_x, int p_y)
+    {
+        BoardPointer::instance->findHex = [=](Vec2) { return MapGO::FindHex(p_x, p_y); };
+        Scheduler::Tick(Scheduler::kFrameSeconds);
+    }
+
+    static void Settle() { Scheduler::RunFor(2); }
+
+    static void Click(int p_x, int p_y)
+    {
+        Hover(p_x, p_y);
+        for (const bool isDown : {true, false}) {
+            Input::FeedKey(KeyCode::Mouse0, isDown);
+            Scheduler::Tick(Scheduler::kFrameSeconds);
+        }
+        Settle();
+    }
+
+    static void EndTurn()
+    {
+        Turns::instance->NextTurnConfirmation();
+        if (Confirmation::instance && Confirmation::instance->IsShown())
+            Confirmation::instance->Yes();
+        Settle();
+        if (Turns::instance->endTurn_Panel.isShown)
+            Turns::instance->CloseEndTurnPanel();
+        Settle();
+    }
+
+    PlayerSettings& rules = PlayerSettings::GetInstance();
+};
+
+TEST_F(EventsInPlay, EveryTriggerAndEveryOfferedActionIsSavedAsMadeAndFiresInPlay)
+{
+    MapEditorGO& editor = Editor();
+    EventPanelGO& panel = Panel();
+    editor.AddNewPlayer();
+    Side(2).Country = Countries::kItaly;
+    Side(2).Faction = Factions::kNeutral;
+    editor.SetPlaysFirst(0);
+    enum { FRANCE = 1, GERMANY, ITALY };
+
+    GiveTown(0, 1, 1);
+    GiveTown(1, 5, 3, true);
+    GiveTown(1, 5, 5, true);
+    GiveTown(1, 8, 4);
+    GiveTown(1, 8, 1);
+    GiveTown(1, 8, 6);
+    GiveTown(2, 0, 7);
+    Buy(0, 4, 3);
+    Buy(0, 4, 5);
+    Buy(0, 5, 4);
+    Unit& target = Buy(1, 6, 4);
+    editor.TapAt(6, 4);
+    editor.ChangeHPmodifierOnScenarioStart("1");
+    panel.OnShow();
+
+    // At the second round: money, HQ points, a message and a war, which sets off the next two.
+    AddEvent("Second round", CheckTypes::TURN_COUNT, true);
+    panel.SetEventCheckTurn("2");
+    panel.SetMoneyAmount(Add(ADD_MONEY, FRANCE), "500");
+    panel.SetHQpointsAmount(Add(ADD_HQ_POINTS, FRANCE), "7");
+    panel.SetTextMessage(Add(SHOW_MESSAGE, FRANCE), "The second round has begun");
+    Add(DECLARE_WAR, FRANCE, ITALY);
+    Add(RESET_INCOME, ITALY);
+
+    AddEvent("Italy attacked", CheckTypes::WAR_DECLARATION, true);
+    panel.SetEventPlayer1ActionCheck(FRANCE);
+    panel.SetEventPlayer2ActionCheck(ITALY);
+    Add(MAKE_ALLIANCE, GERMANY, ITALY);
+    panel.SetTargetFaction(Add(FACTION_CHANGE, ITALY), "Pact of Steel");
+
+    AddEvent("Pact", CheckTypes::ALLIANCE_MADE, true);
+    panel.SetEventPlayer1ActionCheck(GERMANY);
+    panel.SetEventPlayer2ActionCheck(ITALY);
+    PickUnit(Add(ADD_UNIT_RESERVE, ITALY));
+    panel.SetTargetCountry(Add(COUNTRY_CHANGE, ITALY), Countries::kHungary);
+
+    const Event& calendar = AddEvent("Autumn", CheckTypes::DATE, true);
+    panel.SetMoneyAmount(Add(SET_FIXED_INCOME, GERMANY), "50");
+    panel.SetMoneyAmount(Add(SET_FIXED_INCOME_PERCENT, GERMANY), "50");
+    panel.SetMoneyAmount(Add(SET_FIXED_INCOME_FROM_BASE_INCOME_PERCENT, ITALY), "10");
+    panel.SetMoneyAmount(Add(ADD_FIXED_INCOME, FRANCE), "-5");
+    Hex(Add(SET_TILE), 0, 0);
+    const int naming = Add(SET_TILE_NAME);
+    Hex(naming, 2, 2);
+    panel.SetCityName(naming, "Verdun");
+    Hex(Add(DESTROY_TILE), 2, 2);
+    panel.SetTargetFaction(Add(MAKE_PEACE_FACTION, FRANCE), "Pact of Steel");
+
+    AddEvent("Bridgehead", CheckTypes::VP_LOSS, false);
+    panel.SetEventCheckPosXSpawnUnitVPLoss("5");
+    panel.SetEventCheckPosYSpawnUnitVPLoss("3");
+    const int landing = Add(SPAWN_UNIT, GERMANY);
+    PickUnit(landing);
+    Hex(landing, 7, 1);
+    panel.SetUnitLevel(landing, "3");
+    Hex(Add(CHANGE_VP_OWNERSHIP, FRANCE), 8, 1);
+
+    AddEvent("Breach", CheckTypes::VPS_LOSSES_ONE_OF, false);
+    panel.SetEventCheckPosXSpawnUnitVPLoss("5");
+    panel.SetEventCheckPosYSpawnUnitVPLoss("3");
+    panel.AddEventVPLosses();
+    Hex(Add(ADD_VP, GERMANY), 7, 7);
+    Hex(Add(REMOVE_VP, GERMANY), 8, 6);
+
+    AddEvent("Line broken", CheckTypes::VPS_LOSSES, true);
+    for (const int y : {3, 5}) {
+        panel.SetEventCheckPosXSpawnUnitVPLoss("5");
+        panel.SetEventCheckPosYSpawnUnitVPLoss(QString::number(y));
+        panel.AddEventVPLosses();
+    }
+    Add(MAKE_PEACE, FRANCE, ITALY);
+    panel.SetTextMessage(Add(SHOW_MESSAGE), "The line is broken");
+
+    AddEvent("Rearguard lost", CheckTypes::UNIT_DESTROYED, true);
+    panel.SetEventCheckUnitID(QString::number(target.ID));
+    Add(CAPITULATION, ITALY);
+
+    std::vector<ActionTypes> kinds;
+    for (const auto& event : CurrentMap().Events) {
+        for (const auto& action : event->EventActions)
+            kinds.push_back(action->Type);
+    }
+    for (int kind = 1; kind < int(panel.actionTypeNames().size()); ++kind)
+        EXPECT_TRUE(Contains(kinds, ActionTypes(kind)))
+            << EventAction::TranslateEventAction(ActionTypes(kind)).toStdString();
+    EXPECT_TRUE(std::ranges::none_of(panel.eventRows, &EventListSlot::needsSetUp));
+    EXPECT_EQ(calendar.CheckDate, CurrentMap().Date);
+
+    // Saved and read back as made.
+    editor.CheckMapReadyToPlay();
+    EXPECT_FALSE(editor.isMessageError) << qPrintable(editor.message());
+    editor.SaveTheMap();
+    ASSERT_FALSE(editor.isMessageError) << qPrintable(editor.message());
+    const std::shared_ptr<GameData> stored = GameData::Read(MenuState::selectedMap);
+    const auto& made = CurrentMap().Events;
+    ASSERT_EQ(stored->map->Events.size(), made.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        const Event& read = *stored->map->Events[i];
+        const Event& written = *made[i];
+        EXPECT_EQ(FirstDifference(read, written), "") << qPrintable(written.Name);
+    }
+
+    // Played through the board: two towns taken, a round ended, a unit destroyed.
+    editor.PlaytestMap();
+    ASSERT_TRUE(Scheduler::RunUntil([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }, 5));
+    Settle();
+    MapGO::instance->StartScenario();
+    Settle();
+    const std::vector<std::shared_ptr<Event>> events(CurrentMap().Events.begin(), CurrentMap().Events.end());
+    QStringList messages;
+    QObject listener;
+    QObject::connect(&BoardEvents::Get(), &BoardEvents::EventMessageShown, &listener,
+                     [&](const QString& p_text) { messages << p_text; });
+    const GameData& game = GameData::GetInstance();
+    Player& france = *game.FindPlayerByName("Player1");
+    Player& germany = *game.FindPlayerByName("Player2");
+    Player& italy = *game.FindPlayerByName("Player3");
+
+    ASSERT_EQ(Turns::currPlayer, &france);
+    Click(4, 3);
+    Click(5, 3);
+    Click(4, 5);
+    Click(5, 5);
+    EXPECT_EQ(CurrentMap().TileAt(5, 5).OwnerName, france.Name);
+    for (int turn = 0; turn < 3; ++turn)
+        EndTurn();
+    ASSERT_EQ(CurrentMap().turnCount, 2);
+    ASSERT_EQ(Turns::currPlayer, &france);
+    for (int attack = 0; attack < 3 && germany.FindUnit(target.ID); ++attack) {
+        Click(5, 4);
+        Click(6, 4);
+
+        if (germany.FindUnit(target.ID))
+            for (int turn = 0; turn < 3; ++turn)
+                EndTurn();
+    }
+    EXPECT_FALSE(germany.FindUnit(target.ID));
+    EndTurn();
+
+    for (const auto& event : events) {
+        EXPECT_EQ(event->ExecutionsLeft, 0) << qPrintable(event->Name);
+        for (const auto& action : event->EventActions)
+            EXPECT_TRUE(action->Processed)
+                << qPrintable(event->Name + ": " + EventAction::TranslateEventAction(action->Type));
+    }
+    EXPECT_EQ(messages, QStringList({"The line is broken", "The second round has begun"}));
+    const Map& map = CurrentMap();
+    EXPECT_EQ(map.TileAt(0, 0).Name, "Airport");
+    EXPECT_EQ(map.TileAt(2, 2).CityName, "Verdun");
+    EXPECT_EQ(map.TileAt(8, 1).OwnerName, france.Name);
+    EXPECT_TRUE(map.TileAt(7, 7).IsVictoryPoint);
+    EXPECT_FALSE(map.TileAt(8, 6).IsVictoryPoint);
+    ASSERT_TRUE(map.TileAt(7, 1).GroundUnit);
+    EXPECT_EQ(map.TileAt(7, 1).GroundUnit->OwnerName, germany.Name);
+    EXPECT_EQ(map.TileAt(7, 1).GroundUnit->Lvl, 3);
+    EXPECT_EQ(germany.FixedIncome, 25);
+    EXPECT_GE(france.MoneyAmount, 500);
+    EXPECT_GE(france.HighCommandPoints, 7);
+    EXPECT_EQ(italy.Faction, "Pact of Steel");
+    EXPECT_EQ(italy.Country, Countries::kNeutral) << "it capitulated, to nobody";
 }
 
 } // namespace
