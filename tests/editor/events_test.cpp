@@ -3,9 +3,11 @@
 #include "battlefield/pointer/board_pointer.h"
 #include "editor/editor_fixture.h"
 #include "editor/events/event_panel.h"
+#include "engine/files.h"
 #include "engine/input.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
+#include "menus/scenario_files.h"
 #include "model/countries.h"
 #include "model/display_texts.h"
 #include "model/event.h"
@@ -712,6 +714,109 @@ TEST_F(EventsInPlay, EveryTriggerAndEveryOfferedActionIsSavedAsMadeAndFiresInPla
     EXPECT_GE(france.HighCommandPoints, 7);
     EXPECT_EQ(italy.Faction, "Pact of Steel");
     EXPECT_EQ(italy.Country, Countries::kNeutral) << "it capitulated, to nobody";
+}
+
+// The Polish scenario of 1939, as far as its sides, its capital, its call-up of reserves and a unit to destroy go.
+TEST_F(EventsInPlay, ABuiltInScenariosFeaturesAreRebuiltByTheEditorsCommands)
+{
+    const auto original = GameData::Read(Files::DataPath(kStandaloneFolder) + "/Poland 1939.sav");
+    const auto callUp = std::ranges::find(original->map->Events, CheckTypes::TURN_COUNT, &Event::CheckType);
+    ASSERT_NE(callUp, original->map->Events.end());
+    const Event& model = **callUp;
+    ASSERT_EQ(original->map->listOfVPThatNeedsToBeHeld.size(), 1u);
+    const auto& [capital, holder] = *original->map->listOfVPThatNeedsToBeHeld.begin();
+
+    MapEditorGO& editor = Editor();
+    EventPanelGO& panel = Panel();
+    const auto countryIndex = [](const QString& p_country) {
+        return int(std::ranges::find(MenuState::listOfAllCountries, p_country) - MenuState::listOfAllCountries.begin());
+    };
+    const auto factionIndex = [](const QString& p_faction) {
+        return int(std::ranges::find(MenuState::listOfAllFactions, p_faction) - MenuState::listOfAllFactions.begin());
+    };
+    for (const int side : {0, 1}) {
+        const Player& modelSide = *original->listOfPlayers[side == 0 ? 0 : 2];
+        editor.SetCountryForPlayer(side, countryIndex(modelSide.Country));
+        editor.SetFactionForPlayer(side, factionIndex(modelSide.Faction));
+        if (modelSide.IsComputer != Side(side).IsComputer)
+            editor.SetPlayerAsComputer(side);
+    }
+    ASSERT_EQ(Side(1).Country, Countries::kPoland);
+    editor.SetPlaysFirst(0);
+    GiveTown(0, 1, 4);
+    Paint("City", 7, 4);
+    editor.SelectPlayer(1);
+    editor.OpenTilePanel(CurrentMap().TileAt(7, 4), 0, 0);
+    editor.SetOwner("Set Major VP");
+    editor.SetOwner("VP to be held");
+    editor.CloseTilePanel();
+    Buy(0, 3, 4);
+    Buy(1, 6, 4);
+    editor.OpenTilePanel(CurrentMap().TileAt(6, 4), 0, 0);
+    editor.SetOwner("Set kill goal");
+    editor.CloseTilePanel();
+
+    panel.OnShow();
+    AddSelected();
+    panel.SetEventName(model.Name);
+    panel.SetEventGroup(int(std::ranges::find(panel.groupNames(), Country(model.Group)) - panel.groupNames().begin()));
+    panel.SetEventCheckType(int(model.CheckType));
+    panel.SetEventCheckTurn(QString::number(model.CheckTurnCount));
+    for (const auto& action : model.EventActions) {
+        panel.AddAction_Button();
+        const int row = panel.actions.Count() - 1;
+        panel.SetActionType(row, int(action->Type));
+        panel.SetEventUnitCountry(row, countryIndex(action->UnitCountry) + 1);
+        panel.SetEventUnit(row, int(panel.actions[row].unitNames.indexOf(action->UnitName)));
+    }
+
+    const Event& made = Selected();
+    EXPECT_EQ(
+        std::tuple(made.Name, made.Group, made.CheckType, made.CheckTurnCount, made.Chance, made.MaxExecutions),
+        std::tuple(model.Name, model.Group, model.CheckType, model.CheckTurnCount, model.Chance, model.MaxExecutions));
+    ASSERT_EQ(made.EventActions.size(), model.EventActions.size());
+    for (size_t i = 0; i < made.EventActions.size(); ++i) {
+        const EventAction& ours = *made.EventActions[i];
+        const EventAction& theirs = *model.EventActions[i];
+        EXPECT_EQ(std::tuple(ours.Type, ours.UnitName, ours.UnitCountry, ours.UnitLevel, ours.TargetPlayerName1),
+                  std::tuple(theirs.Type, theirs.UnitName, theirs.UnitCountry, theirs.UnitLevel, Side(1).Name));
+    }
+    const Map& map = CurrentMap();
+    ASSERT_EQ(map.listOfVPThatNeedsToBeHeld.size(), 1u);
+    EXPECT_EQ(map.listOfVPThatNeedsToBeHeld.begin()->second, holder);
+    EXPECT_EQ(map.TileAt(7, 4).PrimaryObjective, capital->PrimaryObjective);
+    EXPECT_EQ(map.listOfUnitsThatNeedToBeKilled.size(), 1u);
+
+    editor.CheckMapReadyToPlay();
+    EXPECT_FALSE(editor.isMessageError) << qPrintable(editor.message());
+    editor.SaveTheMap();
+    ASSERT_FALSE(editor.isMessageError) << qPrintable(editor.message());
+    editor.PlaytestMap();
+    ASSERT_TRUE(Scheduler::RunUntil([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }, 5));
+    Settle();
+    MapGO::instance->StartScenario();
+    Settle();
+    EXPECT_EQ(CurrentMap().listOfVPThatNeedsToBeHeld.size(), 1u);
+    EXPECT_EQ(CurrentMap().listOfUnitsThatNeedToBeKilled.size(), 1u);
+
+    // The call-up comes with the round that it names.
+    const Player& poland = *GameData::GetInstance().FindPlayerByName("Player2");
+    const auto reserves = [&] { return std::ranges::count(poland.ListOfUnits, true, &Unit::IsReserve); };
+    const int16_t round = model.CheckTurnCount;
+    while (CurrentMap().turnCount < round && !MapGO::isOver) {
+        const auto before = reserves();
+        EndTurn();
+        ASSERT_TRUE(Scheduler::RunUntil([] { return Turns::currPlayer && !Turns::currPlayer->IsComputer; }, 120));
+        if (CurrentMap().turnCount < round)
+            EXPECT_LE(reserves(), before) << CurrentMap().turnCount;
+    }
+    ASSERT_EQ(CurrentMap().turnCount, round);
+    QStringList called;
+    for (const auto& unit : poland.ListOfUnits) {
+        if (unit->IsReserve)
+            called << unit->Name;
+    }
+    EXPECT_EQ(called, QStringList({"Infantry", "Infantry", "Anti-tank gun"}));
 }
 
 } // namespace
