@@ -17,6 +17,7 @@ Card {
         property int cellWidth: Theme.controlWidth
         default property alias control: holder.data
 
+        // What a cell holds is always shown with it: a layout does not see a child that appears later.
         width: cellWidth
         spacing: Theme.smallGap
         Caption { id: caption }
@@ -25,7 +26,9 @@ Card {
     component Number: IntegerInputField {
         signal entered(string text)
 
+        // Fields side by side share their cell.
         Layout.fillWidth: true
+        Layout.preferredWidth: Theme.px(60)
         onEditingFinished: entered(text)
     }
     component Entry: Field {
@@ -137,7 +140,7 @@ Card {
                     tooltip: qsTrId("tooltip-event action unit choice")
                     onClicked: EventPanelGO.SetUnit(slot.index)
                 }
-                Picture { visible: slot.row.unitPicture !== ""; Layout.preferredWidth: Theme.touch; Layout.preferredHeight: Theme.touch; path: slot.row.unitPicture }
+                Picture { Layout.preferredWidth: Theme.touch; Layout.preferredHeight: Theme.touch; path: slot.row.unitPicture }
             }
             Cell {
                 visible: slot.has("unitCountry")
@@ -160,7 +163,7 @@ Card {
                 cellWidth: Theme.px(150)
                 label: qsTrId("txt-event tile")
                 Number { objectName: "events.action.x." + slot.index; placeholderText: "X"; text: slot.row.posX; onEntered: text => EventPanelGO.SetEventPosXSpawnUnit(slot.index, text) }
-                Number { objectName: "events.action.y." + slot.index; visible: slot.has("y"); placeholderText: "Y"; text: slot.row.posY; onEntered: text => EventPanelGO.SetEventPosYSpawnUnit(slot.index, text) }
+                Number { objectName: "events.action.y." + slot.index; placeholderText: "Y"; text: slot.row.posY; onEntered: text => EventPanelGO.SetEventPosYSpawnUnit(slot.index, text) }
             }
             Cell {
                 visible: slot.has("message")

@@ -24,8 +24,9 @@ ColumnLayout {
     component Number: IntegerInputField {
         signal entered(string text)
 
+        // Fields side by side share their cell.
         Layout.fillWidth: true
-        Layout.minimumWidth: Theme.px(64)
+        Layout.preferredWidth: Theme.px(60)
         onEditingFinished: entered(text)
     }
     component Cells: GridLayout {
@@ -98,7 +99,7 @@ ColumnLayout {
             label: qsTrId("txt-date")
             Number { objectName: "events.day"; text: EventPanelGO.dayText; onEntered: text => EventPanelGO.SetEventCheckDay(text) }
             Number { objectName: "events.month"; text: EventPanelGO.monthText; onEntered: text => EventPanelGO.SetEventCheckMonth(text) }
-            Number { objectName: "events.year"; Layout.minimumWidth: Theme.px(80); text: EventPanelGO.yearText; onEntered: text => EventPanelGO.SetEventCheckYear(text) }
+            Number { objectName: "events.year"; Layout.preferredWidth: Theme.px(90); text: EventPanelGO.yearText; onEntered: text => EventPanelGO.SetEventCheckYear(text) }
         }
         Cell {
             visible: section.fields.includes("vpList")
@@ -110,8 +111,11 @@ ColumnLayout {
             label: qsTrId("txt-event tile")
             Number { objectName: "events.x"; placeholderText: "X"; text: EventPanelGO.posXText; onEntered: text => EventPanelGO.SetEventCheckPosXSpawnUnitVPLoss(text) }
             Number { objectName: "events.y"; placeholderText: "Y"; text: EventPanelGO.posYText; onEntered: text => EventPanelGO.SetEventCheckPosYSpawnUnitVPLoss(text) }
-            IconButton { objectName: "events.addVP"; visible: section.fields.includes("vpList"); iconName: "plus"; tooltip: qsTrId("btn-add vp to list"); onClicked: EventPanelGO.AddEventVPLosses() }
-            IconButton { objectName: "events.removeVP"; visible: section.fields.includes("vpList"); iconName: "minus"; tooltip: qsTrId("btn-remove vp from list"); onClicked: EventPanelGO.RemoveEventVPLosses() }
+        }
+        Cell {
+            visible: section.fields.includes("vpList")
+            Button { objectName: "events.addVP"; Layout.fillWidth: true; text: qsTrId("btn-add vp to list"); iconName: "plus"; onClicked: EventPanelGO.AddEventVPLosses() }
+            IconButton { objectName: "events.removeVP"; iconName: "minus"; tooltip: qsTrId("btn-remove vp from list"); onClicked: EventPanelGO.RemoveEventVPLosses() }
         }
         Cell {
             visible: section.fields.includes("players")

@@ -102,7 +102,7 @@ Modal {
         Paragraph {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            visible: !EventPanelGO.hasSelection
+            visible: !EventPanelGO.hasSelection && list.count > 0
             text: qsTrId("txt-no event selected")
             color: Theme.mutedText
         }

@@ -33,7 +33,8 @@ std::vector<QString> SideChoices::Countries()
 {
     std::vector<QString> countries{QString(kNoEventGroup)};
     for (const auto& side : Sides()) {
-        if (!Contains(countries, side->Country))
+        // A side without a country yet is no group.
+        if (!side->Country.isEmpty() && !Contains(countries, side->Country))
             countries.push_back(side->Country);
     }
     return countries;
