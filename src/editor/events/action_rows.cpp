@@ -255,28 +255,23 @@ void EventPanelGO::SetActionType(int p_row, int p_kind)
 
 void EventPanelGO::SetPlayerTarget1(int p_row, int p_choice)
 {
-    PlayClick();
-    EventAction* action = ActionAt(p_row);
-    if (!action)
-        return;
-    const Player* side = SideChoices::SideAt(p_choice);
-    if (p_choice != 0 && !side)
-        return;
-    action->TargetPlayerName1 = side ? side->Name : QString();
-    RefreshAction(p_row);
-    RefreshEventList();
+    SetTarget(p_row, p_choice, &EventAction::TargetPlayerName1);
 }
 
 void EventPanelGO::SetPlayerTarget2(int p_row, int p_choice)
 {
+    SetTarget(p_row, p_choice, &EventAction::TargetPlayerName2);
+}
+
+// The first choice is none.
+void EventPanelGO::SetTarget(int p_row, int p_choice, QString EventAction::*p_field)
+{
     PlayClick();
     EventAction* action = ActionAt(p_row);
-    if (!action)
-        return;
     const Player* side = SideChoices::SideAt(p_choice);
-    if (p_choice != 0 && !side)
+    if (!action || (p_choice != 0 && !side))
         return;
-    action->TargetPlayerName2 = side ? side->Name : QString();
+    action->*p_field = side ? side->Name : QString();
     RefreshAction(p_row);
     RefreshEventList();
 }
@@ -334,50 +329,39 @@ void EventPanelGO::SetCheckOriginalOwner(int p_row)
 
 void EventPanelGO::SetTextMessage(int p_row, const QString& p_text)
 {
-    PlayClick();
-    if (EventAction* action = ActionAt(p_row)) {
-        action->MessageText = p_text;
-        RefreshAction(p_row);
-    }
+    SetActionText(p_row, &EventAction::MessageText, p_text, false);
 }
 
 void EventPanelGO::SetCityName(int p_row, const QString& p_text)
 {
-    PlayClick();
-    if (EventAction* action = ActionAt(p_row)) {
-        action->CityName = p_text;
-        RefreshAction(p_row);
-    }
+    SetActionText(p_row, &EventAction::CityName, p_text, false);
 }
 
 void EventPanelGO::SetTargetFaction(int p_row, const QString& p_text)
 {
-    PlayClick();
-    if (EventAction* action = ActionAt(p_row)) {
-        action->TargetFactionName = p_text;
-        RefreshAction(p_row);
-        RefreshEventList();
-    }
+    SetActionText(p_row, &EventAction::TargetFactionName, p_text, true);
 }
 
 void EventPanelGO::SetTargetIdeology(int p_row, const QString& p_text)
 {
-    PlayClick();
-    if (EventAction* action = ActionAt(p_row)) {
-        action->TargetIdeology = p_text;
-        RefreshAction(p_row);
-        RefreshEventList();
-    }
+    SetActionText(p_row, &EventAction::TargetIdeology, p_text, true);
 }
 
 void EventPanelGO::SetTargetCountry(int p_row, const QString& p_text)
 {
+    SetActionText(p_row, &EventAction::TargetCountryName, p_text, true);
+}
+
+void EventPanelGO::SetActionText(int p_row, QString EventAction::*p_field, const QString& p_text, bool p_isReadiness)
+{
     PlayClick();
-    if (EventAction* action = ActionAt(p_row)) {
-        action->TargetCountryName = p_text;
-        RefreshAction(p_row);
+    EventAction* action = ActionAt(p_row);
+    if (!action)
+        return;
+    action->*p_field = p_text;
+    RefreshAction(p_row);
+    if (p_isReadiness)
         RefreshEventList();
-    }
 }
 
 // At most as many characters as the kind allows: three for a percentage, five for money.

@@ -189,6 +189,8 @@ private:
     void SetCheckDate(int p_part, const QString& p_text);
     void SetEventCheckCoordinate(bool p_isX, const QString& p_text);
     void SetActionCoordinate(int p_row, bool p_isX, const QString& p_text);
+    void SetActionText(int p_row, QString EventAction::*p_field, const QString& p_text, bool p_isReadiness);
+    void SetTarget(int p_row, int p_choice, QString EventAction::*p_field);
 
     std::shared_ptr<Event> _selectedEvent;
     // "None", then each distinct country of the sides.
