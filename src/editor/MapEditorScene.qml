@@ -44,6 +44,7 @@ Stage {
             IconButton { objectName: "editor.storeButton"; iconName: "store"; tooltip: qsTrId("txt-store"); selected: StoreGO.shown; onClicked: MapEditorGO.ManageStoreMenu() }
             IconButton { objectName: "editor.reserveButton"; iconName: "reserve"; tooltip: qsTrId("txt-reserve"); selected: ReservePanelGO.shown; onClicked: MapEditorGO.ManageReserveMenu() }
             IconButton { objectName: "editor.toolsButton"; iconName: "hammer"; tooltip: qsTrId("txt-map tools"); selected: MapEditorGO.isToolsShown; onClicked: MapEditorGO.ManageToolsPanel() }
+            IconButton { objectName: "editor.events"; iconName: "event"; tooltip: qsTrId("btn-edit events"); selected: EventPanelGO.shown; onClicked: MapEditorGO.ManageEventsPanel_Button() }
             IconButton { objectName: "editor.resize"; iconName: "resize"; tooltip: qsTrId("txt-resize map"); selected: MapEditorGO.isResizeShown; onClicked: MapEditorGO.ManageResizePanel() }
             IconButton { objectName: "editor.check"; iconName: "check"; tooltip: qsTrId("tooltip-check map errors"); onClicked: MapEditorGO.CheckMapReadyToPlay() }
             IconButton { objectName: "editor.saveAs"; iconName: "copy"; tooltip: qsTrId("tooltip-save as"); selected: MapEditorGO.isSaveAsShown; onClicked: MapEditorGO.ManageSaveAsPanel() }
@@ -303,5 +304,7 @@ Stage {
     OnDemand { when: MapEditorGO.isWeatherShown; MapWeatherView {} }
     OnDemand { when: MapEditorGO.isTextsShown; MapTextsView {} }
     OnDemand { when: MapEditorGO.isLinksShown; MapLinksView {} }
+    OnDemand { when: EventPanelGO.shown; EventsEditorView {} }
+    // Above the events, for which it picks units too.
     OnDemand { when: StoreGO.shown; StoreView {} }
 }

@@ -248,6 +248,9 @@ public:
     Q_INVOKABLE void RandomizeTerrain();
     Q_INVOKABLE void GenerateRoadsOnMap();
 
+    // Opens the events editor, or closes it.
+    Q_INVOKABLE void ManageEventsPanel_Button();
+
     Q_INVOKABLE void QuitToMainMenu();
     Q_INVOKABLE void QuitToMainMenuConfirmation();
 

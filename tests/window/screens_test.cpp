@@ -3,6 +3,7 @@
 #include "content/databases.h"
 #include "content/mod.h"
 #include "content/mod_loader.h"
+#include "editor/events/event_panel.h"
 #include "engine/audio.h"
 #include "engine/built_in.h"
 #include "engine/files.h"
@@ -11,6 +12,7 @@
 #include "localisation/localization_manager.h"
 #include "model/desktop.h"
 #include "model/display_texts.h"
+#include "model/event.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/notification.h"
@@ -619,4 +621,29 @@ TEST_F(ScreensTest, TheMapEditorsToolsTilePanelAndStoreFitEverySize)
     Click("editor.storeButton");
     ASSERT_TRUE(IsVisible("store"));
     Inspect("map-editor-store");
+}
+
+TEST_F(ScreensTest, TheScenarioEditorsEventsFitEverySize)
+{
+    Click("play");
+    Click("openMapEditor");
+    Type("mapEditorMenu.name", "Events");
+    Type("mapEditorMenu.sizeX", "40");
+    Type("mapEditorMenu.sizeY", "30");
+    Click("mapEditorMenu.new");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kMapEditor; }, 10));
+    FastForward(1);
+    Click("editor.events");
+    Click("events.add");
+    Click("events.add");
+    Click("events.row." + QString::number(CurrentMap().EventIDs));
+    Click("events.trigger");
+    Click("events.trigger." + QString::number(int(CheckTypes::VPS_LOSSES)));
+    for (const ActionTypes kind : {ActionTypes::SET_TILE, ActionTypes::ADD_MONEY}) {
+        Click("events.addAction");
+        const QString row = QString::number(EventPanelGO::instance->actions.Count() - 1);
+        Click("events.action.kind." + row);
+        Click("events.action.kind." + row + "." + QString::number(int(kind)));
+    }
+    Inspect("map-editor-events");
 }
