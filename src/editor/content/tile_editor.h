@@ -16,13 +16,9 @@ class TileEditor : public ContentEditorPanel {
     PANEL_PROPERTY(QStringList, seasonNames)
     PANEL_PROPERTY(QStringList, typeNames)
     PANEL_PROPERTY(QStringList, categoryNames)
-<<<<<<< HEAD
     // The same, as the player's language names them.
     PANEL_PROPERTY(QStringList, typeTexts)
     PANEL_PROPERTY(QStringList, categoryTexts)
-    PANEL_PROPERTY(bool, hasSelection)
-=======
->>>>>>> editors
     PANEL_PROPERTY(bool, canPaste)
     PANEL_PROPERTY(QString, name)
     PANEL_PROPERTY(int, type)
