@@ -20,9 +20,12 @@ Item {
         property string value
         signal edited(string text)
 
+        // The numbers of a row share its width, so that their labels have room.
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
         spacing: 0
-        Label { text: number.label; font: Theme.smallFont; color: Theme.mutedText; elide: Text.ElideRight; Layout.maximumWidth: field.width }
-        IntegerInputField { id: field; Layout.preferredWidth: Theme.px(Theme.compact ? 96 : 120); text: number.value; onTextEdited: number.edited(text) }
+        Label { Layout.fillWidth: true; text: number.label; font: Theme.smallFont; color: Theme.mutedText; elide: Text.ElideRight }
+        IntegerInputField { id: field; Layout.fillWidth: true; Layout.minimumWidth: Theme.px(Theme.compact ? 96 : 120); text: number.value; onTextEdited: number.edited(text) }
     }
 
     Card {
@@ -73,6 +76,7 @@ Item {
                 onTextEdited: MapEditorGO.RenameSelectedUnit(text)
             }
             RowLayout {
+                Layout.fillWidth: true
                 visible: MapEditorGO.tileHasUnits
                 spacing: Theme.gap
 
@@ -102,6 +106,7 @@ Item {
                 }
             }
             RowLayout {
+                Layout.fillWidth: true
                 spacing: Theme.gap
 
                 Number { fieldName: "tilePanel.income"; label: qsTrId("txt-tile turn money"); value: MapEditorGO.tileIncome; onEdited: text => MapEditorGO.SetEditorIncomeOverwrite(text) }
