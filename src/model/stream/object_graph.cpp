@@ -17,7 +17,8 @@ constexpr size_t kBudgetPerByte = 12;
 constexpr size_t kCollectionCost = 32;
 
 /// Builds C++ values from a document, led by the types that are asked for. It recurses only as deep as those types
-/// nest: a shared record is created when first met and filled later.
+/// nest and a few shared records more: a shared record is created when first met and filled at once, unless as many
+/// records are being filled around it; those are filled later.
 class Builder {
 public:
     explicit Builder(const StreamDocument& p_document)
@@ -37,6 +38,7 @@ public:
 
 private:
     static constexpr int kMissing = -1;
+    static constexpr int kMaxFilling = 8;
 
     [[noreturn]] void ThrowWrongType() const
     {
@@ -132,8 +134,10 @@ private:
 
     void ReadString(StreamValue p_value, QString& o_text)
     {
-        o_text = _document.strings[Expect(p_value, Shape::String).first];
-        Spend(o_text.size());
+        // Copied and swapped in rather than assigned: the copy is inline where the assignment is a call.
+        QString text = _document.strings[Expect(p_value, Shape::String).first];
+        Spend(text.size());
+        o_text.swap(text);
     }
 
     const std::shared_ptr<void>& SharedRecord(const RecordType& p_type, StreamValue p_value)
@@ -143,7 +147,16 @@ private:
         if (!record) {
             Spend(p_type.size);
             record = p_type.create();
-            _unfilled.emplace_back(&p_type, p_value.place);
+            // Filled at once while its memory is at hand, unless that nests too deeply; then later.
+            if (_filling < kMaxFilling) {
+                ++_filling;
+                const RecordMember* member = _member;
+                ReadMembers(p_type, _document.objects[p_value.place], record.get());
+                _member = member;
+                --_filling;
+            } else {
+                _unfilled.emplace_back(&p_type, p_value.place);
+            }
         }
         return record;
     }
@@ -228,6 +241,7 @@ private:
     std::vector<std::vector<int>> _slotsByClass;
     std::vector<std::pair<const RecordType*, uint32_t>> _unfilled;
     const RecordMember* _member = nullptr;
+    int _filling = 0;
 };
 
 } // namespace
