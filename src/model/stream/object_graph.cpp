@@ -179,19 +179,33 @@ private:
     void ReadMembers(const RecordType& p_type, const StreamObject& p_instance, void* o_record)
     {
         const int* slot = Slots(p_type, p_instance.classIndex).data();
+        const Primitive* declared = _document.classes[p_instance.classIndex].memberPrimitives.data();
+        const HeldValue* held = _document.values.data() + p_instance.first;
+        const char* bytes = _document.bytes.constData();
         for (const RecordMember& member : p_type.members) {
             _member = &member;
-            const StreamValue value = *slot == kMissing ? StreamValue{} : _document.values[p_instance.first + *slot];
-            // Most members are numbers and flags, which are read here rather than by a call for each.
-            if (*slot == kMissing)
-                ClearValue(*member.type, member.In(o_record));
-            else if (member.type->kind == StreamKind::Primitive)
-                ReadPrimitive(member.type->primitive, value, member.In(o_record));
-            else if (member.type->kind == StreamKind::String && value.tag != Tag::Null)
-                ReadString(value, *static_cast<QString*>(member.In(o_record)));
+            void* target = member.In(o_record);
+            const int at = *slot++;
+            if (at == kMissing) {
+                ClearValue(*member.type, target);
+                continue;
+            }
+            // Most members are numbers, flags and texts, which are read here rather than by a call for each.
+            const HeldValue value = held[at];
+            const StreamKind kind = member.type->kind;
+            const Primitive primitive = member.type->primitive;
+            if (kind == StreamKind::Primitive && value.kind() == HeldValue::Kind::Bare && declared[at] == primitive &&
+                primitive != Primitive::DateTime) {
+                if (primitive == Primitive::Boolean)
+                    *static_cast<bool*>(target) = bytes[value.place()] != 0;
+                else
+                    CopyBytes(target, bytes + value.place(), Wire::Width(primitive));
+            } else if (kind == StreamKind::String && value.kind() == HeldValue::Kind::Object)
+                ReadString({Tag::Object, Primitive::None, value.place()}, *static_cast<QString*>(target));
+            else if (kind == StreamKind::Primitive)
+                ReadPrimitive(member.type->primitive, _document.Unpack(value, declared[at]), target);
             else
-                Read(*member.type, value, member.In(o_record));
-            ++slot;
+                Read(*member.type, _document.Unpack(value, declared[at]), target);
         }
     }
 
