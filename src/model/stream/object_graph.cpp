@@ -23,7 +23,8 @@ class Builder {
 public:
     explicit Builder(const StreamDocument& p_document)
         : _document(p_document), _budget(kBaseBudget + kBudgetPerByte * p_document.bytes.size()),
-          _records(p_document.objects.size()), _slotsByClass(p_document.classes.size())
+          _records(p_document.objects.size()), _slotsByClass(p_document.classes.size()),
+          _matchedNames(p_document.classes.size())
     {}
 
     void Build(const StreamType& p_type, StreamValue p_value, void* o_value)
@@ -60,11 +61,16 @@ private:
         return _document.objects[p_value.place];
     }
 
-    const StreamObject& ExpectInstance(StreamValue p_value, std::string_view p_className) const
+    const StreamObject& ExpectInstance(StreamValue p_value, std::string_view p_className)
     {
         const StreamObject& object = Expect(p_value, Shape::Instance);
-        if (_document.classes[object.classIndex].name != p_className)
-            ThrowWrongType();
+        // A class is mostly asked for under the name that it matched last, which is then not compared again.
+        std::string_view& matched = _matchedNames[object.classIndex];
+        if (matched.data() != p_className.data() || matched.size() != p_className.size()) {
+            if (_document.classes[object.classIndex].name != p_className)
+                ThrowWrongType();
+            matched = p_className;
+        }
         return object;
     }
 
@@ -253,6 +259,7 @@ private:
     size_t _budget;
     std::vector<std::shared_ptr<void>> _records;
     std::vector<std::vector<int>> _slotsByClass;
+    std::vector<std::string_view> _matchedNames;
     std::vector<std::pair<const RecordType*, uint32_t>> _unfilled;
     const RecordMember* _member = nullptr;
     int _filling = 0;

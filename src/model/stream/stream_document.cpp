@@ -184,11 +184,15 @@ private:
         return _classById[p_id] = uint32_t(_document.classes.size() - 1);
     }
 
-    uint32_t FindClass(uint32_t p_id) const
+    /// Records of a kind mostly follow one another: the last class found is kept at hand.
+    uint32_t FindClass(uint32_t p_id)
     {
+        if (_lastClass && _lastClass->first == p_id)
+            return _lastClass->second;
         const auto found = _classById.constFind(p_id);
         if (found == _classById.cend())
             ThrowDamagedStream("an object has no class");
+        _lastClass = {p_id, *found};
         return *found;
     }
 
@@ -370,6 +374,7 @@ private:
     std::string_view _bytes;
     size_t _position = 0;
     QHash<uint32_t, uint32_t> _classById;
+    std::optional<std::pair<uint32_t, uint32_t>> _lastClass;
     QHash<uint32_t, uint32_t> _objectById;
     std::vector<uint32_t> _indices;
     std::vector<uint32_t> _inPlaceIndices;
