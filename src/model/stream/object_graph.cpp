@@ -24,8 +24,19 @@ public:
     explicit Builder(const StreamDocument& p_document)
         : _document(p_document), _budget(kBaseBudget + kBudgetPerByte * p_document.bytes.size()),
           _records(p_document.objects.size()), _slotsByClass(p_document.classes.size()),
-          _matchedNames(p_document.classes.size())
+          _matchedNames(p_document.classes.size()), _spareTextCounts(p_document.strings.size())
     {}
+
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+
+    ~Builder()
+    {
+        for (size_t i = 0; i < _spareTextCounts.size(); ++i) {
+            if (_spareTextCounts[i] > 0)
+                DataOf(_document.strings[i]).d_ptr()->ref_.fetchAndSubOrdered(_spareTextCounts[i]);
+        }
+    }
 
     void Build(const StreamType& p_type, StreamValue p_value, void* o_value)
     {
@@ -40,6 +51,7 @@ public:
 private:
     static constexpr int kMissing = -1;
     static constexpr int kMaxFilling = 8;
+    static constexpr int kTextBatch = 1024;
 
     [[noreturn]] void ThrowWrongType() const
     {
@@ -140,10 +152,34 @@ private:
 
     void ReadString(StreamValue p_value, QString& o_text)
     {
-        // Copied and swapped in rather than assigned: the copy is inline where the assignment is a call.
-        QString text = _document.strings[Expect(p_value, Shape::String).first];
+        QString text = ShareText(Expect(p_value, Shape::String).first);
         Spend(text.size());
         o_text.swap(text);
+    }
+
+    /// A copy of one of the document's texts. A board holds the same few texts many thousand times: each copy that
+    /// counts itself costs a locked step, which waits for every write before it, so their counts are raised in
+    /// batches and the rest given back at the end.
+    QString ShareText(uint32_t p_index)
+    {
+        const QString& text = _document.strings[p_index];
+        QString::DataPointer& data = DataOf(text);
+        // A text without data of its own counts nothing.
+        if (!data.d_ptr())
+            return text;
+        int& spare = _spareTextCounts[p_index];
+        if (spare == 0) {
+            data.d_ptr()->ref_.fetchAndAddOrdered(kTextBatch);
+            spare = kTextBatch;
+        }
+        --spare;
+        return QString(QString::DataPointer(data.d_ptr(), data.data(), data.size));
+    }
+
+    /// The document's texts stay as they are: only the counts of their data change, as a copy would change them.
+    static QString::DataPointer& DataOf(const QString& p_text)
+    {
+        return const_cast<QString::DataPointer&>(p_text.data_ptr());
     }
 
     const std::shared_ptr<void>& SharedRecord(const RecordType& p_type, StreamValue p_value)
@@ -260,6 +296,8 @@ private:
     std::vector<std::shared_ptr<void>> _records;
     std::vector<std::vector<int>> _slotsByClass;
     std::vector<std::string_view> _matchedNames;
+    /// For each of the document's texts, the copies counted in its data but not yet handed out.
+    std::vector<int> _spareTextCounts;
     std::vector<std::pair<const RecordType*, uint32_t>> _unfilled;
     const RecordMember* _member = nullptr;
     int _filling = 0;
