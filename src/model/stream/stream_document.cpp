@@ -246,7 +246,21 @@ private:
         _document.values.resize(first + p_count);
         for (size_t i = 0; i < p_count;) {
             if (const Primitive bare = p_declaredAt(i); bare != Primitive::None) {
-                _document.values[first + i++] = {HeldValue::Kind::Bare, ReadPrimitive(bare)};
+                if (Wire::Width(bare) == 0) {
+                    _document.values[first + i++] = {HeldValue::Kind::Bare, ReadPrimitive(bare)};
+                    continue;
+                }
+                // A run of numbers of known widths, most of a record, is read with its place and its values at hand.
+                HeldValue* values = _document.values.data() + first;
+                size_t position = _position;
+                for (size_t width = Wire::Width(bare); width != 0;
+                     width = i < p_count ? Wire::Width(p_declaredAt(i)) : 0) {
+                    if (width > _bytes.size() - position)
+                        ThrowDamagedStream("it ends too early");
+                    values[i++] = {HeldValue::Kind::Bare, uint32_t(position)};
+                    position += width;
+                }
+                _position = position;
             } else if (const WireRecord record = NextRecord(); IsNullRun(record)) {
                 i += ReadNullRun(record, p_count - i);
             } else if (record == WireRecord::Null) {
