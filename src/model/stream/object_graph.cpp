@@ -150,7 +150,8 @@ private:
         return *date;
     }
 
-    void ReadString(StreamValue p_value, QString& o_text)
+    // Inline: a board reads a few texts for every hex.
+    [[gnu::always_inline]] void ReadString(StreamValue p_value, QString& o_text)
     {
         QString text = ShareText(Expect(p_value, Shape::String).first);
         Spend(text.size());
