@@ -13,7 +13,7 @@ constexpr int kFirstRetryWait = 1000;
 constexpr int kLongestRetryWait = 30'000;
 } // namespace
 
-RoomConnection::RoomConnection(QObject* p_parent) : Room(p_parent)
+RoomConnection::RoomConnection(QObject* p_parent, bool p_isCurrent) : Room(p_parent, p_isCurrent)
 {
     _socket.setMaxAllowedIncomingMessageSize(RoomFrame::kLargestFrame);
     _retry.setSingleShot(true);
@@ -54,7 +54,9 @@ void RoomConnection::Open()
     if (_socket.state() != QAbstractSocket::UnconnectedState)
         _socket.abort();
     QNetworkRequest request(_url);
-    request.setRawHeader("Authorization", "Bearer " + _token);
+    // Without a sign-in the server takes the connection for a guest of the chat.
+    if (!_token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + _token);
     _socket.open(request);
 }
 

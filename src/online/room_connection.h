@@ -30,10 +30,10 @@ public:
         bool isActive = true;
     };
 
-    explicit RoomConnection(QObject* p_parent = nullptr);
+    explicit RoomConnection(QObject* p_parent = nullptr, bool p_isCurrent = true);
     ~RoomConnection() override;
 
-    // The rooms' address (ws or wss), and the token of the sign-in.
+    // The rooms' address (ws or wss), and the token of the sign-in: none for a guest, who may only chat.
     void Connect(const QUrl& p_address, const QByteArray& p_token, const QString& p_region = "EU");
     // The rooms of the turn-exchange server at this base address: the port after its own, over TLS when it uses it.
     static QUrl RoomsAddress(const QString& p_baseAddress);

@@ -67,19 +67,28 @@ void ChatService::Subscribe(void* p_client, const QString& p_user, const QString
     Channel& channel = _channels[p_channel];
     if (channel.listeners.contains(p_client))
         return;
-    ToChannel(p_channel, {{"t", "userJoined"}, {"channel", p_channel}, {"user", p_user}});
+    ToChannel(
+        p_channel,
+        {{"t", "userJoined"}, {"channel", p_channel}, {"user", p_user}, {"admin", _rooms.IsAdministrator(p_user)}});
     channel.listeners[p_client] = p_user;
     QJsonArray history;
     for (const Line& line : channel.history)
-        history.append(QJsonObject{{"sender", line.sender}, {"record", QString::fromUtf8(line.record)}});
+        history.append(QJsonObject{{"sender", line.sender},
+                                   {"record", QString::fromUtf8(line.record)},
+                                   {"admin", _rooms.IsAdministrator(line.sender)}});
     QStringList users;
     for (const auto& [client, user] : channel.listeners)
         users << user;
     users.removeDuplicates();
+    QStringList administrators;
+    for (const QString& user : users)
+        if (_rooms.IsAdministrator(user))
+            administrators << user;
     _rooms.SendTo(p_client, {{"t", "subscribed"},
                              {"channel", p_channel},
                              {"history", history},
-                             {"users", QJsonArray::fromStringList(users)}});
+                             {"users", QJsonArray::fromStringList(users)},
+                             {"admins", QJsonArray::fromStringList(administrators)}});
 }
 
 void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QString& p_channel)
@@ -103,6 +112,9 @@ void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame
     const QJsonDocument record = QJsonDocument::fromJson(p_frame.payload, &error);
     if (p_frame.payload.size() > kLargestLine || error.error != QJsonParseError::NoError || !record.isObject())
         return ServerCore::Log(QString("Chat: dropped a line from %1 that is not a JSON object").arg(p_user));
+    // A ban may name the installation that a line says it comes from, as well as an account.
+    if (_rooms.IsBanned(record["hardwareID"].toString()))
+        return ServerCore::Log(QString("Chat: hid a line of %1 from a banned installation").arg(p_user));
     Channel& channel = found->second;
     channel.history.push_back({p_user, p_frame.payload});
     if (channel.history.size() > size_t(kHistory))

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -11,8 +12,9 @@
 struct RoomService::Client {
     std::unique_ptr<QWebSocket> socket;
     QString user;
-    QString region;   // Empty until the client enters a lobby.
-    QString roomName; // Empty outside a room.
+    bool isGuest = false; // Came without a sign-in: it may chat, and nothing more.
+    QString region;       // Empty until the client enters a lobby.
+    QString roomName;     // Empty outside a room.
     int memberId = 0;
     bool inLobby = false;
 };
@@ -139,8 +141,9 @@ void RoomService::Accept()
 {
     while (_server.hasPendingConnections()) {
         std::unique_ptr<QWebSocket> socket(_server.nextPendingConnection());
-        const std::optional<QString> user =
-            _core.Users().UserOfAuthorization(socket->request().rawHeader("Authorization"));
+        const QByteArray authorization = socket->request().rawHeader("Authorization");
+        const bool isGuest = authorization.isEmpty();
+        const std::optional<QString> user = isGuest ? GuestName() : _core.Users().UserOfAuthorization(authorization);
         if (user && IsBanned(*user)) {
             ServerCore::Log(QString("Rooms: refused %1, who is banned").arg(*user));
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Banned");
@@ -158,6 +161,7 @@ void RoomService::Accept()
         socket->setMaxAllowedIncomingFrameSize(RoomFrame::kLargestFrame);
         auto client = std::make_unique<Client>();
         client->user = *user;
+        client->isGuest = isGuest;
         client->socket = std::move(socket);
         Client* raw = client.get();
         _clients.push_back(std::move(client));
@@ -171,6 +175,19 @@ void RoomService::Accept()
         Send(*raw, {{"t", "welcome"}, {"user", raw->user}});
         _chat.Connected(raw, raw->user);
     }
+}
+
+std::optional<QString> RoomService::GuestName()
+{
+    // A guest's name is nobody else's, signed in or online, so that no line of a guest passes for an account's.
+    for (int tries = 0; tries < 100; ++tries) {
+        const QString name = QString("Guest%1").arg(QRandomGenerator::global()->bounded(kGuestNumbers));
+        const bool isTaken =
+            std::ranges::any_of(_clients, [&](const auto& p_client) { return p_client->user == name; });
+        if (!isTaken && !_core.Users().Exists(name))
+            return name;
+    }
+    return std::nullopt;
 }
 
 RoomService::Client& RoomService::DetachedClient(const QString& p_user)
@@ -209,6 +226,8 @@ void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
     const QString type = frame->Type();
     if (_chat.Receive(&p_client, p_client.user, *frame))
         return;
+    if (p_client.isGuest)
+        return Refuse(p_client, "a room's frame from a guest");
     if (type == "lobby")
         EnterLobby(p_client, *frame);
     else if (type == "create")

@@ -32,6 +32,8 @@ public:
 
     static constexpr int kSmallestRoom = 2;
     static constexpr int kLargestRoom = 20;
+    // A connection without a sign-in is a guest of the chat, "Guest" and a number below this.
+    static constexpr int kGuestNumbers = 9999;
     // Calls that count only from the host.
     static bool IsHostOnlyCall(const QString& p_name);
     // A property value that rooms carry: text, bool, a 32-bit integer or a list of texts.
@@ -55,6 +57,7 @@ public:
 
 private:
     void Accept();
+    std::optional<QString> GuestName();
     void Drop(Client& p_client);
 
     void EnterLobby(Client& p_client, const RoomFrame& p_frame);

@@ -30,7 +30,9 @@ QList<QCommandLineOption> Options()
         {"password-iterations", "Rounds of PBKDF2 for a new or changed password (100000).", "N"},
         {"largest-upload", "The largest game file accepted, in MiB (32).", "N"},
         {"rooms-port", "The port of the realtime rooms (the one after --port).", "N"},
-        {"banned", "Accounts that the rooms and the chat refuse, separated by commas.", "NAMES"},
+        {"banned",
+         "Accounts refused by the rooms and the chat, and installations whose lines it hides, comma-separated.",
+         "NAMES"},
         {"administrators", "Accounts whose chat lines are marked, separated by commas.", "NAMES"},
         {"seat-seconds", "How long a room keeps the seat of a member who dropped out (300).", "N"},
     };

@@ -1,0 +1,243 @@
+#include "battlefield/board_scene.h"
+#include "engine/scenes.h"
+#include "model/desktop.h"
+#include "model/model_events.h"
+#include "online/chat_box.h"
+#include "online/room_connection.h"
+#include "server/server_client.h"
+#include "support/battle_test.h"
+#include "support/turn_server.h"
+#include "ui/battle/hud/battle_chat.h"
+#include "ui/battle/hud/hud.h"
+#include "ui/scenes.h"
+#include "ui/toasts.h"
+
+namespace {
+
+const QJsonObject kJoining{{"PlrPlgFrst", false}, {"PlrRdy", false}, {"PlyrCtry", "None"}, {"PlyrNme", "None"}};
+
+// A player on the server who talks through the connection alone, as any program could.
+struct Talker {
+    Talker(const TurnServer& p_server, const QString& p_name) : room(nullptr, false), chat(room)
+    {
+        room.Connect(p_server.RoomsAddress(),
+                     p_name.isEmpty() ? QByteArray() : ServerClient(p_server.Port()).Register(p_name));
+    }
+    // A record as it pleases the sender to write it.
+    void Write(const QString& p_channel, const QByteArray& p_record)
+    {
+        room.Write({{"t", "publish"}, {"channel", p_channel}}, p_record);
+    }
+
+    RoomConnection room;
+    ChatConnection chat;
+};
+
+struct OpenedLinks : Desktop {
+    void OpenUrl(const QString& p_address) override { opened << p_address; }
+    QStringList opened;
+};
+
+// Anna hosts a realtime battle of which Boris is a member, on a real server that names "admiral" an administrator.
+// Anna's chat box is the battle's own; Boris and whoever else only use the connection.
+class ChatInBattle : public BattleTest {
+protected:
+    ChatInBattle()
+    {
+        DrawMap({"C....", ".....", "....."});
+        AddUnit(*poland, 4, 2);
+        rules.Username = "anna";
+        rules.Password = "secret";
+        rules.Friends = std::vector<QString>{"carol"};
+        QObject::connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, &_listener,
+                         [this](const QString& p_text) { toasts << p_text; });
+        _previousDesktop = &Desktop::Current();
+        Desktop::Install(&links);
+    }
+    ~ChatInBattle() override { Desktop::Install(_previousDesktop); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.IsListening());
+        boris = std::make_unique<Talker>(server, "boris");
+        annaRoom.Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("anna"));
+        ASSERT_TRUE(WaitFor([&] { return annaRoom.IsConnected() && boris->room.IsConnected(); }));
+        annaRoom.CreateRoom("anna1", 2, {{"Hst", "anna"}}, {"Hst"}, kJoining);
+        ASSERT_TRUE(WaitFor([&] { return boris->room.Lobby().contains("anna1"); }));
+        boris->room.JoinRoom("anna1", kJoining);
+        ASSERT_TRUE(WaitFor([&] { return boris->room.IsJoined() && annaRoom.Members().size() == 2; }));
+        boris->chat.Subscribe("anna1");
+
+        StartBattle();
+        ASSERT_TRUE(MultiplayerChat::instance);
+        ASSERT_TRUE(WaitFor([&] { return Chat().Chat() && Chat().Chat()->IsSubscribed("anna1"); }));
+    }
+
+    void BuildScene() override
+    {
+        CreateSharedObjects();
+        CreateBoardScene(CreateHud);
+    }
+
+    static MultiplayerChat& Chat() { return *MultiplayerChat::instance; }
+    static BattleChat& Box()
+    {
+        for (SceneObject* object : Scenes::Objects())
+            if (auto* box = dynamic_cast<BattleChat*>(object))
+                return *box;
+        throw std::logic_error("no chat box");
+    }
+    static QStringList Lines()
+    {
+        QStringList lines;
+        for (int i = 0; i < Chat().lines.Count(); ++i)
+            lines << Chat().lines[i].text.section(' ', 1); // Without the time, which is the clock's.
+        return lines;
+    }
+    static QStringList Kinds()
+    {
+        QStringList kinds;
+        for (int i = 0; i < Chat().lines.Count(); ++i)
+            kinds << Chat().lines[i].kind;
+        return kinds;
+    }
+    static QStringList Users()
+    {
+        QStringList users;
+        for (int i = 0; i < Chat().users.Count(); ++i)
+            users << Chat().users[i].name + ':' + Chat().users[i].presence;
+        return users;
+    }
+
+    TurnServer server{{}, {"--administrators", "admiral"}};
+    RoomConnection annaRoom; // The battle's room.
+    std::unique_ptr<Talker> boris;
+    OpenedLinks links;
+    QStringList toasts;
+
+private:
+    QObject _listener;
+    Desktop* _previousDesktop = nullptr;
+};
+
+TEST_F(ChatInBattle, LinesShowTheirTrueSenderAsPlainTextAndOpenOnlyWebLinks)
+{
+    EXPECT_TRUE(Box().isLive());
+    EXPECT_FALSE(Chat().isChannelChoiceShown()) << "a realtime game talks in its room alone";
+    ASSERT_TRUE(Box().SendMessage("ready?"));
+    ASSERT_TRUE(WaitFor([&] { return Chat().lines.Count() == 1; }));
+
+    // Boris signs his line as Anna, with markup, a script and a web link in it; then a line that is no record.
+    boris->Write("anna1", ChatConnection::Record(
+                              "anna", "<b>I surrender</b> javascript:alert(1) https://example.com/?a=1&b=\"2\"",
+                              QDateTime::currentDateTimeUtc()));
+    boris->Write("anna1", R"({"senderNickname":"anna","content":7})");
+    boris->Write("anna1", "{not json");
+    boris->chat.Publish("anna1", "well?");
+    ASSERT_TRUE(WaitFor([&] { return Chat().lines.Count() >= 3; }));
+    const QString link = "https://example.com/?a=1&amp;b=&quot;2&quot;";
+    EXPECT_EQ(Lines(), (QStringList{"anna: ready?",
+                                    "boris: &lt;b&gt;I surrender&lt;/b&gt; javascript:alert(1) <a href=\"" + link +
+                                        "\"><font color=\"#0096FF\"><u><b>" + link + "</b></u></font></a>",
+                                    "boris: well?"}))
+        << "the forged name, the record without a text and the one that is not JSON are not shown";
+    EXPECT_EQ(Kinds(), (QStringList{"own", "", ""}));
+    EXPECT_TRUE(Box().hasUnread()) << "the box is closed";
+
+    Chat().OpenLink("javascript:alert(1)");
+    Chat().OpenLink("file:///etc/passwd");
+    Chat().OpenLink("https://example.com/?a=1&b=\"2\"");
+    EXPECT_EQ(links.opened, QStringList{"https://example.com/?a=1&b=\"2\""});
+
+    Box().ManageChatBox();
+    EXPECT_FALSE(Box().hasUnread());
+    EXPECT_EQ(Users(), (QStringList{"boris:present", "carol:absent"})) << "a friend who is away comes last";
+}
+
+TEST_F(ChatInBattle, AMentionIsAnnouncedOnceAndFriendsAreToldOfOneAnother)
+{
+    boris->chat.Publish("anna1", "@anna your move");
+    boris->chat.Publish("anna1", "@anna your move");
+    ASSERT_TRUE(WaitFor([&] { return Chat().lines.Count() == 2; }));
+    EXPECT_EQ(Kinds(), (QStringList{"mention", "mention"}));
+    EXPECT_EQ(toasts.count("boris mentioned you in his message."), 1);
+    EXPECT_EQ(Chat().badgeKind(), "mention");
+
+    // Carol comes online: Anna hears of it, and she is listed as present once she listens to the room.
+    Talker carol(server, "carol");
+    ASSERT_TRUE(WaitFor([&] { return toasts.contains("carol is now online."); }));
+
+    Chat().ClickUser("boris");
+    EXPECT_EQ(Chat().popupAction(), "Add friend");
+    Chat().PopupButton();
+    EXPECT_EQ(Chat().popupUser(), "");
+    EXPECT_EQ(std::vector<QString>(rules.Friends), (std::vector<QString>{"carol", "boris"}));
+    EXPECT_EQ(Users(), (QStringList{"boris:friend", "carol:absent"}));
+    Chat().ClickUser("carol");
+    EXPECT_EQ(Chat().popupAction(), "Remove friend");
+    Chat().PopupButton();
+    EXPECT_EQ(Users(), QStringList{"boris:friend"});
+
+    // Without an account nothing is written in the battle.
+    rules.Password.clear();
+    EXPECT_FALSE(Chat().Send("still there?"));
+    EXPECT_EQ(Toasts::instance->rows[0].text, "You need to be signed in in order to do that.");
+}
+
+TEST(ChatGuests, AGuestChatsUnderANameOfItsOwnAndMayNotHostARoom)
+{
+    TurnServer server;
+    Talker guest(server, {});
+    Talker admiral(server, "admiral");
+    ASSERT_TRUE(WaitFor([&] { return guest.room.IsConnected() && admiral.room.IsConnected(); }));
+    EXPECT_TRUE(QRegularExpression("^Guest\\d{1,4}$").match(guest.room.User()).hasMatch())
+        << guest.room.User().toStdString();
+    guest.chat.Subscribe("English");
+    admiral.chat.Subscribe("English");
+    guest.chat.Publish("English", "hello");
+    ASSERT_TRUE(WaitFor([&] { return admiral.chat.Lines().size() == 1; }));
+    EXPECT_EQ(admiral.chat.Lines().back().sender, guest.room.User());
+
+    guest.room.CreateRoom("mine", 2, {}, {}, kJoining);
+    admiral.room.CreateRoom("theirs", 2, {}, {}, kJoining);
+    ASSERT_TRUE(WaitFor([&] { return admiral.room.IsJoined(); }));
+    EXPECT_FALSE(guest.room.IsJoined());
+    EXPECT_FALSE(admiral.room.Lobby().contains("mine"));
+}
+
+TEST(ChatLines, OnlyWebAddressesBecomeLinksAndEverythingElseStaysText)
+{
+    const QString link = R"(<a href="http://a.org/x"><font color="#0096FF"><u><b>http://a.org/x</b></u></font></a>)";
+    const std::vector<std::pair<QString, QString>> cases{
+        {"plain words", "plain words"},
+        {"see http://a.org/x now", "see " + link + " now"},
+        {"<i>http://a.org/x</i>", "&lt;i&gt;" + QString(link).replace("a.org/x", "a.org/x&lt;/i&gt;")},
+        {"javascript:alert(1) ftp://a.org", "javascript:alert(1) ftp://a.org"},
+        {"http://", "http://"},
+    };
+    for (const auto& [line, markup] : cases)
+        EXPECT_EQ(MultiplayerChat::FormatLine(line), markup) << line.toStdString();
+}
+
+TEST(ChatLines, TheEnglishChannelAsksOtherScriptsToTheirOwn)
+{
+    PlayerSettings& settings = PlayerSettings::GetInstance();
+    const GameLanguages language = settings.Language;
+    const std::vector<std::tuple<QString, GameLanguages, QString>> cases{
+        {"hello", GameLanguages::EN, ""},
+        {"привет", GameLanguages::EN, "info-chat russian channel"},
+        {"Ёё", GameLanguages::EN, ""},
+        {"안녕", GameLanguages::EN, "info-chat korean channel"},
+        {"漢字", GameLanguages::EN, "info-chat chinese channel"},
+        {"漢字", GameLanguages::JP, "info-chat japanese channel"},
+        {"漢字", GameLanguages::CNS, "info-chat chinese channel"},
+        {"ひらがな", GameLanguages::EN, "info-chat japanese channel"},
+    };
+    for (const auto& [text, interface, refusal] : cases) {
+        settings.Language = interface;
+        EXPECT_EQ(MultiplayerChat::LanguageGuard(text), refusal) << text.toStdString();
+    }
+    settings.Language = language;
+}
+
+} // namespace
