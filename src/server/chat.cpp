@@ -1,5 +1,6 @@
 #include "server/chat.h"
 
+#include "server/database.h"
 #include "server/rooms.h"
 #include "server/server_core.h"
 
@@ -7,12 +8,20 @@
 #include <QJsonDocument>
 
 namespace {
+constexpr char kLinesBetweenProcesses[] = "salient_chat";
+constexpr qsizetype kLargestNotification = 7900; // PostgreSQL takes a little under 8000 bytes.
+
 bool IsChannelName(const QString& p_name)
 {
     return !p_name.isEmpty() && p_name.size() <= 64 &&
            std::ranges::none_of(p_name, [](QChar p_char) { return p_char.unicode() < 0x20 || p_char == '\x7f'; });
 }
 } // namespace
+
+ChatService::ChatService(RoomService& p_rooms, Database& p_db) : _rooms(p_rooms), _db(p_db)
+{
+    _db.Listen(kLinesBetweenProcesses, [this](const QString& p_payload) { HearOtherProcess(p_payload); });
+}
 
 bool ChatService::Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame)
 {
@@ -115,13 +124,48 @@ void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame
     // A ban may name the installation that a line says it comes from, as well as an account.
     if (_rooms.IsBanned(record["hardwareID"].toString()))
         return ServerCore::Log(QString("Chat: hid a line of %1 from a banned installation").arg(p_user));
-    Channel& channel = found->second;
-    channel.history.push_back({p_user, p_frame.payload});
+    Keep(name, p_user, p_frame.payload);
+    // A room and all its members are on this process; a public channel has listeners on every one.
+    if (!_rooms.IsRoom(name))
+        ToOtherProcesses(name, p_user, p_frame.payload);
+}
+
+void ChatService::Keep(const QString& p_channel, const QString& p_sender, const QByteArray& p_record)
+{
+    Channel& channel = _channels[p_channel];
+    channel.history.push_back({p_sender, p_record});
     if (channel.history.size() > size_t(kHistory))
         channel.history.pop_front();
-    ToChannel(name,
-              {{"t", "message"}, {"channel", name}, {"sender", p_user}, {"admin", _rooms.IsAdministrator(p_user)}},
-              p_frame.payload);
+    ToChannel(
+        p_channel,
+        {{"t", "message"}, {"channel", p_channel}, {"sender", p_sender}, {"admin", _rooms.IsAdministrator(p_sender)}},
+        p_record);
+}
+
+void ChatService::ToOtherProcesses(const QString& p_channel, const QString& p_sender, const QByteArray& p_record)
+{
+    const QString payload = QString::fromUtf8(
+        QJsonDocument(
+            QJsonObject{{"channel", p_channel}, {"sender", p_sender}, {"record", QString::fromUtf8(p_record)}})
+            .toJson(QJsonDocument::Compact));
+    if (payload.toUtf8().size() > kLargestNotification)
+        return ServerCore::Log(QString("Chat: a line of %1 is too long for the other processes").arg(p_sender));
+    try {
+        _db.Notify(kLinesBetweenProcesses, payload);
+    } catch (const DatabaseError& error) {
+        ServerCore::Log(QString("Chat: the other processes did not get a line: %1").arg(error.what()));
+    }
+}
+
+void ChatService::HearOtherProcess(const QString& p_payload)
+{
+    // Another process has checked the line and its sender; only what it says of them is read here.
+    const QJsonObject line = QJsonDocument::fromJson(p_payload.toUtf8()).object();
+    const QString channel = line.value("channel").toString();
+    const QString sender = line.value("sender").toString();
+    if (!IsChannelName(channel) || sender.isEmpty() || _rooms.IsRoom(channel))
+        return ServerCore::Log("Chat: dropped a line from another process that does not read");
+    Keep(channel, sender, line.value("record").toString().toUtf8());
 }
 
 void ChatService::SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head)

@@ -9,17 +9,19 @@
 #include <map>
 #include <set>
 
+class Database;
 class RoomService;
 
 // The chat, on the rooms' connections: channels that keep their last messages, with the list of who listens, and
 // friends told when one another come and go. Every line is stamped with the sender that the sign-in proves, and the
 // channel of a room is for the members of that room alone. A line is a JSON object that the relay passes on as it came.
+// The public channels span every process on one database: each line goes to the others, which keep it and pass it on.
 class ChatService {
 public:
     static constexpr int kHistory = 30;
     static constexpr qint64 kLargestLine = 4 << 10;
 
-    explicit ChatService(RoomService& p_rooms) : _rooms(p_rooms) {}
+    ChatService(RoomService& p_rooms, Database& p_db);
 
     // Whether the frame was the chat's.
     bool Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame);
@@ -43,9 +45,13 @@ private:
     void Publish(void* p_client, const QString& p_user, const RoomFrame& p_frame);
     void SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head);
     void TellFriends(const QString& p_user, bool p_isOnline);
+    void Keep(const QString& p_channel, const QString& p_sender, const QByteArray& p_record);
+    void ToOtherProcesses(const QString& p_channel, const QString& p_sender, const QByteArray& p_record);
+    void HearOtherProcess(const QString& p_payload);
     void ToChannel(const QString& p_channel, const QJsonObject& p_head, const QByteArray& p_payload = {});
 
     RoomService& _rooms;
+    Database& _db;
     std::map<QString, Channel> _channels;
     std::map<void*, QStringList> _friends; // Whom each connection asked to hear of.
     std::map<QString, int> _online;        // Connections of each user.

@@ -87,5 +87,5 @@ private:
     QWebSocketServer _server;
     std::list<std::unique_ptr<Client>> _clients;
     std::map<QString, std::unique_ptr<RealtimeRoom>> _rooms;
-    ChatService _chat{*this};
+    ChatService _chat{*this, _core.Db()};
 };

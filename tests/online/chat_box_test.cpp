@@ -241,3 +241,43 @@ TEST(ChatLines, TheEnglishChannelAsksOtherScriptsToTheirOwn)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
+{
+    const PostgresCluster cluster;
+    if (cluster.Url().isEmpty())
+        GTEST_SKIP() << qPrintable(cluster.Failure());
+    TurnServer first(cluster.Url()), second(cluster.Url());
+    ASSERT_TRUE(first.IsListening() && second.IsListening());
+    Talker anna(first, "anna");
+    Talker boris(second, "boris");
+    ASSERT_TRUE(WaitFor([&] { return anna.room.IsConnected() && boris.room.IsConnected(); }));
+    anna.chat.Subscribe("English");
+    boris.chat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.IsSubscribed("English") && boris.chat.IsSubscribed("English"); }));
+
+    anna.Write("English", ChatConnection::Record("boris", "from the first", QDateTime::currentDateTimeUtc()));
+    ASSERT_TRUE(WaitFor([&] { return boris.chat.Lines().size() == 1; }));
+    boris.chat.Publish("English", "from the second");
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 2 && boris.chat.Lines().size() == 2; }));
+    for (const Talker* talker : {&anna, &boris}) {
+        EXPECT_EQ(talker->chat.Lines()[0].sender, "anna") << "the name in the record counts on no process";
+        EXPECT_EQ(talker->chat.Lines()[1].sender, "boris");
+    }
+
+    // A room's channel stays on its process.
+    anna.room.CreateRoom("anna1", 2, {}, {}, kJoining);
+    ASSERT_TRUE(WaitFor([&] { return anna.room.IsJoined(); }));
+    anna.chat.Subscribe("anna1");
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.IsSubscribed("anna1"); }));
+    anna.chat.Publish("anna1", "ours");
+    boris.chat.Subscribe("anna1");
+    boris.chat.Publish("English", "done");
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 4; }));
+    EXPECT_EQ(boris.chat.Lines().size(), 3u);
+    EXPECT_EQ(boris.chat.Lines().back().content, "done");
+}
+
+} // namespace
