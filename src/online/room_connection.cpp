@@ -153,6 +153,21 @@ void RoomConnection::Disconnect()
     _socket.close();
 }
 
+void RoomConnection::MoveTo(const QUrl& p_address, const QString& p_room)
+{
+    // The rooms' own server names the other process; nothing else could send a client elsewhere.
+    if (!p_address.isValid() || (p_address.scheme() != "ws" && p_address.scheme() != "wss")) {
+        emit JoinFailed("no room");
+        return;
+    }
+    _isClosing = true;
+    _socket.abort();
+    _url = p_address;
+    _rejoinRoom = p_room;
+    _retryWait = 0;
+    Open();
+}
+
 void RoomConnection::Cut()
 {
     _socket.abort();
@@ -250,6 +265,8 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
             MemberOf(value.toObject());
         TurnState::NoteWhetherRealtime();
         emit Joined();
+    } else if (type == "elsewhere") {
+        MoveTo(QUrl(head.value("address").toString()), head.value("room").toString());
     } else if (type == "joinFailed") {
         _rejoinRoom.clear();
         emit JoinFailed(head.value("reason").toString());

@@ -90,6 +90,8 @@ private:
     void Open();
     void Receive(const QByteArray& p_bytes);
     void OnDropped();
+    // A room that lives on another process of the server is joined there, under the same sign-in.
+    void MoveTo(const QUrl& p_address, const QString& p_room);
     void ClearRoom();
     RoomMember MemberOf(const QJsonObject& p_entry);
 

@@ -38,6 +38,11 @@ const std::vector<Upgrade>& Upgrades()
                      p_db.BytesType() + ", previous_state " + p_db.BytesType() + ")");
             p_db.Run("CREATE INDEX games_status ON games (status)");
         },
+        [](Database& p_db) {
+            // The lobby's entry of each realtime room, and the address of the process where the room lives.
+            p_db.Run("CREATE TABLE rooms (name TEXT PRIMARY KEY, region TEXT NOT NULL, address TEXT NOT NULL, "
+                     "entry TEXT NOT NULL)");
+        },
     };
     return steps;
 }

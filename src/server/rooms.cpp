@@ -1,6 +1,7 @@
 #include "server/rooms.h"
 
 #include <QFile>
+#include <QHostInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -52,6 +53,17 @@ struct RoomService::RealtimeRoom {
 
 namespace {
 const QString kDefaultRegion = "EU";
+constexpr char kLobbyBetweenProcesses[] = "salient_lobby";
+
+// What the database says of the other processes' rooms must not take the rooms down: it is logged and skipped.
+template <class Function> void Guarded(const QString& p_what, Function&& p_function)
+{
+    try {
+        p_function();
+    } catch (const DatabaseError& error) {
+        ServerCore::Log(QString("Rooms: %1 failed: %2").arg(p_what, error.what()));
+    }
+}
 
 bool IsPlainName(const QString& p_text, int p_longest)
 {
@@ -102,6 +114,15 @@ quint16 RoomService::Listen()
     }
     if (!_server.listen(QHostAddress(settings.address), settings.roomsPort))
         return 0;
+    const QHostAddress address(settings.address);
+    const QString host = !settings.publicHost.isEmpty() ? settings.publicHost
+                         : address == QHostAddress::AnyIPv4 || address == QHostAddress::Any || address.isNull()
+                             ? QHostInfo::localHostName()
+                             : settings.address;
+    _ownAddress = QString("%1://%2:%3/rooms").arg(settings.UsesTls() ? "wss" : "ws", host).arg(_server.serverPort());
+    // Entries of an earlier run of this process are of rooms that went with it.
+    _core.Db().Change("DELETE FROM rooms WHERE address = ?", {_ownAddress});
+    _core.Db().Listen(kLobbyBetweenProcesses, [this](const QString& p_payload) { HearOtherLobby(p_payload); });
     return _server.serverPort();
 }
 
@@ -260,6 +281,14 @@ void RoomService::EnterLobby(Client& p_client, const RoomFrame& p_frame)
     for (const auto& [name, room] : _rooms)
         if (room->region == region && room->isVisible)
             entries.append(LobbyEntry(*room, false));
+    Guarded("reading the lobby", [&] {
+        QSqlQuery others = _core.Db().Run("SELECT entry FROM rooms WHERE region = ? AND address <> ? ORDER BY name",
+                                          {region, _ownAddress});
+        while (others.next())
+            if (const QJsonObject entry = QJsonDocument::fromJson(others.value(0).toByteArray()).object();
+                entry.value("visible").toBool())
+                entries.append(entry);
+    });
     Send(p_client, {{"t", "lobby"}, {"region", region}, {"rooms", entries}, {"outside", CountOutside(region)}});
     if (!previous.isEmpty() && previous != region)
         AnnounceOutside(previous);
@@ -280,7 +309,7 @@ void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
     if (!IsPlainName(name, 64) || size < kSmallestRoom || size > kLargestRoom || !AreProperties(properties) ||
         !AreProperties(memberProperties))
         return fail("bad room");
-    if (_rooms.contains(name))
+    if (_rooms.contains(name) || !AddressElsewhere(name).isEmpty())
         return fail("taken");
     auto room = std::make_unique<RealtimeRoom>();
     room->name = name;
@@ -311,8 +340,12 @@ void RoomService::Join(Client& p_client, const RoomFrame& p_frame)
     if (!p_client.roomName.isEmpty())
         return fail("in a room");
     const auto found = _rooms.find(name);
-    if (found == _rooms.end())
+    if (found == _rooms.end()) {
+        // A room lives on the process where it was made: the client goes there to join it.
+        if (const QString address = AddressElsewhere(name); !address.isEmpty())
+            return Send(p_client, {{"t", "elsewhere"}, {"room", name}, {"address", address}});
         return fail("no room");
+    }
     if (!AreProperties(properties))
         return fail("bad properties");
     RealtimeRoom& room = *found->second;
@@ -526,15 +559,62 @@ QJsonObject RoomService::LobbyEntry(const RealtimeRoom& p_room, bool p_removed) 
 
 void RoomService::AnnounceRoom(const RealtimeRoom& p_room, bool p_removed)
 {
+    StoreEntry(p_room, p_removed);
     if (!p_room.isVisible && !p_removed)
         return;
-    const QJsonObject head{{"t", "lobby"},
-                           {"region", p_room.region},
-                           {"rooms", QJsonArray{LobbyEntry(p_room, p_removed)}},
-                           {"outside", CountOutside(p_room.region)}};
+    ToLobby(p_room.region, QJsonArray{LobbyEntry(p_room, p_removed)});
+}
+
+void RoomService::ToLobby(const QString& p_region, const QJsonArray& p_entries)
+{
+    const QJsonObject head{
+        {"t", "lobby"}, {"region", p_region}, {"rooms", p_entries}, {"outside", CountOutside(p_region)}};
     for (const auto& client : _clients)
-        if (client->inLobby && client->region == p_room.region)
+        if (client->inLobby && client->region == p_region)
             Send(*client, head);
+}
+
+void RoomService::StoreEntry(const RealtimeRoom& p_room, bool p_removed)
+{
+    const bool isGone = p_room.members.empty();
+    const QJsonObject entry = LobbyEntry(p_room, p_removed);
+    Guarded("keeping the lobby", [&] {
+        if (isGone)
+            _core.Db().Change("DELETE FROM rooms WHERE name = ? AND address = ?", {p_room.name, _ownAddress});
+        else
+            _core.Db().Change(
+                "INSERT INTO rooms (name, region, address, entry) VALUES (?, ?, ?, ?) ON CONFLICT "
+                "(name) DO UPDATE SET region = excluded.region, address = excluded.address, "
+                "entry = excluded.entry",
+                {p_room.name, p_room.region, _ownAddress,
+                 QString::fromUtf8(QJsonDocument(LobbyEntry(p_room, false)).toJson(QJsonDocument::Compact))});
+        if (p_room.isVisible || p_removed)
+            _core.Db().Notify(kLobbyBetweenProcesses,
+                              QString::fromUtf8(QJsonDocument(QJsonObject{{"region", p_room.region}, {"entry", entry}})
+                                                    .toJson(QJsonDocument::Compact)));
+    });
+}
+
+void RoomService::HearOtherLobby(const QString& p_payload)
+{
+    const QJsonObject change = QJsonDocument::fromJson(p_payload.toUtf8()).object();
+    const QString region = change.value("region").toString();
+    const QJsonObject entry = change.value("entry").toObject();
+    if (!IsPlainName(region, 16) || !IsPlainName(entry.value("name").toString(), 64))
+        return ServerCore::Log("Rooms: dropped a lobby change from another process that does not read");
+    ToLobby(region, QJsonArray{entry});
+}
+
+QString RoomService::AddressElsewhere(const QString& p_room)
+{
+    QString address;
+    Guarded("finding a room", [&] {
+        QSqlQuery found =
+            _core.Db().Run("SELECT address FROM rooms WHERE name = ? AND address <> ?", {p_room, _ownAddress});
+        if (found.next())
+            address = found.value(0).toString();
+    });
+    return address;
 }
 
 int RoomService::CountOutside(const QString& p_region) const

@@ -74,6 +74,12 @@ private:
     void CloseIfEmpty(RealtimeRoom& p_room);
 
     QJsonObject LobbyEntry(const RealtimeRoom& p_room, bool p_removed) const;
+    // The lobby's entry of a room in the database, where the other processes on it read it.
+    void StoreEntry(const RealtimeRoom& p_room, bool p_removed);
+    void HearOtherLobby(const QString& p_payload);
+    void ToLobby(const QString& p_region, const QJsonArray& p_entries);
+    // The address of the other process where a room of that name lives, or none.
+    QString AddressElsewhere(const QString& p_room);
     void AnnounceRoom(const RealtimeRoom& p_room, bool p_removed = false);
     void AnnounceOutside(const QString& p_region);
     int CountOutside(const QString& p_region) const;
@@ -85,6 +91,7 @@ private:
 
     ServerCore& _core;
     QWebSocketServer _server;
+    QString _ownAddress; // Where players reach the rooms of this process.
     std::list<std::unique_ptr<Client>> _clients;
     std::map<QString, std::unique_ptr<RealtimeRoom>> _rooms;
     ChatService _chat{*this, _core.Db()};

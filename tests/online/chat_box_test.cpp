@@ -12,6 +12,8 @@
 #include "ui/scenes.h"
 #include "ui/toasts.h"
 
+#include <QJsonArray>
+
 namespace {
 
 const QJsonObject kJoining{{"PlrPlgFrst", false}, {"PlrRdy", false}, {"PlyrCtry", "None"}, {"PlyrNme", "None"}};
@@ -278,6 +280,54 @@ TEST(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
     ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 4; }));
     EXPECT_EQ(boris.chat.Lines().size(), 3u);
     EXPECT_EQ(boris.chat.Lines().back().content, "done");
+}
+
+} // namespace
+
+namespace {
+
+TEST(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
+{
+    const PostgresCluster cluster;
+    if (cluster.Url().isEmpty())
+        GTEST_SKIP() << qPrintable(cluster.Failure());
+    TurnServer first(cluster.Url()), second(cluster.Url());
+    ASSERT_TRUE(first.IsListening() && second.IsListening());
+    Talker anna(first, "anna");
+    Talker boris(second, "boris");
+    ASSERT_TRUE(WaitFor([&] { return anna.room.IsConnected() && boris.room.IsConnected(); }));
+
+    anna.room.CreateRoom("anna1", 3, {{"Hst", "anna"}, {"Ctrys", QJsonArray{"Poland"}}}, {"Hst"}, kJoining);
+    ASSERT_TRUE(WaitFor([&] { return boris.room.Lobby().contains("anna1"); })) << "told by the other process";
+    EXPECT_EQ(boris.room.Lobby().at("anna1").properties, (QJsonObject{{"Hst", "anna"}}));
+    Talker carol(second, "carol");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("anna1"); })) << "read from the database";
+    boris.room.CreateRoom("anna1", 2, {}, {}, kJoining);
+
+    boris.room.JoinRoom("anna1", kJoining);
+    ASSERT_TRUE(WaitFor([&] { return boris.room.IsJoined() && anna.room.Members().size() == 2; }));
+    EXPECT_EQ(boris.room.RoomName(), "anna1");
+    EXPECT_EQ(boris.room.RoomProperties().value("Ctrys").toArray(), QJsonArray{"Poland"});
+    ASSERT_TRUE(
+        WaitFor([&] { return carol.room.Lobby().contains("anna1") && carol.room.Lobby().at("anna1").count == 2; }));
+
+    std::vector<QString> heard;
+    QObject::connect(&anna.room, &Room::MessageReceived,
+                     [&](const QString& p_name, const QByteArray&, const RoomMember& p_sender) {
+                         heard.push_back(p_name + " from " + p_sender.nickname);
+                     });
+    boris.room.Send("RPC_Hello", "1", Room::Audience::Others);
+    anna.chat.Subscribe("anna1");
+    boris.chat.Subscribe("anna1");
+    ASSERT_TRUE(WaitFor([&] { return boris.chat.IsSubscribed("anna1") && anna.chat.Listeners("anna1").size() == 2; }));
+    boris.chat.Publish("anna1", "here");
+    ASSERT_TRUE(WaitFor([&] { return !heard.empty() && anna.chat.Lines().size() == 1; }));
+    EXPECT_EQ(heard, std::vector<QString>{"RPC_Hello from boris"});
+    EXPECT_EQ(anna.chat.Lines().back().sender, "boris");
+
+    anna.room.LeaveRoom();
+    boris.room.LeaveRoom();
+    ASSERT_TRUE(WaitFor([&] { return !carol.room.Lobby().contains("anna1"); })) << "a closed room leaves every lobby";
 }
 
 } // namespace
