@@ -14,7 +14,7 @@ ColumnLayout {
             input.clear();
     }
     function kindColor(kind: string): color {
-        return kind === "admin" ? Theme.brightBrass : kind === "own" ? Theme.good : kind === "mention" ? Theme.warning : Theme.text;
+        return kind === "admin" ? Theme.brass : kind === "own" ? Theme.good : kind === "mention" ? Theme.warning : Theme.text;
     }
     function presenceColor(presence: string): color {
         return presence === "friend" ? Theme.info : presence === "absent" ? Theme.bad : Theme.good;
@@ -38,6 +38,13 @@ ColumnLayout {
             options: MultiplayerChat.channels
             current: MultiplayerChat.channelIndex
             onChosen: (index) => MultiplayerChat.ChooseChannel(index)
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: MultiplayerChat.isConnected && !MultiplayerChat.isChannelChoiceShown
+            text: MultiplayerChat.channelName
+            font: Theme.nameFont
+            color: Theme.mutedText
         }
         Label {
             Layout.fillWidth: true
@@ -78,7 +85,9 @@ ColumnLayout {
                 leftPadding: Theme.px(6)
                 rightPadding: Theme.px(6)
                 wrapMode: Text.Wrap
-                font: Theme.bodyFont
+                font.family: Theme.bodyFamily
+                font.pixelSize: Theme.bodyFont.pixelSize
+                font.bold: row.kind === "admin"
                 color: box.kindColor(row.kind)
                 linkColor: Theme.info
                 // The markup is ours: the line was escaped before its links were made.
@@ -101,7 +110,7 @@ ColumnLayout {
             floating: !box.isWide
             padding: Theme.smallGap
 
-            RowList {
+            contentItem: RowList {
                 id: userList
 
                 objectName: "chatBox.userList"
@@ -130,7 +139,8 @@ ColumnLayout {
                         Label {
                             Layout.fillWidth: true
                             text: user.row.name
-                            color: user.row.isAdministrator ? Theme.brightBrass : Theme.text
+                            color: user.row.isAdministrator ? Theme.brass : Theme.text
+                            font.bold: user.row.isAdministrator
                         }
                     }
                 }
@@ -139,15 +149,21 @@ ColumnLayout {
 
         Card {
             objectName: "chatBox.friendPopup"
-            anchors { right: users.left; rightMargin: Theme.smallGap; top: parent.top }
+            // Over the lines, beside the list, whichever side of the screen the box stands on.
+            anchors {
+                left: parent.left
+                right: users.visible ? users.left : parent.right
+                rightMargin: users.visible ? Theme.smallGap : 0
+                bottom: parent.bottom
+            }
             visible: MultiplayerChat.popupUser !== ""
             floating: true
             borderColor: Theme.darkBrass
 
-            RowLayout {
+            contentItem: RowLayout {
                 spacing: Theme.smallGap
 
-                Label { text: MultiplayerChat.popupUser; font: Theme.nameFont }
+                Label { Layout.fillWidth: true; Layout.minimumWidth: 0; text: MultiplayerChat.popupUser; font: Theme.nameFont }
                 Button {
                     objectName: "chatBox.friendButton"
                     text: MultiplayerChat.popupAction

@@ -188,12 +188,14 @@ void MultiplayerChat::Reconnect()
 
 void MultiplayerChat::SubscribeToChannel(const QString& p_channel)
 {
+    channelName = p_channel;
     if (_chat)
         _chat->Subscribe(p_channel);
 }
 
 void MultiplayerChat::JoinChat(const QString& p_channel)
 {
+    channelName = p_channel;
     if (_chat)
         _chat->JoinChat(p_channel, PublicChannel(), Account().PublicChatOFF);
 }

@@ -34,6 +34,7 @@ class MultiplayerChat : public Panel {
     PANEL_PROPERTY(QStringList, channels)
     PANEL_PROPERTY(int, channelIndex)
     PANEL_PROPERTY(bool, isChannelChoiceShown)
+    PANEL_PROPERTY(QString, channelName) // The channel that the lines are of.
     PANEL_PROPERTY(bool, isConnected)
     PANEL_PROPERTY(QString, userId)
     PANEL_PROPERTY(bool, hasUnread)
