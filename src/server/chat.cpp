@@ -7,20 +7,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-namespace {
-constexpr char kLinesBetweenProcesses[] = "salient_chat";
-constexpr qsizetype kLargestNotification = 7900; // PostgreSQL takes a little under 8000 bytes.
-
-bool IsChannelName(const QString& p_name)
+bool ChatService::IsChannelName(const QString& p_name)
 {
     return !p_name.isEmpty() && p_name.size() <= 64 &&
            std::ranges::none_of(p_name, [](QChar p_char) { return p_char.unicode() < 0x20 || p_char == '\x7f'; });
-}
-} // namespace
-
-ChatService::ChatService(RoomService& p_rooms, Database& p_db) : _rooms(p_rooms), _db(p_db)
-{
-    _db.Listen(kLinesBetweenProcesses, [this](const QString& p_payload) { HearOtherProcess(p_payload); });
 }
 
 bool ChatService::Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame)
@@ -43,21 +33,31 @@ bool ChatService::Receive(void* p_client, const QString& p_user, const RoomFrame
 void ChatService::Connected(void* p_client, const QString& p_user)
 {
     _friends[p_client];
-    if (_online[p_user]++ == 0)
+    if (_online[p_user]++ > 0)
+        return;
+    ShareOnline();
+    if (!IsOnlineElsewhere(p_user))
         TellFriends(p_user, true);
 }
 
 void ChatService::Disconnected(void* p_client, const QString& p_user)
 {
+    QStringList left;
     for (auto it = _channels.begin(); it != _channels.end();) {
-        if (it->second.listeners.erase(p_client))
+        if (it->second.listeners.erase(p_client)) {
             ToChannel(it->first, {{"t", "userLeft"}, {"channel", it->first}, {"user", p_user}});
+            left << it->first;
+        }
         it = it->second.listeners.empty() && it->second.history.empty() ? _channels.erase(it) : std::next(it);
     }
+    for (const QString& channel : left)
+        ShareListeners(channel);
     _friends.erase(p_client);
     if (--_online[p_user] <= 0) {
         _online.erase(p_user);
-        TellFriends(p_user, false);
+        ShareOnline();
+        if (!IsOnlineElsewhere(p_user))
+            TellFriends(p_user, false);
     }
 }
 
@@ -85,10 +85,8 @@ void ChatService::Subscribe(void* p_client, const QString& p_user, const QString
         history.append(QJsonObject{{"sender", line.sender},
                                    {"record", QString::fromUtf8(line.record)},
                                    {"admin", _rooms.IsAdministrator(line.sender)}});
-    QStringList users;
-    for (const auto& [client, user] : channel.listeners)
-        users << user;
-    users.removeDuplicates();
+    ShareListeners(p_channel);
+    const QStringList users = AllListeners(p_channel);
     QStringList administrators;
     for (const QString& user : users)
         if (_rooms.IsAdministrator(user))
@@ -109,6 +107,7 @@ void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QStri
     // A room's lines go with its last listener.
     if (found->second.listeners.empty() && _rooms.IsRoom(p_channel))
         _channels.erase(found);
+    ShareListeners(p_channel);
 }
 
 void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame& p_frame)
@@ -127,7 +126,7 @@ void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame
     Keep(name, p_user, p_frame.payload);
     // A room and all its members are on this process; a public channel has listeners on every one.
     if (!_rooms.IsRoom(name))
-        ToOtherProcesses(name, p_user, p_frame.payload);
+        ShareLine(name, p_user, p_frame.payload);
 }
 
 void ChatService::Keep(const QString& p_channel, const QString& p_sender, const QByteArray& p_record)
@@ -142,32 +141,6 @@ void ChatService::Keep(const QString& p_channel, const QString& p_sender, const 
         p_record);
 }
 
-void ChatService::ToOtherProcesses(const QString& p_channel, const QString& p_sender, const QByteArray& p_record)
-{
-    const QString payload = QString::fromUtf8(
-        QJsonDocument(
-            QJsonObject{{"channel", p_channel}, {"sender", p_sender}, {"record", QString::fromUtf8(p_record)}})
-            .toJson(QJsonDocument::Compact));
-    if (payload.toUtf8().size() > kLargestNotification)
-        return ServerCore::Log(QString("Chat: a line of %1 is too long for the other processes").arg(p_sender));
-    try {
-        _db.Notify(kLinesBetweenProcesses, payload);
-    } catch (const DatabaseError& error) {
-        ServerCore::Log(QString("Chat: the other processes did not get a line: %1").arg(error.what()));
-    }
-}
-
-void ChatService::HearOtherProcess(const QString& p_payload)
-{
-    // Another process has checked the line and its sender; only what it says of them is read here.
-    const QJsonObject line = QJsonDocument::fromJson(p_payload.toUtf8()).object();
-    const QString channel = line.value("channel").toString();
-    const QString sender = line.value("sender").toString();
-    if (!IsChannelName(channel) || sender.isEmpty() || _rooms.IsRoom(channel))
-        return ServerCore::Log("Chat: dropped a line from another process that does not read");
-    Keep(channel, sender, line.value("record").toString().toUtf8());
-}
-
 void ChatService::SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head)
 {
     QStringList friends;
@@ -177,7 +150,7 @@ void ChatService::SetFriends(void* p_client, const QString& p_user, const QJsonO
     _friends[p_client] = friends;
     QJsonObject online;
     for (const QString& name : friends)
-        online[name] = _online.contains(name);
+        online[name] = _online.contains(name) || IsOnlineElsewhere(name);
     _rooms.SendTo(p_client, {{"t", "friendsOnline"}, {"online", online}});
     Q_UNUSED(p_user)
 }

@@ -258,7 +258,9 @@ TEST(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
     ASSERT_TRUE(WaitFor([&] { return anna.room.IsConnected() && boris.room.IsConnected(); }));
     anna.chat.Subscribe("English");
     boris.chat.Subscribe("English");
-    ASSERT_TRUE(WaitFor([&] { return anna.chat.IsSubscribed("English") && boris.chat.IsSubscribed("English"); }));
+    ASSERT_TRUE(WaitFor([&] {
+        return anna.chat.Listeners("English").size() == 2 && boris.chat.Listeners("English").size() == 2;
+    })) << "each process knows who listens on the other";
 
     anna.Write("English", ChatConnection::Record("boris", "from the first", QDateTime::currentDateTimeUtc()));
     ASSERT_TRUE(WaitFor([&] { return boris.chat.Lines().size() == 1; }));
@@ -280,6 +282,20 @@ TEST(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
     ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 4; }));
     EXPECT_EQ(boris.chat.Lines().size(), 3u);
     EXPECT_EQ(boris.chat.Lines().back().content, "done");
+
+    // Friends hear of one another across the processes.
+    anna.chat.SetFriends({"carol"});
+    std::vector<std::pair<QString, bool>> told;
+    QObject::connect(&anna.chat, &ChatConnection::FriendStatusChanged,
+                     [&](const QString& p_friend, bool p_isOnline) { told.emplace_back(p_friend, p_isOnline); });
+    {
+        Talker carol(second, "carol");
+        ASSERT_TRUE(WaitFor([&] { return anna.chat.IsOnline("carol"); }));
+    }
+    ASSERT_TRUE(WaitFor([&] { return !anna.chat.IsOnline("carol"); }));
+    EXPECT_EQ(told, (std::vector<std::pair<QString, bool>>{{"carol", true}, {"carol", false}}));
+    boris.chat.Unsubscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Listeners("English") == QStringList{"anna"}; }));
 }
 
 } // namespace
