@@ -123,6 +123,8 @@ quint16 RoomService::Listen()
     // Entries of an earlier run of this process are of rooms that went with it.
     _core.Db().Change("DELETE FROM rooms WHERE address = ?", {_ownAddress});
     _core.Db().Listen(kLobbyBetweenProcesses, [this](const QString& p_payload) { HearOtherLobby(p_payload); });
+    // A process that starts asks the others how many wait in their lobbies.
+    ToOtherProcesses({{"kind", "roll"}});
     return _server.serverPort();
 }
 
@@ -589,20 +591,50 @@ void RoomService::StoreEntry(const RealtimeRoom& p_room, bool p_removed)
                 {p_room.name, p_room.region, _ownAddress,
                  QString::fromUtf8(QJsonDocument(LobbyEntry(p_room, false)).toJson(QJsonDocument::Compact))});
         if (p_room.isVisible || p_removed)
-            _core.Db().Notify(kLobbyBetweenProcesses,
-                              QString::fromUtf8(QJsonDocument(QJsonObject{{"region", p_room.region}, {"entry", entry}})
-                                                    .toJson(QJsonDocument::Compact)));
+            ToOtherProcesses({{"kind", "room"}, {"region", p_room.region}, {"entry", entry}});
+    });
+}
+
+void RoomService::ToOtherProcesses(QJsonObject p_news)
+{
+    if (!_core.Db().IsPostgres())
+        return;
+    p_news["process"] = _ownAddress;
+    Guarded("telling the other processes", [&] {
+        _core.Db().Notify(kLobbyBetweenProcesses,
+                          QString::fromUtf8(QJsonDocument(p_news).toJson(QJsonDocument::Compact)));
     });
 }
 
 void RoomService::HearOtherLobby(const QString& p_payload)
 {
     const QJsonObject change = QJsonDocument::fromJson(p_payload.toUtf8()).object();
+    const QString kind = change.value("kind").toString();
+    const QString process = change.value("process").toString();
     const QString region = change.value("region").toString();
     const QJsonObject entry = change.value("entry").toObject();
-    if (!IsPlainName(region, 16) || !IsPlainName(entry.value("name").toString(), 64))
-        return ServerCore::Log("Rooms: dropped a lobby change from another process that does not read");
-    ToLobby(region, QJsonArray{entry});
+    if (process.isEmpty() || process == _ownAddress)
+        return;
+    if (kind == "room" && IsPlainName(region, 16) && IsPlainName(entry.value("name").toString(), 64)) {
+        ToLobby(region, QJsonArray{entry});
+    } else if (kind == "outside" && IsPlainName(region, 16)) {
+        _outsideElsewhere[process][region] = std::max(0, change.value("count").toInt());
+        ToLobby(region, {});
+    } else if (kind == "roll") {
+        std::set<QString> regions;
+        for (const auto& client : _clients)
+            if (client->inLobby)
+                regions.insert(client->region);
+        for (const QString& lobby : regions)
+            ShareOutside(lobby);
+    } else {
+        ServerCore::Log("Rooms: dropped a lobby change from another process that does not read");
+    }
+}
+
+void RoomService::ShareOutside(const QString& p_region)
+{
+    ToOtherProcesses({{"kind", "outside"}, {"region", p_region}, {"count", CountHere(p_region)}});
 }
 
 QString RoomService::AddressElsewhere(const QString& p_room)
@@ -617,19 +649,25 @@ QString RoomService::AddressElsewhere(const QString& p_room)
     return address;
 }
 
-int RoomService::CountOutside(const QString& p_region) const
+int RoomService::CountHere(const QString& p_region) const
 {
     return int(std::ranges::count_if(
         _clients, [&](const auto& p_client) { return p_client->inLobby && p_client->region == p_region; }));
 }
 
+int RoomService::CountOutside(const QString& p_region) const
+{
+    int count = CountHere(p_region);
+    for (const auto& [process, regions] : _outsideElsewhere)
+        if (const auto found = regions.find(p_region); found != regions.end())
+            count += found->second;
+    return count;
+}
+
 void RoomService::AnnounceOutside(const QString& p_region)
 {
-    const QJsonObject head{
-        {"t", "lobby"}, {"region", p_region}, {"rooms", QJsonArray{}}, {"outside", CountOutside(p_region)}};
-    for (const auto& client : _clients)
-        if (client->inLobby && client->region == p_region)
-            Send(*client, head);
+    ToLobby(p_region, {});
+    ShareOutside(p_region);
 }
 
 bool RoomService::IsMember(void* p_client, const QString& p_room) const

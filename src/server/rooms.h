@@ -14,6 +14,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 // The realtime rooms: a relay that knows nothing of the game. Signed-in users meet in the lobby of a region, create
@@ -77,11 +78,15 @@ private:
     // The lobby's entry of a room in the database, where the other processes on it read it.
     void StoreEntry(const RealtimeRoom& p_room, bool p_removed);
     void HearOtherLobby(const QString& p_payload);
+    void ToOtherProcesses(QJsonObject p_news);
+    void ShareOutside(const QString& p_region);
     void ToLobby(const QString& p_region, const QJsonArray& p_entries);
     // The address of the other process where a room of that name lives, or none.
     QString AddressElsewhere(const QString& p_room);
     void AnnounceRoom(const RealtimeRoom& p_room, bool p_removed = false);
     void AnnounceOutside(const QString& p_region);
+    // In this process's lobby, and in the lobbies of every process.
+    int CountHere(const QString& p_region) const;
     int CountOutside(const QString& p_region) const;
 
     void Send(Client& p_client, const QJsonObject& p_head, const QByteArray& p_payload = {});
@@ -91,7 +96,8 @@ private:
 
     ServerCore& _core;
     QWebSocketServer _server;
-    QString _ownAddress; // Where players reach the rooms of this process.
+    QString _ownAddress; // Where players reach the rooms of this process, and its name among the others.
+    std::map<QString, std::map<QString, int>> _outsideElsewhere; // Of each other process, by region.
     std::list<std::unique_ptr<Client>> _clients;
     std::map<QString, std::unique_ptr<RealtimeRoom>> _rooms;
     ChatService _chat{*this, _core.Db()};

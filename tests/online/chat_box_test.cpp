@@ -318,6 +318,9 @@ TEST(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
     EXPECT_EQ(boris.room.Lobby().at("anna1").properties, (QJsonObject{{"Hst", "anna"}}));
     Talker carol(second, "carol");
     ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("anna1"); })) << "read from the database";
+    Talker dora(first, "dora");
+    ASSERT_TRUE(WaitFor([&] { return dora.room.UsersOutsideRooms() == 3 && carol.room.UsersOutsideRooms() == 3; }))
+        << "the lobbies of both processes count";
     boris.room.CreateRoom("anna1", 2, {}, {}, kJoining);
 
     boris.room.JoinRoom("anna1", kJoining);
