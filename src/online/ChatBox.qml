@@ -140,6 +140,8 @@ ColumnLayout {
                             Layout.fillWidth: true
                             text: user.row.name
                             color: user.row.isAdministrator ? Theme.brass : Theme.text
+                            font.family: Theme.bodyFamily
+                            font.pixelSize: Theme.bodyFont.pixelSize
                             font.bold: user.row.isAdministrator
                         }
                     }
@@ -148,6 +150,8 @@ ColumnLayout {
         }
 
         Card {
+            id: friendPopup
+
             objectName: "chatBox.friendPopup"
             // Over the lines, beside the list, whichever side of the screen the box stands on.
             anchors {

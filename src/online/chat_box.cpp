@@ -8,6 +8,7 @@
 #include "model/menu_state.h"
 #include "model/model_events.h"
 #include "model/player_settings.h"
+#include "online/multiplayer_menu.h"
 #include "online/room_connection.h"
 #include "online/turn_exchange.h"
 #include "ui/confirmation.h"
@@ -60,6 +61,12 @@ void MultiplayerChat::OnCreate()
 {
     instance = this;
     channels = kChannels;
+    // In the main menu the chat is a part of the multiplayer panel, and goes when the panel does.
+    if (MultiplayerMenu* menu = MultiplayerMenu::instance.Get())
+        connect(menu, &Panel::ShownChanged, this, [this, menu] {
+            if (!menu->IsShown())
+                SetShown(false);
+        });
 }
 
 void MultiplayerChat::OnBegin()
@@ -98,11 +105,6 @@ QString MultiplayerChat::CurrentChannel() const
     return PublicChannel();
 }
 
-RoomConnection* MultiplayerChat::Connection() const
-{
-    return _connection;
-}
-
 void MultiplayerChat::ConnectChat()
 {
     _chat.reset();
@@ -119,6 +121,11 @@ void MultiplayerChat::ConnectChat()
                              TurnExchange::Token(), Account().DefaultServerRegion);
     }
     _chat = std::make_unique<ChatConnection>(*_connection);
+    // The lobby may let its connection go; the chat goes with it.
+    connect(_connection, &QObject::destroyed, _chat.get(), [this] {
+        _chat.reset();
+        isConnected = false;
+    });
     connect(_connection, &RoomConnection::Connected, _chat.get(), [this] { OnChatConnected(); });
     connect(_connection, &RoomConnection::Joined, _chat.get(), [this] { OnJoinedRoom(); });
     connect(_connection, &Room::Disconnected, _chat.get(),
@@ -180,10 +187,10 @@ void MultiplayerChat::OnDisconnected(const QString& p_cause)
 
 void MultiplayerChat::Reconnect()
 {
-    if (_connection && !_connection->IsConnected())
-        _connection->ReconnectAndRejoin();
-    else if (!_connection)
+    if (!_chat)
         ConnectChat();
+    else if (!_connection->IsConnected())
+        _connection->ReconnectAndRejoin();
 }
 
 void MultiplayerChat::SubscribeToChannel(const QString& p_channel)
@@ -196,6 +203,7 @@ void MultiplayerChat::SubscribeToChannel(const QString& p_channel)
 void MultiplayerChat::JoinChat(const QString& p_channel)
 {
     channelName = p_channel;
+    isChannelChoiceShown = !StaticClass::IsRealtimeMultiplayer();
     if (_chat)
         _chat->JoinChat(p_channel, PublicChannel(), Account().PublicChatOFF);
 }

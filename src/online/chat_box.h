@@ -102,7 +102,6 @@ public:
     const ChatConnection* Chat() const { return _chat.get(); }
 
 private:
-    RoomConnection* Connection() const;
     void OnChatConnected();
     void OnJoinedRoom();
     void OnDisconnected(const QString& p_cause);
@@ -112,7 +111,7 @@ private:
     QString CurrentChannel() const;
 
     std::unique_ptr<RoomConnection> _ownConnection; // Only while there is no realtime connection to ride on.
-    RoomConnection* _connection = nullptr;
+    RoomConnection* _connection = nullptr;          // Good while _chat is there.
     std::unique_ptr<ChatConnection> _chat;
     QString _localPlayerUsername;
     bool _isBanned = false;

@@ -41,7 +41,7 @@ QUrl RoomConnection::RoomsAddress(const QString& p_baseAddress)
 
 void RoomConnection::Connect(const QUrl& p_address, const QByteArray& p_token, const QString& p_region)
 {
-    _url = p_address;
+    _url = _homeUrl = p_address;
     _token = p_token;
     _region = p_region;
     _retryWait = 0;
@@ -188,6 +188,12 @@ void RoomConnection::OnDropped()
         _rejoinRoom = _roomName;
     ClearRoom();
     _lobby.clear();
+    // A process that a room's entry named and that cannot be reached is given up: the connection goes home.
+    if (!wasRequested && !wasWelcomed && _url != _homeUrl) {
+        _url = _homeUrl;
+        _rejoinRoom.clear();
+        emit JoinFailed("no room");
+    }
     if (!wasRequested) {
         // Each failed try waits twice as long as the one before, up to half a minute.
         _retryWait = _retryWait == 0 ? kFirstRetryWait : std::min(_retryWait * 2, kLongestRetryWait);

@@ -98,6 +98,7 @@ private:
     QWebSocket _socket;
     QTimer _retry;
     QUrl _url;
+    QUrl _homeUrl; // The process that the connection was first made to.
     QByteArray _token;
     QString _region;
     QString _user;

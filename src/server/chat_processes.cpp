@@ -47,6 +47,8 @@ QStringList ChatService::AllListeners(const QString& p_channel) const
         if (const auto found = other.listeners.find(p_channel); found != other.listeners.end())
             users << found->second;
     users.removeDuplicates();
+    // By name, not by the order of connections in memory.
+    users.sort();
     return users;
 }
 

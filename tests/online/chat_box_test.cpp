@@ -13,6 +13,7 @@
 #include "ui/toasts.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -188,7 +189,8 @@ TEST_F(ChatInBattle, AMentionIsAnnouncedOnceAndFriendsAreToldOfOneAnother)
 
 TEST(ChatGuests, AGuestChatsUnderANameOfItsOwnAndMayNotHostARoom)
 {
-    TurnServer server;
+    const QString bannedInstallation = "0123456789abcdef0123456789abcdef";
+    TurnServer server({}, {"--banned", bannedInstallation});
     Talker guest(server, {});
     Talker admiral(server, "admiral");
     ASSERT_TRUE(WaitFor([&] { return guest.room.IsConnected() && admiral.room.IsConnected(); }));
@@ -196,8 +198,14 @@ TEST(ChatGuests, AGuestChatsUnderANameOfItsOwnAndMayNotHostARoom)
         << guest.room.User().toStdString();
     guest.chat.Subscribe("English");
     admiral.chat.Subscribe("English");
+    guest.Write("English", QJsonDocument(QJsonObject{{"senderNickname", "x"},
+                                                     {"content", "spam"},
+                                                     {"timeSent", "2026-01-01 10:00:00"},
+                                                     {"hardwareID", bannedInstallation}})
+                               .toJson());
     guest.chat.Publish("English", "hello");
     ASSERT_TRUE(WaitFor([&] { return admiral.chat.Lines().size() == 1; }));
+    EXPECT_EQ(admiral.chat.Lines().back().content, "hello") << "the banned installation's line is hidden from all";
     EXPECT_EQ(admiral.chat.Lines().back().sender, guest.room.User());
 
     guest.room.CreateRoom("mine", 2, {}, {}, kJoining);
@@ -347,6 +355,16 @@ TEST(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
     anna.room.LeaveRoom();
     boris.room.LeaveRoom();
     ASSERT_TRUE(WaitFor([&] { return !carol.room.Lobby().contains("anna1"); })) << "a closed room leaves every lobby";
+
+    // A process that dies leaves its entries behind; who follows one comes back.
+    anna.room.CreateRoom("anna2", 2, {}, {}, kJoining);
+    ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("anna2"); }));
+    first.Kill();
+    QString failure;
+    QObject::connect(&carol.room, &RoomConnection::JoinFailed, [&](const QString& p_reason) { failure = p_reason; });
+    carol.room.JoinRoom("anna2", kJoining);
+    ASSERT_TRUE(WaitFor([&] { return failure == "no room" && carol.room.IsConnected(); }));
+    EXPECT_FALSE(carol.room.IsJoined());
 }
 
 } // namespace
