@@ -250,20 +250,33 @@ TEST(ChatLines, TheEnglishChannelAsksOtherScriptsToTheirOwn)
     settings.Language = language;
 }
 
-} // namespace
+// Two server processes on one throw-away PostgreSQL cluster; Anna is a client of the first, Boris of the second.
+class TwoProcesses : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (cluster.Url().isEmpty())
+            GTEST_SKIP() << qPrintable(cluster.Failure());
+        first = std::make_unique<TurnServer>(cluster.Url());
+        second = std::make_unique<TurnServer>(cluster.Url());
+        ASSERT_TRUE(first->IsListening() && second->IsListening());
+        annaTalks = std::make_unique<Talker>(*first, "anna");
+        borisTalks = std::make_unique<Talker>(*second, "boris");
+        ASSERT_TRUE(WaitFor([&] { return annaTalks->room.IsConnected() && borisTalks->room.IsConnected(); }));
+    }
 
-namespace {
-
-TEST(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
-{
     const PostgresCluster cluster;
-    if (cluster.Url().isEmpty())
-        GTEST_SKIP() << qPrintable(cluster.Failure());
-    TurnServer first(cluster.Url()), second(cluster.Url());
-    ASSERT_TRUE(first.IsListening() && second.IsListening());
-    Talker anna(first, "anna");
-    Talker boris(second, "boris");
-    ASSERT_TRUE(WaitFor([&] { return anna.room.IsConnected() && boris.room.IsConnected(); }));
+    std::unique_ptr<TurnServer> first, second;
+    std::unique_ptr<Talker> annaTalks, borisTalks;
+};
+
+using ChatAcrossProcesses = TwoProcesses;
+using LobbyAcrossProcesses = TwoProcesses;
+
+TEST_F(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
+{
+    Talker& anna = *annaTalks;
+    Talker& boris = *borisTalks;
     anna.chat.Subscribe("English");
     boris.chat.Subscribe("English");
     ASSERT_TRUE(WaitFor([&] {
@@ -297,7 +310,7 @@ TEST(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
     QObject::connect(&anna.chat, &ChatConnection::FriendStatusChanged,
                      [&](const QString& p_friend, bool p_isOnline) { told.emplace_back(p_friend, p_isOnline); });
     {
-        Talker carol(second, "carol");
+        Talker carol(*second, "carol");
         ASSERT_TRUE(WaitFor([&] { return anna.chat.IsOnline("carol"); }));
     }
     ASSERT_TRUE(WaitFor([&] { return !anna.chat.IsOnline("carol"); }));
@@ -306,27 +319,17 @@ TEST(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
     ASSERT_TRUE(WaitFor([&] { return anna.chat.Listeners("English") == QStringList{"anna"}; }));
 }
 
-} // namespace
-
-namespace {
-
-TEST(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
+TEST_F(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
 {
-    const PostgresCluster cluster;
-    if (cluster.Url().isEmpty())
-        GTEST_SKIP() << qPrintable(cluster.Failure());
-    TurnServer first(cluster.Url()), second(cluster.Url());
-    ASSERT_TRUE(first.IsListening() && second.IsListening());
-    Talker anna(first, "anna");
-    Talker boris(second, "boris");
-    ASSERT_TRUE(WaitFor([&] { return anna.room.IsConnected() && boris.room.IsConnected(); }));
+    Talker& anna = *annaTalks;
+    Talker& boris = *borisTalks;
 
     anna.room.CreateRoom("anna1", 3, {{"Hst", "anna"}, {"Ctrys", QJsonArray{"Poland"}}}, {"Hst"}, kJoining);
     ASSERT_TRUE(WaitFor([&] { return boris.room.Lobby().contains("anna1"); })) << "told by the other process";
     EXPECT_EQ(boris.room.Lobby().at("anna1").properties, (QJsonObject{{"Hst", "anna"}}));
-    Talker carol(second, "carol");
+    Talker carol(*second, "carol");
     ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("anna1"); })) << "read from the database";
-    Talker dora(first, "dora");
+    Talker dora(*first, "dora");
     ASSERT_TRUE(WaitFor([&] { return dora.room.UsersOutsideRooms() == 3 && carol.room.UsersOutsideRooms() == 3; }))
         << "the lobbies of both processes count";
     boris.room.CreateRoom("anna1", 2, {}, {}, kJoining);
@@ -359,7 +362,7 @@ TEST(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
     // A process that dies leaves its entries behind; who follows one comes back.
     anna.room.CreateRoom("anna2", 2, {}, {}, kJoining);
     ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("anna2"); }));
-    first.Kill();
+    first->Kill();
     QString failure;
     QObject::connect(&carol.room, &RoomConnection::JoinFailed, [&](const QString& p_reason) { failure = p_reason; });
     carol.room.JoinRoom("anna2", kJoining);
