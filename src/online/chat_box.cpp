@@ -17,9 +17,9 @@
 #include <QUrl>
 
 namespace {
-// The public channels, each a language's community, under its own name.
-const QStringList kChannels{"English", "Français", "Deutsch", "Español", "Italiano", "Português", "Polski",
-                            "Русский", "Türkçe",   "Svenska", "Suomi",   "中文",     "日本語",    "한국어"};
+// The public channels, one for each language's community.
+const QStringList kChannels{"English", "French",  "German",  "Spanish", "Italian", "Portuguese", "Polish",
+                            "Russian", "Turkish", "Swedish", "Finnish", "Chinese", "Japanese",   "Korean"};
 
 // What the English channel answers a message in another script: the first row that matches refuses it.
 struct LanguageRule {
