@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 
@@ -36,6 +37,11 @@ const std::vector<Upgrade>& Upgrades()
                      "state " +
                      p_db.BytesType() + ", previous_state " + p_db.BytesType() + ")");
             p_db.Run("CREATE INDEX games_status ON games (status)");
+        },
+        [](Database& p_db) {
+            // The lobby's entry of each realtime room, and the address of the process where the room lives.
+            p_db.Run("CREATE TABLE rooms (name TEXT PRIMARY KEY, region TEXT NOT NULL, address TEXT NOT NULL, "
+                     "entry TEXT NOT NULL)");
         },
     };
     return steps;
@@ -154,4 +160,26 @@ QString Database::Now()
 QString Database::FromNow(qint64 p_seconds)
 {
     return QDateTime::currentDateTimeUtc().addSecs(p_seconds).toString(Qt::ISODate);
+}
+
+void Database::Listen(const QString& p_channel, std::function<void(const QString&)> p_hear)
+{
+    if (!_isPostgres)
+        return;
+    QSqlDriver* driver = _db.driver();
+    if (!driver->subscribeToNotification(p_channel))
+        throw DatabaseError("Cannot listen to " + p_channel.toStdString() + ": " +
+                            driver->lastError().text().toStdString());
+    QObject::connect(driver, &QSqlDriver::notification, driver,
+                     [p_channel, hear = std::move(p_hear)](
+                         const QString& p_name, QSqlDriver::NotificationSource p_source, const QVariant& p_payload) {
+                         if (p_name == p_channel && p_source == QSqlDriver::OtherSource)
+                             hear(p_payload.toString());
+                     });
+}
+
+void Database::Notify(const QString& p_channel, const QString& p_payload)
+{
+    if (_isPostgres)
+        Run("SELECT pg_notify(?, ?)", {p_channel, p_payload});
 }

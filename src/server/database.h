@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -50,6 +51,11 @@ public:
             throw;
         }
     }
+
+    // Messages between the processes on one PostgreSQL database; with SQLite one process is all there is, and these
+    // do nothing. The function hears the other processes' messages on that channel, not this one's own.
+    void Listen(const QString& p_channel, std::function<void(const QString&)> p_hear);
+    void Notify(const QString& p_channel, const QString& p_payload);
 
     // The type of a column of bytes.
     QString BytesType() const { return _isPostgres ? "BYTEA" : "BLOB"; }
