@@ -82,6 +82,11 @@ struct Game {
 
     bool HasPlayer(const QString& p_user) const { return p_user == host || (!join.isEmpty() && p_user == join); }
     QString OtherThan(const QString& p_user) const { return p_user == host ? join : host; }
+    // The turn with this count is the one that the user has just handed on.
+    bool HasJustReported(const QString& p_user, int p_turns) const
+    {
+        return reportedBy == p_user && totalTurns == p_turns;
+    }
 };
 
 std::optional<Game> FindGame(Database& p_db, const QString& p_id)
@@ -94,6 +99,39 @@ std::optional<Game> FindGame(Database& p_db, const QString& p_id)
     return Game{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                 query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
                 query.value(6).toString(), query.value(7).toInt()};
+}
+
+// Nothing when the password is right.
+std::optional<Reply> RefusalOf(Accounts::SignIn p_result, const QString& p_user)
+{
+    switch (p_result) {
+    case Accounts::SignIn::UnknownUser: return Reply{kNoRecords, Status::NotFound, p_user};
+    case Accounts::SignIn::WrongPassword: return Reply{kInvalidInput, Status::Unauthorized, p_user};
+    case Accounts::SignIn::TooManyTries:
+        return Reply{"Too many attempts, try again later", Status::TooManyRequests, p_user};
+    case Accounts::SignIn::Ok: break;
+    }
+    return std::nullopt;
+}
+
+// The form of /endturn and /endgame, which both name a game, a player and the turns played.
+struct TurnReport {
+    QString id;
+    QString user;
+    int turns = 0;
+};
+
+std::optional<TurnReport> ReadTurnReport(const QByteArray& p_body)
+{
+    const auto form = Forms::ReadForm(p_body, {"username", "mapID", "totalTurns"});
+    if (!form)
+        return std::nullopt;
+    bool isNumber = false;
+    TurnReport report{form->value("mapID"), form->value("username"), form->value("totalTurns").toInt(&isNumber)};
+    if (!TurnService::IsGameId(report.id) || !isNumber || report.turns < 0 || report.user.isEmpty() ||
+        !IsPlainText(report.user, 64))
+        return std::nullopt;
+    return report;
 }
 
 QJsonObject GameToJson(const QSqlQuery& p_row)
@@ -166,12 +204,10 @@ Reply TurnService::Login(const ServerRequest& p_request)
     if (!form || !Accounts::IsDigest(form->value("password")) || !IsPlainText(form->value("platform"), 16))
         return Malformed();
     const QString name = form->value("username");
-    switch (_core.Users().CheckPassword(name, form->value("password"), p_request.address)) {
-    case Accounts::SignIn::UnknownUser: return {kNoRecords, Status::NotFound};
-    case Accounts::SignIn::WrongPassword: return {kInvalidInput, Status::Unauthorized, name};
-    case Accounts::SignIn::TooManyTries: return {"Too many attempts, try again later", Status::TooManyRequests, name};
-    case Accounts::SignIn::Ok: break;
-    }
+    const auto result = _core.Users().CheckPassword(name, form->value("password"), p_request.address);
+    // An unknown name is no account of anyone's, and the log keeps no name for it.
+    if (const auto refusal = RefusalOf(result, result == Accounts::SignIn::UnknownUser ? QString() : name))
+        return *refusal;
     _core.Users().RecordLogin(name, form->value("platform"));
     return {_core.Users().IssueToken(name).toLatin1(), Status::Ok, name};
 }
@@ -187,13 +223,9 @@ Reply TurnService::DeleteAccount(const ServerRequest& p_request)
     const QString name = form->value("username");
     if (name != *caller)
         return Forbidden(*caller);
-    switch (_core.Users().CheckPassword(name, form->value("password"), p_request.address)) {
-    case Accounts::SignIn::UnknownUser: return {kNoRecords, Status::NotFound, *caller};
-    case Accounts::SignIn::WrongPassword: return {kInvalidInput, Status::Unauthorized, *caller};
-    case Accounts::SignIn::TooManyTries:
-        return {"Too many attempts, try again later", Status::TooManyRequests, *caller};
-    case Accounts::SignIn::Ok: break;
-    }
+    if (const auto refusal =
+            RefusalOf(_core.Users().CheckPassword(name, form->value("password"), p_request.address), *caller))
+        return *refusal;
     _core.Users().Delete(name);
     return {"Deleted", Status::Ok, name};
 }
@@ -394,9 +426,16 @@ Reply TurnService::Join(const ServerRequest& p_request)
                           "WHERE id = ? AND status = ?",
                           {GameStatus::kAwaiting, *caller, *caller, now, now, id, GameStatus::kOpen}) != 1)
         return Forbidden(*caller);
-    QSqlQuery state = _core.Db().Run("SELECT state FROM games WHERE id = ?", {id});
-    state.next();
-    return {state.value(0).toByteArray(), Status::Ok, *caller};
+    return TurnToPlay(id, *caller);
+}
+
+Reply TurnService::TurnToPlay(const QString& p_id, const QString& p_caller)
+{
+    QSqlQuery state = _core.Db().Run("SELECT state FROM games WHERE id = ? AND status = ? AND user_turn = ?",
+                                     {p_id, GameStatus::kAwaiting, p_caller});
+    if (!state.next())
+        return Forbidden(p_caller);
+    return {state.value(0).toByteArray(), Status::Ok, p_caller};
 }
 
 Reply TurnService::StartTurn(const ServerRequest& p_request)
@@ -409,11 +448,7 @@ Reply TurnService::StartTurn(const ServerRequest& p_request)
         return Malformed();
     if (form->value("username") != *caller)
         return Forbidden(*caller);
-    QSqlQuery state = _core.Db().Run("SELECT state FROM games WHERE id = ? AND status = ? AND user_turn = ?",
-                                     {form->value("mapID"), GameStatus::kAwaiting, *caller});
-    if (!state.next())
-        return Forbidden(*caller);
-    return {state.value(0).toByteArray(), Status::Ok, *caller};
+    return TurnToPlay(form->value("mapID"), *caller);
 }
 
 Reply TurnService::DeleteMatch(const ServerRequest& p_request)
@@ -439,53 +474,48 @@ Reply TurnService::EndTurn(const ServerRequest& p_request)
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body, {"username", "mapID", "totalTurns"});
-    bool isNumber = false;
-    const int turns = form ? form->value("totalTurns").toInt(&isNumber) : 0;
-    if (!form || !IsGameId(form->value("mapID")) || !isNumber || turns < 0)
+    const auto report = ReadTurnReport(p_request.body);
+    if (!report)
         return Malformed();
-    if (form->value("username") != *caller)
+    if (report->user != *caller)
         return Forbidden(*caller);
-    const auto game = FindGame(_core.Db(), form->value("mapID"));
+    const auto game = FindGame(_core.Db(), report->id);
     if (!game || game->status != GameStatus::kAwaiting || !game->HasPlayer(*caller))
         return Forbidden(*caller);
     if (game->turn != *caller)
-        return game->reportedBy == *caller && game->totalTurns == turns ? Reply{kOk, Status::Ok, *caller}
-                                                                        : Forbidden(*caller);
+        return game->HasJustReported(*caller, report->turns) ? Reply{kOk, Status::Ok, *caller} : Forbidden(*caller);
     if (game->uploadedBy != *caller)
         return {"Upload the turn first", Status::Conflict, *caller};
-    if (_core.Db().Change("UPDATE games SET user_turn = ?, uploaded_by = '', reported_by = ?, total_turns = ?, "
-                          "last_turn = ? WHERE id = ? AND user_turn = ? AND uploaded_by = ?",
-                          {game->OtherThan(*caller), *caller, turns, Database::Now(), game->id, *caller, *caller}) != 1)
+    if (_core.Db().Change(
+            "UPDATE games SET user_turn = ?, uploaded_by = '', reported_by = ?, total_turns = ?, "
+            "last_turn = ? WHERE id = ? AND user_turn = ? AND uploaded_by = ?",
+            {game->OtherThan(*caller), *caller, report->turns, Database::Now(), game->id, *caller, *caller}) != 1)
         return Forbidden(*caller);
     return {kOk, Status::Ok, *caller};
 }
 
-// The player on turn tells the result, or the one who has just handed on the turn in which the game ended.
+// The player on turn tells the result, or the one who has just handed on the turn in which the game ended. The form
+// names the winner.
 Reply TurnService::EndGame(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
         return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body, {"username", "mapID", "totalTurns"});
-    bool isNumber = false;
-    const int turns = form ? form->value("totalTurns").toInt(&isNumber) : 0;
-    const QString winner = form ? form->value("username") : QString();
-    if (!form || !IsGameId(form->value("mapID")) || !isNumber || turns < 0 || winner.isEmpty() ||
-        !IsPlainText(winner, 64))
+    const auto report = ReadTurnReport(p_request.body);
+    if (!report)
         return Malformed();
-    const auto game = FindGame(_core.Db(), form->value("mapID"));
+    const auto game = FindGame(_core.Db(), report->id);
     if (!game || game->status != GameStatus::kAwaiting || !game->HasPlayer(*caller))
         return Forbidden(*caller);
-    const bool hasJustReported = game->reportedBy == *caller && game->totalTurns == turns;
-    if (game->turn != *caller && !hasJustReported)
+    if (game->turn != *caller && !game->HasJustReported(*caller, report->turns))
         return Forbidden(*caller);
+    const QString& winner = report->user;
     const QString loser = game->HasPlayer(winner) ? game->OtherThan(winner) : QString();
     const QString now = Database::Now();
-    if (_core.Db().Change("UPDATE games SET status = ?, user_win = ?, user_lost = ?, user_turn = '', "
-                          "total_turns = ?, end_date = ?, last_turn = ? WHERE id = ? AND status = ?",
-                          {GameStatus::kArchived, winner, loser, turns, now, now, game->id, GameStatus::kAwaiting}) !=
-        1)
+    if (_core.Db().Change(
+            "UPDATE games SET status = ?, user_win = ?, user_lost = ?, user_turn = '', "
+            "total_turns = ?, end_date = ?, last_turn = ? WHERE id = ? AND status = ?",
+            {GameStatus::kArchived, winner, loser, report->turns, now, now, game->id, GameStatus::kAwaiting}) != 1)
         return Forbidden(*caller);
     return {kOk, Status::Ok, *caller};
 }

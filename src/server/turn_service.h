@@ -32,6 +32,8 @@ private:
     Reply EndTurn(const ServerRequest& p_request);
     Reply EndGame(const ServerRequest& p_request);
 
+    // The game as the caller is to play it: only on its turn.
+    Reply TurnToPlay(const QString& p_id, const QString& p_caller);
     std::optional<QString> Caller(const ServerRequest& p_request);
     void SendPin(const QString& p_email, const QString& p_pin);
 
