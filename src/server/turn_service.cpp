@@ -91,9 +91,9 @@ struct Game {
 
 std::optional<Game> FindGame(Database& p_db, const QString& p_id)
 {
-    QSqlQuery query = p_db.Run("SELECT id, user_host, user_join, user_turn, status, uploaded_by, reported_by, "
-                               "total_turns FROM games WHERE id = ?",
-                               {p_id});
+    QSqlQuery& query = p_db.Run("SELECT id, user_host, user_join, user_turn, status, uploaded_by, reported_by, "
+                                "total_turns FROM games WHERE id = ?",
+                                {p_id});
     if (!query.next())
         return std::nullopt;
     return Game{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
@@ -299,7 +299,7 @@ Reply TurnService::Search(const ServerRequest& p_request)
         return Malformed();
     if (form->value("username") != *caller)
         return Forbidden(*caller);
-    QSqlQuery rows = _core.Db().Run(
+    QSqlQuery& rows = _core.Db().Run(
         "SELECT id, map_name, map_year, map_size, nation, user_host, user_join, user_win, user_lost, user_turn, "
         "status, created_on, last_turn, start_date, end_date, total_turns FROM games WHERE status = ? OR "
         "((status = ? OR status = ?) AND (user_host = ? OR user_join = ?)) ORDER BY created_on, id",
@@ -320,15 +320,15 @@ Reply TurnService::SearchUsers(const ServerRequest& p_request)
         return NotSignedIn();
     if (!Forms::ReadForm(p_request.body, {}))
         return Malformed();
-    QSqlQuery counts = _core.Db().Run("SELECT user_win, user_lost FROM games WHERE status = ? AND user_host <> ? AND "
-                                      "user_join <> ?",
-                                      {GameStatus::kArchived, *caller, *caller});
+    QSqlQuery& counts = _core.Db().Run("SELECT user_win, user_lost FROM games WHERE status = ? AND user_host <> ? AND "
+                                       "user_join <> ?",
+                                       {GameStatus::kArchived, *caller, *caller});
     QHash<QString, int> won, lost;
     while (counts.next()) {
         ++won[counts.value(0).toString()];
         ++lost[counts.value(1).toString()];
     }
-    QSqlQuery rows =
+    QSqlQuery& rows =
         _core.Db().Run("SELECT name, platform, created_on, last_login FROM users ORDER BY created_on, name");
     QJsonObject users;
     while (rows.next()) {
@@ -393,15 +393,27 @@ Reply TurnService::Upload(const ServerRequest& p_request)
     if (!IsGameFile(file->content, id))
         return {"Not a game of this id", Status::UnprocessableEntity, *caller};
 
-    const int changed =
-        isOpening
-            ? _core.Db().Change("UPDATE games SET state = ?, status = ? WHERE id = ? AND (status = ? OR status = ?)",
-                                {file->content, GameStatus::kOpen, id, GameStatus::kNew, GameStatus::kOpen})
-            : _core.Db().Change("UPDATE games SET previous_state = CASE WHEN uploaded_by = '' THEN state ELSE "
-                                "previous_state END, state = ?, uploaded_by = ? WHERE id = ? AND status = ? AND "
-                                "user_turn = ?",
-                                {file->content, *caller, id, GameStatus::kAwaiting, *caller});
-    if (changed != 1)
+    // The first upload of a turn goes into the other slot, which keeps the turn before it until the next one.
+    const bool isStored = _core.Db().InTransaction([&] {
+        const int changed =
+            isOpening
+                ? _core.Db().Change("UPDATE games SET status = ? WHERE id = ? AND (status = ? OR status = ?)",
+                                    {GameStatus::kOpen, id, GameStatus::kNew, GameStatus::kOpen})
+                : _core.Db().Change("UPDATE games SET state_slot = CASE WHEN uploaded_by = '' THEN 1 - state_slot "
+                                    "ELSE state_slot END, uploaded_by = ? WHERE id = ? AND status = ? AND "
+                                    "user_turn = ?",
+                                    {*caller, id, GameStatus::kAwaiting, *caller});
+        if (changed != 1)
+            return false;
+        QSqlQuery& slot = _core.Db().Run("SELECT state_slot FROM games WHERE id = ?", {id});
+        if (!slot.next())
+            return false;
+        _core.Db().Run("INSERT INTO game_states (game_id, slot, bytes) VALUES (?, ?, ?) ON CONFLICT (game_id, slot) "
+                       "DO UPDATE SET bytes = excluded.bytes",
+                       {id, slot.value(0).toInt(), file->content});
+        return true;
+    });
+    if (!isStored)
         return Forbidden(*caller);
     return {"Stored", Status::Ok, *caller};
 }
@@ -431,8 +443,9 @@ Reply TurnService::Join(const ServerRequest& p_request)
 
 Reply TurnService::TurnToPlay(const QString& p_id, const QString& p_caller)
 {
-    QSqlQuery state = _core.Db().Run("SELECT state FROM games WHERE id = ? AND status = ? AND user_turn = ?",
-                                     {p_id, GameStatus::kAwaiting, p_caller});
+    QSqlQuery& state = _core.Db().Run("SELECT s.bytes FROM games g JOIN game_states s ON s.game_id = g.id AND s.slot = "
+                                      "g.state_slot WHERE g.id = ? AND g.status = ? AND g.user_turn = ?",
+                                      {p_id, GameStatus::kAwaiting, p_caller});
     if (!state.next())
         return Forbidden(p_caller);
     return {state.value(0).toByteArray(), Status::Ok, p_caller};
@@ -464,7 +477,10 @@ Reply TurnService::DeleteMatch(const ServerRequest& p_request)
     if (!game || !game->HasPlayer(*caller) || form->value("username") != game->host ||
         game->status == GameStatus::kArchived)
         return Forbidden(*caller);
-    _core.Db().Run("DELETE FROM games WHERE id = ?", {game->id});
+    _core.Db().InTransaction([&] {
+        _core.Db().Run("DELETE FROM game_states WHERE game_id = ?", {game->id});
+        _core.Db().Run("DELETE FROM games WHERE id = ?", {game->id});
+    });
     return {kOk, Status::Ok, *caller};
 }
 
