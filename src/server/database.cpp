@@ -42,6 +42,9 @@ const std::vector<Upgrade>& Upgrades()
         [](Database& p_db) {
             p_db.Run("CREATE TABLE game_states (game_id TEXT NOT NULL, slot INTEGER NOT NULL, bytes " +
                      p_db.BytesType() + " NOT NULL, PRIMARY KEY (game_id, slot))");
+            // Compressing each upload would cost PostgreSQL more than the rest of the turn.
+            if (p_db.IsPostgres())
+                p_db.Run("ALTER TABLE game_states ALTER COLUMN bytes SET STORAGE EXTERNAL");
             p_db.Run("ALTER TABLE games ADD COLUMN state_slot INTEGER NOT NULL DEFAULT 0");
             p_db.Run("INSERT INTO game_states (game_id, slot, bytes) SELECT id, 0, state FROM games WHERE state IS "
                      "NOT NULL");
@@ -119,7 +122,7 @@ void Database::Upgrade()
     });
 }
 
-QSqlQuery& Database::Run(const QString& p_sql, std::initializer_list<QVariant> p_values)
+QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
 {
     // PostgreSQL prepares no schema statements, and those never take values.
     if (p_values.size() == 0) {
@@ -152,7 +155,7 @@ QSqlQuery& Database::Run(const QString& p_sql, std::initializer_list<QVariant> p
     return query;
 }
 
-int Database::Change(const QString& p_sql, std::initializer_list<QVariant> p_values)
+int Database::Change(const QString& p_sql, const QVariantList& p_values)
 {
     return Run(p_sql, p_values).numRowsAffected();
 }

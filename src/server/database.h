@@ -5,7 +5,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <initializer_list>
 #include <map>
 #include <stdexcept>
 
@@ -30,9 +29,9 @@ public:
 
     // Runs a statement with its values bound in order. Throws DatabaseError. A statement with values is prepared once
     // and kept, so its result lasts only until the same statement runs again; one without, until the next such one.
-    QSqlQuery& Run(const QString& p_sql, std::initializer_list<QVariant> p_values = {});
+    QSqlQuery& Run(const QString& p_sql, const QVariantList& p_values = {});
     // The number of rows that the statement changed.
-    int Change(const QString& p_sql, std::initializer_list<QVariant> p_values = {});
+    int Change(const QString& p_sql, const QVariantList& p_values = {});
 
     // Commits when the function returns, rolls back when it throws.
     template <class Function> auto InTransaction(Function&& p_function)

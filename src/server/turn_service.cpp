@@ -393,29 +393,40 @@ Reply TurnService::Upload(const ServerRequest& p_request)
     if (!IsGameFile(file->content, id))
         return {"Not a game of this id", Status::UnprocessableEntity, *caller};
 
-    // The first upload of a turn goes into the other slot, which keeps the turn before it until the next one.
-    const bool isStored = _core.Db().InTransaction([&] {
-        const int changed =
-            isOpening
-                ? _core.Db().Change("UPDATE games SET status = ? WHERE id = ? AND (status = ? OR status = ?)",
-                                    {GameStatus::kOpen, id, GameStatus::kNew, GameStatus::kOpen})
-                : _core.Db().Change("UPDATE games SET state_slot = CASE WHEN uploaded_by = '' THEN 1 - state_slot "
-                                    "ELSE state_slot END, uploaded_by = ? WHERE id = ? AND status = ? AND "
-                                    "user_turn = ?",
-                                    {*caller, id, GameStatus::kAwaiting, *caller});
-        if (changed != 1)
-            return false;
-        QSqlQuery& slot = _core.Db().Run("SELECT state_slot FROM games WHERE id = ?", {id});
-        if (!slot.next())
-            return false;
-        _core.Db().Run("INSERT INTO game_states (game_id, slot, bytes) VALUES (?, ?, ?) ON CONFLICT (game_id, slot) "
-                       "DO UPDATE SET bytes = excluded.bytes",
-                       {id, slot.value(0).toInt(), file->content});
-        return true;
-    });
+    const bool isStored = StoreTurn(id, *caller, isOpening, file->content);
     if (!isStored)
         return Forbidden(*caller);
     return {"Stored", Status::Ok, *caller};
+}
+
+// The first upload of a turn goes into the other slot, which keeps the turn before it until the next one. PostgreSQL
+// does it in one statement, which saves the round trips of a transaction; SQLite has no such statement, and needs none.
+bool TurnService::StoreTurn(const QString& p_id, const QString& p_caller, bool p_isOpening, const QByteArray& p_bytes)
+{
+    const QString target =
+        p_isOpening ? "UPDATE games SET status = ? WHERE id = ? AND (status = ? OR status = ?) RETURNING id, state_slot"
+                    : "UPDATE games SET state_slot = CASE WHEN uploaded_by = '' THEN 1 - state_slot ELSE state_slot "
+                      "END, uploaded_by = ? WHERE id = ? AND status = ? AND user_turn = ? RETURNING id, state_slot";
+    const QVariantList targetValues = p_isOpening
+                                          ? QVariantList{GameStatus::kOpen, p_id, GameStatus::kNew, GameStatus::kOpen}
+                                          : QVariantList{p_caller, p_id, GameStatus::kAwaiting, p_caller};
+    static const QString kStore = " ON CONFLICT (game_id, slot) DO UPDATE SET bytes = excluded.bytes";
+    Database& db = _core.Db();
+    if (db.IsPostgres())
+        return db.Change("WITH target AS (" + target +
+                             ") INSERT INTO game_states (game_id, slot, bytes) SELECT id, state_slot, ? FROM target" +
+                             kStore,
+                         targetValues + QVariantList{p_bytes}) == 1;
+    return db.InTransaction([&] {
+        QSqlQuery& slot = db.Run(target, targetValues);
+        if (!slot.next())
+            return false;
+        const int stateSlot = slot.value(1).toInt();
+        // SQLite commits nothing while a statement is still open.
+        slot.finish();
+        db.Run("INSERT INTO game_states (game_id, slot, bytes) VALUES (?, ?, ?)" + kStore, {p_id, stateSlot, p_bytes});
+        return true;
+    });
 }
 
 Reply TurnService::Join(const ServerRequest& p_request)

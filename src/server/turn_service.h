@@ -32,6 +32,8 @@ private:
     Reply EndTurn(const ServerRequest& p_request);
     Reply EndGame(const ServerRequest& p_request);
 
+    // Whether the upload was the caller's to make, and so stored.
+    bool StoreTurn(const QString& p_id, const QString& p_caller, bool p_isOpening, const QByteArray& p_bytes);
     // The game as the caller is to play it: only on its turn.
     Reply TurnToPlay(const QString& p_id, const QString& p_caller);
     std::optional<QString> Caller(const ServerRequest& p_request);
