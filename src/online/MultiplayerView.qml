@@ -54,7 +54,7 @@ Modal {
                 RowLayout {
                     spacing: Theme.gap
 
-                    Button { flat: true; text: qsTrId("btn-forgotten password"); onClicked: MultiplayerMenu.ManageResetPanel() }
+                    Button { objectName: "signIn.forgotten"; flat: true; text: qsTrId("btn-forgotten password"); onClicked: MultiplayerMenu.ManageResetPanel() }
                     Spacer {}
                     Button { objectName: "signIn.create"; text: qsTrId("btn-create account"); onClicked: MultiplayerMenu.OpenAccount() }
                     Button {
