@@ -495,8 +495,7 @@ Reply TurnService::DeleteMatch(const ServerRequest& p_request)
     return {kOk, Status::Ok, *caller};
 }
 
-// Hands the turn on once for each upload: the same report again changes nothing.
-Reply TurnService::EndTurn(const ServerRequest& p_request)
+std::variant<Reply, TurnService::ReportedGame> TurnService::ReadReport(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
     if (!caller)
@@ -504,45 +503,56 @@ Reply TurnService::EndTurn(const ServerRequest& p_request)
     const auto report = ReadTurnReport(p_request.body);
     if (!report)
         return Malformed();
-    if (report->user != *caller)
-        return Forbidden(*caller);
     const auto game = FindGame(_core.Db(), report->id);
     if (!game || game->status != GameStatus::kAwaiting || !game->HasPlayer(*caller))
         return Forbidden(*caller);
-    if (game->turn != *caller)
-        return game->HasJustReported(*caller, report->turns) ? Reply{kOk, Status::Ok, *caller} : Forbidden(*caller);
-    if (game->uploadedBy != *caller)
-        return {"Upload the turn first", Status::Conflict, *caller};
-    if (_core.Db().Change(
-            "UPDATE games SET user_turn = ?, uploaded_by = '', reported_by = ?, total_turns = ?, "
-            "last_turn = ? WHERE id = ? AND user_turn = ? AND uploaded_by = ?",
-            {game->OtherThan(*caller), *caller, report->turns, Database::Now(), game->id, *caller, *caller}) != 1)
-        return Forbidden(*caller);
-    return {kOk, Status::Ok, *caller};
+    return ReportedGame{.caller = *caller,
+                        .named = report->user,
+                        .turns = report->turns,
+                        .isOnTurn = game->turn == *caller,
+                        .hasJustReported = game->HasJustReported(*caller, report->turns),
+                        .hasUploaded = game->uploadedBy == *caller,
+                        .opponent = game->OtherThan(*caller),
+                        .namedOpponent = game->HasPlayer(report->user) ? game->OtherThan(report->user) : QString(),
+                        .id = game->id};
+}
+
+// Hands the turn on once for each upload: the same report again changes nothing.
+Reply TurnService::EndTurn(const ServerRequest& p_request)
+{
+    const auto read = ReadReport(p_request);
+    if (const Reply* refusal = std::get_if<Reply>(&read))
+        return *refusal;
+    const ReportedGame& game = std::get<ReportedGame>(read);
+    const QString& caller = game.caller;
+    if (game.named != caller)
+        return Forbidden(caller);
+    if (!game.isOnTurn)
+        return game.hasJustReported ? Reply{kOk, Status::Ok, caller} : Forbidden(caller);
+    if (!game.hasUploaded)
+        return {"Upload the turn first", Status::Conflict, caller};
+    if (_core.Db().Change("UPDATE games SET user_turn = ?, uploaded_by = '', reported_by = ?, total_turns = ?, "
+                          "last_turn = ? WHERE id = ? AND user_turn = ? AND uploaded_by = ?",
+                          {game.opponent, caller, game.turns, Database::Now(), game.id, caller, caller}) != 1)
+        return Forbidden(caller);
+    return {kOk, Status::Ok, caller};
 }
 
 // The player on turn tells the result, or the one who has just handed on the turn in which the game ended. The form
 // names the winner.
 Reply TurnService::EndGame(const ServerRequest& p_request)
 {
-    const auto caller = Caller(p_request);
-    if (!caller)
-        return NotSignedIn();
-    const auto report = ReadTurnReport(p_request.body);
-    if (!report)
-        return Malformed();
-    const auto game = FindGame(_core.Db(), report->id);
-    if (!game || game->status != GameStatus::kAwaiting || !game->HasPlayer(*caller))
-        return Forbidden(*caller);
-    if (game->turn != *caller && !game->HasJustReported(*caller, report->turns))
-        return Forbidden(*caller);
-    const QString& winner = report->user;
-    const QString loser = game->HasPlayer(winner) ? game->OtherThan(winner) : QString();
+    const auto read = ReadReport(p_request);
+    if (const Reply* refusal = std::get_if<Reply>(&read))
+        return *refusal;
+    const ReportedGame& game = std::get<ReportedGame>(read);
+    if (!game.isOnTurn && !game.hasJustReported)
+        return Forbidden(game.caller);
     const QString now = Database::Now();
-    if (_core.Db().Change(
-            "UPDATE games SET status = ?, user_win = ?, user_lost = ?, user_turn = '', "
-            "total_turns = ?, end_date = ?, last_turn = ? WHERE id = ? AND status = ?",
-            {GameStatus::kArchived, winner, loser, report->turns, now, now, game->id, GameStatus::kAwaiting}) != 1)
-        return Forbidden(*caller);
-    return {kOk, Status::Ok, *caller};
+    if (_core.Db().Change("UPDATE games SET status = ?, user_win = ?, user_lost = ?, user_turn = '', "
+                          "total_turns = ?, end_date = ?, last_turn = ? WHERE id = ? AND status = ?",
+                          {GameStatus::kArchived, game.named, game.namedOpponent, game.turns, now, now, game.id,
+                           GameStatus::kAwaiting}) != 1)
+        return Forbidden(game.caller);
+    return {kOk, Status::Ok, game.caller};
 }
