@@ -15,7 +15,7 @@
 
 FileRow ScenarioRows::Heading(const QString& p_text)
 {
-    return {.text = p_text.toUpper()};
+    return {.text = p_text};
 }
 
 QString ScenarioRows::Title(const QString& p_path)

@@ -10,7 +10,7 @@ class GameData;
 // The rows that the quick game and the host tab share.
 namespace ScenarioRows {
 
-// A heading over the files below it.
+// A heading over the files below it, which the list shows in capitals.
 FileRow Heading(const QString& p_text);
 // The name under which a scenario is shown.
 QString Title(const QString& p_path);

@@ -1,5 +1,6 @@
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "menus/scenario_files.h"
 #include "model/game_data.h"
 #include "model/map.h"
@@ -64,12 +65,13 @@ TEST_F(HostTab, SavesAreListedOnlyWhileTheRealtimeServiceIsThereAndMatchTheSearc
     ASSERT_TRUE(note.open(QIODevice::WriteOnly));
     note.close();
 
-    EXPECT_FALSE(Shown().contains("SAVES")) << "no connection, no saves";
+    const QString saves = LocalizationManager::Translate("txt-saves");
+    EXPECT_FALSE(Shown().contains(saves)) << "no connection, no saves";
 
     RecordingRoom room;
     room.isJoined = true;
     const QStringList all = Shown();
-    EXPECT_TRUE(all.contains("SAVES"));
+    EXPECT_TRUE(all.contains(saves));
     EXPECT_TRUE(all.contains("ABC"));
     EXPECT_FALSE(all.contains("notes")) << "only game files";
     const QStringList sought = Shown("abc");
@@ -84,8 +86,8 @@ TEST_F(HostTab, SavesAreListedOnlyWhileTheRealtimeServiceIsThereAndMatchTheSearc
     QFile::remove(Files::DataPath(kSavesFolder) + "/ABC.sav");
     QFile::remove(Files::DataPath(kSavesFolder) + "/xabcx.sav");
     const QStringList onlyText = Shown();
-    EXPECT_TRUE(onlyText.contains("SAVES")) << "the heading stands over any file at all";
-    EXPECT_EQ(onlyText.indexOf("SAVES") + 1, onlyText.size()) << "and nothing below it";
+    EXPECT_TRUE(onlyText.contains(saves)) << "the heading stands over any file at all";
+    EXPECT_EQ(onlyText.indexOf(saves) + 1, onlyText.size()) << "and nothing below it";
 }
 
 TEST_F(HostTab, ScenarioRowsAreNamedAndMarkedAsTheQuickGameNamesThem)
@@ -93,7 +95,7 @@ TEST_F(HostTab, ScenarioRowsAreNamedAndMarkedAsTheQuickGameNamesThem)
     WriteMap("Summer_Storm.alt");
     PlayerSettings::GetInstance().CompletedScenarioz["Summer_Storm.alt"] = "AlliesAxis";
     const QStringList shown = Shown();
-    EXPECT_EQ(shown.value(0), "STANDALONE SCENARIOS");
+    EXPECT_EQ(shown.value(0), LocalizationManager::Translate("txt-standalone scenarios"));
     const int row = RowOf("Summer Storm alt");
     ASSERT_GE(row, 0);
     EXPECT_TRUE(Panel().files[row].wonAsAllies);
