@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 
 struct ServerSettings;
@@ -28,10 +29,11 @@ public:
     bool IsPostgres() const { return _isPostgres; }
     int SchemaVersion();
 
-    // Runs a statement with its values bound in order. Throws DatabaseError.
-    QSqlQuery Run(const QString& p_sql, std::initializer_list<QVariant> p_values = {});
+    // Runs a statement with its values bound in order. Throws DatabaseError. A statement with values is prepared once
+    // and kept, so its result lasts only until the same statement runs again; one without, until the next such one.
+    QSqlQuery& Run(const QString& p_sql, const QVariantList& p_values = {});
     // The number of rows that the statement changed.
-    int Change(const QString& p_sql, std::initializer_list<QVariant> p_values = {});
+    int Change(const QString& p_sql, const QVariantList& p_values = {});
 
     // Commits when the function returns, rolls back when it throws.
     template <class Function> auto InTransaction(Function&& p_function)
@@ -71,5 +73,7 @@ private:
 
     QString _name;
     QSqlDatabase _db;
+    std::map<QString, QSqlQuery> _prepared;
+    QSqlQuery _unprepared;
     bool _isPostgres = false;
 };
