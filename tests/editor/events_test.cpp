@@ -807,8 +807,9 @@ TEST_F(EventsInPlay, ABuiltInScenariosFeaturesAreRebuiltByTheEditorsCommands)
         const auto before = reserves();
         EndTurn();
         ASSERT_TRUE(Scheduler::RunUntil([] { return Turns::currPlayer && !Turns::currPlayer->IsComputer; }, 120));
-        if (CurrentMap().turnCount < round)
+        if (CurrentMap().turnCount < round) {
             EXPECT_LE(reserves(), before) << CurrentMap().turnCount;
+        }
     }
     ASSERT_EQ(CurrentMap().turnCount, round);
     QStringList called;
