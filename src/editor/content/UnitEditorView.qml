@@ -88,14 +88,13 @@ Modal {
                 }
             }
             GridLayout {
-                // Side by side only where neither caption has to break a word.
-                columns: Theme.compact || commanders.implicitWidth + modded.implicitWidth + columnSpacing > parent.width ? 1 : 2
+                columns: Theme.compact ? 1 : 2
                 columnSpacing: Theme.smallGap
                 rowSpacing: Theme.smallGap
 
                 // Halves alike, so that a long caption in one does not squeeze a word of the other apart.
-                Toggle { id: commanders; Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTrId("tggl-filter commander"); tooltip: qsTrId("tooltip-filter commander"); isOn: UnitEditor.commandersOnly; onClicked: UnitEditor.SetCommandersOnly() }
-                Toggle { id: modded; Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTrId("tggl-modded units filter"); tooltip: qsTrId("tooltip-modded units filter"); isOn: UnitEditor.moddedOnly; onClicked: UnitEditor.SetModdedOnly() }
+                Toggle { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTrId("tggl-filter commander"); tooltip: qsTrId("tooltip-filter commander"); isOn: UnitEditor.commandersOnly; onClicked: UnitEditor.SetCommandersOnly() }
+                Toggle { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTrId("tggl-modded units filter"); tooltip: qsTrId("tooltip-modded units filter"); isOn: UnitEditor.moddedOnly; onClicked: UnitEditor.SetModdedOnly() }
             }
             Caption { objectName: "unitEditor.count"; text: UnitEditor.countText }
             EditorList {
