@@ -16,8 +16,10 @@
 #include "menus/settings_menu.h"
 #include "menus/sound_manager.h"
 #include "online/host_panel.h"
+#include "online/lobby.h"
 #include "online/multiplayer_menu.h"
 #include "online/pbem_turns.h"
+#include "online/room_panel.h"
 #include "ui/battle/cards/cards.h"
 #include "ui/battle/hud/hud.h"
 #include "ui/battle/map/map_views.h"
@@ -50,6 +52,8 @@ void BuildMainMenu()
     menu->Manage(Scenes::Create<MapEditorMenu>());
     menu->Manage(Scenes::Create<MultiplayerMenu>());
     Scenes::Create<HostPanel>();
+    Scenes::Create<LobbyPanel>();
+    Scenes::Create<RoomPanel>();
 }
 
 void BuildGame()
