@@ -32,6 +32,8 @@ if(BUILD_TESTING)
     include(GoogleTest)
 
     salient_sources(sources tests/window tests/support/window)
+    # Other players' devices on the server.
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/server/server_client.cpp)
     add_executable(window_tests ${sources})
     target_link_libraries(window_tests PRIVATE salient_test_support salient_window Qt6::Test)
     target_precompile_headers(window_tests PRIVATE ${SALIENT_QUICK_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
