@@ -35,6 +35,8 @@ inline constexpr std::string_view kMirroredUnitFields[] = {
 
 inline constexpr std::string_view kMirroredCombatFields[] = {
     "XP", "Lvl", "Hero", "CurrHP", "CurrAmmo", "CurrAutonomy", "HasAttacked", "EntrenchmentLevel",
+    // How often the defender has been hit this turn weakens the next blow, and both have turned to face each other.
+    "AttackedAmountThisTurn", "FacingRotation",
 };
 
 inline constexpr std::string_view kMirroredTileFields[] = {
