@@ -41,7 +41,10 @@ Stage {
                 }
             }
             IconButton { objectName: "editor.settingsButton"; iconName: "settings"; tooltip: qsTrId("txt-scenario settings"); selected: MapEditorGO.isSettingsShown; onClicked: MapEditorGO.ManageMapSettingsMenu() }
+            IconButton { objectName: "editor.storeButton"; iconName: "store"; tooltip: qsTrId("txt-store"); selected: StoreGO.shown; onClicked: MapEditorGO.ManageStoreMenu() }
+            IconButton { objectName: "editor.reserveButton"; iconName: "reserve"; tooltip: qsTrId("txt-reserve"); selected: ReservePanelGO.shown; onClicked: MapEditorGO.ManageReserveMenu() }
             IconButton { objectName: "editor.toolsButton"; iconName: "hammer"; tooltip: qsTrId("txt-map tools"); selected: MapEditorGO.isToolsShown; onClicked: MapEditorGO.ManageToolsPanel() }
+            IconButton { objectName: "editor.events"; iconName: "event"; tooltip: qsTrId("btn-edit events"); selected: EventPanelGO.shown; onClicked: MapEditorGO.ManageEventsPanel_Button() }
             IconButton { objectName: "editor.resize"; iconName: "resize"; tooltip: qsTrId("txt-resize map"); selected: MapEditorGO.isResizeShown; onClicked: MapEditorGO.ManageResizePanel() }
             IconButton { objectName: "editor.check"; iconName: "check"; tooltip: qsTrId("tooltip-check map errors"); onClicked: MapEditorGO.CheckMapReadyToPlay() }
             IconButton { objectName: "editor.saveAs"; iconName: "copy"; tooltip: qsTrId("tooltip-save as"); selected: MapEditorGO.isSaveAsShown; onClicked: MapEditorGO.ManageSaveAsPanel() }
@@ -136,7 +139,7 @@ Stage {
                     }
                 }
             }
-            Label { visible: !Theme.compact; text: qsTrId(MapEditorGO.filterName); font: Theme.captionFont; color: Theme.brass }
+            Label { visible: !Theme.compact; text: App.Capitals(qsTrId(MapEditorGO.filterName)); font: Theme.captionFont; color: Theme.brass }
             Well {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -274,6 +277,7 @@ Stage {
                         implicitWidth: Theme.px(90)
                         placeholderText: "0"
                         inputMethodHints: Qt.ImhDigitsOnly
+                        validator: RegularExpressionValidator { regularExpression: /\d{0,5}/ }
                     }
                     Button { objectName: "editor.resize.add." + side.index; text: qsTrId("btn-add tiles"); iconName: "plus"; onClicked: MapEditorGO.AddTiles(side.index, count.text) }
                     Button { objectName: "editor.resize.remove." + side.index; text: qsTrId("btn-remove tiles"); iconName: "minus"; onClicked: MapEditorGO.RemoveTiles(side.index, count.text) }
@@ -282,10 +286,25 @@ Stage {
         }
     }
 
+    OnDemand {
+        when: ReservePanelGO.shown
+
+        Item {
+            ReserveView {
+                x: parent.width - width - Theme.smallGap
+                y: topBar.height + Theme.smallGap
+                width: Math.min(implicitWidth, parent.width - tools.width - 2 * Theme.smallGap)
+                height: parent.height - y - Theme.smallGap
+            }
+        }
+    }
     OnDemand { when: MapEditorGO.isTilePanelShown; MapTilePanel {} }
     OnDemand { when: MapEditorGO.isToolsShown; EditorToolsView {} }
     OnDemand { when: MapEditorGO.isSettingsShown; MapSettingsView {} }
     OnDemand { when: MapEditorGO.isWeatherShown; MapWeatherView {} }
     OnDemand { when: MapEditorGO.isTextsShown; MapTextsView {} }
     OnDemand { when: MapEditorGO.isLinksShown; MapLinksView {} }
+    OnDemand { when: EventPanelGO.shown; EventsEditorView {} }
+    // Above the events, for which it picks units too.
+    OnDemand { when: StoreGO.shown; StoreView {} }
 }

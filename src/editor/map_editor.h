@@ -112,6 +112,7 @@ class MapEditorGO : public Panel, public MapEditorState {
     PANEL_PROPERTY(QString, tileOriginalOwner)
     PANEL_PROPERTY(QString, tileIncome)
     PANEL_PROPERTY(QString, tileManpower)
+    PANEL_PROPERTY(QString, tileCityName)
     PANEL_PROPERTY(QString, unitName)
     PANEL_PROPERTY(QString, unitHealth)
     PANEL_PROPERTY(QString, unitLevel)
@@ -220,10 +221,13 @@ public:
     Q_INVOKABLE void SetOriginalOwnerVP(const QString& p_text);
     Q_INVOKABLE void SetEditorIncomeOverwrite(const QString& p_text);
     Q_INVOKABLE void SetEditorManpowerOverwrite(const QString& p_text);
+    Q_INVOKABLE void SetCityName(const QString& p_text);
     // Out of their sides' lists and the goals, and off the board.
     static void RemoveUnits(Tile& o_tile);
 
-    // Units
+    // Units. The store buys for the selected side; a unit chosen in its reserve goes onto the next tile clicked.
+    Q_INVOKABLE void ManageStoreMenu();
+    Q_INVOKABLE void ManageReserveMenu();
     void SpawnTheUnit(const std::shared_ptr<Unit>& p_unit, Tile& o_tile);
     Q_INVOKABLE void RemoveAllUnits_Button(bool p_fromVPsonly);
     void RemoveAllUnits(bool p_fromVPsonly);
@@ -242,6 +246,10 @@ public:
     Q_INVOKABLE void ChangeSeasonOfAllTilesOnTheMap();
     Q_INVOKABLE void ResetTerrain();
     Q_INVOKABLE void RandomizeTerrain();
+    Q_INVOKABLE void GenerateRoadsOnMap();
+
+    // Opens the events editor, or closes it.
+    Q_INVOKABLE void ManageEventsPanel_Button();
 
     Q_INVOKABLE void QuitToMainMenu();
     Q_INVOKABLE void QuitToMainMenuConfirmation();

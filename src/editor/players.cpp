@@ -1,9 +1,11 @@
+#include "battlefield/board_events.h"
 #include "battlefield/map_go.h"
 #include "battlefield/tile_go.h"
 #include "battlefield/unit_go.h"
 #include "content/databases.h"
 #include "content/unit_instancing.h"
 #include "editor/map_editor.h"
+#include "localisation/capitals.h"
 #include "localisation/localization_manager.h"
 #include "model/display_texts.h"
 #include "model/event.h"
@@ -140,6 +142,11 @@ void MapEditorGO::SelectPlayer(int p_row)
         return;
     TurnState::currPlayer = player;
     selectedTileName = QString();
+    EditorState::selectedTile.reset();
+    // The store and the reserve that were open were another side's.
+    emit BoardEvents::Get().CurrentPlayerChanged();
+    Populate();
+    ShowTools();
     RefreshListOfPlayerSlots();
 }
 
@@ -345,8 +352,10 @@ void MapEditorGO::RemovePlayer(int p_row)
     }
     goals = std::move(kept);
 
-    if (TurnState::currPlayer == removed.get())
+    if (TurnState::currPlayer == removed.get()) {
         TurnState::currPlayer = nullptr;
+        emit BoardEvents::Get().CurrentPlayerChanged();
+    }
     if (TurnState::humanPlayer == removed.get())
         TurnState::humanPlayer = nullptr;
     RefreshListOfPlayerSlots();
@@ -388,7 +397,7 @@ void MapEditorGO::ShowPlayerInfos(int p_row)
     });
     const auto tr = [](const char* p_key) { return LocalizationManager::Translate(p_key); };
     const QString text =
-        StaticClass::GetLocalizedCountry(player->Country).toUpper() + u'\n' + kRule + u'\n' + tr("txt-income summary") +
+        Capitals(StaticClass::GetLocalizedCountry(player->Country)) + u'\n' + kRule + u'\n' + tr("txt-income summary") +
         ": \n" + tr("txt-base income") + Signed(base) + u'\n' + tr("txt-units upkeep") + QString::number(upkeep) +
         u'\n' + tr("txt-current income") + Signed(base + upkeep) + u'\n' + kRule + u'\n' + tr("tggl-manpower") + ": " +
         StaticClass::GetManpowerForUI(unitsManpower) + " / " + StaticClass::GetManpowerForUI(tilesManpower) + " (" +

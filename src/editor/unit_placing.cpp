@@ -9,7 +9,10 @@
 #include "model/model_events.h"
 #include "model/player.h"
 #include "model/tile.h"
+#include "model/turn_state.h"
 #include "model/unit.h"
+#include "ui/battle/reserve/reserve_panel.h"
+#include "ui/battle/store/store.h"
 
 namespace {
 
@@ -52,6 +55,36 @@ void Redraw(Unit& p_unit)
 }
 
 } // namespace
+
+// The store sells to the selected side for nothing, and what it sells waits in that side's reserve.
+void MapEditorGO::ManageStoreMenu()
+{
+    PlayClick();
+    if (!TurnState::currPlayer || !StoreGO::instance)
+        return Tell("error-no player selected", kRefusalSeconds);
+    selectedTileName = QString();
+    EditorState::selectedTile.reset();
+    selectedPlacedTile.reset();
+    isTilePanelShown = false;
+    if (StoreGO::instance->IsShown())
+        StoreGO::instance->CloseStorePanel();
+    else
+        StoreGO::instance->OpenPanelInPurchaseMode();
+    Populate();
+    ShowTools();
+}
+
+void MapEditorGO::ManageReserveMenu()
+{
+    if (!TurnState::currPlayer || !ReservePanelGO::instance)
+        return Tell("error-no player selected", kRefusalSeconds);
+    // A unit chosen in the reserve goes where the next click lands, so the palette lets go.
+    selectedTileName = QString();
+    EditorState::selectedTile.reset();
+    ReservePanelGO::instance->ManageReserveMenu();
+    Populate();
+    ShowTools();
+}
 
 void MapEditorGO::SpawnUnit(Tile& o_tile)
 {

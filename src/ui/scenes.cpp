@@ -4,6 +4,7 @@
 #include "battlefield/board_scene.h"
 #include "battlefield/map_go.h"
 #include "editor/content/content_editors.h"
+#include "editor/events/event_panel.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
 #include "engine/scenes.h"
@@ -72,6 +73,10 @@ void BuildMapEditor()
         return;
     Scenes::Create<MapGO>();
     CreateMapViews();
+    // Units are bought for the selected side and placed from its reserve.
+    Scenes::Create<ReservePanelGO>();
+    Scenes::Create<StoreGO>();
+    Scenes::Create<EventPanelGO>();
 }
 } // namespace
 

@@ -1,10 +1,13 @@
 #include "content/official_content.h"
 #include "editor/editor_fixture.h"
 #include "engine/random.h"
+#include "localisation/localization_manager.h"
 #include "model/map.h"
 #include "model/tile.h"
 #include "model/unit.h"
 #include "model/unit_kinds.h"
+#include "ui/battle/reserve/reserve_panel.h"
+#include "ui/battle/store/store.h"
 
 namespace {
 
@@ -174,6 +177,80 @@ TEST_F(PlacedUnits, RemovingAllUnitsGivesBackPurchasesAndDropsTheirGoals)
     EXPECT_TRUE(side.ListOfUnits.empty());
     EXPECT_EQ(side.PurchasedUnits.ValueOr("Elite"), 0) << "never below none";
     EXPECT_TRUE(map.listOfUnitsThatNeedToBeKilled.empty()) << "a goal that no longer exists cannot be won";
+}
+
+using StoreInTheEditor = EditorFixture;
+
+TEST_F(StoreInTheEditor, TheStoreSellsToTheSelectedSideForNothingAndItsReserveIsPlacedOnTheBoard)
+{
+    MapEditorGO& editor = Editor();
+    StoreGO& store = *StoreGO::instance;
+    ReservePanelGO& reserve = *ReservePanelGO::instance;
+    editor.ManageStoreMenu();
+    editor.ManageReserveMenu();
+    EXPECT_FALSE(store.IsShown());
+    EXPECT_FALSE(reserve.IsShown());
+    EXPECT_EQ(LastToast(), "You need to select a player first");
+
+    // The content's kinds are sold as foot soldiers of their country.
+    for (const auto& kind : OfficialUnits::GetInstance().ListOfficialUnits) {
+        kind->FilterType = UnitFilter::kInfantry;
+        kind->Type = UnitType::kInfantry;
+        kind->MaxMP = 3;
+        kind->ProductionYear = 1939;
+        kind->EndUseYear = 1945;
+    }
+    Side(0).Country = "France";
+    Side(0).MoneyAmount = 0;
+    CurrentMap().Date = *DateTime::FromDate(1940, 5, 1);
+    editor.SelectPlayer(0);
+    editor.SelectTile(0);
+    ASSERT_FALSE(editor.chosenTile().isEmpty());
+    editor.ManageStoreMenu();
+    ASSERT_TRUE(store.IsShown());
+    EXPECT_TRUE(editor.chosenTile().isEmpty()) << "the palette lets go, or the next click would paint";
+    editor.ManageMapSettingsMenu();
+    EXPECT_FALSE(editor.isSettingsShown) << "the side cannot change while its store is open";
+    ASSERT_GT(store.catalogue.Count(), 0);
+    store.AddToBasket(0);
+    store.DuplicateBasketUnit(0);
+    store.Buy();
+    EXPECT_FALSE(store.IsShown());
+    EXPECT_EQ(Side(0).MoneyAmount, 0);
+    ASSERT_TRUE(reserve.IsShown()) << "what was bought waits to be placed";
+    ASSERT_EQ(reserve.units.Count(), 2);
+    const std::shared_ptr<Unit> first = Side(0).FindUnit(reserve.units[0].id);
+    const std::shared_ptr<Unit> second = Side(0).FindUnit(reserve.units[1].id);
+    ASSERT_TRUE(first && second);
+
+    reserve.GetUnit(first->ID);
+    editor.TapAt(3, 3);
+    const Tile& tile = CurrentMap().TileAt(3, 3);
+    EXPECT_EQ(tile.GroundUnit, first);
+    EXPECT_FALSE(first->IsReserve);
+    EXPECT_TRUE(first->unitGO);
+    EXPECT_EQ(first->OwnerName, Side(0).Name);
+    Scheduler::RunFor(0.1);
+    EXPECT_EQ(reserve.units.Count(), 1);
+
+    reserve.GetUnit(second->ID);
+    editor.TapAt(3, 3);
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-invalid spawn tile busy"));
+    EXPECT_TRUE(second->IsReserve);
+    EXPECT_EQ(tile.GroundUnit, first);
+
+    // The events' own choice of a unit is not bought.
+    std::shared_ptr<Unit> picked;
+    store.OpenPanelInEventMode([&](std::shared_ptr<Unit> p_unit) { picked = std::move(p_unit); });
+    store.AddToBasket(0);
+    EXPECT_TRUE(picked);
+    EXPECT_FALSE(store.IsShown());
+    EXPECT_EQ(Side(0).ListOfUnits.size(), 2u);
+
+    editor.ManageStoreMenu();
+    editor.SelectPlayer(1);
+    EXPECT_FALSE(store.IsShown()) << "another side's store";
+    EXPECT_FALSE(reserve.IsShown());
 }
 
 } // namespace

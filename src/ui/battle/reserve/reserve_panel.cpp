@@ -113,7 +113,8 @@ void ReservePanelGO::ManageReserveMenu()
     PlayClick();
     if (!MenuState::isEditor && !MayGiveOrders())
         return;
-    ReceiverChoice::instance->Close();
+    if (ReceiverChoice::instance)
+        ReceiverChoice::instance->Close();
     SetShown(!IsShown());
     if (MapGO::selectedUnitGO)
         MapGO::UnselectUnit();
