@@ -226,6 +226,8 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
             if (isReplaced && Room::IsInRoom())
                 isResyncing = isReplaced = false;
         }
+        // A member plays nothing from the old game while the host's is on its way.
+        AIState::standsInForHumans = !isResyncing;
         if (p_member == cutMember && turnsToCut == 0 && Scheduler::UnscaledTime() >= cutAt && Room::IsInRoom() &&
             !isResyncing) {
             connection.Cut();

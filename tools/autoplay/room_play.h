@@ -21,6 +21,6 @@ struct RoomPlay {
     // Starts a process for each member and compares what they tell. Prints a line a round, then the totals; answers
     // the exit code.
     int Run() const;
-    // One member's part, in the process that Run started: `--member K --name NAME --dumps FOLDER`.
+    // What one member plays, in the process that Run started: `--member K --name NAME --dumps FOLDER`.
     int PlayMember(int p_member, const QString& p_name, const QString& p_dumps) const;
 };
