@@ -145,11 +145,6 @@ bool TurnExchange::HasToken()
     return !g_token.isEmpty();
 }
 
-QByteArray TurnExchange::Token()
-{
-    return g_token;
-}
-
 bool TurnExchange::IsToken(const QByteArray& p_body)
 {
     static const QRegularExpression hex("^[0-9a-f]{64}$");
