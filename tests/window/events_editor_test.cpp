@@ -62,7 +62,7 @@ TEST_F(EventsEditorOnScreen, AnEventIsMadeWithItsTriggerAndAnActionWhoseUnitIsPi
     Event& event = *EventPanelGO::instance->SelectedEvent();
     ASSERT_EQ(event.ID, id);
 
-    Type("events.name", "Landing");
+    EnterText("events.name", "Landing");
     EXPECT_EQ(event.Name, "Landing");
     Choose("events.trigger", int(CheckTypes::TURN_COUNT));
     EXPECT_EQ(event.CheckType, CheckTypes::TURN_COUNT);
