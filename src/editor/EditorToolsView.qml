@@ -24,8 +24,9 @@ Modal {
 
             Tool { objectName: "tools.countCities"; text: qsTrId("btn-count cities"); iconName: "city"; onClicked: MapEditorGO.CountCitiesOnTheMap() }
             Tool { objectName: "tools.seasons"; text: qsTrId("btn-change biome"); tooltip: qsTrId("tooltip-swap map seasons"); iconName: "snow"; onClicked: MapEditorGO.ChangeSeasonOfAllTilesOnTheMap() }
-            Tool { objectName: "tools.resetTerrain"; text: qsTrId("tooltip-reset terrain"); iconName: "undo"; onClicked: MapEditorGO.ResetTerrain() }
-            Tool { objectName: "tools.randomTerrain"; text: qsTrId("tooltip-terrain randomization"); iconName: "dice"; onClicked: MapEditorGO.RandomizeTerrain() }
+            Tool { objectName: "tools.resetTerrain"; text: qsTrId("btn-clear terrain"); tooltip: qsTrId("tooltip-reset terrain"); iconName: "undo"; onClicked: MapEditorGO.ResetTerrain() }
+            Tool { objectName: "tools.randomTerrain"; text: qsTrId("btn-scatter terrain"); tooltip: qsTrId("tooltip-terrain randomization"); iconName: "dice"; onClicked: MapEditorGO.RandomizeTerrain() }
+            Tool { objectName: "tools.roads"; text: qsTrId("btn-generate roads"); tooltip: qsTrId("tooltip-generate roads"); iconName: "road"; onClicked: MapEditorGO.GenerateRoadsOnMap() }
         }
 
         Heading { text: qsTrId("txt-tag units") }

@@ -36,11 +36,11 @@ Modal {
                 Layout.fillHeight: false
                 spacing: Theme.gap
 
-                Label {
-                    Layout.fillWidth: true
+                // Wrapped, not cut short: the hint runs longer than the row in several languages.
+                Paragraph {
                     text: view.hasChoice ? MapEditorMenu.selectedMapName : qsTrId("txt-choose map or new")
                     color: view.hasChoice ? Theme.text : Theme.mutedText
-                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
                 }
                 Button {
                     objectName: "mapEditorMenu.delete"

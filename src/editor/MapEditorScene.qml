@@ -139,7 +139,7 @@ Stage {
                     }
                 }
             }
-            Label { visible: !Theme.compact; text: qsTrId(MapEditorGO.filterName); font: Theme.captionFont; color: Theme.brass }
+            Label { visible: !Theme.compact; text: App.Capitals(qsTrId(MapEditorGO.filterName)); font: Theme.captionFont; color: Theme.brass }
             Well {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -277,6 +277,7 @@ Stage {
                         implicitWidth: Theme.px(90)
                         placeholderText: "0"
                         inputMethodHints: Qt.ImhDigitsOnly
+                        validator: RegularExpressionValidator { regularExpression: /\d{0,5}/ }
                     }
                     Button { objectName: "editor.resize.add." + side.index; text: qsTrId("btn-add tiles"); iconName: "plus"; onClicked: MapEditorGO.AddTiles(side.index, count.text) }
                     Button { objectName: "editor.resize.remove." + side.index; text: qsTrId("btn-remove tiles"); iconName: "minus"; onClicked: MapEditorGO.RemoveTiles(side.index, count.text) }
@@ -289,10 +290,12 @@ Stage {
         when: ReservePanelGO.shown
 
         Item {
-            anchors { top: topBar.bottom; right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
-            width: Math.min(Theme.px(Theme.compact ? 280 : 340), scene.width - tools.width - 2 * Theme.smallGap)
-
-            ReserveView { anchors.fill: parent }
+            ReserveView {
+                x: parent.width - width - Theme.smallGap
+                y: topBar.height + Theme.smallGap
+                width: Math.min(implicitWidth, parent.width - tools.width - 2 * Theme.smallGap)
+                height: parent.height - y - Theme.smallGap
+            }
         }
     }
     OnDemand { when: MapEditorGO.isTilePanelShown; MapTilePanel {} }

@@ -80,13 +80,26 @@ Item {
                 Number { fieldName: "tilePanel.unitLevel"; label: qsTrId("inpt-editor unit level"); value: MapEditorGO.unitLevel; onEdited: text => MapEditorGO.ChangeUnitLevel(text) }
                 Number { fieldName: "tilePanel.unitEntrenchment"; label: qsTrId("battlepreview-entrenchment"); value: MapEditorGO.unitEntrenchment; onEdited: text => MapEditorGO.ChangeEntrenchmentLevelOnScenarioStart(text) }
             }
-            Field {
-                objectName: "tilePanel.originalOwner"
-                Layout.fillWidth: true
-                visible: MapEditorGO.isTileVictoryPoint
-                placeholderText: qsTrId("inpt-enter original country owner")
-                text: MapEditorGO.tileOriginalOwner
-                onTextEdited: MapEditorGO.SetOriginalOwnerVP(text)
+            RowLayout {
+                spacing: Theme.smallGap
+
+                Field {
+                    objectName: "tilePanel.cityName"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    placeholderText: qsTrId("inpt-enter city name")
+                    text: MapEditorGO.tileCityName
+                    onTextEdited: MapEditorGO.SetCityName(text)
+                }
+                Field {
+                    objectName: "tilePanel.originalOwner"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    visible: MapEditorGO.isTileVictoryPoint
+                    placeholderText: qsTrId("inpt-enter original country owner")
+                    text: MapEditorGO.tileOriginalOwner
+                    onTextEdited: MapEditorGO.SetOriginalOwnerVP(text)
+                }
             }
             RowLayout {
                 spacing: Theme.gap

@@ -34,6 +34,7 @@ Modal {
                         objectName: "weather." + cell.index
                         Layout.preferredWidth: Theme.px(72)
                         inputMethodHints: Qt.ImhDigitsOnly
+                        validator: RegularExpressionValidator { regularExpression: /\d{0,3}/ }
                         text: cell.row.text
                         onTextEdited: MapEditorGO.SetWeatherNumber(cell.index, text)
                     }

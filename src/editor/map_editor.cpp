@@ -5,6 +5,8 @@
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
 #include "battlefield/tile_go.h"
+#include "content/databases.h"
+#include "content/unit_instancing.h"
 #include "editor/borders.h"
 #include "editor/brush.h"
 #include "editor/map_list.h"
@@ -12,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
+#include "model/display_texts.h"
 #include "model/event.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
@@ -59,6 +62,23 @@ std::vector<QString> FiltersOfTheDatabase()
             filters.push_back(tile->FilterType);
     }
     return filters;
+}
+
+// The units are numbered again within their categories in list order, named after those numbers, and take their
+// kinds' values from the database as it is now.
+void RefreshUnits(Player& o_side, const UnitKindIndex& p_kinds)
+{
+    o_side.SetupIdeology();
+    o_side.UnitCategoriesQuantity.SetNull();
+    o_side.CheckForMissingUnitsCategories();
+    for (const auto& unit : o_side.ListOfUnits) {
+        unit->CustomName = QString();
+        unit->CategoryID = 0;
+        unit->OwnerPlayer = &o_side;
+        o_side.AssignUnitCategoryID(*unit);
+        StaticClass::UpdateUnitStatsOnTurnOne(*unit, p_kinds);
+        unit->SetUnitCustomName();
+    }
 }
 
 QString PictureOfFilter(const QString& p_filter, const QString& p_season)
@@ -135,10 +155,9 @@ bool MapEditorGO::CreateTheMap()
         if (event->Name.isEmpty())
             event->SetDefaultName();
     }
-    for (const auto& player : game.listOfPlayers) {
-        for (const auto& unit : player->ListOfUnits)
-            unit->OwnerPlayer = player.get();
-    }
+    const UnitKindIndex kinds(StaticClass::GetAllUnits());
+    for (const auto& player : game.listOfPlayers)
+        RefreshUnits(*player, kinds);
     StaticClass::GetAllTilesNeighbours();
     StaticClass::UpdateTilesData(false);
     if (MapEditorMenu::isLoadedMapEditor)
@@ -371,15 +390,8 @@ void MapEditorGO::UpdateMapCreationTime()
         return;
     Map& map = CurrentMap();
     map.CreationTotalTime += 1;
-    const int total = int(map.CreationTotalTime);
-    const int hours = total / 3600;
-    const int minutes = total / 60 % 60;
-    QString span = QString("%1s").arg(total % 60, 2, 10, QChar('0'));
-    if (hours > 0 || minutes > 0)
-        span.prepend(QString("%1min ").arg(minutes, 2, 10, QChar('0')));
-    if (hours > 0)
-        span.prepend(QString("%1h ").arg(hours));
-    mapCreationTime = LocalizationManager::Translate("txt-map creation time") + span;
+    mapCreationTime = LocalizationManager::Translate("txt-map creation time") +
+                      StaticClass::GetDurationText(int(map.CreationTotalTime));
 }
 
 void MapEditorGO::ChangePaintingMode()
@@ -527,6 +539,8 @@ void MapEditorGO::ShowBrushAt(const Tile* p_tile)
     emit BoardEvents::Get().OverlayChanged(BoardOverlay::Radius);
 }
 
+// The letters mark the units under the pointer; held with Control they are shortcuts instead (Ctrl+S saves), and in
+// a text field they are text.
 void MapEditorGO::HandleUnitKeys(Tile& o_tile)
 {
     const PlayerSettings& keys = PlayerSettings::GetInstance();
@@ -534,6 +548,9 @@ void MapEditorGO::HandleUnitKeys(Tile& o_tile)
         selectedUnitForRename.reset();
         OpenTilePanel(o_tile, Input::PointerPosition().x, Input::PointerPosition().y);
     }
+    if (Input::IsTyping() || Input::IsHeld(KeyCode::LeftControl) || Input::IsHeld(KeyCode::LeftCommand) ||
+        Input::IsHeld(KeyCode::RightControl) || Input::IsHeld(KeyCode::RightCommand))
+        return;
     if (Input::WasPressed(keys.SetDefensive))
         ManageLittleIconOverUnit(o_tile, false);
     else if (Input::WasPressed(keys.SetUnitAsGoal))

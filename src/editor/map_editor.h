@@ -112,6 +112,7 @@ class MapEditorGO : public Panel, public MapEditorState {
     PANEL_PROPERTY(QString, tileOriginalOwner)
     PANEL_PROPERTY(QString, tileIncome)
     PANEL_PROPERTY(QString, tileManpower)
+    PANEL_PROPERTY(QString, tileCityName)
     PANEL_PROPERTY(QString, unitName)
     PANEL_PROPERTY(QString, unitHealth)
     PANEL_PROPERTY(QString, unitLevel)
@@ -220,6 +221,7 @@ public:
     Q_INVOKABLE void SetOriginalOwnerVP(const QString& p_text);
     Q_INVOKABLE void SetEditorIncomeOverwrite(const QString& p_text);
     Q_INVOKABLE void SetEditorManpowerOverwrite(const QString& p_text);
+    Q_INVOKABLE void SetCityName(const QString& p_text);
     // Out of their sides' lists and the goals, and off the board.
     static void RemoveUnits(Tile& o_tile);
 
@@ -244,6 +246,7 @@ public:
     Q_INVOKABLE void ChangeSeasonOfAllTilesOnTheMap();
     Q_INVOKABLE void ResetTerrain();
     Q_INVOKABLE void RandomizeTerrain();
+    Q_INVOKABLE void GenerateRoadsOnMap();
 
     // Opens the events editor, or closes it.
     Q_INVOKABLE void ManageEventsPanel_Button();

@@ -5,6 +5,7 @@
 #include "content/databases.h"
 #include "content/unit_instancing.h"
 #include "editor/map_editor.h"
+#include "localisation/capitals.h"
 #include "localisation/localization_manager.h"
 #include "model/display_texts.h"
 #include "model/event.h"
@@ -396,7 +397,7 @@ void MapEditorGO::ShowPlayerInfos(int p_row)
     });
     const auto tr = [](const char* p_key) { return LocalizationManager::Translate(p_key); };
     const QString text =
-        StaticClass::GetLocalizedCountry(player->Country).toUpper() + u'\n' + kRule + u'\n' + tr("txt-income summary") +
+        Capitals(StaticClass::GetLocalizedCountry(player->Country)) + u'\n' + kRule + u'\n' + tr("txt-income summary") +
         ": \n" + tr("txt-base income") + Signed(base) + u'\n' + tr("txt-units upkeep") + QString::number(upkeep) +
         u'\n' + tr("txt-current income") + Signed(base + upkeep) + u'\n' + kRule + u'\n' + tr("tggl-manpower") + ": " +
         StaticClass::GetManpowerForUI(unitsManpower) + " / " + StaticClass::GetManpowerForUI(tilesManpower) + " (" +

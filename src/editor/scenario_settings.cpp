@@ -6,6 +6,8 @@
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player.h"
+#include "ui/battle/reserve/reserve_panel.h"
+#include "ui/battle/store/store.h"
 
 namespace {
 
@@ -99,7 +101,10 @@ void MapEditorGO::ManageMapSettingsMenu()
         InterfaceState::isUIOpen = false;
         return;
     }
-    if (!hasBoard || isTextsShown || isMessageShown)
+    // The store and the reserve belong to the side chosen here, so they keep the settings shut while they are open.
+    const bool isBuying = (StoreGO::instance && StoreGO::instance->IsShown()) ||
+                          (ReservePanelGO::instance && ReservePanelGO::instance->IsShown());
+    if (!hasBoard || isTextsShown || isMessageShown || isBuying)
         return;
     ShowSettings();
     RefreshListOfPlayerSlots();

@@ -1,9 +1,11 @@
+#include "editor/generator/generator_steps.h"
 #include "editor/map_editor.h"
 #include "engine/random.h"
 #include "localisation/localization_manager.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/model_events.h"
+#include "model/terrain_setup.h"
 #include "model/tile.h"
 #include "model/tile_kinds.h"
 
@@ -118,5 +120,18 @@ void MapEditorGO::RandomizeTerrain()
             o_tile.Type = scatter->type;
         }
         Redraw(o_tile);
+    });
+}
+
+// Every victory city and harbour is joined to the nearest city or harbour not joined before, by the cheapest way; a
+// second run joins only those that found none, and names every road of both runs again.
+void MapEditorGO::GenerateRoadsOnMap()
+{
+    PlayClick();
+    StaticClass::UpdateTilesData(false);
+    GenerateRoads(RoadGoals::EverySettlement);
+    ForEachTile(CurrentMap(), [](Tile& o_tile) {
+        if (o_tile.hasRoads)
+            Redraw(o_tile);
     });
 }

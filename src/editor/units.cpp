@@ -3,6 +3,7 @@
 #include "battlefield/unit_go.h"
 #include "content/databases.h"
 #include "content/official_content.h"
+#include "editor/garrison_units.h"
 #include "editor/map_editor.h"
 #include "editor/unit_ids.h"
 #include "engine/random.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int kMostDraws = 503;
-constexpr uint8_t kGarrisonMorale = 75;
 constexpr int kFullHealth = 100;
 constexpr int kDeepestEntrenchment = 10;
 constexpr int kFirstFreeYear = 1931;
@@ -30,18 +30,8 @@ constexpr QLatin1StringView kGarrison{"Garrison"};
 constexpr QLatin1StringView kLightInfantry{"Light infantry"};
 constexpr QLatin1StringView kHeavyInfantry{"Heavy infantry"};
 
-// clang-format off
-constexpr std::string_view kFieldsOfKind[] = {
-    "Name", "Type", "FilterType", "AttackSound", "MovementSound", "ProductionYear", "ProductionMonth", "MaxHP",
-    "SoftDamage", "HardDamage", "AirDamage", "MaxMP", "Visibility", "Range", "Armour", "MaxAmmo", "MaxAutonomy",
-    "CustomCost", "CanCarryRockets", "HasRockets", "CanCarryBombs", "HasBombs", "CanCarryDropTank", "HasDropTank",
-    "CanCarryTorpedo", "HasTorpedo", "CanCarryABomb", "HasABomb", "IsHorsed", "IsMotorized", "IsMechanized",
-    "IsEliteUnit", "IsCoreUnit", "IsArmouredTrain", "IsMountaineer", "IsDropable", "IsParatrooper", "IsSubmarine",
-    "IsCarrier", "IsCatapultPlane", "IsDestroyer", "CanCatapultPlanes", "IsRecon", "IsCommander", "IsSupplyShip",
-    "CanBeRefueledOnCarrier", "HasFlamethrower", "IsPrototype", "IsMine", "IsRADAR", "IsSupplyDepot", "IsPartisans",
-    "IsMineFlail", "IsLaunchSite", "IsCavalry", "IsPatrolBoat",
-};
-// clang-format on
+// What a garrison of the editor takes from its kind beside what every garrison takes.
+constexpr std::string_view kOwnFieldsOfKind[] = {"IsPatrolBoat"};
 
 std::optional<uint8_t> ParseByte(const QString& p_text)
 {
@@ -65,14 +55,6 @@ void TakeOffBoard(std::shared_ptr<Unit>& o_slot)
     if (o_slot && o_slot->unitGO)
         MapGO::RemoveFromBoard(*o_slot->unitGO);
     o_slot.reset();
-}
-
-bool IsInService(const Unit& p_kind, DateTime p_date)
-{
-    // A month of 0 counts as January; the content itself is left as it is.
-    const int month = std::max<int>(p_kind.ProductionMonth, 1);
-    return std::pair<int, int>(p_kind.ProductionYear, month) <= std::pair(p_date.Year(), p_date.Month()) &&
-           p_kind.EndUseYear >= p_date.Year();
 }
 
 bool IsGarrisonKind(const Unit& p_kind, bool p_garrisonOnly, bool p_isFreeInfantry)
@@ -99,14 +81,9 @@ std::vector<const Unit*> GarrisonCandidates(const Player& p_side, bool p_garriso
         const bool isAtLimit =
             p_kind->MaxPurchaseTime > 0 && p_side.PurchasedUnits.ValueOr(p_kind->Name) >= p_kind->MaxPurchaseTime;
         return p_kind->Country != p_side.Country || !IsGarrisonKind(*p_kind, p_garrisonOnly, p_isFreeInfantry) ||
-               isAtLimit || !IsInService(*p_kind, date);
+               isAtLimit || !GarrisonUnits::IsInService(*p_kind, date);
     });
     return kinds;
-}
-
-bool NeedsAirDefence(const Tile& p_tile)
-{
-    return p_tile.Type == TileType::kAirport || p_tile.Type == TileType::kFactory || p_tile.Type == TileType::kRefinery;
 }
 
 const Unit& DrawKind(const std::vector<const Unit*>& p_kinds, QLatin1StringView p_wanted)
@@ -118,34 +95,6 @@ const Unit& DrawKind(const std::vector<const Unit*>& p_kinds, QLatin1StringView 
             break;
     }
     return *drawn;
-}
-
-std::shared_ptr<Unit> MakeGarrison(const Unit& p_kind, Player& o_side, TakenIDs& o_ids)
-{
-    auto unit = std::make_shared<Unit>();
-    CopyFields(*unit, p_kind, kFieldsOfKind);
-    unit->OriginalType = p_kind.Type;
-    unit->CurrHP = unit->BaseMaxHP = p_kind.MaxHP;
-    unit->BaseSoftDamage = p_kind.SoftDamage;
-    unit->BaseHardDamage = p_kind.HardDamage;
-    unit->BaseAirDamage = p_kind.AirDamage;
-    unit->CurrMP = unit->TampMaxMP = unit->BaseMaxMP = p_kind.MaxMP;
-    unit->TampMP = 0;
-    unit->TampAutonomy = unit->TampMaxAutonomy = unit->BaseMaxAutonomy = p_kind.MaxAutonomy;
-    unit->CurrAutonomy = p_kind.MaxAutonomy;
-    unit->BaseVisibility = p_kind.Visibility;
-    unit->CurrAmmo = p_kind.MaxAmmo;
-    unit->OwnerName = o_side.Name;
-    unit->Country = o_side.Country;
-    unit->Lvl = 1;
-    unit->XP = 0;
-    unit->CustomName = QString();
-    unit->OwnerPlayer = &o_side;
-    unit->CalculateAndSetUnitPrice();
-    unit->ID = o_ids.Draw();
-    unit->Morale = kGarrisonMorale;
-    unit->IsDefensive = true;
-    return unit;
 }
 
 } // namespace
@@ -288,11 +237,13 @@ void MapEditorGO::SpawnUnitsOnMap(bool p_garrisonOnly)
                 if (!tile.IsVictoryPoint || tile.Type == TileType::kSea || tile.IsReinforcementTile ||
                     tile.OwnerName != side->Name || tile.GroundUnit)
                     continue;
-                const auto wanted = hasAirDefence && NeedsAirDefence(tile) ? UnitFilter::kAA : UnitFilter::kInfantry;
+                const auto wanted =
+                    hasAirDefence && GarrisonUnits::NeedsAirDefence(tile) ? UnitFilter::kAA : UnitFilter::kInfantry;
                 const Unit& drawn = DrawKind(kinds, wanted);
                 // Of kinds of one name, the last listed.
                 const auto last = std::ranges::find(kinds.rbegin(), kinds.rend(), drawn.Name, &Unit::Name);
-                auto unit = MakeGarrison(**last, *side, ids);
+                auto unit = GarrisonUnits::Make(**last, *side, kOwnFieldsOfKind);
+                unit->ID = ids.Draw();
                 side->ListOfUnits.push_back(unit);
                 if (tile.tileGO)
                     MapGO::PutOnBoard(unit, *tile.tileGO).SetSprite();

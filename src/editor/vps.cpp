@@ -115,6 +115,7 @@ void MapEditorGO::ShowTilePanel()
     isTileVictoryPoint = tile->IsVictoryPoint;
     tileHasUnits = tile->GroundUnit || tile->AirUnit;
     tileOriginalOwner = tile->OriginalCountryOwner;
+    tileCityName = tile->CityName;
     tileIncome = QString::number(tile->EditorOverwrite_income != 0 ? tile->EditorOverwrite_income
                                                                    : tile->MoneyProductionPerTurn);
     tileManpower =
@@ -271,4 +272,17 @@ void MapEditorGO::SetEditorManpowerOverwrite(const QString& p_text)
         if (const auto manpower = ParseNumber<int32_t>(p_text))
             tile->EditorOverwrite_manpower = *manpower;
     }
+}
+
+// An empty field leaves a name with no text.
+void MapEditorGO::SetCityName(const QString& p_text)
+{
+    PlayClick();
+    Tile* tile = selectedPlacedTile.get();
+    if (!tile)
+        return;
+    tile->CityName = p_text.isNull() ? QString("") : p_text;
+    tileCityName = tile->CityName;
+    if (tile->tileGO)
+        tile->tileGO->SetCityName();
 }

@@ -36,3 +36,9 @@ QString SceneTranslator::GetFontToUse(GameLanguages p_gameLanguage)
     default: return {};
     }
 }
+
+QStringList SceneTranslator::FacesOf(GameLanguages p_gameLanguage)
+{
+    const QString script = GetFontToUse(p_gameLanguage);
+    return script.isEmpty() ? QStringList{kBodyFace, kCondensedFace, kSlabFace} : QStringList{script};
+}

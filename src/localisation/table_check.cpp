@@ -210,26 +210,10 @@ private:
             }
     }
 
-    // Where a character is missing from the face, the player sees an empty box in its place.
     void CheckGlyphs()
     {
-        if (!_rules.font)
-            return;
-        const QString family = QString::fromUtf8(_rules.font);
-        const std::optional<FontCoverage>& coverage = CoverageOf(family);
-        if (!coverage) {
-            _findings.errors << "the face " + family + " is not installed";
-            return;
-        }
-        std::vector<char32_t> missing;
-        for (const auto& [key, text] : _table.texts)
-            for (const char32_t character : text.toUcs4())
-                if (character != U'\n' && !coverage->Covers(character) && !std::ranges::count(missing, character)) {
-                    missing.push_back(character);
-                    Fail(key, QString("uses U+%1, which %2 cannot draw")
-                                  .arg(quint32(character), 4, 16, QChar(u'0'))
-                                  .arg(family));
-                }
+        if (!_rules.faces.isEmpty())
+            _findings.errors << FindMissingGlyphs(_table, _rules.faces);
     }
 
     void CheckSameAsEnglish()
@@ -252,6 +236,36 @@ private:
 };
 
 } // namespace
+
+QStringList FindMissingGlyphs(const LocaleFile& p_table, const QStringList& p_faces)
+{
+    QStringList findings;
+    std::vector<const FontCoverage*> coverages;
+    for (const QString& face : p_faces)
+        if (const std::optional<FontCoverage>& coverage = CoverageOf(face))
+            coverages.push_back(&*coverage);
+        else
+            findings << "the face " + face + " is not installed";
+    if (!findings.isEmpty())
+        return findings;
+    std::vector<char32_t> seen;
+    for (const auto& [key, text] : p_table.texts)
+        for (const char32_t character : text.toUcs4()) {
+            if (character == U'\n' || std::ranges::count(seen, character))
+                continue;
+            seen.push_back(character);
+            QStringList lacking;
+            for (size_t i = 0; i < coverages.size(); ++i)
+                if (!coverages[i]->Covers(character))
+                    lacking << p_faces[qsizetype(i)];
+            if (!lacking.isEmpty())
+                findings << QString("%1: uses U+%2, which %3 cannot draw")
+                                .arg(Quoted(key))
+                                .arg(quint32(character), 4, 16, QChar(u'0'))
+                                .arg(lacking.join(", "));
+        }
+    return findings;
+}
 
 TableFindings CheckTable(const TableRules& p_rules, const QByteArray& p_file, const LocaleFile& p_english,
                          const LocaleFile& p_extras)

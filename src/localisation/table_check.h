@@ -16,3 +16,6 @@ struct TableFindings {
 // Holds a table's file, as stored, to its rules and to the English table and the interface's extra English texts.
 TableFindings CheckTable(const TableRules& p_rules, const QByteArray& p_file, const LocaleFile& p_english,
                          const LocaleFile& p_extras);
+
+// Where a face lacks a character that a text uses, the player sees an empty box in its place.
+QStringList FindMissingGlyphs(const LocaleFile& p_table, const QStringList& p_faces);

@@ -1,5 +1,7 @@
 #include "localisation/table_rules.h"
 
+#include "localisation/scene_translator.h"
+
 #include <algorithm>
 
 namespace {
@@ -121,7 +123,6 @@ TableRules ChineseRules()
                      "info-upload file size", "txt-capitulation warning all", "txt-capitulation warning any",
                      "txt-do either before turn"},
         .sameAsEnglish = 8,
-        .font = "Noto Sans CJK SC",
     };
 }
 
@@ -178,7 +179,6 @@ TableRules JapaneseRules()
                      "txt-tile transfer lost ownership",
                      "info-diplomacy confirmation"},
         .sameAsEnglish = 3,
-        .font = "Noto Sans CJK JP",
     };
 }
 
@@ -229,7 +229,6 @@ TableRules KoreanRules()
                      "error-player missing vp", "error-player without faction", "error-player without country",
                      "info-upload file size", "txt-tile transfer lost ownership"},
         .sameAsEnglish = 4,
-        .font = "Noto Sans CJK KR",
     };
 }
 
@@ -413,6 +412,8 @@ std::vector<TableRules> MakeRules()
                                 "txt-random damage modifier", "notif-reached destination", "txt-days per turn",
                                 "tggl-research", "tggl-units production time", "info-upload file size"},
                    .sameAsEnglish = 123});
+    for (TableRules& rules : all)
+        rules.faces = SceneTranslator::FacesOf(rules.language);
     return all;
 }
 

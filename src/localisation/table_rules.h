@@ -3,6 +3,7 @@
 #include "localisation/game_languages.h"
 
 #include <QChar>
+#include <QStringList>
 #include <vector>
 
 // What the rest of the game relies on in a language's table, beyond its texts: which keys it holds, which of its
@@ -38,8 +39,8 @@ struct TableRules {
     bool percentBeforeNumber = false;
     // How many texts may read as the English ones do, besides the empty one; -1 where none is stated.
     int sameAsEnglish = -1;
-    // The face that draws its texts, where it is not the theme's own; each character that a text uses must be in it.
-    const char* font = nullptr;
+    // The faces that draw its texts; each character that a text uses must be in every one of them.
+    QStringList faces;
 };
 
 namespace TableRulesOf {

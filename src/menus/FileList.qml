@@ -38,7 +38,7 @@ Well {
 
                 Label {
                     Layout.fillWidth: true
-                    text: line.row.text
+                    text: line.isHeading ? App.Capitals(line.row.text) : line.row.text
                     font: line.isHeading ? Theme.captionFont : Theme.bodyFont
                     color: line.isHeading ? Theme.brass : line.selected ? Theme.brightBrass : Theme.text
                     horizontalAlignment: line.isHeading ? Text.AlignHCenter : Text.AlignLeft

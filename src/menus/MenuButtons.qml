@@ -33,7 +33,7 @@ ColumnLayout {
             spacing: 0
 
             Label { text: "Salient"; font: Theme.displayFont }
-            Label { text: qsTrId("txt-game subtitle"); font: Theme.captionFont; color: Theme.brass }
+            Label { text: App.Capitals(qsTrId("txt-game subtitle")); font: Theme.captionFont; color: Theme.brass }
         }
     }
 

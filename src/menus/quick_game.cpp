@@ -96,9 +96,12 @@ void TwoPlayers::RefreshListOfMaps()
     std::vector<FileRow> rows;
     QString folder;
     for (const QString& path : MenuState::listOfAllMapsQuickGame | std::views::filter(isSought)) {
+        // The game's own scenarios and the player's loose maps both go by the name of standalone scenarios; a folder
+        // of the player's own keeps its name.
         if (std::exchange(folder, FolderNameOf(path)) != FolderNameOf(path))
-            rows.push_back(
-                {.text = folder == kMapsFolder ? LocalizationManager::Translate("txt-standalone scenarios") : folder});
+            rows.push_back({.text = folder == kMapsFolder || folder == kStandaloneFolder
+                                        ? LocalizationManager::Translate("txt-standalone scenarios")
+                                        : folder});
         rows.push_back(ScenarioRow(path));
     }
 

@@ -17,7 +17,7 @@ namespace {
 
 using Extra = SettingsPage::Extra;
 
-constexpr std::array kVsyncNames{"No Vsync", "Every V blank", "Every second V blank"};
+constexpr std::array kVsyncNames{"txt-vsync off", "txt-vsync every blank", "txt-vsync every second blank"};
 constexpr std::array kSoundFolders{"Custom musics", "Custom unit sounds"};
 // At most one of these is on.
 constexpr std::array kComputerSpeeds{&PlayerSettings::FastAI, &PlayerSettings::IsAISlowMode,
@@ -38,7 +38,10 @@ QString ValueText(SliderSetting::Shown p_shown, float p_value)
     case Percent: return QString::number(p_value) + u'%';
     case ShareAsPercent: return QString::number(Truncate((p_value + kHair) * 100)) + u'%';
     case Framerate: return QString::number(p_value) + u' ' + LocalizationManager::Translate("txt-fps");
-    case Vsync: return size_t(Truncate(p_value)) < kVsyncNames.size() ? kVsyncNames[Truncate(p_value)] : "";
+    case Vsync:
+        return size_t(Truncate(p_value)) < kVsyncNames.size()
+                   ? LocalizationManager::Translate(kVsyncNames[Truncate(p_value)])
+                   : QString();
     case Plain: break;
     }
     return QString::number(p_value);

@@ -84,7 +84,21 @@ QString StaticClass::GetManpowerForUI(int p_manpower)
 QString StaticClass::GetSizeInMB(const QByteArray& p_bytes)
 {
     constexpr double kMegabyte = 1024 * 1024;
-    return NumberLocale().toString(static_cast<double>(p_bytes.size()) / kMegabyte, 'f', 2) + " MB";
+    return NumberLocale().toString(static_cast<double>(p_bytes.size()) / kMegabyte, 'f', 2) + u' ' +
+           LocalizationManager::Translate("txt-megabytes");
+}
+
+QString StaticClass::GetDurationText(int p_seconds)
+{
+    const auto twoDigits = [](int p_number) { return QString("%1").arg(p_number, 2, 10, QChar(u'0')); };
+    const int hours = p_seconds / 3600;
+    const int minutes = p_seconds / 60 % 60;
+    QString text = twoDigits(p_seconds % 60) + LocalizationManager::Translate("txt-time seconds");
+    if (hours > 0 || minutes > 0)
+        text.prepend(twoDigits(minutes) + LocalizationManager::Translate("txt-time minutes") + u' ');
+    if (hours > 0)
+        text.prepend(QString::number(hours) + LocalizationManager::Translate("txt-time hours") + u' ');
+    return text;
 }
 
 QString StaticClass::GetLocalizedIdeology(const QString& p_name)

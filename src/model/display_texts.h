@@ -11,6 +11,8 @@ namespace StaticClass {
 // "1.5 K", "250 K", "2.34 M", with the device's decimal sign.
 QString GetManpowerForUI(int p_manpower);
 QString GetSizeInMB(const QByteArray& p_bytes);
+// "05s", "01min 05s", "1h 01min 05s", with the units of the chosen language.
+QString GetDurationText(int p_seconds);
 
 QString GetLocalizedIdeology(const QString& p_name);
 QString GetLocalizedFaction(const QString& p_name);

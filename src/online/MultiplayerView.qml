@@ -21,7 +21,7 @@ Modal {
         visible: value !== ""
         spacing: 0
 
-        Label { text: parent.caption; font: Theme.captionFont; color: Theme.mutedText }
+        Label { text: App.Capitals(parent.caption); font: Theme.captionFont; color: Theme.mutedText }
         Label { text: parent.value; font: Theme.smallFont }
     }
 
@@ -32,7 +32,7 @@ Modal {
     preferredHeight: Theme.px(760)
     onCloseRequested: MainMenu.CloseAllPanel()
 
-    header: Label { text: MultiplayerMenu.version; font: Theme.captionFont; color: Theme.mutedText }
+    header: Label { text: App.Capitals(MultiplayerMenu.version); font: Theme.captionFont; color: Theme.mutedText }
 
     ScrollPane {
         visible: !MultiplayerMenu.isLobbiesShown

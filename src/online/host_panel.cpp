@@ -1,5 +1,6 @@
 #include "online/host_panel.h"
 
+#include "localisation/capitals.h"
 #include "localisation/localization_manager.h"
 #include "menus/scenario_files.h"
 #include "model/countries.h"
@@ -44,14 +45,14 @@ void HostPanel::RefreshListOfMaps()
     GetAllCustomUserMadeMaps();
     std::vector<FileRow> rows;
     if (!MenuState::listOfAllMapsQuickGame.empty())
-        rows.push_back({.text = LocalizationManager::Translate("txt-standalone scenarios").toUpper()});
+        rows.push_back({.text = Capitals(LocalizationManager::Translate("txt-standalone scenarios"))});
     for (const QString& path : MenuState::listOfAllMapsQuickGame | std::views::filter(isSought))
         rows.push_back(ScenarioRow(path));
 
     std::vector<QString>& campaigns = MenuState::listOfAllCampaigns;
     if (!campaigns.empty()) {
         StableSortBy(campaigns, [](const QString& p_path) { return FileNameOf(p_path); });
-        rows.push_back({.text = LocalizationManager::Translate("txt-campaign scenarios").toUpper()});
+        rows.push_back({.text = Capitals(LocalizationManager::Translate("txt-campaign scenarios"))});
         for (const QString& path : campaigns | std::views::filter(isSought))
             rows.push_back(
                 ScenarioRow(path, " - " + StaticClass::GetLocalizedCampaignSide(CampaignPlace::Of(path).country)));

@@ -1,15 +1,16 @@
 #include "autoplay/autoplay.h"
-#include "content/databases.h"
-#include "content/unit_instancing.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
 #include "engine/scenes.h"
+#include "model/countries.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/player.h"
 #include "model/tile.h"
 #include "model/unit.h"
+#include "ui/battle/reserve/reserve_panel.h"
+#include "ui/battle/store/store.h"
 #include "ui/scenes.h"
 
 #include <gtest/gtest.h>
@@ -47,19 +48,54 @@ void Paint(const QString& p_filter, const QString& p_tile, int p_brush, std::ini
     editor.EndStroke();
 }
 
-void Garrison(Player& p_side, const QStringList& p_kinds, int p_x, int p_y)
+template <class List> int IndexIn(const List& p_list, const QString& p_value)
 {
-    for (int step = 0; step < p_kinds.size(); ++step) {
-        auto unit = std::make_shared<Unit>();
-        unit->Name = p_kinds[step];
-        unit->Country = p_side.Country;
-        StaticClass::GenerateNewUnit(*unit, StaticClass::GetAllUnits());
-        ASSERT_GT(unit->MaxHP, 0) << qPrintable(p_kinds[step]);
-        unit->IsReserve = false;
-        unit->OwnerName = p_side.Name;
-        unit->OwnerPlayer = &p_side;
-        p_side.ListOfUnits.push_back(unit);
-        CurrentMap().TileAt(p_x, p_y + step).GroundUnit = unit;
+    return int(std::ranges::find(p_list, p_value) - p_list.begin());
+}
+
+void SetUpSide(int p_row, const QString& p_country, const QString& p_faction, bool p_playsFirst)
+{
+    MapEditorGO& editor = *MapEditorGO::instance;
+    editor.SetCountryForPlayer(p_row, IndexIn(MenuState::listOfAllCountries, p_country));
+    editor.SetFactionForPlayer(p_row, IndexIn(MenuState::listOfAllFactions, p_faction));
+    editor.SetMoneyAmount(p_row, "400");
+    if (p_playsFirst)
+        editor.SetPlaysFirst(p_row);
+}
+
+void GiveVictoryPoint(int p_side, HexCell p_cell)
+{
+    MapEditorGO& editor = *MapEditorGO::instance;
+    editor.SelectPlayer(p_side);
+    editor.OpenTilePanel(CurrentMap().TileAt(p_cell.x, p_cell.y), 0, 0);
+    editor.SetOwner("Set Normal VP");
+}
+
+// Bought in the store for the side, then placed from its reserve one by one.
+void Garrison(int p_side, const QStringList& p_kinds, HexCell p_first)
+{
+    MapEditorGO& editor = *MapEditorGO::instance;
+    editor.SelectPlayer(p_side);
+    editor.ManageStoreMenu();
+    StoreGO& store = *StoreGO::instance;
+    ASSERT_TRUE(store.IsShown());
+    store.SelectFilter(0);
+    for (const QString& kind : p_kinds) {
+        int row = 0;
+        while (row < store.catalogue.Count() && store.catalogue[row].name != kind)
+            ++row;
+        ASSERT_LT(row, store.catalogue.Count()) << qPrintable(kind);
+        store.AddToBasket(row);
+    }
+    store.Buy();
+    Player& side = *GameData::GetInstance().listOfPlayers[size_t(p_side)];
+    int y = p_first.y;
+    for (const auto& unit : std::vector(side.ListOfUnits)) {
+        if (!unit->IsReserve)
+            continue;
+        ReservePanelGO::instance->GetUnit(unit->ID);
+        editor.TapAt(p_first.x, y++);
+        EXPECT_FALSE(unit->IsReserve) << qPrintable(unit->Name);
     }
 }
 
@@ -81,24 +117,18 @@ TEST(WholeGames, AScenarioMadeInTheEditorIsPlayedWithoutBreakingAnything)
     Paint("FilterVP", "Village", 1, {{11, 16}});
     Paint("FilterVP", "Village", 1, {{24, 3}});
 
-    // Sides, victory points and units are set on the scenario itself.
-    const auto& sides = GameData::GetInstance().listOfPlayers;
-    const auto setUp = [&](int p_side, const char* p_country, const char* p_faction, bool p_playsFirst) {
-        sides[p_side]->Country = p_country;
-        sides[p_side]->Faction = p_faction;
-        sides[p_side]->IsPlayingFirst = p_playsFirst;
-        sides[p_side]->MoneyAmount = 400;
-    };
-    setUp(0, "France", "Allies", true);
-    setUp(1, "Poland", "Axis", false);
-    for (const auto& [x, y, side] :
-         {std::tuple(8, 10, 0), std::tuple(11, 16, 0), std::tuple(22, 10, 1), std::tuple(24, 3, 1)}) {
-        Tile& tile = CurrentMap().TileAt(x, y);
-        tile.IsVictoryPoint = tile.Capturable = true;
-        tile.OwnerName = sides[side]->Name;
-    }
-    Garrison(*sides[0], {"Infantry", "Infantry", "Heavy infantry"}, 9, 9);
-    Garrison(*sides[1], {"Infantry", "Infantry", "Heavy infantry"}, 21, 9);
+    // Sides, victory points and units, all through the editor's own commands.
+    MapEditorGO::instance->ManageMapSettingsMenu();
+    SetUpSide(0, "France", Factions::kAllies, true);
+    SetUpSide(1, "Poland", Factions::kAxis, false);
+    MapEditorGO::instance->ManageMapSettingsMenu();
+    for (const auto& [cell, side] : {std::pair(HexCell{8, 10}, 0), std::pair(HexCell{11, 16}, 0),
+                                     std::pair(HexCell{22, 10}, 1), std::pair(HexCell{24, 3}, 1)})
+        GiveVictoryPoint(side, cell);
+    Garrison(0, {"Infantry", "Infantry", "Heavy infantry"}, {9, 9});
+    Garrison(1, {"Infantry", "Infantry", "Heavy infantry"}, {21, 9});
+    for (const auto& side : GameData::GetInstance().listOfPlayers)
+        EXPECT_EQ(side->ListOfUnits.size(), 3u) << qPrintable(side->Name);
 
     MapEditorGO::instance->CheckMapReadyToPlay();
     EXPECT_FALSE(MapEditorGO::instance->isMessageError) << qPrintable(MapEditorGO::instance->message());

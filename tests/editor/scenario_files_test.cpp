@@ -1,4 +1,5 @@
 #include "battlefield/battle_state.h"
+#include "content/databases.h"
 #include "editor/borders.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
@@ -13,6 +14,7 @@
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/player.h"
+#include "model/player_settings.h"
 #include "model/tile.h"
 #include "model/unit.h"
 #include "support/model_test.h"
@@ -445,6 +447,42 @@ TEST_F(ScenarioFiles, AReserveUnitIsPlacedOnlyWhereItCanStand)
     EXPECT_FALSE(map.TileAt(6, 6).AirUnit);
     EXPECT_EQ(owner.ListOfUnits.size(), listed - 3);
     EXPECT_TRUE(map.listOfUnitsThatNeedToBeKilled.empty());
+}
+
+TEST_F(ScenarioFiles, AnOpenedMapNumbersItsUnitsAgainAndTakesTheirValuesFromTheDatabase)
+{
+    OpenNewMap("Numbered", 10, 8);
+    SetUpTwoSides();
+    Player& owner = *GameData::GetInstance().listOfPlayers[0];
+    const UnitList kinds = StaticClass::GetAllUnits();
+    const auto kind = std::ranges::find_if(kinds, [](const auto& p_kind) { return p_kind->Country == "France"; });
+    ASSERT_NE(kind, kinds.end());
+    PlayerSettings::GetInstance().UnitSuffix = true;
+    for (const int16_t number : {7, 3}) {
+        auto unit = Kind((*kind)->Name, (*kind)->MaxHP + 40);
+        unit->OwnerName = owner.Name;
+        unit->IsReserve = true;
+        unit->CategoryID = number;
+        unit->CustomName = "Old name";
+        owner.ListOfUnits.push_back(unit);
+    }
+    Editor().SaveTheMap();
+    ASSERT_FALSE(Editor().isMessageError) << Editor().message().toStdString();
+
+    MapEditorMenu::isLoadedMapEditor = true;
+    Scenes::Load(SceneNames::kMapEditor);
+    AwaitEditor();
+    const auto& units = GameData::GetInstance().listOfPlayers[0]->ListOfUnits;
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0]->CategoryID, 1) << "in list order";
+    EXPECT_EQ(units[1]->CategoryID, 2);
+    for (const auto& unit : units) {
+        EXPECT_EQ(unit->MaxHP, (*kind)->MaxHP) << "as the database has it now";
+        EXPECT_NE(unit->CustomName, "Old name");
+        EXPECT_FALSE(unit->CustomName.isEmpty());
+        EXPECT_EQ(unit->OwnerPlayer, GameData::GetInstance().listOfPlayers[0].get());
+    }
+    EXPECT_NE(units[0]->CustomName, units[1]->CustomName);
 }
 
 } // namespace

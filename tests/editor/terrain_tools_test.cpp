@@ -1,5 +1,6 @@
 #include "editor/editor_fixture.h"
 #include "engine/random.h"
+#include "model/hex_grid.h"
 #include "model/map.h"
 #include "model/tile.h"
 #include "model/tile_kinds.h"
@@ -67,6 +68,88 @@ TEST_F(TerrainTools, ScatteredWoodsAndHillsGoBackToPlainExceptInTheDesert)
     Editor().CountCitiesOnTheMap();
     ASSERT_EQ(CountToasts(), toasts + 1);
     EXPECT_EQ(LastToast(), "Cities on the map: 2");
+}
+
+struct Site {
+    int x, y;
+    QLatin1StringView type;
+    bool isVictoryPoint;
+};
+
+struct RoadCase {
+    const char* what;
+    std::vector<Site> sites;
+    // Tiles and the names they end with.
+    std::vector<std::tuple<int, int, QString>> names;
+};
+
+TEST_F(TerrainTools, RoadsJoinCitiesByTheCheapestWayAndLeaveTheirGroundAlone)
+{
+    const RoadCase kCases[] = {
+        {"two victory cities in a column",
+         {{2, 1, TileType::kCity, true}, {2, 5, TileType::kCity, true}},
+         {{2, 2, "Road1"}, {2, 3, "Road1"}, {2, 4, "Road1"}, {2, 1, "City"}, {2, 5, "City"}}},
+        {"a city that is no victory point is reached and stays a city",
+         {{2, 1, TileType::kCity, true}, {2, 4, TileType::kCity, false}},
+         {{2, 2, "Road1"}, {2, 3, "Road1"}, {2, 4, "City"}}},
+        {"a factory on the way stays a factory",
+         {{2, 1, TileType::kCity, true}, {2, 3, TileType::kFactory, false}, {2, 5, TileType::kHarbour, true}},
+         {{2, 2, "Road1"}, {2, 3, "Factory"}, {2, 4, "Road1"}}},
+        {"a city with nowhere to go has no road",
+         {{2, 1, TileType::kCity, true},
+          {1, 1, TileType::kMountain, false},
+          {3, 1, TileType::kMountain, false},
+          {1, 2, TileType::kSea, false},
+          {3, 2, TileType::kSea, false},
+          {2, 0, TileType::kSea, false},
+          {2, 2, TileType::kSea, false},
+          {7, 1, TileType::kCity, true}},
+         {{2, 1, "City"}, {4, 1, "Plain"}, {5, 1, "Plain"}}},
+    };
+    Map& map = CurrentMap();
+    for (const RoadCase& test : kCases) {
+        for (const auto& tile : map.TilesTable) {
+            tile->Name = tile->Type = TileType::kPlain;
+            tile->IsVictoryPoint = tile->hasRoads = tile->hasBeenLinked = false;
+        }
+        for (const Site& site : test.sites) {
+            Tile& tile = map.TileAt(site.x, site.y);
+            tile.Name = tile.Type = site.type;
+            tile.MPCost = 1;
+            tile.IsVictoryPoint = site.isVictoryPoint;
+        }
+        Editor().GenerateRoadsOnMap();
+        for (const auto& [x, y, name] : test.names) {
+            const Tile& tile = map.TileAt(x, y);
+            EXPECT_EQ(tile.Name, name) << test.what << " at " << x << "," << y;
+            EXPECT_EQ(tile.Type, name.startsWith("Road") ? QString("Road") : name) << test.what;
+        }
+    }
+    EXPECT_FALSE(map.TileAt(2, 1).hasBeenLinked) << "a city that found no way is tried again next time";
+
+    // A road's loose end goes back to plain.
+    for (const auto& tile : map.TilesTable) {
+        tile->Name = tile->Type = TileType::kPlain;
+        tile->IsVictoryPoint = tile->hasRoads = tile->hasBeenLinked = false;
+    }
+    map.TileAt(5, 5).hasRoads = map.TileAt(5, 6).hasRoads = true;
+    map.TileAt(5, 5).Name = map.TileAt(5, 6).Name = "Road1";
+    Editor().GenerateRoadsOnMap();
+    EXPECT_EQ(map.TileAt(5, 5).Name, TileType::kPlain);
+    EXPECT_EQ(map.TileAt(5, 6).Type, TileType::kPlain);
+}
+
+TEST_F(TerrainTools, ARoadAcrossTheSeamOfAWrappingMapIsNamedWithoutTheWayItCannotShow)
+{
+    Map& map = CurrentMap();
+    map.CircularMap = true;
+    StaticClass::GetAllTilesNeighbours();
+    for (const auto& [x, y] : {std::pair(0, 3), std::pair(9, 3), std::pair(9, 4)})
+        map.TileAt(x, y).hasRoads = true;
+    Editor().GenerateRoadsOnMap();
+    EXPECT_EQ(map.TileAt(0, 3).Type, TileType::kRoad) << "its way across the seam counts";
+    EXPECT_EQ(map.TileAt(0, 3).Name, "Road");
+    EXPECT_TRUE(map.TileAt(9, 3).Name.startsWith("Road"));
 }
 
 } // namespace

@@ -209,6 +209,8 @@ TEST_F(StoreInTheEditor, TheStoreSellsToTheSelectedSideForNothingAndItsReserveIs
     editor.ManageStoreMenu();
     ASSERT_TRUE(store.IsShown());
     EXPECT_TRUE(editor.chosenTile().isEmpty()) << "the palette lets go, or the next click would paint";
+    editor.ManageMapSettingsMenu();
+    EXPECT_FALSE(editor.isSettingsShown) << "the side cannot change while its store is open";
     ASSERT_GT(store.catalogue.Count(), 0);
     store.AddToBasket(0);
     store.DuplicateBasketUnit(0);

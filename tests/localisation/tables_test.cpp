@@ -4,6 +4,7 @@
 #include "localisation/locale.h"
 #include "localisation/locale_file.h"
 #include "localisation/localization_manager.h"
+#include "localisation/scene_translator.h"
 #include "localisation/table_check.h"
 #include "localisation/table_rules.h"
 #include "model/display_texts.h"
@@ -87,7 +88,8 @@ protected:
                            .bindings = {{"tooltip-quicksave", "Quicksave", "Sauvegarde rapide - raccourci : "}},
                            .quotes = {{"Axis", "Axe"}},
                            .characters = "é",
-                           .sameAsEnglish = 0};
+                           .sameAsEnglish = 0,
+                           .faces = {"Roboto", "Roboto Condensed", "Roboto Slab"}};
     const QString sound = QString::fromUtf8(R"(
 "" = ""
 "Axis" = "Axe"
@@ -146,6 +148,9 @@ TEST_F(TableChecker, EachFaultIsFound)
     EXPECT_EQ(CheckTable(rules, sound.toUtf8() + "\"txt-x\" = \"\xC3\x28\"", english, {}).errors,
               QStringList{"the file is not valid UTF-8"});
     EXPECT_EQ(Check(QString(sound).replace("Une", "Ünë")).warnings.size(), 2);
+    EXPECT_EQ(Check(QString(sound).replace("Une", "Une Α Ж ğ")).errors.join('\n').toStdString(), "");
+    EXPECT_EQ(Check(QString(sound).replace("Une", "Une 枢")).errors,
+              QStringList{R"("txt-many lines": uses U+67a2, which Roboto, Roboto Condensed, Roboto Slab cannot draw)"});
 }
 
 // Chinese, Japanese and Korean write some joining edges their own way, use the letters of their scripts, and must be
@@ -157,7 +162,7 @@ TEST_F(TableChecker, ALanguageOfItsOwnScriptKeepsItsOwnRules)
     cjk.characters = "ー";
     cjk.scripts = {QChar::Script_Han, QChar::Script_Katakana};
     cjk.ownEdges = {"notif-was attacked"};
-    cjk.font = "Noto Sans CJK JP";
+    cjk.faces = {"Noto Sans CJK JP"};
     const auto check = [&](const QString& p_from, const QString& p_to) {
         const QString table = QString(sound)
                                   .replace("\"Axe\"", "\"枢軸\"")
@@ -177,7 +182,7 @@ TEST_F(TableChecker, ALanguageOfItsOwnScriptKeepsItsOwnRules)
               QStringList{R"("txt-many lines": uses U+10000, which Noto Sans CJK JP cannot draw)"});
     cjk.ownEdges.clear();
     EXPECT_TRUE(check("", "").errors.join('\n').contains("must begin with a blank"));
-    cjk.font = "No Such Face";
+    cjk.faces = {"No Such Face"};
     EXPECT_TRUE(check("", "").errors.contains("the face No Such Face is not installed"));
 }
 
@@ -195,6 +200,15 @@ TEST(FontCoverage, ReadsTheCharacterMapOfAnInstalledFace)
     const QByteArray head("ttcf\0\x01\0\0\0\0\0\x01\0\0\0\x10", 16);
     EXPECT_FALSE(FontCoverage::Read(head, "Noto Sans CJK KR"));
     EXPECT_FALSE(FontCoverage::Read(QByteArray(), "Noto Sans CJK KR"));
+}
+
+// English, and every language that falls back to it, is drawn in the theme's own faces.
+TEST(LanguageTables, TheThemesFacesDrawEveryEnglishText)
+{
+    const QStringList faces = SceneTranslator::FacesOf(GameLanguages::EN);
+    EXPECT_EQ(faces, QStringList({"Roboto", "Roboto Condensed", "Roboto Slab"}));
+    EXPECT_EQ(FindMissingGlyphs(English(), faces), QStringList());
+    EXPECT_EQ(FindMissingGlyphs(Extras(), faces), QStringList());
 }
 
 // A key that the code asks for and English lacks would show "No translation" in every language.

@@ -109,8 +109,9 @@ TEST(FactionNames, ATypedNameJoinsTheFirstFactionThatHoldsIt)
         // A capital sigma lowers to the middle form, which the final one of these names is not.
         {"GR", "ΆΞΟΝΑΣ", "Άξονασ"},
         {"GR", "ΚΟΜΜΟΥΝΙΣΤΈΣ", "Κομμουνιστέσ"},
-        // The alpha without its tonos is another letter.
+        // The alpha without its tonos is another letter, so the name as a caption writes it is no faction's either.
         {"GR", "Αξονας", "Αξονας"},
+        {"GR", "ΑΞΟΝΑΣ", "Αξονασ"},
         {"TR", "Tarafsız", "Neutral"},
         {"TR", "Taraf", "Neutral"},
         {"TR", "Komün", "Communists"},

@@ -2,6 +2,8 @@
 #include "battlefield/scenery/board_markers.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/locale.h"
+#include "localisation/localization_manager.h"
 #include "model/countries.h"
 #include "model/menu_state.h"
 #include "support/battle_test.h"
@@ -131,6 +133,11 @@ TEST_F(Reports, TimePlayedTakesTheShortestForm)
     EXPECT_EQ(EndPanel::FormatTimePlayed(59'999), "59 seconds");
     EXPECT_EQ(EndPanel::FormatTimePlayed(65'000), "01min 05s");
     EXPECT_EQ(EndPanel::FormatTimePlayed(90'000'000), "25h 00min 00s");
+    // Each language writes its own units.
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::RU);
+    EXPECT_EQ(EndPanel::FormatTimePlayed(59'999), "59 сек.");
+    EXPECT_EQ(EndPanel::FormatTimePlayed(3'723'000), "1ч 02мин 03с");
+    LocalizationManager::activeLocale.reset();
 }
 
 TEST_F(Reports, TablesCountAndSort)

@@ -4,11 +4,14 @@
 #include "model/game_data.h"
 #include "model/hex_grid.h"
 #include "model/map.h"
+#include "model/menu_state.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/tile.h"
 #include "model/unit.h"
 #include "support/window/window_test.h"
+#include "ui/battle/reserve/reserve_panel.h"
+#include "ui/battle/store/store.h"
 
 namespace {
 
@@ -36,6 +39,45 @@ protected:
         const Vec2 pixel = CameraGO::instance->cam.ToPixel(HexCentre(p_cell));
         return {int(pixel.x), int(pixel.y)};
     }
+
+    void Choose(const QString& p_dropdown, int p_option)
+    {
+        Click(p_dropdown);
+        Click(p_dropdown + "." + QString::number(p_option));
+    }
+
+    void SelectSide(const QString& p_name)
+    {
+        Click("editor.settingsButton");
+        Click("players.select." + p_name);
+        Click("editor.settings.close");
+    }
+
+    void PressOnTilePanel(HexCell p_cell, const QString& p_button)
+    {
+        Click(PixelOf(p_cell), Qt::RightButton);
+        FastForward(0.2);
+        ASSERT_TRUE(IsVisible("editor.tilePanel"));
+        Click("tilePanel." + p_button);
+        FastForward(0.2);
+    }
+
+    // Bought for the selected side, and chosen in its reserve.
+    void BuyAndChooseTheFirstKind()
+    {
+        Click("editor.storeButton");
+        ASSERT_TRUE(IsVisible("store"));
+        const QString kind = StoreGO::instance->catalogue[0].name;
+        Click("store.add." + kind);
+        Click("store.buy");
+        ASSERT_TRUE(IsVisible("reserve"));
+        Click("reserve.unit.0");
+    }
+
+    static int IndexIn(const std::vector<QString>& p_list, const QString& p_value)
+    {
+        return int(std::ranges::find(p_list, p_value) - p_list.begin());
+    }
 };
 
 TEST_F(EditorToolsOnScreen, SidesAreSetInTheSettingsAndTheirVictoryPointsOnTheTilePanel)
@@ -58,7 +100,6 @@ TEST_F(EditorToolsOnScreen, SidesAreSetInTheSettingsAndTheirVictoryPointsOnTheTi
     Click(PixelOf(centre), Qt::RightButton);
     FastForward(0.2);
     ASSERT_TRUE(IsVisible("editor.tilePanel"));
-    InspectAtEverySize("map-editor-tile-panel");
     Click("tilePanel.Set Major VP");
     FastForward(0.2);
     const Tile& tile = CurrentMap().TileAt(centre.x, centre.y);
@@ -71,7 +112,6 @@ TEST_F(EditorToolsOnScreen, SidesAreSetInTheSettingsAndTheirVictoryPointsOnTheTi
     // The whole map's tools; France has garrisons in 1939.
     GameData::GetInstance().listOfPlayers[0]->Country = "France";
     Click("editor.toolsButton");
-    InspectAtEverySize("map-editor-tools");
     Click("tools.garrisons");
     Click("editor.toolsPanel.close");
     FastForward(0.2);
@@ -86,6 +126,104 @@ TEST_F(EditorToolsOnScreen, SidesAreSetInTheSettingsAndTheirVictoryPointsOnTheTi
     Click("tilePanel.relocate");
     EXPECT_FALSE(tile.GroundUnit);
     EXPECT_TRUE(GameData::GetInstance().listOfPlayers[0]->ListOfUnits.front()->IsReserve);
+}
+
+TEST_F(EditorToolsOnScreen, OwnersSetByHandDrawTheirBordersAndUnitsFromTheStoreArePlacedByMouse)
+{
+    const auto& players = GameData::GetInstance().listOfPlayers;
+    Click("editor.storeButton");
+    EXPECT_FALSE(IsVisible("store")) << "no side is chosen to buy for";
+
+    Click("editor.settingsButton");
+    Choose("players.country.Player1", IndexIn(MenuState::listOfAllCountries, "France"));
+    Choose("players.faction.Player1", IndexIn(MenuState::listOfAllFactions, "Allies"));
+    Click("editor.settings.close");
+    ASSERT_EQ(players[0]->Country, "France");
+    ASSERT_EQ(players[0]->Faction, "Allies");
+
+    // Two owners, set by hand on the tile panel; the territory and its border follow.
+    const HexCell centre = HexAt(CameraGO::instance->cam.position);
+    const HexCell west{centre.x - 4, centre.y};
+    const HexCell east{centre.x + 4, centre.y};
+    SelectSide("Player1");
+    PressOnTilePanel(west, "Set Major VP");
+    SelectSide("Player2");
+    PressOnTilePanel(east, "Set Normal VP");
+    const Map& map = CurrentMap();
+    EXPECT_EQ(map.TileAt(west.x + 1, west.y).terrainOwner, players[0].get());
+    EXPECT_EQ(map.TileAt(east.x - 1, east.y).terrainOwner, players[1].get());
+    int edges = 0;
+    for (int x = west.x; x <= east.x; ++x)
+        edges += MapEditorGO::instance->BorderEdgesOfTiles()(x, centre.y) != 0;
+    EXPECT_GT(edges, 0) << "a border runs between the two";
+    InspectAtEverySize("map-editor-borders");
+
+    // A victory point to hold is tinted in the colour of the faction that holds it.
+    SelectSide("Player1");
+    const QPoint ground = PixelOf(west) + QPoint(0, 4);
+    const QColor before = Window().grabWindow().pixelColor(ground);
+    PressOnTilePanel(west, "VP to be held");
+    FastForward(0.2);
+    const QColor after = Window().grabWindow().pixelColor(ground);
+    EXPECT_GT(after.blue() - after.red(), before.blue() - before.red() + 30)
+        << qPrintable(before.name()) << " became " << qPrintable(after.name());
+
+    // A unit from the store, placed with a click; the store gave it for nothing.
+    const int money = players[0]->MoneyAmount;
+    BuyAndChooseTheFirstKind();
+    InspectAtEverySize("map-editor-reserve");
+    const HexCell target{centre.x - 2, centre.y};
+    Click(PixelOf(target));
+    FastForward(0.2);
+    const Tile& tile = map.TileAt(target.x, target.y);
+    ASSERT_TRUE(tile.GroundUnit || tile.AirUnit);
+    const Unit& placed = tile.GroundUnit ? *tile.GroundUnit : *tile.AirUnit;
+    EXPECT_EQ(placed.OwnerName, "Player1");
+    EXPECT_FALSE(placed.IsReserve);
+    EXPECT_EQ(players[0]->MoneyAmount, money);
+
+    // Control and S saves, and leaves the units under the pointer as they are.
+    Hover(PixelOf(target));
+    const bool wasSubmerged = placed.IsSubmerged;
+    Press(Qt::Key_S, Qt::ControlModifier);
+    FastForward(0.2);
+    EXPECT_EQ(placed.IsSubmerged, wasSubmerged);
+    EXPECT_TRUE(MapEditorGO::instance->isMessageShown);
+    EXPECT_FALSE(MapEditorGO::instance->isMessageError) << qPrintable(MapEditorGO::instance->message());
+}
+
+TEST_F(EditorToolsOnScreen, APhonePlacesAUnitByATapAndOpensTheTilePanelByHoldingAFinger)
+{
+    GameData::GetInstance().listOfPlayers[0]->Country = "France";
+    Resize(kPhone);
+    FastForward(0.5);
+    Tap("editor.settingsButton");
+    Tap("players.select.Player1");
+    Tap("editor.settings.close");
+    Tap("editor.storeButton");
+    ASSERT_TRUE(IsVisible("store"));
+    const QString kind = StoreGO::instance->catalogue[0].name;
+    Tap("store.add." + kind);
+    Tap("store.buy");
+    ASSERT_TRUE(IsVisible("reserve"));
+    Tap("reserve.unit.0");
+    InspectAtEverySize("map-editor-reserve-phone");
+    Resize(kPhone);
+
+    const HexCell centre = HexAt(CameraGO::instance->cam.position);
+    FastForward(1.1);
+    Tap(PixelOf(centre));
+    FastForward(0.2);
+    const Tile& tile = CurrentMap().TileAt(centre.x, centre.y);
+    ASSERT_TRUE(tile.GroundUnit || tile.AirUnit) << "the tap places the chosen unit";
+
+    Tap("reserve.close");
+    TouchDown(PixelOf(centre));
+    FastForward(0.6);
+    TouchUp(PixelOf(centre));
+    FastForward(0.2);
+    EXPECT_TRUE(IsVisible("editor.tilePanel"));
+    EXPECT_TRUE(MapEditorGO::instance->tileHasUnits());
 }
 
 } // namespace

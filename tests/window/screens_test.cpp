@@ -9,6 +9,7 @@
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "localisation/locale.h"
+#include "localisation/localization_manager.h"
 #include "model/desktop.h"
 #include "model/display_texts.h"
 #include "model/event.h"
@@ -539,6 +540,7 @@ TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
     Click("entry.Somua S35");
     ASSERT_TRUE(IsVisible("unitEditor.form"));
     Inspect("unit-editor");
+    EXPECT_EQ(Reach("unitEditor.reset").property("text").toString(), "Reset selected unit") << "a label with room";
     Wheel(CentreOf("unitEditor.form"), -4);
     Inspect("unit-editor-fields");
     Click("unitEditor.close");
@@ -571,6 +573,54 @@ TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
     FastForward(1);
     EXPECT_FALSE(IsVisible("mod.Desert Rats"));
     EXPECT_FALSE(QFileInfo::exists(Files::DataPath("MODS/Desert Rats")));
+}
+
+// German labels are too long for the unit editor's row of commands even on a desktop: they shrink to their icons,
+// which name themselves when held, instead of pushing the panel past the window.
+TEST_F(ScreensTest, AnEditorsCommandsWithoutRoomForTheirLabelsShowTheirIcons)
+{
+    ChooseLanguage("DE");
+    Click("editors");
+    Click("openUnitEditor");
+    Type("unitEditor.search", "somua");
+    Click("unitEditor.find");
+    Click("entry.Somua S35");
+    ASSERT_TRUE(IsVisible("unitEditor.form"));
+    Inspect("unit-editor");
+    const QQuickItem& reset = Reach("unitEditor.reset");
+    EXPECT_EQ(reset.property("text").toString(), "");
+    EXPECT_EQ(reset.property("tooltip").toString(), LocalizationManager::Translate("btn-reset selected unit"));
+}
+
+TEST_F(ScreensTest, TheMapEditorsToolsTilePanelAndStoreFitEverySize)
+{
+    Click("play");
+    Click("openMapEditor");
+    Type("mapEditorMenu.name", "Screens");
+    Type("mapEditorMenu.sizeX", "40");
+    Type("mapEditorMenu.sizeY", "30");
+    Click("mapEditorMenu.new");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kMapEditor; }, 10));
+    FastForward(1);
+    GameData::GetInstance().listOfPlayers[0]->Country = "France";
+
+    Click("editor.toolsButton");
+    ASSERT_TRUE(IsVisible("editor.toolsPanel"));
+    Inspect("map-editor-tools");
+    Click("editor.toolsPanel.close");
+
+    Click(QPoint(Window().width() / 2, Window().height() / 2), Qt::RightButton);
+    FastForward(0.2);
+    ASSERT_TRUE(IsVisible("editor.tilePanel"));
+    Inspect("map-editor-tile-panel");
+    Click("tilePanel.close");
+
+    Click("editor.settingsButton");
+    Click("players.select.Player1");
+    Click("editor.settings.close");
+    Click("editor.storeButton");
+    ASSERT_TRUE(IsVisible("store"));
+    Inspect("map-editor-store");
 }
 
 TEST_F(ScreensTest, TheScenarioEditorsEventsFitEverySize)

@@ -1,6 +1,7 @@
 #include "battlefield/view/sprites.h"
 
 #include "battlefield/view/board_style.h"
+#include "localisation/scene_translator.h"
 #include "ui/widgets/pictures.h"
 
 #include <QPainter>
@@ -18,10 +19,10 @@ struct Typeface {
     float halo; // As a share of the font's size.
     float spacing;
 };
-constexpr Typeface kTypefaces[] = {{"Roboto Condensed", QFont::Bold, 0, 0},
-                                   {"Roboto Condensed", QFont::Bold, 0.11f, 0},
-                                   {"Roboto Slab", QFont::Bold, 0.13f, 0.02f},
-                                   {"Roboto Slab", QFont::Bold, 0.035f, 0.16f}};
+constexpr Typeface kTypefaces[] = {{kCondensedFace, QFont::Bold, 0, 0},
+                                   {kCondensedFace, QFont::Bold, 0.11f, 0},
+                                   {kSlabFace, QFont::Bold, 0.13f, 0.02f},
+                                   {kSlabFace, QFont::Bold, 0.035f, 0.16f}};
 
 QImage Blank(int p_width, int p_height)
 {

@@ -9,6 +9,7 @@
 #include "model/countries.h"
 #include "model/game_data.h"
 #include "model/map.h"
+#include "model/menu_state.h"
 #include "model/player.h"
 #include "model/tile_pieces.h"
 
@@ -37,9 +38,28 @@ bool HasPlace(const Tile& p_tile)
     return p_tile.NumberOfTurnsAtLowProd != 0 || p_tile.IsVictoryPoint || !p_tile.CityName.isEmpty();
 }
 
+// How strongly the editor tints a victory point that a faction must hold.
+constexpr float kHeldTintShare = 0.55f;
+constexpr Color kOtherHolder{214, 64, 200};
+
+// In the editor, a victory point to be held takes the colour of the faction that must hold it.
+Color HeldTint(const Tile& p_tile)
+{
+    const Map& map = CurrentMap();
+    if (!MenuState::isEditor || map.listOfVPThatNeedsToBeHeld.IsNull() || map.listOfVPThatNeedsToBeHeld.empty())
+        return Ink::kWhite;
+    const QString* holder = map.listOfVPThatNeedsToBeHeld.Find(map.TilesTable(p_tile.PosX, p_tile.PosY));
+    if (!holder)
+        return Ink::kWhite;
+    const Color faction = *holder == Factions::kAxis                                         ? Ink::kRed
+                          : *holder == Factions::kAllies || *holder == Factions::kCommunists ? Ink::kBlue
+                                                                                             : kOtherHolder;
+    return Mixed(Ink::kWhite, faction, kHeldTintShare);
+}
+
 Color Shade(const TileGO& p_hex)
 {
-    return p_hex.isInFogOfWar ? Ink::kFog : Ink::kWhite;
+    return p_hex.isInFogOfWar ? Ink::kFog : HeldTint(*p_hex.tile);
 }
 
 bool RiverFlowsOut(const Tile& p_tile, int p_side)

@@ -4,6 +4,7 @@
 #include "battlefield/map_go.h"
 #include "battlefield/tile_go.h"
 #include "engine/curve.h"
+#include "localisation/capitals.h"
 #include "model/countries.h"
 #include "model/display_texts.h"
 #include "model/game_data.h"
@@ -149,7 +150,7 @@ void TerritoryLayer::DrawCountryNames(Canvas& o_canvas)
     if (!_labels) {
         _labels.emplace();
         for (const PoliticalArea& area : FindPoliticalAreas(CurrentMap())) {
-            const QString name = StaticClass::GetLocalizedCountry(QString(area.owner->Country).remove('.')).toUpper();
+            const QString name = Capitals(StaticClass::GetLocalizedCountry(QString(area.owner->Country).remove('.')));
             const float letters = float(std::max<qsizetype>(name.size(), 6));
             _labels->push_back({name, area.centre, widthByHexes.Evaluate(float(area.tilesAmount)) / letters});
         }

@@ -148,11 +148,8 @@ Modal {
                 }
             }
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: false
+            EditorActions {
                 visible: HeroesEditor.hasSelection
-                spacing: Theme.smallGap
 
                 EditorAction { objectName: "heroesEditor.add"; label: qsTrId("btn-add"); iconName: "plus"; primary: true; onClicked: HeroesEditor.AddNewHero() }
                 Spacer {}

@@ -123,8 +123,8 @@ Modal {
                             }
                         }
                         Choice { name: "tileEditor.biome"; label: qsTrId("txt-biome"); options: TileEditor.seasonNames; current: TileEditor.season; onChosen: index => TileEditor.SetTileSeason(index) }
-                        Choice { name: "tileEditor.type"; label: qsTrId("txt-type"); options: TileEditor.typeNames; current: TileEditor.type; onChosen: index => TileEditor.SetTileType(index) }
-                        Choice { name: "tileEditor.category"; label: qsTrId("txt-map editor filter"); options: TileEditor.categoryNames; current: TileEditor.category; onChosen: index => TileEditor.SetMapEditorCategory(index) }
+                        Choice { name: "tileEditor.type"; label: qsTrId("txt-type"); options: TileEditor.typeTexts; current: TileEditor.type; onChosen: index => TileEditor.SetTileType(index) }
+                        Choice { name: "tileEditor.category"; label: qsTrId("txt-map editor filter"); options: TileEditor.categoryTexts; current: TileEditor.category; onChosen: index => TileEditor.SetMapEditorCategory(index) }
                     }
                 }
 
@@ -173,11 +173,8 @@ Modal {
                 }
             }
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: false
+            EditorActions {
                 visible: TileEditor.hasSelection
-                spacing: Theme.smallGap
 
                 EditorAction { objectName: "tileEditor.add"; label: qsTrId("btn-add"); iconName: "plus"; primary: true; onClicked: TileEditor.AddTile() }
                 EditorAction { objectName: "tileEditor.addBase"; label: qsTrId("btn-add to base tiles"); iconName: "hq"; onClicked: TileEditor.AddOfficialTile() }

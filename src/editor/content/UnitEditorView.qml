@@ -92,8 +92,9 @@ Modal {
                 columnSpacing: Theme.smallGap
                 rowSpacing: Theme.smallGap
 
-                Toggle { Layout.fillWidth: true; text: qsTrId("tggl-filter commander"); tooltip: qsTrId("tooltip-filter commander"); isOn: UnitEditor.commandersOnly; onClicked: UnitEditor.SetCommandersOnly() }
-                Toggle { Layout.fillWidth: true; text: qsTrId("tggl-modded units filter"); tooltip: qsTrId("tooltip-modded units filter"); isOn: UnitEditor.moddedOnly; onClicked: UnitEditor.SetModdedOnly() }
+                // Halves alike, so that a long caption in one does not squeeze a word of the other apart.
+                Toggle { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTrId("tggl-filter commander"); tooltip: qsTrId("tooltip-filter commander"); isOn: UnitEditor.commandersOnly; onClicked: UnitEditor.SetCommandersOnly() }
+                Toggle { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTrId("tggl-modded units filter"); tooltip: qsTrId("tooltip-modded units filter"); isOn: UnitEditor.moddedOnly; onClicked: UnitEditor.SetModdedOnly() }
             }
             Caption { objectName: "unitEditor.count"; text: UnitEditor.countText }
             EditorList {
@@ -230,11 +231,8 @@ Modal {
                 }
             }
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: false
+            EditorActions {
                 visible: UnitEditor.hasSelection
-                spacing: Theme.smallGap
 
                 EditorAction { objectName: "unitEditor.add"; label: qsTrId("btn-add unit"); iconName: "plus"; primary: true; onClicked: UnitEditor.AddUnit() }
                 EditorAction { objectName: "unitEditor.addBase"; label: qsTrId("btn-add to base units"); iconName: "hq"; onClicked: UnitEditor.AddOfficialUnit() }

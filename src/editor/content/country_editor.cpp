@@ -19,16 +19,9 @@ std::vector<QString>& NamesOf(Mod& p_mod)
 
 } // namespace
 
-void CountryEditor::Open()
-{
-    PlayClick();
-    SetShown(true);
-}
-
 void CountryEditor::OnShow()
 {
-    modChoices = ModChoices();
-    modChoice = EditedModChoice();
+    ShowModChoices();
     RefreshCountryList();
 }
 
@@ -49,13 +42,6 @@ void CountryEditor::SaveAll()
 {
     if (Attempt(StaticClass::SaveCountriesAllMods))
         Toast("info-countries saved");
-}
-
-void CountryEditor::SelectModToEdit(int p_choice)
-{
-    PlayClick();
-    ChooseMod(p_choice);
-    modChoice = EditedModChoice();
 }
 
 void CountryEditor::RefreshCountryList()

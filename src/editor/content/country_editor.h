@@ -1,21 +1,17 @@
 #pragma once
 
+#include "editor/content/content_editor_panel.h"
 #include "editor/content/form_rows.h"
-#include "ui/panel.h"
 
 class Mod;
 
 // The countries that the active mods add to the built-in ones.
-class CountryEditor : public Panel {
+class CountryEditor : public ContentEditorPanel {
     Q_OBJECT
     QML_PANEL
     PANEL_ROWS(EntryRow, countries)
-    PANEL_PROPERTY(int, selectedRow)
-    PANEL_PROPERTY(QStringList, modChoices)
-    PANEL_PROPERTY(int, modChoice)
     PANEL_PROPERTY(QString, countryName)
     PANEL_PROPERTY(bool, isCreating)
-    PANEL_PROPERTY(bool, hasSelection)
 
 public:
     static inline Handle<CountryEditor> instance;
@@ -25,8 +21,6 @@ public:
     void OnHide() override;
     void OnFrame() override;
 
-    Q_INVOKABLE void Open();
-    Q_INVOKABLE void SelectModToEdit(int p_choice);
     Q_INVOKABLE void SelectCountry(int p_row);
     Q_INVOKABLE void SetCountryName(const QString& p_name);
     Q_INVOKABLE void CreateNewCountry();

@@ -30,18 +30,11 @@ QString CountryAt(int p_index)
 
 } // namespace
 
-void HeroesEditor::Open()
-{
-    PlayClick();
-    SetShown(true);
-}
-
 void HeroesEditor::OnShow()
 {
     Deselect();
     search = QString();
-    modChoices = ModChoices();
-    modChoice = EditedModChoice();
+    ShowModChoices();
     StaticClass::GenerateListOfCountries();
     QStringList countries;
     for (const QString& entry : Countries())
@@ -76,13 +69,6 @@ void HeroesEditor::SaveAll()
 {
     if (Attempt(StaticClass::SaveHeroesAllMods))
         Toast("info-heroes saved");
-}
-
-void HeroesEditor::SelectModToEdit(int p_choice)
-{
-    PlayClick();
-    ChooseMod(p_choice);
-    modChoice = EditedModChoice();
 }
 
 void HeroesEditor::SetSearch(const QString& p_text)

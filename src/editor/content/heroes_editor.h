@@ -1,24 +1,20 @@
 #pragma once
 
 #include "content/record_lists.h"
+#include "editor/content/content_editor_panel.h"
 #include "editor/content/form_rows.h"
-#include "ui/panel.h"
 
 // The heroes that the active mods bring, filtered by country, kind and name.
-class HeroesEditor : public Panel {
+class HeroesEditor : public ContentEditorPanel {
     Q_OBJECT
     QML_PANEL
     PANEL_ROWS(EntryRow, heroes)
     PANEL_PROPERTY(QString, search)
     PANEL_PROPERTY(int, kindFilter)
     PANEL_PROPERTY(int, countryFilter)
-    PANEL_PROPERTY(int, selectedRow)
-    PANEL_PROPERTY(QStringList, modChoices)
-    PANEL_PROPERTY(int, modChoice)
     PANEL_PROPERTY(QStringList, countryNames)
     PANEL_PROPERTY(QStringList, kindFilterNames)
     PANEL_PROPERTY(QStringList, kindNames)
-    PANEL_PROPERTY(bool, hasSelection)
     PANEL_PROPERTY(QString, name)
     PANEL_PROPERTY(QString, startYear)
     PANEL_PROPERTY(QString, stopYear)
@@ -35,8 +31,6 @@ public:
     void OnHide() override;
     void OnFrame() override;
 
-    Q_INVOKABLE void Open();
-    Q_INVOKABLE void SelectModToEdit(int p_choice);
     Q_INVOKABLE void SetSearch(const QString& p_text);
     Q_INVOKABLE void SetKindFilter(int p_choice);
     Q_INVOKABLE void SetCountryFilter(int p_choice);

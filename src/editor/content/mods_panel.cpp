@@ -166,7 +166,10 @@ void ModPanelGO::RefreshMods()
     for (const QString& path : FoldersIn(_modsPath)) {
         const QString name = QFileInfo(path).fileName();
         const bool isEnabled = std::ranges::find(EnabledMods(), name) != EnabledMods().end();
-        rows.push_back({name, name + " - " + SizeText(StaticClass::GetDirectorySize(path)) + " MB", path, isEnabled});
+        rows.push_back({name,
+                        name + " - " + SizeText(StaticClass::GetDirectorySize(path)) + u' ' +
+                            LocalizationManager::Translate("txt-megabytes"),
+                        path, isEnabled});
     }
     mods = std::move(rows);
     thumbnail = QString();

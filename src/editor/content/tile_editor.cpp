@@ -63,6 +63,17 @@ QStringList DistinctTexts(QString Tile::*p_member)
     return texts;
 }
 
+// A tile keeps its type and category as the database names them; the player reads them in the chosen language.
+QStringList InPlayersLanguage(const QStringList& p_names)
+{
+    QStringList texts;
+    for (const QString& name : p_names) {
+        const QString text = LocalizationManager::Translate(name);
+        texts.append(text == kNoTranslation ? name : text);
+    }
+    return texts;
+}
+
 int LastIndexOr0(const QStringList& p_options, const QString& p_value)
 {
     return std::max(int(p_options.lastIndexOf(p_value)), 0);
@@ -70,22 +81,17 @@ int LastIndexOr0(const QStringList& p_options, const QString& p_value)
 
 } // namespace
 
-void TileEditor::Open()
-{
-    PlayClick();
-    SetShown(true);
-}
-
 void TileEditor::OnShow()
 {
-    modChoices = ModChoices();
-    modChoice = EditedModChoice();
+    ShowModChoices();
     QStringList seasons;
     for (const QString& entry : SeasonList())
         seasons.append(LocalizationManager::Translate(entry));
     seasonNames = seasons;
     typeNames = DistinctTexts(&Tile::Type);
     categoryNames = DistinctTexts(&Tile::FilterType);
+    typeTexts = InPlayersLanguage(typeNames());
+    categoryTexts = InPlayersLanguage(categoryNames());
     RefreshTotalTiles();
     RefreshTilesList();
     ShowTileStats();
@@ -104,13 +110,6 @@ void TileEditor::SaveAll()
 {
     if (Attempt(StaticClass::SaveTilesAllMods))
         Toast("info-tiles saved");
-}
-
-void TileEditor::SelectModToEdit(int p_choice)
-{
-    PlayClick();
-    ChooseMod(p_choice);
-    modChoice = EditedModChoice();
 }
 
 void TileEditor::RefreshTotalTiles()

@@ -1,25 +1,24 @@
 #pragma once
 
 #include "content/record_lists.h"
+#include "editor/content/content_editor_panel.h"
 #include "editor/content/form_rows.h"
 #include "menus/settings_menu.h"
-#include "ui/panel.h"
 
 // The tile database, one season at a time: changes of base tiles kept in a mod, and tiles of a mod's own.
-class TileEditor : public Panel {
+class TileEditor : public ContentEditorPanel {
     Q_OBJECT
     QML_PANEL
     PANEL_ROWS(EntryRow, tiles)
     PANEL_PROPERTY(QString, totalText)
     PANEL_PROPERTY(QString, search)
     PANEL_PROPERTY(int, seasonFilter)
-    PANEL_PROPERTY(int, selectedRow)
-    PANEL_PROPERTY(QStringList, modChoices)
-    PANEL_PROPERTY(int, modChoice)
     PANEL_PROPERTY(QStringList, seasonNames)
     PANEL_PROPERTY(QStringList, typeNames)
     PANEL_PROPERTY(QStringList, categoryNames)
-    PANEL_PROPERTY(bool, hasSelection)
+    // The same, as the player's language names them.
+    PANEL_PROPERTY(QStringList, typeTexts)
+    PANEL_PROPERTY(QStringList, categoryTexts)
     PANEL_PROPERTY(bool, canPaste)
     PANEL_PROPERTY(QString, name)
     PANEL_PROPERTY(int, type)
@@ -38,8 +37,6 @@ public:
     void OnHide() override;
     void OnFrame() override;
 
-    Q_INVOKABLE void Open();
-    Q_INVOKABLE void SelectModToEdit(int p_choice);
     Q_INVOKABLE void SetSearch(const QString& p_text) { search = p_text; }
     Q_INVOKABLE void ResearchUnit();
     Q_INVOKABLE void SetSeasonFilter(int p_choice);

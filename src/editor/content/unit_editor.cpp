@@ -66,12 +66,6 @@ void UnitEditor::OnCreate()
     _listOfAllAttackSounds = ClipNames("Sounds/Attacking");
 }
 
-void UnitEditor::Open()
-{
-    PlayClick();
-    SetShown(true);
-}
-
 void UnitEditor::OnShow()
 {
     SetupUIOnEnable();
@@ -94,8 +88,7 @@ void UnitEditor::SetupUIOnEnable()
     Deselect();
     _researchUnitInput.clear();
     _countryNames.clear();
-    modChoices = ModChoices();
-    modChoice = EditedModChoice();
+    ShowModChoices();
     ShowModFolder();
     movementSounds = SoundNames(MenuState::moddedMovementSounds, _listOfAllMovementSounds);
     attackSounds = SoundNames(MenuState::moddedAttackSounds, _listOfAllAttackSounds);
@@ -224,14 +217,6 @@ void UnitEditor::SetFilterType(int p_choice)
 {
     filterType = p_choice;
     RefreshUnitList(_hasRows);
-}
-
-void UnitEditor::SelectModToEdit(int p_choice)
-{
-    PlayClick();
-    ChooseMod(p_choice);
-    modChoice = EditedModChoice();
-    ShowModFolder();
 }
 
 void UnitEditor::ShowModFolder()

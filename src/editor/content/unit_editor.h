@@ -2,9 +2,9 @@
 
 #include "content/record_lists.h"
 #include "editor/content/content_editing.h"
+#include "editor/content/content_editor_panel.h"
 #include "editor/content/form_rows.h"
 #include "menus/settings_menu.h"
-#include "ui/panel.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -12,7 +12,7 @@
 class Mod;
 
 // The unit database, to change the base units in a mod, to add units of a mod's own and to remove them.
-class UnitEditor : public Panel {
+class UnitEditor : public ContentEditorPanel {
     Q_OBJECT
     QML_PANEL
     // The list
@@ -23,10 +23,7 @@ class UnitEditor : public Panel {
     PANEL_PROPERTY(bool, moddedOnly)
     PANEL_PROPERTY(int, filterCountry)
     PANEL_PROPERTY(int, filterType)
-    PANEL_PROPERTY(int, selectedRow)
     // The choices
-    PANEL_PROPERTY(QStringList, modChoices)
-    PANEL_PROPERTY(int, modChoice)
     PANEL_PROPERTY(QStringList, countryNames)
     PANEL_PROPERTY(QStringList, typeNames)
     PANEL_PROPERTY(QStringList, filterTypeNames)
@@ -34,7 +31,6 @@ class UnitEditor : public Panel {
     PANEL_PROPERTY(QStringList, movementSounds)
     PANEL_PROPERTY(QStringList, attackSounds)
     // The commands
-    PANEL_PROPERTY(bool, hasSelection)
     PANEL_PROPERTY(bool, canPaste)
     PANEL_PROPERTY(bool, canReset)
     PANEL_PROPERTY(bool, canResetAll)
@@ -64,14 +60,12 @@ public:
     void OnHide() override;
     void OnFrame() override;
 
-    Q_INVOKABLE void Open();
     Q_INVOKABLE void SetSearch(const QString& p_text) { search = p_text; }
     Q_INVOKABLE void ResearchUnit();
     Q_INVOKABLE void SetCommandersOnly();
     Q_INVOKABLE void SetModdedOnly();
     Q_INVOKABLE void SetFilterCountry(int p_choice);
     Q_INVOKABLE void SetFilterType(int p_choice);
-    Q_INVOKABLE void SelectModToEdit(int p_choice);
     Q_INVOKABLE void SelectUnitRow(int p_row);
     Q_INVOKABLE void ClearSelection();
     Q_INVOKABLE void SaveAll();
@@ -120,6 +114,7 @@ private:
     void ShowUnitStats();
     void ShowPicture();
     void ShowModFolder();
+    void OnModChosen() override { ShowModFolder(); }
     void Deselect();
     bool IsValidForAdding(const UnitList& p_database);
 

@@ -1,11 +1,11 @@
 #include "content/databases.h"
+#include "editor/garrison_units.h"
 #include "editor/generator/generator_steps.h"
 #include "editor/unit_ids.h"
 #include "engine/random.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player.h"
-#include "model/stream/field_access.h"
 #include "model/tile.h"
 #include "model/unit.h"
 
@@ -15,7 +15,6 @@ constexpr int kInfantryRidesOnRoll = 15;
 constexpr int kHighestEliteRoll = 8;
 constexpr int kEliteHP = 100;
 constexpr int kEliteCost = 100;
-constexpr uint8_t kMorale = 75;
 
 struct Transport {
     bool Unit::*flag;
@@ -31,18 +30,8 @@ constexpr Transport kHorsed{&Unit::IsHorsed, 3, 0, 50};
 constexpr const char* kKindsLeftOut[] = {"Garrison", "Militia", "Volkssturm", "Morser Karl"};
 constexpr QLatin1StringView kBunker{"Bunker"};
 
-// clang-format off
-constexpr std::string_view kFieldsOfKind[] = {
-    "Name", "Type", "FilterType", "AttackSound", "MovementSound", "ProductionYear", "ProductionMonth", "MaxHP",
-    "SoftDamage", "HardDamage", "AirDamage", "MaxMP", "Visibility", "Range", "Armour", "MaxAmmo", "MaxAutonomy",
-    "CustomCost", "MaxPurchaseTime", "CanCarryRockets", "HasRockets", "CanCarryBombs", "HasBombs", "CanCarryDropTank",
-    "HasDropTank", "CanCarryTorpedo", "HasTorpedo", "CanCarryABomb", "HasABomb", "IsHorsed", "IsMotorized",
-    "IsMechanized", "IsEliteUnit", "IsCoreUnit", "IsArmouredTrain", "IsMountaineer", "IsDropable", "IsParatrooper",
-    "IsSubmarine", "IsCarrier", "IsCatapultPlane", "IsDestroyer", "CanCatapultPlanes", "IsRecon", "IsCommander",
-    "IsSupplyShip", "PermanentDeath", "CanBeRefueledOnCarrier", "HasFlamethrower", "IsPrototype", "IsMine", "IsRADAR",
-    "IsSupplyDepot", "IsPartisans", "IsMineFlail", "IsLaunchSite", "IsCavalry",
-};
-// clang-format on
+// What a generated garrison takes from its kind beside what every garrison takes.
+constexpr std::string_view kOwnFieldsOfKind[] = {"MaxPurchaseTime", "PermanentDeath"};
 
 using Kinds = std::vector<const Unit*>;
 
@@ -57,14 +46,11 @@ bool IsFitForGarrison(const Unit& p_kind)
 Kinds ListCandidates(const Player& p_side)
 {
     const DateTime date = CurrentMap().Date;
-    const std::pair<int, int> today{date.Year(), date.Month()};
     Kinds kinds;
     for (const auto& kind : StaticClass::GetAllUnits()) {
         if (kind->Country != p_side.Country || !IsFitForGarrison(*kind))
             continue;
-        kind->ProductionMonth = std::max<uint8_t>(kind->ProductionMonth, 1);
-        if (std::pair<int, int>(kind->ProductionYear, kind->ProductionMonth) <= today &&
-            kind->EndUseYear >= today.first)
+        if (GarrisonUnits::IsInService(*kind, date))
             kinds.push_back(kind.get());
     }
     return kinds;
@@ -76,26 +62,6 @@ Kinds Prefer(const Kinds& p_kinds, QLatin1StringView p_filter, const Kinds& p_ot
     std::ranges::copy_if(p_kinds, std::back_inserter(preferred),
                          [&](const Unit* p_kind) { return p_kind->FilterType == p_filter; });
     return preferred.empty() ? p_otherwise : preferred;
-}
-
-bool NeedsAirDefence(const Tile& p_tile)
-{
-    return p_tile.Type == TileType::kAirport || p_tile.Type == TileType::kFactory || p_tile.Type == TileType::kRefinery;
-}
-
-void CopyKind(Unit& o_unit, const Unit& p_kind)
-{
-    CopyFields(o_unit, p_kind, kFieldsOfKind);
-    o_unit.OriginalType = p_kind.Type;
-    o_unit.CurrHP = o_unit.BaseMaxHP = p_kind.MaxHP;
-    o_unit.BaseSoftDamage = p_kind.SoftDamage;
-    o_unit.BaseHardDamage = p_kind.HardDamage;
-    o_unit.BaseAirDamage = p_kind.AirDamage;
-    o_unit.CurrMP = o_unit.TampMaxMP = o_unit.BaseMaxMP = p_kind.MaxMP;
-    o_unit.CurrAutonomy = o_unit.TampAutonomy = o_unit.TampMaxAutonomy = o_unit.BaseMaxAutonomy = p_kind.MaxAutonomy;
-    o_unit.BaseVisibility = p_kind.Visibility;
-    o_unit.CurrAmmo = p_kind.MaxAmmo;
-    o_unit.Lvl = 1;
 }
 
 // Null for none.
@@ -127,16 +93,11 @@ void Equip(Unit& o_unit)
 
 std::shared_ptr<Unit> MakeGarrison(const Unit& p_kind, Player& p_side, TakenIDs& p_ids)
 {
-    const auto unit = std::make_shared<Unit>();
-    CopyKind(*unit, p_kind);
-    unit->OwnerName = p_side.Name;
-    unit->Country = p_side.Country;
-    unit->CalculateAndSetUnitPrice();
+    const auto unit = GarrisonUnits::Make(p_kind, p_side, kOwnFieldsOfKind);
     Equip(*unit);
     unit->ID = p_ids.Draw();
-    unit->IsDefensive = true;
-    unit->Morale = unit->IsEliteUnit ? Unit::kMaxMorale : kMorale;
-    unit->OwnerPlayer = &p_side;
+    if (unit->IsEliteUnit)
+        unit->Morale = Unit::kMaxMorale;
     return unit;
 }
 
@@ -154,7 +115,7 @@ void SpawnGarrisons(Player& p_side)
     for (const auto& tile : CurrentMap().TilesTable) {
         if (!tile->IsVictoryPoint || tile->OwnerName != p_side.Name || tile->Type == TileType::kSea)
             continue;
-        const Kinds& choice = NeedsAirDefence(*tile) ? airDefence : troops;
+        const Kinds& choice = GarrisonUnits::NeedsAirDefence(*tile) ? airDefence : troops;
         const QString& name = choice[Random::Range(0, static_cast<int>(choice.size()))]->Name;
         // A mod's entry for the kind comes later, and has the say.
         const Unit* kind = *std::ranges::find(candidates.rbegin(), candidates.rend(), name, &Unit::Name);

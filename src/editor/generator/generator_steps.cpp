@@ -36,8 +36,9 @@ TilePieces::Edges EdgesTowards(const Tile& p_tile, bool (*p_isWanted)(const Tile
     using namespace TilePieces;
     Edges edges = 0;
     for (const Tile* neighbour : p_tile.neighbours) {
-        if (p_isWanted(*neighbour))
-            edges |= kEdgeByDirection[static_cast<int>(*DirectionBetween(p_tile, *neighbour))];
+        const auto direction = DirectionBetween(p_tile, *neighbour);
+        if (direction && p_isWanted(*neighbour))
+            edges |= kEdgeByDirection[static_cast<int>(*direction)];
     }
     return edges;
 }

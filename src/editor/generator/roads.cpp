@@ -10,11 +10,19 @@ using namespace TilePieces;
 
 // The longest is the limit. Most settlements find a partner without looking that far.
 constexpr int kSearchRadii[] = {5, 12, 30};
+// A road runs through these without turning them into road; only a victory point is left off the road itself.
+constexpr QLatin1StringView kKeptGround[] = {TileType::kCity, TileType::kHarbour, TileType::kAirport,
+                                             TileType::kFactory, TileType::kRefinery};
+
+bool LinksRoads(const Tile& p_tile)
+{
+    return p_tile.IsVictoryPoint || p_tile.hasRoads;
+}
 
 // Links settlements by the cheapest way.
 class RoadBuilder {
 public:
-    explicit RoadBuilder(const Map& p_map) : _grid(p_map) {}
+    RoadBuilder(const Map& p_map, RoadGoals p_goals) : _grid(p_map), _goals(p_goals) {}
 
     void Link(Tile& p_settlement)
     {
@@ -39,7 +47,8 @@ private:
         const int start = _grid.IndexOf(p_settlement);
         for (const int radius : kSearchRadii) {
             for (const Tile* tile : StaticClass::GetAllTilesInRadiusAround(p_settlement, radius)) {
-                if (tile->IsVictoryPoint && tile != &p_settlement && !tile->hasBeenLinked && IsSettlement(*tile) &&
+                const bool isGoal = tile->IsVictoryPoint || _goals == RoadGoals::EverySettlement;
+                if (isGoal && tile != &p_settlement && !tile->hasBeenLinked && IsSettlement(*tile) &&
                     _grid.AreJoinedByLand(start, _grid.IndexOf(*tile)))
                     return tile;
             }
@@ -48,6 +57,7 @@ private:
     }
 
     RoadGrid _grid;
+    RoadGoals _goals;
 };
 
 struct PieceRule {
@@ -72,6 +82,7 @@ std::vector<PieceRule> ListPieceRules()
     return rules;
 }
 
+// A way across a wrapping map's seam counts, though no piece can show it.
 QString ChoosePiece(const Tile& p_road)
 {
     constexpr int kMostWays = 3;
@@ -79,16 +90,19 @@ QString ChoosePiece(const Tile& p_road)
 
     const Edges places = EdgesTowards(p_road, [](const Tile& p_tile) { return p_tile.IsVictoryPoint; });
     Edges ways = places | EdgesTowards(p_road, [](const Tile& p_tile) { return p_tile.hasRoads; });
-    if (std::popcount(ways) > kMostWays) {
+    const int count =
+        int(std::ranges::count_if(p_road.neighbours, [](const Tile* p_tile) { return LinksRoads(*p_tile); }));
+    if (count == 1)
+        return TileType::kPlain;
+    if (count > kMostWays) {
         constexpr Edges kDropOrder[] = {N, S, NE, SE, SW, NW};
         const auto dropped = std::ranges::find_if(kDropOrder, [&](Edges p_edge) { return places & p_edge; });
         if (dropped != std::end(kDropOrder))
             ways ^= *dropped;
     }
 
-    const int count = std::min(std::popcount(ways), kMostWays);
     for (const PieceRule& rule : rules) {
-        if (std::popcount(rule.edges) == count && (rule.edges & ways) == rule.edges)
+        if (std::popcount(rule.edges) == std::min(count, kMostWays) && (rule.edges & ways) == rule.edges)
             return rule.name;
     }
     return TileType::kRoad;
@@ -96,18 +110,20 @@ QString ChoosePiece(const Tile& p_road)
 
 } // namespace
 
-void GenerateRoads()
+void GenerateRoads(RoadGoals p_goals)
 {
     const Map& map = CurrentMap();
-    RoadBuilder builder(map);
+    RoadBuilder builder(map, p_goals);
     for (const auto& tile : map.TilesTable) {
-        if (tile->IsVictoryPoint && IsSettlement(*tile))
+        if (tile->IsVictoryPoint && !tile->hasBeenLinked && IsSettlement(*tile))
             builder.Link(*tile);
     }
     for (const auto& tile : map.TilesTable) {
-        if (tile->hasRoads) {
-            tile->Name = ChoosePiece(*tile);
-            tile->Type = TileType::kRoad;
-        }
+        const bool isKept = std::ranges::find(kKeptGround, tile->Type) != std::end(kKeptGround);
+        if (!tile->hasRoads || isKept ||
+            std::ranges::none_of(tile->neighbours, [](const Tile* p_tile) { return LinksRoads(*p_tile); }))
+            continue;
+        tile->Name = ChoosePiece(*tile);
+        tile->Type = tile->Name == TileType::kPlain ? TileType::kPlain : TileType::kRoad;
     }
 }

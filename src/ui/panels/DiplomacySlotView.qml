@@ -44,7 +44,7 @@ Rectangle {
                     Label { Layout.fillWidth: true; text: side.row.faction + "  ·  " + side.row.ideology; font: Theme.smallFont; color: Theme.mutedText }
                 }
                 Label {
-                    text: side.row.isEnemy ? qsTrId("txt-at war") : side.row.isAlly ? qsTrId("txt-allied") : ""
+                    text: App.Capitals(side.row.isEnemy ? qsTrId("txt-at war") : side.row.isAlly ? qsTrId("txt-allied") : "")
                     font: Theme.captionFont
                     color: side.stance
                 }
@@ -70,7 +70,7 @@ Rectangle {
                                 Layout.alignment: Qt.AlignTop
                                 spacing: Theme.px(2)
 
-                                Label { text: qsTrId(section.modelData.titleKey); font: Theme.captionFont; color: Theme.brass }
+                                Label { text: App.Capitals(qsTrId(section.modelData.titleKey)); font: Theme.captionFont; color: Theme.brass }
                                 GridLayout {
                                     flow: GridLayout.TopToBottom
                                     rows: Theme.compact ? 12 : 20

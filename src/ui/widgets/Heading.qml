@@ -4,13 +4,15 @@ import Salient
 
 // The caption of a section, with a rule to its right.
 RowLayout {
-    property alias text: caption.text
+    id: heading
+
+    property string text
 
     Layout.fillWidth: true
     spacing: Theme.gap
 
     Label {
-        id: caption
+        text: App.Capitals(heading.text)
         color: Theme.brass
         font: Theme.captionFont
     }

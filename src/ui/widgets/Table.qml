@@ -63,7 +63,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         Layout.maximumWidth: Math.ceil(implicitWidth)
                         visible: !head.modelData.icon
-                        text: head.modelData.title
+                        text: App.Capitals(head.modelData.title)
                         font: Theme.captionFont
                         color: head.foreground
                     }

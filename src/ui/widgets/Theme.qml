@@ -65,8 +65,8 @@ QtObject {
     readonly property int scrollBarWidth: px(10)
 
     readonly property string bodyFamily: App.bodyFamily
-    readonly property string condensedFamily: App.scriptFont || "Roboto Condensed"
-    readonly property string slabFamily: App.scriptFont || "Roboto Slab"
+    readonly property string condensedFamily: App.condensedFamily
+    readonly property string slabFamily: App.slabFamily
 
     readonly property font displayFont: Qt.font({ family: slabFamily, pixelSize: px(compact ? 32 : 52), weight: Font.Bold })
     readonly property font headlineFont: Qt.font({ family: slabFamily, pixelSize: px(compact ? 22 : 32), weight: Font.Bold })
@@ -77,8 +77,9 @@ QtObject {
     readonly property font controlFont: Qt.font({ family: condensedFamily, pixelSize: px(compact ? 15 : 17), weight: Font.Medium })
     readonly property font figureFont: Qt.font({ family: condensedFamily, pixelSize: px(compact ? 15 : 17), weight: Font.Bold })
     readonly property font badgeFont: Qt.font({ family: condensedFamily, pixelSize: px(12), weight: Font.Bold })
+    // Set in capitals by App.Capitals, which knows how each language writes them.
     readonly property font captionFont: Qt.font({ family: condensedFamily, pixelSize: px(compact ? 12 : 13), weight: Font.Bold,
-                                                  capitalization: Font.AllUppercase, letterSpacing: zoom })
+                                                  letterSpacing: zoom })
 
     readonly property int quick: 90
     readonly property int smooth: 180

@@ -1,5 +1,6 @@
 #include "ui/widgets/app.h"
 
+#include "localisation/capitals.h"
 #include "localisation/scene_translator.h"
 #include "ui/widgets/pictures.h"
 
@@ -7,8 +8,6 @@
 #include <QGuiApplication>
 
 namespace {
-constexpr QLatin1StringView kBodyFamily{"Roboto"};
-
 // A large picture is not drawn anew for every pixel by which the window is dragged.
 int InSteps(int p_pixels)
 {
@@ -56,7 +55,19 @@ QString App::ScriptFont() const
 QString App::BodyFamily() const
 {
     const QString script = ScriptFont();
-    return script.isEmpty() ? QString(kBodyFamily) : script;
+    return script.isEmpty() ? QString(kBodyFace) : script;
+}
+
+QString App::CondensedFamily() const
+{
+    const QString script = ScriptFont();
+    return script.isEmpty() ? QString(kCondensedFace) : script;
+}
+
+QString App::SlabFamily() const
+{
+    const QString script = ScriptFont();
+    return script.isEmpty() ? QString(kSlabFace) : script;
 }
 
 QUrl App::PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF p_size, QColor p_tint,
@@ -73,4 +84,9 @@ QColor App::CentreColour(const QString& p_picture) const
     constexpr QSize kSample{32, 32};
     const QImage image = p_picture.isEmpty() ? QImage() : Pictures::Load(p_picture, kSample);
     return image.isNull() ? QColor(Qt::white) : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+QString App::Capitals(const QString& p_text) const
+{
+    return ::Capitals(p_text);
 }

@@ -19,6 +19,8 @@ class App : public QObject {
     Q_PROPERTY(QString scriptFont READ ScriptFont NOTIFY ScriptFontChanged)
     // The face of running text: ours, or the one that the language's script needs.
     Q_PROPERTY(QString bodyFamily READ BodyFamily NOTIFY ScriptFontChanged)
+    Q_PROPERTY(QString condensedFamily READ CondensedFamily NOTIFY ScriptFontChanged)
+    Q_PROPERTY(QString slabFamily READ SlabFamily NOTIFY ScriptFontChanged)
 
 public:
     App();
@@ -28,11 +30,15 @@ public:
     QPointF Pointer() const { return _pointer; }
     QString ScriptFont() const;
     QString BodyFamily() const;
+    QString CondensedFamily() const;
+    QString SlabFamily() const;
 
     Q_INVOKABLE QUrl PictureUrl(const QString& p_picture, const QString& p_fallback, QSizeF p_size, QColor p_tint,
                                 bool p_crop) const;
     // White if there is no such picture.
     Q_INVOKABLE QColor CentreColour(const QString& p_picture) const;
+    // A caption's capitals, written as its language writes them.
+    Q_INVOKABLE QString Capitals(const QString& p_text) const;
 
 signals:
     void SizeChanged();

@@ -23,7 +23,7 @@ Rectangle {
         Layout.alignment: Qt.AlignTop
         spacing: 0
 
-        Label { Layout.alignment: Qt.AlignHCenter; text: side.caption; font: Theme.captionFont; color: Theme.mutedText }
+        Label { Layout.alignment: Qt.AlignHCenter; text: App.Capitals(side.caption); font: Theme.captionFont; color: Theme.mutedText }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gap

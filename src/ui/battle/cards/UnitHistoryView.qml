@@ -56,7 +56,7 @@ Modal {
                     Column {
                         anchors { left: portrait.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
 
-                        Label { text: qsTrId("battlepreview-hero"); font: Theme.captionFont; color: Theme.brass }
+                        Label { text: App.Capitals(qsTrId("battlepreview-hero")); font: Theme.captionFont; color: Theme.brass }
                         Paragraph { width: parent.width; text: UnitStatsPanelUI.heroName; font: Theme.nameFont; maximumLineCount: 2 }
                     }
                     Tooltip {

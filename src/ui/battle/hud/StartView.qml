@@ -20,7 +20,7 @@ Modal {
 
             Label {
                 Layout.fillWidth: true
-                text: StartPanel.country + "  ·  " + UIManager.date
+                text: App.Capitals(StartPanel.country + "  ·  " + UIManager.date)
                 font: Theme.captionFont
                 color: Theme.brass
             }

@@ -75,7 +75,7 @@ Column {
             Label {
                 width: endTurn.width - Theme.smallGap
                 visible: !Theme.compact && endTurn.enabled
-                text: qsTrId("btn-battle end turn")
+                text: App.Capitals(qsTrId("btn-battle end turn"))
                 font: Theme.captionFont
                 color: Theme.ink
                 horizontalAlignment: Text.AlignHCenter

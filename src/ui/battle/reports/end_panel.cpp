@@ -85,14 +85,11 @@ void EndPanel::CountTimePlayed()
 
 QString EndPanel::FormatTimePlayed(float p_milliseconds)
 {
-    using namespace std::chrono;
-    const hh_mm_ss time{seconds{std::max(0, Truncate(double(p_milliseconds) / std::milli::den))}};
-    const int h = int(time.hours().count());
-    const int min = int(time.minutes().count());
-    const int s = int(time.seconds().count());
-    if (h > 0)
-        return QString::asprintf("%dh %02dmin %02ds", h, min, s);
-    return min > 0 ? QString::asprintf("%02dmin %02ds", min, s) : QString::asprintf("%02d seconds", s);
+    constexpr int kMinute = 60;
+    const int played = std::max(0, Truncate(double(p_milliseconds) / std::milli::den));
+    if (played >= kMinute)
+        return StaticClass::GetDurationText(played);
+    return QString("%1 ").arg(played, 2, 10, QChar(u'0')) + LocalizationManager::Translate("txt-seconds");
 }
 
 void EndPanel::TellResult()
