@@ -107,6 +107,12 @@ TEST_F(EventsEditorOnScreen, AnEventIsMadeWithItsTriggerAndAnActionWhoseUnitIsPi
     Click("events.action.clone.0");
     Choose("events.action.kind.1", int(ActionTypes::SET_TILE));
     InspectAtEverySize("events-editor-tile");
+    for (const QSize size : {kPhone, kTablet}) {
+        Resize(size);
+        Reach("events.action.tile.1");
+        Screenshot("events-editor-actions");
+        ExpectFinishedScreen();
+    }
     Click("events.action.delete.1");
     EXPECT_EQ(event.EventActions.size(), 1u);
 
