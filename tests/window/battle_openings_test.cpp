@@ -28,6 +28,7 @@ protected:
         PlayerSettings::GetInstance().MoveCameraWithMouseOnEdge = false;
     }
 
+    // Behind the briefing, before a computer that plays first has moved the view.
     static int CountOwnUnitsInView()
     {
         int seen = 0;
@@ -51,7 +52,6 @@ TEST_P(BattleOpenings, ShowTheOwnArmy)
     FastForward(2);
     const QString name = QString("opening-%1-%2").arg(opening.country, opening.front).replace(' ', '-');
     Screenshot(name + "-briefing");
-    // Behind the briefing, before a computer that plays first has moved the view.
     ASSERT_TRUE(TurnState::humanPlayer);
     EXPECT_GT(CountOwnUnitsInView(), 0) << opening.country << " " << opening.front;
     Click("start.button");
@@ -71,3 +71,47 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, ' ');
         return name;
     });
+
+// Each standalone battle, played by its first side.
+class StandaloneOpenings : public BattleOpenings {};
+
+TEST_F(StandaloneOpenings, ShowTheOwnArmy)
+{
+    const QStringList titles = {"Battle of France 1940",
+                                "Berlin 1945",
+                                "Eastern front 1941",
+                                "Eastern front 1943",
+                                "Eastern front 1944",
+                                "Europe 1939",
+                                "Italy 1943",
+                                "North Africa 1942",
+                                "Operation Overlord 1944",
+                                "Pacific 1941",
+                                "Pacific 1942",
+                                "Pacific 1943",
+                                "Pacific 1944",
+                                "Pacific 1945",
+                                "Poland 1939",
+                                "Poland 1945",
+                                "Stalingrad 1942",
+                                "Winter War 1939"};
+    for (const QString& title : titles) {
+        Click("play");
+        Click("openScenarios");
+        Click("file." + title);
+        FastForward(1);
+        Click("side.0.player");
+        Click("side.0.first");
+        Click("scenarios.start");
+        ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
+        FastForward(2);
+        ASSERT_TRUE(TurnState::humanPlayer);
+        EXPECT_GT(CountOwnUnitsInView(), 0) << qPrintable(title);
+        Click("start.button");
+        FastForward(2);
+        Screenshot("opening-" + QString(title).replace(' ', '-'));
+        Click("hud.menu");
+        Click("menu.mainMenu");
+        FastForward(1);
+    }
+}
