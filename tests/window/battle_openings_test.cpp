@@ -33,7 +33,7 @@ protected:
     {
         int seen = 0;
         for (const auto& unit : TurnState::humanPlayer->ListOfUnits) {
-            if (const Tile* tile = BoardQueries::TileOf(*unit))
+            if (const Tile* tile = BoardQueries::TileOf(*unit); tile && !unit->IsFilterBuilding())
                 seen += CameraGO::instance->IsWithinFOV(HexCentre({tile->PosX, tile->PosY}));
         }
         return seen;

@@ -55,7 +55,7 @@ const Player* OwnSide()
     return nullptr;
 }
 
-// The hexes of a side's units, or where it has none on the map, of its towns.
+// The hexes of a side's troops, or where it has none on the map, of its towns. Buildings are part of the land.
 std::vector<Vec2> WhereSideStands(const Map& p_map, const Player& p_side)
 {
     std::vector<Vec2> units;
@@ -66,8 +66,9 @@ std::vector<Vec2> WhereSideStands(const Map& p_map, const Player& p_side)
             if (!tile)
                 continue;
             const Vec2 centre = HexCentre({x, y});
-            if (std::ranges::any_of(std::array{tile->GroundUnit.get(), tile->AirUnit.get()},
-                                    [&](const Unit* p_unit) { return p_unit && p_unit->OwnerName == p_side.Name; }))
+            if (std::ranges::any_of(std::array{tile->GroundUnit.get(), tile->AirUnit.get()}, [&](const Unit* p_unit) {
+                    return p_unit && p_unit->OwnerName == p_side.Name && !p_unit->IsFilterBuilding();
+                }))
                 units.push_back(centre);
             if (tile->IsVictoryPoint && tile->OwnerName == p_side.Name)
                 towns.push_back(centre);
