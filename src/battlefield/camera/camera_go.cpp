@@ -55,7 +55,7 @@ const Player* OwnSide()
     return nullptr;
 }
 
-// The hexes of a side's troops, or where it has none on the map, of its towns. Buildings are part of the land.
+// The hexes of a side's troops, or where it has none on the map, of its towns. Buildings count as land.
 std::vector<Vec2> WhereSideStands(const Map& p_map, const Player& p_side)
 {
     std::vector<Vec2> units;
