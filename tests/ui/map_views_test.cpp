@@ -5,6 +5,7 @@
 #include "content/mod.h"
 #include "engine/files.h"
 #include "engine/input.h"
+#include "engine/scenes.h"
 #include "model/hex_grid.h"
 #include "model/line_data.h"
 #include "model/menu_state.h"
@@ -60,6 +61,35 @@ TEST_F(MapViews, EveryPointNearACentreLiesInThatHex)
     for (const HexCell cell : {HexCell{0, 0}, {1, 0}, {4, 7}, {5, 7}, {-1, -1}})
         for (const Vec2 offset : {Vec2{2.85f, 0}, {-2.85f, 0}, {1.4f, 2.5f}, {-1.4f, -2.5f}, {0, 2.5f}})
             EXPECT_EQ(HexAt(HexCentre(cell) + offset), cell);
+}
+
+// On a wide map the middle shows neither army: the view opens on the body of the player's own, or else where it is.
+TEST_F(MapViews, TheCameraOpensOnTheOwnArmyWhereTheMiddleShowsNoneOfIt)
+{
+    for (const bool isGermanyComputer : {false, true}) {
+        NewMap(90, 20);
+        for (Player* side : {germany, poland})
+            side->ListOfUnits.clear();
+        AddUnit(*germany, 3, 3);
+        AddUnit(*germany, 5, 4);
+        AddUnit(*germany, 20, 4); // a straggler
+        AddUnit(*poland, 86, 16);
+        germany->IsComputer = isGermanyComputer;
+        OpenBattle();
+        const HexCell seen = isGermanyComputer ? HexCell{86, 16} : HexCell{5, 4};
+        EXPECT_EQ(CameraGO::instance->Position(), HexCentre(seen)) << "Germany by the computer: " << isGermanyComputer;
+        Scenes::Unload();
+    }
+
+    // Where the middle already shows some of them, the view opens there.
+    NewMap(20, 20);
+    for (Player* side : {germany, poland})
+        side->ListOfUnits.clear();
+    germany->IsComputer = false;
+    AddUnit(*germany, 9, 9);
+    AddUnit(*germany, 1, 1);
+    OpenBattle();
+    EXPECT_EQ(CameraGO::instance->Position(), (Vec2{2 * 20, 2.5f * 20}));
 }
 
 TEST_F(MapViews, TheCameraKeepsToItsLimitsAndStandsStillUnderAModalPanel)

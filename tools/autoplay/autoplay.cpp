@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include <map>
+
 #include <sys/resource.h>
 
 namespace {
@@ -125,7 +127,8 @@ QJsonObject RoundReport::ToJson() const
 {
     QJsonArray sideLines;
     for (const SideReport& side : sides)
-        sideLines.append(QJsonObject{{"name", side.name}, {"vps", side.victoryPoints}, {"units", side.units}});
+        sideLines.append(QJsonObject{
+            {"name", side.name}, {"vps", side.victoryPoints}, {"units", side.units}, {"attacks", side.attacks}});
     return {{"round", round}, {"units", units}, {"ms", Rounded(ms)}, {"hash", QString(hash)}, {"sides", sideLines}};
 }
 
@@ -200,13 +203,19 @@ GameReport Autoplay::Play(int p_rounds, const std::function<void(const RoundRepo
     OpenBattle();
     GameReport report;
     const QObject listener;
-    QObject::connect(&BoardEvents::Get(), &BoardEvents::UnitFought, &listener, [&] { ++report.attacks; });
+    std::map<QString, int> attacksBySide;
+    QObject::connect(&BoardEvents::Get(), &BoardEvents::UnitFought, &listener, [&] {
+        ++report.attacks;
+        if (TurnState::currPlayer)
+            ++attacksBySide[TurnState::currPlayer->Name];
+    });
     AddTotals(report, -1);
 
     double ms = 0;
     int64_t unitTurns = 0;
     while (report.rounds < p_rounds && !MapGO::isOver && _violations.empty()) {
         RoundReport round{.round = ++report.rounds, .units = SumOverSides(CountUnits)};
+        attacksBySide.clear();
         QElapsedTimer timer;
         timer.start();
         PlayRound();
@@ -220,6 +229,8 @@ GameReport Autoplay::Play(int p_rounds, const std::function<void(const RoundRepo
         if (p_onRound) {
             round.hash = HashGameState();
             round.sides = ReportSides();
+            for (SideReport& side : round.sides)
+                side.attacks = attacksBySide[side.name];
             p_onRound(round);
         }
     }

@@ -16,6 +16,7 @@ struct SideReport {
     QString name;
     int victoryPoints = 0;
     int units = 0;
+    int attacks = 0; // made in its turns of the round
 };
 
 struct RoundReport {

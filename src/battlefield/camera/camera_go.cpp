@@ -8,11 +8,17 @@
 #include "model/desktop.h"
 #include "model/game_data.h"
 #include "model/helpers.h"
+#include "model/hex_grid.h"
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/player.h"
 #include "model/player_settings.h"
+#include "model/tile.h"
 #include "model/turn_state.h"
+#include "model/unit.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 constexpr float kLimitPerHex = 5.2f;
@@ -30,6 +36,57 @@ float StartingSize(const Map& p_map, float p_screenHeight)
         p_map.SizeX >= p_map.SizeY ? byWidth.Evaluate(float(p_map.SizeX)) : byHeight.Evaluate(float(p_map.SizeY));
     return size * byScreen.Evaluate(p_screenHeight);
 }
+
+bool IsAtTheControls(const Player& p_player)
+{
+    return !p_player.IsComputer &&
+           (!StaticClass::IsRealtimeMultiplayer() || p_player.Nickname == PlayerSettings::GetInstance().Username);
+}
+
+// The side that the person at this screen plays: the one whose turn it is, or else the first of theirs to come.
+const Player* OwnSide()
+{
+    if (TurnState::currPlayer && IsAtTheControls(*TurnState::currPlayer))
+        return TurnState::currPlayer;
+    for (const auto& side : GameData::GetInstance().listOfPlayers) {
+        if (side && IsAtTheControls(*side))
+            return side.get();
+    }
+    return nullptr;
+}
+
+// The hexes of a side's troops, or where it has none on the map, of its towns. Buildings count as land.
+std::vector<Vec2> WhereSideStands(const Map& p_map, const Player& p_side)
+{
+    std::vector<Vec2> units;
+    std::vector<Vec2> towns;
+    for (int x = 0; x < p_map.SizeX; ++x) {
+        for (int y = 0; y < p_map.SizeY; ++y) {
+            const Tile* tile = p_map.FindTile(x, y);
+            if (!tile)
+                continue;
+            const Vec2 centre = HexCentre({x, y});
+            if (std::ranges::any_of(std::array{tile->GroundUnit.get(), tile->AirUnit.get()}, [&](const Unit* p_unit) {
+                    return p_unit && p_unit->OwnerName == p_side.Name && !p_unit->IsFilterBuilding();
+                }))
+                units.push_back(centre);
+            if (tile->IsVictoryPoint && tile->OwnerName == p_side.Name)
+                towns.push_back(centre);
+        }
+    }
+    return units.empty() ? towns : units;
+}
+
+// Of the given points, the one nearest their middle, so that the view opens on the body of an army and not between
+// two wings of it.
+Vec2 MiddlemostOf(const std::vector<Vec2>& p_points)
+{
+    Vec2 sum;
+    for (const Vec2 point : p_points)
+        sum += point;
+    const Vec2 middle = sum / float(p_points.size());
+    return *std::ranges::min_element(p_points, {}, [&](Vec2 p_point) { return Distance(p_point, middle); });
+}
 } // namespace
 
 void CameraGO::OnCreate()
@@ -45,7 +102,19 @@ void CameraGO::OnCreate()
 void CameraGO::OnBegin()
 {
     SetSize(StartingSize(CurrentMap(), cam.pixels.y));
+    OpenOnOwnSide();
     _lastPointer = Input::PointerPosition();
+}
+
+// The map's middle is where the view opens, unless none of the player's own units can be seen from there.
+void CameraGO::OpenOnOwnSide()
+{
+    const Player* side = MenuState::isEditor ? nullptr : OwnSide();
+    if (!side)
+        return;
+    const std::vector<Vec2> stands = WhereSideStands(CurrentMap(), *side);
+    if (!stands.empty() && std::ranges::none_of(stands, [&](Vec2 p_point) { return cam.Shows(p_point); }))
+        SetPosition(MiddlemostOf(stands));
 }
 
 void CameraGO::OnRemove()
@@ -115,8 +184,7 @@ void CameraGO::ControlBlink()
 {
     const PlayerSettings& settings = PlayerSettings::GetInstance();
     const Player* player = TurnState::currPlayer;
-    const bool isAtTheControls = player && !player->IsComputer &&
-                                 (!StaticClass::IsRealtimeMultiplayer() || player->Nickname == settings.Username);
+    const bool isAtTheControls = player && IsAtTheControls(*player);
     const bool blinks = isAtTheControls && !MenuState::isEditor && settings.BlinkInactiveUnits &&
                         (settings.UnitsAlwaysBlink || cam.size >= kBlinkFromSize);
     if (blinks == IsBlinking())

@@ -48,6 +48,7 @@ private:
     void MoveCameraWithEdge();
     void Pan(bool p_up, bool p_down, bool p_left, bool p_right);
     void ControlBlink();
+    void OpenOnOwnSide();
     Routine CR_LerpFromTo(Vec2 p_from, Vec2 p_to, float p_seconds);
 
     Lens _announced;
