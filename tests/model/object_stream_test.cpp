@@ -139,6 +139,27 @@ TEST(ObjectStream, KeepsNestedArraysLongTextsAndSettings)
     EXPECT_EQ(FirstDifference(settings, *RoundTrip(settings)), "");
 }
 
+// Thousands of records share each text that they read, and the text counts its holders exactly: once the stream and
+// all records but one are gone, the last holds it alone.
+TEST(ObjectStream, ManyRecordsShareTheirTextsAndCountThem)
+{
+    GameData game;
+    game.map = std::make_shared<Map>(60, 50);
+    for (auto& tile : game.map->TilesTable) {
+        tile = std::make_shared<Tile>();
+        tile->OwnerName = QString("Fra") + "nce";
+        tile->Name = QString(tile->OwnerName.size(), u'n');
+    }
+    std::shared_ptr<GameData> read = ObjectGraph(ObjectToByteArray(game)).Root<GameData>();
+    std::shared_ptr<Tile> last = read->map->TilesTable(59, 49);
+    EXPECT_EQ(read->map->TilesTable(0, 0)->OwnerName.constData(), last->OwnerName.constData());
+    EXPECT_EQ(last->OwnerName, "France");
+    EXPECT_EQ(last->Name, "nnnnnn");
+    read.reset();
+    EXPECT_TRUE(last->OwnerName.isDetached());
+    EXPECT_TRUE(last->Name.isDetached());
+}
+
 TEST(ObjectStream, WritesTheStandardNames)
 {
     const QByteArray bytes = ObjectToByteArray(ObjectGraph(ForeignGame()).Root<GameData>());

@@ -13,33 +13,38 @@ switches=(historicalFocusON fogOfWarON researchON manpowerON policiesON weatherO
     noAAsupportDuringAirFight stricterFogOfWar)
 seasons=(Summer Winter Desert)
 
-# Every switch on or off, and the three graded rules within the ranges that the settings offer. Uses $RANDOM, which
-# the caller has seeded.
+# The draws use $RANDOM, which the caller has seeded, and set a variable rather than print: bash seeds a subshell
+# such as "$(draw_rules)" afresh, from the clock, so that its draws would differ from run to run.
+
+# Every switch on or off, and the three graded rules within the ranges that the settings offer, into $rules.
 draw_rules() {
-    local rules="difficultyValue=$((1 + RANDOM % 4)),winterDamageValue=$((RANDOM % 6)),randomDamageValue=$((RANDOM % 51))"
+    rules="difficultyValue=$((1 + RANDOM % 4)),winterDamageValue=$((RANDOM % 6)),randomDamageValue=$((RANDOM % 51))"
     for switch in "${switches[@]}"; do
         rules+=",$switch=$((RANDOM % 2))"
     done
-    echo "$rules"
 }
 
+# Into $map.
 draw_map() {
     local players=$((2 + RANDOM % 23))
     local size="$((24 + 2 * players))x$((20 + 2 * players))"
     local islands=""
     ((RANDOM % 4 == 0)) && islands=" --islands"
-    echo "--generate $size --players $players --season ${seasons[RANDOM % 3]}$islands"
+    map="--generate $size --players $players --season ${seasons[RANDOM % 3]}$islands"
 }
 
 games() {
-    local seed game
+    local seed game rules map
     for seed in $(seq "$seeds"); do
         RANDOM=$seed
         while IFS= read -r -d '' game; do
-            echo "\"$game\" --seed $seed --rules $(draw_rules)"
+            draw_rules
+            echo "\"$game\" --seed $seed --rules $rules"
         done < <(find "$build/share/salient/scenarios" -name '*.sav' -print0 | sort -z)
         for _ in 1 2 3 4; do
-            echo "$(draw_map) --seed $seed --rules $(draw_rules)"
+            draw_map
+            draw_rules
+            echo "$map --seed $seed --rules $rules"
         done
     done
 }

@@ -17,13 +17,26 @@ constexpr size_t kBudgetPerByte = 12;
 constexpr size_t kCollectionCost = 32;
 
 /// Builds C++ values from a document, led by the types that are asked for. It recurses only as deep as those types
-/// nest: a shared record is created when first met and filled later.
+/// nest and a few shared records more: a shared record is created when first met and filled at once, unless as many
+/// records are being filled around it; those are filled later.
 class Builder {
 public:
     explicit Builder(const StreamDocument& p_document)
         : _document(p_document), _budget(kBaseBudget + kBudgetPerByte * p_document.bytes.size()),
-          _records(p_document.objects.size()), _slotsByClass(p_document.classes.size())
+          _records(p_document.objects.size()), _slotsByClass(p_document.classes.size()),
+          _matchedNames(p_document.classes.size()), _spareTextCounts(p_document.strings.size())
     {}
+
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+
+    ~Builder()
+    {
+        for (size_t i = 0; i < _spareTextCounts.size(); ++i) {
+            if (_spareTextCounts[i] > 0)
+                DataOf(_document.strings[i]).d_ptr()->ref_.fetchAndSubOrdered(_spareTextCounts[i]);
+        }
+    }
 
     void Build(const StreamType& p_type, StreamValue p_value, void* o_value)
     {
@@ -37,6 +50,8 @@ public:
 
 private:
     static constexpr int kMissing = -1;
+    static constexpr int kMaxFilling = 8;
+    static constexpr int kTextBatch = 1024;
 
     [[noreturn]] void ThrowWrongType() const
     {
@@ -58,11 +73,16 @@ private:
         return _document.objects[p_value.place];
     }
 
-    const StreamObject& ExpectInstance(StreamValue p_value, std::string_view p_className) const
+    const StreamObject& ExpectInstance(StreamValue p_value, std::string_view p_className)
     {
         const StreamObject& object = Expect(p_value, Shape::Instance);
-        if (_document.classes[object.classIndex].name != p_className)
-            ThrowWrongType();
+        // A class is mostly asked for under the name that it matched last, which is then not compared again.
+        std::string_view& matched = _matchedNames[object.classIndex];
+        if (matched.data() != p_className.data() || matched.size() != p_className.size()) {
+            if (_document.classes[object.classIndex].name != p_className)
+                ThrowWrongType();
+            matched = p_className;
+        }
         return object;
     }
 
@@ -130,10 +150,37 @@ private:
         return *date;
     }
 
-    void ReadString(StreamValue p_value, QString& o_text)
+    // Inline: a board reads a few texts for every hex.
+    [[gnu::always_inline]] void ReadString(StreamValue p_value, QString& o_text)
     {
-        o_text = _document.strings[Expect(p_value, Shape::String).first];
-        Spend(o_text.size());
+        QString text = ShareText(Expect(p_value, Shape::String).first);
+        Spend(text.size());
+        o_text.swap(text);
+    }
+
+    /// A copy of one of the document's texts. A board holds the same few texts many thousand times: each copy that
+    /// counts itself costs a locked step, which waits for every write before it, so their counts are raised in
+    /// batches and the rest given back at the end.
+    QString ShareText(uint32_t p_index)
+    {
+        const QString& text = _document.strings[p_index];
+        QString::DataPointer& data = DataOf(text);
+        // A text without data of its own counts nothing.
+        if (!data.d_ptr())
+            return text;
+        int& spare = _spareTextCounts[p_index];
+        if (spare == 0) {
+            data.d_ptr()->ref_.fetchAndAddOrdered(kTextBatch);
+            spare = kTextBatch;
+        }
+        --spare;
+        return QString(QString::DataPointer(data.d_ptr(), data.data(), data.size));
+    }
+
+    /// The document's texts stay as they are: only the counts of their data change, as a copy would change them.
+    static QString::DataPointer& DataOf(const QString& p_text)
+    {
+        return const_cast<QString::DataPointer&>(p_text.data_ptr());
     }
 
     const std::shared_ptr<void>& SharedRecord(const RecordType& p_type, StreamValue p_value)
@@ -143,7 +190,16 @@ private:
         if (!record) {
             Spend(p_type.size);
             record = p_type.create();
-            _unfilled.emplace_back(&p_type, p_value.place);
+            // Filled at once while its memory is at hand, unless that nests too deeply; then later.
+            if (_filling < kMaxFilling) {
+                ++_filling;
+                const RecordMember* member = _member;
+                ReadMembers(p_type, _document.objects[p_value.place], record.get());
+                _member = member;
+                --_filling;
+            } else {
+                _unfilled.emplace_back(&p_type, p_value.place);
+            }
         }
         return record;
     }
@@ -166,19 +222,33 @@ private:
     void ReadMembers(const RecordType& p_type, const StreamObject& p_instance, void* o_record)
     {
         const int* slot = Slots(p_type, p_instance.classIndex).data();
+        const Primitive* declared = _document.classes[p_instance.classIndex].memberPrimitives.data();
+        const HeldValue* held = _document.values.data() + p_instance.first;
+        const char* bytes = _document.bytes.constData();
         for (const RecordMember& member : p_type.members) {
             _member = &member;
-            const StreamValue value = *slot == kMissing ? StreamValue{} : _document.values[p_instance.first + *slot];
-            // Most members are numbers and flags, which are read here rather than by a call for each.
-            if (*slot == kMissing)
-                ClearValue(*member.type, member.In(o_record));
-            else if (member.type->kind == StreamKind::Primitive)
-                ReadPrimitive(member.type->primitive, value, member.In(o_record));
-            else if (member.type->kind == StreamKind::String && value.tag != Tag::Null)
-                ReadString(value, *static_cast<QString*>(member.In(o_record)));
+            void* target = member.In(o_record);
+            const int at = *slot++;
+            if (at == kMissing) {
+                ClearValue(*member.type, target);
+                continue;
+            }
+            // Most members are numbers, flags and texts, which are read here rather than by a call for each.
+            const HeldValue value = held[at];
+            const StreamKind kind = member.type->kind;
+            const Primitive primitive = member.type->primitive;
+            if (kind == StreamKind::Primitive && value.kind() == HeldValue::Kind::Bare && declared[at] == primitive &&
+                primitive != Primitive::DateTime) {
+                if (primitive == Primitive::Boolean)
+                    *static_cast<bool*>(target) = bytes[value.place()] != 0;
+                else
+                    CopyBytes(target, bytes + value.place(), Wire::Width(primitive));
+            } else if (kind == StreamKind::String && value.kind() == HeldValue::Kind::Object)
+                ReadString({Tag::Object, Primitive::None, value.place()}, *static_cast<QString*>(target));
+            else if (kind == StreamKind::Primitive)
+                ReadPrimitive(member.type->primitive, _document.Unpack(value, declared[at]), target);
             else
-                Read(*member.type, value, member.In(o_record));
-            ++slot;
+                Read(*member.type, _document.Unpack(value, declared[at]), target);
         }
     }
 
@@ -226,8 +296,12 @@ private:
     size_t _budget;
     std::vector<std::shared_ptr<void>> _records;
     std::vector<std::vector<int>> _slotsByClass;
+    std::vector<std::string_view> _matchedNames;
+    /// For each of the document's texts, the copies counted in its data but not yet handed out.
+    std::vector<int> _spareTextCounts;
     std::vector<std::pair<const RecordType*, uint32_t>> _unfilled;
     const RecordMember* _member = nullptr;
+    int _filling = 0;
 };
 
 } // namespace

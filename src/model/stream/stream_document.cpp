@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -55,12 +57,12 @@ public:
     void Parse()
     {
         _document.values.reserve(_bytes.size() / 2);
-        _document.root = ReadHeader();
+        const uint32_t rootId = ReadHeader();
         for (WireRecord record = NextRecord(); record != WireRecord::End; record = NextRecord())
             ReadObject(record, 0);
-        Resolve(_document.root);
-        for (const size_t forward : _forwardReferences)
-            Resolve(_document.values[forward]);
+        _document.root = {StreamValue::Tag::Object, Primitive::None, Resolve(rootId)};
+        for (const auto& [at, id] : _forwardReferences)
+            _document.values[at] = {HeldValue::Kind::Object, Resolve(id)};
     }
 
 private:
@@ -101,7 +103,8 @@ private:
 
     size_t ValueLimit() const { return _bytes.size() + kFreeValues; }
 
-    StreamValue ReadHeader()
+    /// Answers the root's number.
+    uint32_t ReadHeader()
     {
         if (Read<WireRecord>() != WireRecord::Header)
             ThrowDamagedStream("it is not in the game's format");
@@ -109,7 +112,7 @@ private:
         Read<int32_t>();
         if (Read<int32_t>() != Wire::kMajorVersion || Read<int32_t>() != 0)
             ThrowDamagedStream("it is not in the game's format");
-        return {StreamValue::Tag::Object, Primitive::None, rootId};
+        return rootId;
     }
 
     WireRecord NextRecord()
@@ -130,16 +133,17 @@ private:
         return primitive;
     }
 
-    StreamValue ReadPrimitive(Primitive p_primitive)
+    /// Answers its offset.
+    uint32_t ReadPrimitive(Primitive p_primitive)
     {
-        const StreamValue value{StreamValue::Tag::Primitive, p_primitive, uint32_t(_position)};
+        const auto place = uint32_t(_position);
         if (p_primitive == Primitive::Decimal)
             ReadText();
         else if (p_primitive == Primitive::Char)
             Take(std::max(std::countl_one(Read<uint8_t>()) - 1, 0));
         else
             Take(Wire::Width(p_primitive));
-        return value;
+        return place;
     }
 
     /// Only a bare primitive needs its declaration in order to be read: all else carries its own type.
@@ -180,11 +184,15 @@ private:
         return _classById[p_id] = uint32_t(_document.classes.size() - 1);
     }
 
-    uint32_t FindClass(uint32_t p_id) const
+    /// Records of a kind mostly follow one another: the last class found is kept at hand.
+    uint32_t FindClass(uint32_t p_id)
     {
+        if (_lastClass && _lastClass->first == p_id)
+            return _lastClass->second;
         const auto found = _classById.constFind(p_id);
         if (found == _classById.cend())
             ThrowDamagedStream("an object has no class");
+        _lastClass = {p_id, *found};
         return *found;
     }
 
@@ -218,6 +226,12 @@ private:
 
     std::pair<std::vector<uint32_t>*, size_t> DensePlace(uint32_t p_id)
     {
+        const auto [table, at] = std::as_const(*this).DensePlace(p_id);
+        return {const_cast<std::vector<uint32_t>*>(table), at};
+    }
+
+    std::pair<const std::vector<uint32_t>*, size_t> DensePlace(uint32_t p_id) const
+    {
         const auto signedId = int32_t(p_id);
         return signedId < 0 ? std::pair{&_inPlaceIndices, size_t(-int64_t(signedId))}
                             : std::pair{&_indices, size_t(p_id)};
@@ -232,15 +246,36 @@ private:
         _document.values.resize(first + p_count);
         for (size_t i = 0; i < p_count;) {
             if (const Primitive bare = p_declaredAt(i); bare != Primitive::None) {
-                _document.values[first + i++] = ReadPrimitive(bare);
+                if (Wire::Width(bare) == 0) {
+                    _document.values[first + i++] = {HeldValue::Kind::Bare, ReadPrimitive(bare)};
+                    continue;
+                }
+                // A run of numbers of known widths, most of a record, is read with its place and its values at hand.
+                HeldValue* values = _document.values.data() + first;
+                size_t position = _position;
+                for (size_t width = Wire::Width(bare); width != 0;
+                     width = i < p_count ? Wire::Width(p_declaredAt(i)) : 0) {
+                    if (width > _bytes.size() - position)
+                        ThrowDamagedStream("it ends too early");
+                    values[i++] = {HeldValue::Kind::Bare, uint32_t(position)};
+                    position += width;
+                }
+                _position = position;
             } else if (const WireRecord record = NextRecord(); IsNullRun(record)) {
                 i += ReadNullRun(record, p_count - i);
+            } else if (record == WireRecord::Null) {
+                ++i;
+            } else if (record == WireRecord::BoxedPrimitive) {
+                _document.values[first + i++] = {HeldValue::Kind::Boxed, ReadPrimitive(ReadPrimitiveType())};
             } else {
-                StreamValue value = ReadValue(record, p_depth);
+                const uint32_t id =
+                    record == WireRecord::Reference ? Read<uint32_t>() : ReadObject(record, p_depth + 1);
                 // Most references point back, to an object already read, and a nested object has just been.
-                if (value.tag == StreamValue::Tag::Object && !TryResolve(value))
-                    _forwardReferences.push_back(first + i);
-                _document.values[first + i++] = value;
+                if (const std::optional<uint32_t> index = TryResolve(id))
+                    _document.values[first + i] = {HeldValue::Kind::Object, *index};
+                else
+                    _forwardReferences.emplace_back(first + i, id);
+                ++i;
             }
         }
         return uint32_t(first);
@@ -257,16 +292,6 @@ private:
         if (length > p_room)
             ThrowDamagedStream("a length is out of range");
         return length;
-    }
-
-    StreamValue ReadValue(WireRecord p_record, int p_depth)
-    {
-        switch (p_record) {
-        case WireRecord::Null: return {};
-        case WireRecord::BoxedPrimitive: return ReadPrimitive(ReadPrimitiveType());
-        case WireRecord::Reference: return {StreamValue::Tag::Object, Primitive::None, Read<uint32_t>()};
-        default: return {StreamValue::Tag::Object, Primitive::None, ReadObject(p_record, p_depth + 1)};
-        }
     }
 
     StreamObject ReadInstance(uint32_t p_classIndex, int p_depth)
@@ -286,7 +311,7 @@ private:
 
     StreamObject ReadElements(StreamObject::Shape p_shape, Extent p_extent, Primitive p_bare, int p_depth)
     {
-        StreamObject array{.shape = p_shape, .extent = p_extent};
+        StreamObject array{.shape = p_shape, .bare = p_bare, .extent = p_extent};
         const size_t count = size_t(p_extent.rows) * size_t(p_extent.columns);
         if (Wire::Width(p_bare) > 0) {
             array.packed = p_bare;
@@ -336,26 +361,25 @@ private:
         return id;
     }
 
-    /// References that point forwards hold the stream's own numbers until all has been read.
-    void Resolve(StreamValue& o_value)
+    /// References that point forwards are looked up when all has been read.
+    uint32_t Resolve(uint32_t p_id) const
     {
-        if (o_value.tag == StreamValue::Tag::Object && !TryResolve(o_value))
+        const std::optional<uint32_t> index = TryResolve(p_id);
+        if (!index)
             ThrowDamagedStream("it refers to an object that it does not hold");
+        return *index;
     }
 
     /// From the stream's number to the object's index, if that object has been read.
-    bool TryResolve(StreamValue& o_value)
+    std::optional<uint32_t> TryResolve(uint32_t p_id) const
     {
-        const auto [table, at] = DensePlace(o_value.place);
-        if (at < table->size() && (*table)[at] != kUndefined) {
-            o_value.place = (*table)[at];
-            return true;
-        }
-        const auto found = _objectById.constFind(o_value.place);
+        const auto [table, at] = DensePlace(p_id);
+        if (at < table->size() && (*table)[at] != kUndefined)
+            return (*table)[at];
+        const auto found = _objectById.constFind(p_id);
         if (found == _objectById.cend())
-            return false;
-        o_value.place = *found;
-        return true;
+            return std::nullopt;
+        return *found;
     }
 
     static constexpr uint32_t kUndefined = UINT32_MAX;
@@ -364,10 +388,12 @@ private:
     std::string_view _bytes;
     size_t _position = 0;
     QHash<uint32_t, uint32_t> _classById;
+    std::optional<std::pair<uint32_t, uint32_t>> _lastClass;
     QHash<uint32_t, uint32_t> _objectById;
     std::vector<uint32_t> _indices;
     std::vector<uint32_t> _inPlaceIndices;
-    std::vector<size_t> _forwardReferences;
+    /// Where each reference that points forwards is to be held, and the number that it gives.
+    std::vector<std::pair<size_t, uint32_t>> _forwardReferences;
 };
 
 } // namespace
@@ -376,6 +402,8 @@ void ThrowDamagedStream(const QString& p_reason)
 {
     throw Error(QString("The data is damaged: %1.").arg(p_reason));
 }
+
+static_assert(kMaxStreamSize <= HeldValue::kLargestPlace, "every offset and every object's index can be held");
 
 StreamDocument::StreamDocument(const QByteArray& p_bytes) : bytes(p_bytes)
 {
@@ -387,14 +415,17 @@ StreamDocument::StreamDocument(const QByteArray& p_bytes) : bytes(p_bytes)
 StreamValue StreamDocument::Element(const StreamObject& p_array, int p_index) const
 {
     if (p_array.packed == Primitive::None)
-        return values[p_array.first + p_index];
+        return Unpack(values[p_array.first + p_index], p_array.bare);
     return {StreamValue::Tag::Primitive, p_array.packed,
             uint32_t(p_array.first + p_index * Wire::Width(p_array.packed))};
 }
 
 StreamValue StreamDocument::Member(const StreamObject& p_instance, std::string_view p_name) const
 {
-    const auto& names = classes[p_instance.classIndex].memberNames;
-    const auto found = std::ranges::find(names, p_name);
-    return found == names.end() ? StreamValue{} : values[p_instance.first + (found - names.begin())];
+    const StreamClass& description = classes[p_instance.classIndex];
+    const auto found = std::ranges::find(description.memberNames, p_name);
+    if (found == description.memberNames.end())
+        return {};
+    const auto position = size_t(found - description.memberNames.begin());
+    return Unpack(values[p_instance.first + position], description.memberPrimitives[position]);
 }

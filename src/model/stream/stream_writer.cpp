@@ -31,6 +31,14 @@ public:
 
     size_t Size() const { return _count; }
 
+    /// Fetches the slot of an address that is soon to be asked for: a large array of records otherwise waits on
+    /// memory at each element.
+    void Prefetch(const void* p_address) const
+    {
+        if (!_slots.empty())
+            __builtin_prefetch(&_slots[SlotOf(p_address)]);
+    }
+
     void Reserve(size_t p_count)
     {
         size_t size = std::max(kFewest, _slots.size());
@@ -47,12 +55,17 @@ private:
     };
     static constexpr size_t kFewest = 64;
 
+    // Fibonacci hashing: the high bits of the product mix all of the address's.
+    size_t SlotOf(const void* p_address) const
+    {
+        constexpr uint64_t kGolden = 0x9E3779B97F4A7C15;
+        return size_t((uint64_t(reinterpret_cast<uintptr_t>(p_address)) * kGolden) >> _shift);
+    }
+
     Slot& Find(const void* p_address)
     {
-        // Fibonacci hashing: the high bits of the product mix all of the address's.
-        constexpr uint64_t kGolden = 0x9E3779B97F4A7C15;
         const size_t mask = _slots.size() - 1;
-        size_t at = size_t((uint64_t(reinterpret_cast<uintptr_t>(p_address)) * kGolden) >> _shift);
+        size_t at = SlotOf(p_address);
         while (_slots[at].address && _slots[at].address != p_address)
             at = (at + 1) & mask;
         return _slots[at];
@@ -112,6 +125,15 @@ private:
         int32_t id = 0;
     };
 
+    /// How the members of a kind of record are written, worked out at its first record.
+    struct RecordPlan {
+        /// The width of each member that is a number or a flag, copied as it is; 0 for the others.
+        std::vector<uint8_t> widths;
+        /// For each member that begins a run of such members, the bytes of the run.
+        std::vector<size_t> runBytes;
+        std::vector<SeenText> textsBefore;
+    };
+
     /// A list, a set or a dictionary is written as several objects.
     enum class Piece : uint8_t { Whole, Content, Comparer, Pair };
 
@@ -126,10 +148,15 @@ private:
     static constexpr int32_t kRootId = 4;
     static constexpr int32_t kCollectionVersion = 0;
 
-    void PutBytes(const void* p_bytes, size_t p_length)
+    void Reserve(size_t p_length)
     {
         if (p_length > size_t(_bytes.size()) - _length)
             Grow(_length + p_length);
+    }
+
+    void PutBytes(const void* p_bytes, size_t p_length)
+    {
+        Reserve(p_length);
         std::memcpy(_data + _length, p_bytes, p_length);
         _length += p_length;
     }
@@ -216,6 +243,11 @@ private:
         return id;
     }
 
+    void PrefetchRecord(const StreamType& p_type, const void* p_value) const
+    {
+        _recordIds.Prefetch(p_type.pointee ? p_type.pointee(p_value) : p_value);
+    }
+
     void WriteReference(const StreamType& p_type, const void* p_value)
     {
         if (IsNull(p_type, p_value))
@@ -232,19 +264,45 @@ private:
             PutPrimitive(p_value, Wire::Width(p_primitive));
     }
 
-    // Of a known width, each copy is a single move rather than a call.
     void PutPrimitive(const void* p_value, size_t p_width)
     {
-        if (p_width > size_t(_bytes.size()) - _length)
-            Grow(_length + p_width);
+        Reserve(p_width);
+        _length = size_t(CopyNumber(_data + _length, p_value, p_width) - _data);
+    }
+
+    // Of a known width, each copy is a single move rather than a call.
+    static char* CopyNumber(char* o_to, const void* p_value, size_t p_width)
+    {
         switch (p_width) {
-        case 1: std::memcpy(_data + _length, p_value, 1); break;
-        case 2: std::memcpy(_data + _length, p_value, 2); break;
-        case 4: std::memcpy(_data + _length, p_value, 4); break;
-        case 8: std::memcpy(_data + _length, p_value, 8); break;
-        default: std::memcpy(_data + _length, p_value, p_width);
+        case 1: std::memcpy(o_to, p_value, 1); break;
+        case 2: std::memcpy(o_to, p_value, 2); break;
+        case 4: std::memcpy(o_to, p_value, 4); break;
+        case 8: std::memcpy(o_to, p_value, 8); break;
+        default: std::memcpy(o_to, p_value, p_width);
         }
-        _length += p_width;
+        return o_to + p_width;
+    }
+
+    /// Texts of a kind are mostly short: compared here rather than by a call.
+    static bool SameCharacters(const QString& p_left, const QString& p_right)
+    {
+        const char* left = reinterpret_cast<const char*>(p_left.constData());
+        const char* right = reinterpret_cast<const char*>(p_right.constData());
+        size_t bytes = size_t(p_left.size()) * sizeof(QChar);
+        if (bytes > 64)
+            return std::memcmp(left, right, bytes) == 0;
+        for (; bytes >= 8; bytes -= 8, left += 8, right += 8) {
+            uint64_t a = 0;
+            uint64_t b = 0;
+            std::memcpy(&a, left, 8);
+            std::memcpy(&b, right, 8);
+            if (a != b)
+                return false;
+        }
+        for (; bytes > 0; --bytes)
+            if (*left++ != *right++)
+                return false;
+        return true;
     }
 
     /// Equal texts are written once: a board repeats a few names many thousand times, mostly as copies of one text,
@@ -262,10 +320,8 @@ private:
         if (p_text.isNull())
             return Put(WireRecord::Null);
         const QString& before = o_before.text;
-        const auto bytes = size_t(p_text.size()) * sizeof(QChar);
         const bool isSame = o_before.id != 0 && before.size() == p_text.size() &&
-                            (before.constData() == p_text.constData() ||
-                             std::memcmp(before.constData(), p_text.constData(), bytes) == 0);
+                            (before.constData() == p_text.constData() || SameCharacters(before, p_text));
         if (isSame)
             return Put(WireRecord::Reference, o_before.id);
         o_before = {p_text, WriteText(p_text)};
@@ -314,22 +370,56 @@ private:
         }
     }
 
+    RecordPlan& PlanOf(const RecordType& p_record)
+    {
+        if (&p_record == _lastRecord)
+            return *_lastPlan;
+        const auto [entry, isNew] = _plans.try_emplace(&p_record);
+        RecordPlan& plan = entry->second;
+        if (isNew) {
+            const std::vector<RecordMember>& members = p_record.members;
+            plan.textsBefore.resize(members.size());
+            for (const RecordMember& member : members) {
+                const bool isPlain =
+                    member.type->kind == StreamKind::Primitive && member.type->primitive != Primitive::DateTime;
+                plan.widths.push_back(isPlain ? uint8_t(Wire::Width(member.type->primitive)) : 0);
+            }
+            plan.runBytes.resize(members.size());
+            for (size_t i = members.size(); i-- > 0;) {
+                const bool continues = i + 1 < members.size() && plan.widths[i + 1] != 0;
+                plan.runBytes[i] = plan.widths[i] == 0 ? 0 : plan.widths[i] + (continues ? plan.runBytes[i + 1] : 0);
+            }
+        }
+        _lastRecord = &p_record;
+        _lastPlan = &plan;
+        return plan;
+    }
+
     void WriteRecord(int32_t p_id, const StreamType& p_type, const void* p_record)
     {
         BeginInstance(p_id, p_type);
-        const std::vector<RecordMember>& members = p_type.record().members;
-        std::vector<SeenText>& textsBefore = _textsBefore[&p_type.record()];
-        if (textsBefore.empty())
-            textsBefore.resize(members.size());
-        // Most members are numbers, flags and texts, which are written here rather than by a call for each.
-        for (size_t i = 0; i < members.size(); ++i) {
+        const RecordType& record = p_type.record();
+        const std::vector<RecordMember>& members = record.members;
+        RecordPlan& plan = PlanOf(record);
+        // Most members are numbers, flags and texts, which are written here rather than by a call for each. A run of
+        // numbers and flags is copied behind a single check of the room left.
+        for (size_t i = 0; i < members.size();) {
+            if (const size_t run = plan.runBytes[i]) {
+                Reserve(run);
+                char* out = _data + _length;
+                for (; i < members.size() && plan.widths[i] != 0; ++i)
+                    out = CopyNumber(out, members[i].In(p_record), plan.widths[i]);
+                _length = size_t(out - _data);
+                continue;
+            }
             const RecordMember& member = members[i];
             if (member.type->kind == StreamKind::Primitive)
                 WritePrimitive(member.type->primitive, member.In(p_record));
             else if (member.type->kind == StreamKind::String)
-                WriteMemberText(*static_cast<const QString*>(member.In(p_record)), textsBefore[i]);
+                WriteMemberText(*static_cast<const QString*>(member.In(p_record)), plan.textsBefore[i]);
             else
                 WriteValue(*member.type, member.In(p_record));
+            ++i;
         }
     }
 
@@ -378,9 +468,13 @@ private:
     {
         const StreamType& type = *p_array.type;
         BeginArray(p_array.id, type, ListElements(p_array));
-        if (type.element->record)
+        const bool holdsRecords = type.element->kind == StreamKind::SharedRecord;
+        if (holdsRecords)
             _recordIds.Reserve(_recordIds.Size() + _elements.size());
+        constexpr size_t kAhead = 16;
         for (size_t i = 0; i < _elements.size(); ++i) {
+            if (holdsRecords && i + kAhead < _elements.size())
+                PrefetchRecord(*type.element, _elements[i + kAhead]);
             const bool isKey = type.key && i % 2 == 0;
             if (isKey)
                 BeginInstance(InlineId(), type, Piece::Pair);
@@ -419,7 +513,9 @@ private:
     IdsByAddress _recordIds;
     QHash<QString, int32_t> _stringIds;
     SeenText _recentCopies[64];
-    std::unordered_map<const RecordType*, std::vector<SeenText>> _textsBefore;
+    std::unordered_map<const RecordType*, RecordPlan> _plans;
+    const RecordType* _lastRecord = nullptr;
+    RecordPlan* _lastPlan = nullptr;
     std::map<std::pair<const StreamType*, Piece>, int32_t> _classIds;
     std::map<const StreamType*, WireDeclaration> _elementDeclarations;
 };
