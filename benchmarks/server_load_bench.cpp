@@ -6,8 +6,10 @@
 #include "support/turn_server.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
@@ -107,6 +109,9 @@ void PlayTurnsByMail(benchmark::State& p_state, const char* p_scenario, bool p_i
 
     for (auto _ : p_state) {
         std::vector<double> latencies;
+        // The clients sleep between replies, so that they leave the cores to the servers.
+        QEventLoop allPlayed;
+        QTimer::singleShot(std::chrono::minutes(10), &allPlayed, &QEventLoop::quit);
         int started = 0;
         int failures = 0;
         QElapsedTimer wall;
@@ -131,6 +136,8 @@ void PlayTurnsByMail(benchmark::State& p_state, const char* p_scenario, bool p_i
                     if (report->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
                         ++failures;
                     latencies.push_back(double(clock->nsecsElapsed()) / 1e6);
+                    if (int(latencies.size()) >= p_turns)
+                        allPlayed.quit();
                     pair->onTurn = 1 - pair->onTurn;
                     playTurn(*pair);
                 });
@@ -138,7 +145,7 @@ void PlayTurnsByMail(benchmark::State& p_state, const char* p_scenario, bool p_i
         };
         for (Pair& pair : pairs)
             playTurn(pair);
-        WaitFor([&] { return int(latencies.size()) >= p_turns; }, 600);
+        allPlayed.exec();
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
         p_state.SetIterationTime(seconds);
         p_state.counters["turns_per_s"] = double(latencies.size()) / seconds;

@@ -32,7 +32,7 @@ if(BUILD_TESTING)
     include(GoogleTest)
 
     salient_sources(sources tests/window tests/support/window)
-    add_executable(window_tests ${sources})
+    add_executable(window_tests ${sources} tests/server/server_client.cpp)
     target_link_libraries(window_tests PRIVATE salient_test_support salient_window Qt6::Test)
     target_precompile_headers(window_tests PRIVATE ${SALIENT_QUICK_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
     add_dependencies(window_tests salient salient-server)

@@ -4,13 +4,10 @@
 #include "menus/iron_man.h"
 #include "menus/main_menu.h"
 #include "menus/scenario_files.h"
-#include "model/countries.h"
-#include "model/display_texts.h"
+#include "menus/scenario_rows.h"
 #include "model/game_data.h"
 #include "model/map.h"
-#include "model/media_lookup.h"
 #include "model/player.h"
-#include "model/player_settings.h"
 
 namespace {
 
@@ -27,20 +24,6 @@ QString DescribeSize(const Map& p_map)
                                                                 .arg(p_map.SizeX)
                                                                 .arg(p_map.SizeY)
                                                                 .arg(LocalizationManager::Translate(sizeClass->second));
-}
-
-QString TitleOf(const QString& p_path)
-{
-    return StaticClass::GetLocalizedScenario(p_path).replace(u'.', u' ').replace(u'_', u' ').trimmed();
-}
-
-FileRow ScenarioRow(const QString& p_path, const QString& p_suffix = {})
-{
-    const QString wonAs = PlayerSettings::GetInstance().CompletedScenarioz.ValueOr(GameNameOf(p_path));
-    return {.text = TitleOf(p_path) + p_suffix,
-            .path = p_path,
-            .wonAsAllies = wonAs.contains(Factions::kAllies),
-            .wonAsAxis = wonAs.contains(Factions::kAxis)};
 }
 
 } // namespace
@@ -88,9 +71,7 @@ void TwoPlayers::ForgetChoice()
 
 void TwoPlayers::RefreshListOfMaps()
 {
-    const auto isSought = [this](const QString& p_path) {
-        return IsGameFile(p_path) && StaticClass::GetLocalizedScenario(p_path).contains(search, Qt::CaseInsensitive);
-    };
+    const auto isSought = [this](const QString& p_path) { return ScenarioRows::IsSought(p_path, search); };
 
     GetAllCustomUserMadeMaps();
     std::vector<FileRow> rows;
@@ -99,19 +80,12 @@ void TwoPlayers::RefreshListOfMaps()
         // The game's own scenarios and the player's loose maps both go by the name of standalone scenarios; a folder
         // of the player's own keeps its name.
         if (std::exchange(folder, FolderNameOf(path)) != FolderNameOf(path))
-            rows.push_back({.text = folder == kMapsFolder || folder == kStandaloneFolder
-                                        ? LocalizationManager::Translate("txt-standalone scenarios")
-                                        : folder});
-        rows.push_back(ScenarioRow(path));
+            rows.push_back(ScenarioRows::Heading(folder == kMapsFolder || folder == kStandaloneFolder
+                                                     ? LocalizationManager::Translate("txt-standalone scenarios")
+                                                     : folder));
+        rows.push_back(ScenarioRows::Scenario(path));
     }
-
-    std::vector<QString>& campaigns = MenuState::listOfAllCampaigns;
-    if (!campaigns.empty())
-        rows.push_back({.text = LocalizationManager::Translate("txt-campaign scenarios")});
-    StableSortBy(campaigns, [](const QString& p_path) { return FileNameOf(p_path).toLower(); });
-    for (const QString& path : campaigns | std::views::filter(isSought))
-        rows.push_back(
-            ScenarioRow(path, " - " + StaticClass::GetLocalizedCampaignSide(CampaignPlace::Of(path).country)));
+    ScenarioRows::AppendCampaigns(rows, search);
     files = std::move(rows);
 }
 
@@ -136,7 +110,7 @@ Routine TwoPlayers::CR_LoadMap(QString p_path)
 
     const GameData& game = GameData::GetInstance();
     selectedPath = MenuState::selectedMap = p_path;
-    title = TitleOf(p_path);
+    title = ScenarioRows::Title(p_path);
     mapSize = DescribeSize(*game.map);
     preview = PreviewOf(p_path);
     briefing = game.map->ScenarioDescription;
@@ -150,13 +124,7 @@ Routine TwoPlayers::CR_LoadMap(QString p_path)
 
 void TwoPlayers::ShowSides()
 {
-    std::vector<SideRow> rows;
-    for (const auto& player : GameData::GetInstance().listOfPlayers)
-        rows.push_back({.name = StaticClass::GetLocalizedCountry(player->Country),
-                        .flag = StaticClass::GetFlagSprite(player->Country),
-                        .isComputer = player->IsComputer,
-                        .playsFirst = player->IsPlayingFirst,
-                        .income = player->IncomeModifier});
+    std::vector<SideRow> rows = ScenarioRows::SidesOf(GameData::GetInstance());
     canStart = std::ranges::any_of(rows, &SideRow::playsFirst);
     if (!canStart)
         hint = LocalizationManager::Translate("txt-choose first player");

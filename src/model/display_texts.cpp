@@ -158,3 +158,14 @@ QString StaticClass::GetLocalizedShortDate(DateTime p_date)
         return *date;
     return GetCultureInfo().standaloneMonthName(p_date.Month()) + ' ' + YearText(p_date);
 }
+
+QString StaticClass::GetLocalizedMoment(const QString& p_isoText, bool p_withTime)
+{
+    const QDateTime moment = QDateTime::fromString(p_isoText, Qt::ISODate);
+    if (!moment.isValid())
+        return p_isoText;
+    const QLocale locale = GetCultureInfo();
+    const QDateTime local = moment.toLocalTime();
+    return p_withTime ? locale.toString(local, QLocale::ShortFormat)
+                      : locale.toString(local.date(), QLocale::ShortFormat);
+}

@@ -24,4 +24,7 @@ QString GetLocalizedCountry(const QString& p_country);
 QLocale GetCultureInfo();
 QString GetLocalizedDate(DateTime p_date);
 QString GetLocalizedShortDate(DateTime p_date);
+// A moment that the server wrote as ISO text, in the device's time zone and as the chosen language writes it. Text
+// that is no such moment is shown as it came.
+QString GetLocalizedMoment(const QString& p_isoText, bool p_withTime = true);
 } // namespace StaticClass

@@ -1,8 +1,9 @@
 #include "model/room.h"
 
-Room::Room(QObject* p_parent) : QObject(p_parent)
+Room::Room(QObject* p_parent, bool p_isCurrent) : QObject(p_parent)
 {
-    _current = this;
+    if (p_isCurrent)
+        _current = this;
 }
 
 Room::~Room()

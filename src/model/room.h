@@ -20,7 +20,8 @@ class Room : public QObject {
 public:
     enum class Audience { Others, All };
 
-    explicit Room(QObject* p_parent = nullptr);
+    // One that is not the battle's room (a connection that only chats) leaves Current() as it is.
+    explicit Room(QObject* p_parent = nullptr, bool p_isCurrent = true);
     ~Room() override;
 
     static Room* Current() { return _current; }

@@ -8,6 +8,11 @@ Modal {
 
     readonly property var tabWords: ["open", "awaiting", "archived", "players", "host"]
 
+    // The leaderboard's heading and rows share their columns: the name twice as wide as each figure.
+    function leaderboardColumn(index: int, width: real): real {
+        return width * (index === 0 ? 2 : 1) / (Theme.compact ? 5 : 8)
+    }
+
     component AccountCard: Card {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Theme.px(Theme.compact ? 400 : 460)
@@ -54,7 +59,7 @@ Modal {
                 RowLayout {
                     spacing: Theme.gap
 
-                    Button { flat: true; text: qsTrId("btn-forgotten password"); onClicked: MultiplayerMenu.ManageResetPanel() }
+                    Button { objectName: "signIn.forgotten"; flat: true; text: qsTrId("btn-forgotten password"); onClicked: MultiplayerMenu.ManageResetPanel() }
                     Spacer {}
                     Button { objectName: "signIn.create"; text: qsTrId("btn-create account"); onClicked: MultiplayerMenu.OpenAccount() }
                     Button {
@@ -195,10 +200,18 @@ Modal {
         }
 
         ColumnLayout {
+            id: leaderboardPage
+
             visible: MultiplayerMenu.gameFilter === "players"
             spacing: 0
 
             RowLayout {
+                // Its columns follow the page's width, which must not follow them.
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                // In step with the rows' own padding.
+                Layout.leftMargin: Theme.px(12)
+                Layout.rightMargin: Theme.px(12)
                 spacing: 0
 
                 Repeater {
@@ -209,10 +222,10 @@ Modal {
                         required property var modelData
                         required property int index
 
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: index === 0 ? 2 : 1
+                        Layout.preferredWidth: view.leaderboardColumn(index, leaderboardPage.width - Theme.px(24))
                         visible: index < 4 || !Theme.compact
                         flat: true
+                        alignLeft: index === 0
                         text: qsTrId(modelData[1])
                         onClicked: MultiplayerMenu.OrganizeLeaderboard(modelData[0])
                     }
@@ -242,8 +255,7 @@ Modal {
                                 required property var modelData
                                 required property int index
 
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: index === 0 ? 2 : 1
+                                Layout.preferredWidth: view.leaderboardColumn(index, parent.width)
                                 visible: index < 4 || !Theme.compact
                                 text: modelData
                                 elide: Text.ElideRight

@@ -95,6 +95,14 @@ QStringList ChatConnection::Listeners(const QString& p_channel) const
     return found == _listeners.end() ? QStringList() : found->second;
 }
 
+QStringList ChatConnection::Channels() const
+{
+    QStringList channels;
+    for (const auto& [channel, users] : _listeners)
+        channels << channel;
+    return channels;
+}
+
 void ChatConnection::Add(const QString& p_channel, const QString& p_sender, const QByteArray& p_record,
                          bool p_isAdministrator)
 {
@@ -116,18 +124,25 @@ void ChatConnection::Receive(const QJsonObject& p_head, const QByteArray& p_payl
         for (const QJsonValue& user : p_head.value("users").toArray())
             users << user.toString();
         _listeners[channel] = users;
+        for (const QJsonValue& user : p_head.value("admins").toArray())
+            _administrators.insert(user.toString());
         for (const QJsonValue& value : p_head.value("history").toArray()) {
             const QJsonObject line = value.toObject();
-            Add(channel, line.value("sender").toString(), line.value("record").toString().toUtf8(), false);
+            Add(channel, line.value("sender").toString(), line.value("record").toString().toUtf8(),
+                line.value("admin").toBool());
         }
         emit ListenersChanged(channel);
     } else if (type == "message") {
+        if (p_head.value("admin").toBool())
+            _administrators.insert(p_head.value("sender").toString());
         Add(channel, p_head.value("sender").toString(), p_payload, p_head.value("admin").toBool());
     } else if (type == "userJoined" || type == "userLeft") {
         const auto found = _listeners.find(channel);
         if (found == _listeners.end())
             return;
         const QString user = p_head.value("user").toString();
+        if (p_head.value("admin").toBool())
+            _administrators.insert(user);
         if (type == "userJoined")
             found->second.append(user);
         else

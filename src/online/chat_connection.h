@@ -43,6 +43,9 @@ public:
     QStringList Listeners(const QString& p_channel) const;
     bool IsSubscribed(const QString& p_channel) const { return _listeners.contains(p_channel); }
     bool IsOnline(const QString& p_friend) const { return _onlineFriends.contains(p_friend); }
+    // As the server marks them.
+    bool IsAdministrator(const QString& p_user) const { return _administrators.contains(p_user); }
+    QStringList Channels() const;
 
     // A random id made once for this installation, sent in place of the device's own.
     static QString InstallationId();
@@ -62,4 +65,5 @@ private:
     std::vector<ChatLine> _lines;
     std::map<QString, QStringList> _listeners;
     std::set<QString> _onlineFriends;
+    std::set<QString> _administrators;
 };

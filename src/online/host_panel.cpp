@@ -1,31 +1,33 @@
 #include "online/host_panel.h"
 
-#include "localisation/capitals.h"
+#include "engine/files.h"
 #include "localisation/localization_manager.h"
 #include "menus/scenario_files.h"
-#include "model/countries.h"
-#include "model/display_texts.h"
+#include "menus/scenario_rows.h"
+#include "model/folder_listing.h"
 #include "model/game_data.h"
-#include "model/media_lookup.h"
 #include "model/menu_state.h"
 #include "model/player.h"
-#include "model/player_settings.h"
-
-#include <ranges>
+#include "model/room.h"
 
 namespace {
 constexpr uint8_t kFullIncome = 10;
 constexpr int kHumansOfAGameByMail = 2;
 
-FileRow ScenarioRow(const QString& p_path, const QString& p_suffix = {})
+// A save is listed by its file name, exactly as written, and only from the top of the saves folder.
+void AppendSaves(std::vector<FileRow>& o_rows, const QString& p_search)
 {
-    const QString label = StaticClass::GetLocalizedScenario(p_path);
-    const QString wonAs = PlayerSettings::GetInstance().CompletedScenarioz.ValueOr(label);
-    return {.text = QString(label).replace(u'.', u' ').replace(u'_', u' ') + p_suffix,
-            .path = p_path,
-            .wonAsAllies = wonAs.contains(Factions::kAllies),
-            .wonAsAxis = wonAs.contains(Factions::kAxis)};
+    const QStringList saves = FilesIn(Files::DataPath(kSavesFolder));
+    if (saves.isEmpty())
+        return;
+    o_rows.push_back(ScenarioRows::Heading(LocalizationManager::Translate("txt-saves")));
+    for (const QString& path : saves) {
+        const QString name = FileNameOf(path);
+        if (name.endsWith(kGameFileExtension) && name.contains(p_search))
+            o_rows.push_back({.text = name.chopped(kGameFileExtension.size()), .path = path});
+    }
 }
+
 } // namespace
 
 HostPanel::HostPanel() : FileListPanel(kMapsFolder) {}
@@ -38,25 +40,18 @@ void HostPanel::SetSearch(const QString& p_text)
 
 void HostPanel::RefreshListOfMaps()
 {
-    const auto isSought = [this](const QString& p_path) {
-        return FileNameOf(p_path).endsWith(kGameFileExtension) &&
-               StaticClass::GetLocalizedScenario(p_path).toLower().contains(search().toLower());
-    };
     GetAllCustomUserMadeMaps();
     std::vector<FileRow> rows;
     if (!MenuState::listOfAllMapsQuickGame.empty())
-        rows.push_back({.text = Capitals(LocalizationManager::Translate("txt-standalone scenarios"))});
-    for (const QString& path : MenuState::listOfAllMapsQuickGame | std::views::filter(isSought))
-        rows.push_back(ScenarioRow(path));
-
-    std::vector<QString>& campaigns = MenuState::listOfAllCampaigns;
-    if (!campaigns.empty()) {
-        StableSortBy(campaigns, [](const QString& p_path) { return FileNameOf(p_path); });
-        rows.push_back({.text = Capitals(LocalizationManager::Translate("txt-campaign scenarios"))});
-        for (const QString& path : campaigns | std::views::filter(isSought))
-            rows.push_back(
-                ScenarioRow(path, " - " + StaticClass::GetLocalizedCampaignSide(CampaignPlace::Of(path).country)));
+        rows.push_back(ScenarioRows::Heading(LocalizationManager::Translate("txt-standalone scenarios")));
+    for (const QString& path : MenuState::listOfAllMapsQuickGame) {
+        if (ScenarioRows::IsSought(path, search))
+            rows.push_back(ScenarioRows::Scenario(path));
     }
+    // A saved game can be hosted only while the realtime service is there to carry it.
+    if (const Room* room = Room::Current(); room && room->IsConnected())
+        AppendSaves(rows, search);
+    ScenarioRows::AppendCampaigns(rows, search);
     files = std::move(rows);
 }
 
@@ -121,14 +116,7 @@ void HostPanel::ChangePlayerIncome(int p_side, int p_tenths)
 
 void HostPanel::ShowSides()
 {
-    std::vector<SideRow> rows;
-    for (const auto& player : GameData::GetInstance().listOfPlayers)
-        rows.push_back({.name = StaticClass::GetLocalizedCountry(player->Country),
-                        .flag = StaticClass::GetFlagSprite(player->Country),
-                        .isComputer = player->IsComputer,
-                        .playsFirst = player->IsPlayingFirst,
-                        .income = player->IncomeModifier});
-    sides = std::move(rows);
+    sides = ScenarioRows::SidesOf(GameData::GetInstance());
     CheckIfCanHost();
 }
 

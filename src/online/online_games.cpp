@@ -45,9 +45,9 @@ GameRow RowOf(const OnlineGame& p_game)
             .turn = p_game.userTurn,
             .winner = p_game.userWin,
             .loser = p_game.userLost,
-            .createdOn = p_game.created_on,
-            .lastPlayed = p_game.last_turn,
-            .ended = p_game.end};
+            .createdOn = StaticClass::GetLocalizedMoment(p_game.created_on),
+            .lastPlayed = StaticClass::GetLocalizedMoment(p_game.last_turn),
+            .ended = StaticClass::GetLocalizedMoment(p_game.end)};
 }
 
 } // namespace
@@ -199,8 +199,8 @@ void MultiplayerMenu::GenerateAllSlotsUI()
                             .lost = user.matchLost,
                             .ratio = QLocale().toString(user.ratio, 'g', QLocale::FloatingPointShortest),
                             .platform = user.platform,
-                            .lastLogin = user.last_login,
-                            .joinDate = user.created_on,
+                            .lastLogin = StaticClass::GetLocalizedMoment(user.last_login, false),
+                            .joinDate = StaticClass::GetLocalizedMoment(user.created_on, false),
                             .isSignedInUser = user.username == SignedInUser()});
         }
         leaderboard = std::move(rows);

@@ -13,7 +13,7 @@ constexpr int kFirstRetryWait = 1000;
 constexpr int kLongestRetryWait = 30'000;
 } // namespace
 
-RoomConnection::RoomConnection(QObject* p_parent) : Room(p_parent)
+RoomConnection::RoomConnection(QObject* p_parent, bool p_isCurrent) : Room(p_parent, p_isCurrent)
 {
     _socket.setMaxAllowedIncomingMessageSize(RoomFrame::kLargestFrame);
     _retry.setSingleShot(true);
@@ -41,7 +41,7 @@ QUrl RoomConnection::RoomsAddress(const QString& p_baseAddress)
 
 void RoomConnection::Connect(const QUrl& p_address, const QByteArray& p_token, const QString& p_region)
 {
-    _url = p_address;
+    _url = _homeUrl = p_address;
     _token = p_token;
     _region = p_region;
     _retryWait = 0;
@@ -54,7 +54,9 @@ void RoomConnection::Open()
     if (_socket.state() != QAbstractSocket::UnconnectedState)
         _socket.abort();
     QNetworkRequest request(_url);
-    request.setRawHeader("Authorization", "Bearer " + _token);
+    // Without a sign-in the server takes the connection for a guest of the chat.
+    if (!_token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + _token);
     _socket.open(request);
 }
 
@@ -151,6 +153,21 @@ void RoomConnection::Disconnect()
     _socket.close();
 }
 
+void RoomConnection::MoveTo(const QUrl& p_address, const QString& p_room)
+{
+    // The rooms' own server names the other process; nothing else could send a client elsewhere.
+    if (!p_address.isValid() || (p_address.scheme() != "ws" && p_address.scheme() != "wss")) {
+        emit JoinFailed("no room");
+        return;
+    }
+    _isClosing = true;
+    _socket.abort();
+    _url = p_address;
+    _rejoinRoom = p_room;
+    _retryWait = 0;
+    Open();
+}
+
 void RoomConnection::Cut()
 {
     _socket.abort();
@@ -171,6 +188,12 @@ void RoomConnection::OnDropped()
         _rejoinRoom = _roomName;
     ClearRoom();
     _lobby.clear();
+    // A process that a room's entry named and that cannot be reached is given up: the connection goes home.
+    if (!wasRequested && !wasWelcomed && _url != _homeUrl) {
+        _url = _homeUrl;
+        _rejoinRoom.clear();
+        emit JoinFailed("no room");
+    }
     if (!wasRequested) {
         // Each failed try waits twice as long as the one before, up to half a minute.
         _retryWait = _retryWait == 0 ? kFirstRetryWait : std::min(_retryWait * 2, kLongestRetryWait);
@@ -248,6 +271,8 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
             MemberOf(value.toObject());
         TurnState::NoteWhetherRealtime();
         emit Joined();
+    } else if (type == "elsewhere") {
+        MoveTo(QUrl(head.value("address").toString()), head.value("room").toString());
     } else if (type == "joinFailed") {
         _rejoinRoom.clear();
         emit JoinFailed(head.value("reason").toString());

@@ -30,10 +30,10 @@ public:
         bool isActive = true;
     };
 
-    explicit RoomConnection(QObject* p_parent = nullptr);
+    explicit RoomConnection(QObject* p_parent = nullptr, bool p_isCurrent = true);
     ~RoomConnection() override;
 
-    // The rooms' address (ws or wss), and the token of the sign-in.
+    // The rooms' address (ws or wss), and the token of the sign-in: none for a guest, who may only chat.
     void Connect(const QUrl& p_address, const QByteArray& p_token, const QString& p_region = "EU");
     // The rooms of the turn-exchange server at this base address: the port after its own, over TLS when it uses it.
     static QUrl RoomsAddress(const QString& p_baseAddress);
@@ -90,12 +90,15 @@ private:
     void Open();
     void Receive(const QByteArray& p_bytes);
     void OnDropped();
+    // A room that lives on another process of the server is joined there, under the same sign-in.
+    void MoveTo(const QUrl& p_address, const QString& p_room);
     void ClearRoom();
     RoomMember MemberOf(const QJsonObject& p_entry);
 
     QWebSocket _socket;
     QTimer _retry;
     QUrl _url;
+    QUrl _homeUrl; // The process that the connection was first made to.
     QByteArray _token;
     QString _region;
     QString _user;

@@ -135,6 +135,11 @@ void TurnExchange::ForgetToken()
     g_token.clear();
 }
 
+QByteArray TurnExchange::Token()
+{
+    return g_token;
+}
+
 bool TurnExchange::HasToken()
 {
     return !g_token.isEmpty();

@@ -50,6 +50,7 @@ void Upload(const QString& p_fileName, const QByteArray& p_game, const QObject* 
 void SetToken(const QByteArray& p_token);
 void ForgetToken();
 bool HasToken();
+QByteArray Token();
 // A token is 64 lower-case hexadecimal digits, and nothing else is taken for one.
 bool IsToken(const QByteArray& p_body);
 

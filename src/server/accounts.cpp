@@ -91,7 +91,7 @@ Accounts::SignIn Accounts::CheckPassword(const QString& p_name, const QString& p
 {
     if (IsThrottled(p_name, p_address))
         return SignIn::TooManyTries;
-    QSqlQuery user = _db.Run("SELECT salt, hash, iterations FROM users WHERE name = ?", {p_name});
+    QSqlQuery& user = _db.Run("SELECT salt, hash, iterations FROM users WHERE name = ?", {p_name});
     if (!user.next()) {
         RecordFailure(p_name, p_address);
         return SignIn::UnknownUser;
@@ -107,7 +107,7 @@ bool Accounts::IsThrottled(const QString& p_name, const QString& p_address)
 {
     const QString since = Database::FromNow(-qint64(_settings.failureWindowMinutes) * 60);
     auto count = [&](const QString& p_what) {
-        QSqlQuery query = _db.Run("SELECT COUNT(*) FROM failures WHERE what = ? AND at > ?", {p_what, since});
+        QSqlQuery& query = _db.Run("SELECT COUNT(*) FROM failures WHERE what = ? AND at > ?", {p_what, since});
         return query.next() ? query.value(0).toInt() : 0;
     };
     return count("user:" + p_name.toLower()) >= _settings.failuresPerAccount ||
@@ -149,8 +149,8 @@ std::optional<QString> Accounts::UserOfAuthorization(const QByteArray& p_header)
     const QString token = QString::fromLatin1(p_header.mid(kScheme.size()).trimmed());
     if (!IsDigest(token))
         return std::nullopt;
-    QSqlQuery query = _db.Run("SELECT user_name FROM sessions WHERE token_hash = ? AND expires > ?",
-                              {Sha256(token), Database::Now()});
+    QSqlQuery& query = _db.Run("SELECT user_name FROM sessions WHERE token_hash = ? AND expires > ?",
+                               {Sha256(token), Database::Now()});
     if (!query.next())
         return std::nullopt;
     return query.value(0).toString();
@@ -184,7 +184,7 @@ std::optional<QString> Accounts::StartReset(const QString& p_name, const QString
 bool Accounts::FinishReset(const QString& p_name, const QString& p_pin, const QString& p_digest)
 {
     return _db.InTransaction([&] {
-        QSqlQuery query =
+        QSqlQuery& query =
             _db.Run("SELECT pin_hash, tries FROM pins WHERE user_name = ? AND expires > ?", {p_name, Database::Now()});
         if (!query.next())
             return false;

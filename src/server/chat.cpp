@@ -1,18 +1,17 @@
 #include "server/chat.h"
 
+#include "server/database.h"
 #include "server/rooms.h"
 #include "server/server_core.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
-namespace {
-bool IsChannelName(const QString& p_name)
+bool ChatService::IsChannelName(const QString& p_name)
 {
     return !p_name.isEmpty() && p_name.size() <= 64 &&
            std::ranges::none_of(p_name, [](QChar p_char) { return p_char.unicode() < 0x20 || p_char == '\x7f'; });
 }
-} // namespace
 
 bool ChatService::Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame)
 {
@@ -34,21 +33,31 @@ bool ChatService::Receive(void* p_client, const QString& p_user, const RoomFrame
 void ChatService::Connected(void* p_client, const QString& p_user)
 {
     _friends[p_client];
-    if (_online[p_user]++ == 0)
+    if (_online[p_user]++ > 0)
+        return;
+    ShareOnline();
+    if (!IsOnlineElsewhere(p_user))
         TellFriends(p_user, true);
 }
 
 void ChatService::Disconnected(void* p_client, const QString& p_user)
 {
+    QStringList left;
     for (auto it = _channels.begin(); it != _channels.end();) {
-        if (it->second.listeners.erase(p_client))
+        if (it->second.listeners.erase(p_client)) {
             ToChannel(it->first, {{"t", "userLeft"}, {"channel", it->first}, {"user", p_user}});
+            left << it->first;
+        }
         it = it->second.listeners.empty() && it->second.history.empty() ? _channels.erase(it) : std::next(it);
     }
+    for (const QString& channel : left)
+        ShareListeners(channel);
     _friends.erase(p_client);
     if (--_online[p_user] <= 0) {
         _online.erase(p_user);
-        TellFriends(p_user, false);
+        ShareOnline();
+        if (!IsOnlineElsewhere(p_user))
+            TellFriends(p_user, false);
     }
 }
 
@@ -67,19 +76,26 @@ void ChatService::Subscribe(void* p_client, const QString& p_user, const QString
     Channel& channel = _channels[p_channel];
     if (channel.listeners.contains(p_client))
         return;
-    ToChannel(p_channel, {{"t", "userJoined"}, {"channel", p_channel}, {"user", p_user}});
+    ToChannel(
+        p_channel,
+        {{"t", "userJoined"}, {"channel", p_channel}, {"user", p_user}, {"admin", _rooms.IsAdministrator(p_user)}});
     channel.listeners[p_client] = p_user;
     QJsonArray history;
     for (const Line& line : channel.history)
-        history.append(QJsonObject{{"sender", line.sender}, {"record", QString::fromUtf8(line.record)}});
-    QStringList users;
-    for (const auto& [client, user] : channel.listeners)
-        users << user;
-    users.removeDuplicates();
+        history.append(QJsonObject{{"sender", line.sender},
+                                   {"record", QString::fromUtf8(line.record)},
+                                   {"admin", _rooms.IsAdministrator(line.sender)}});
+    ShareListeners(p_channel);
+    const QStringList users = AllListeners(p_channel);
+    QStringList administrators;
+    for (const QString& user : users)
+        if (_rooms.IsAdministrator(user))
+            administrators << user;
     _rooms.SendTo(p_client, {{"t", "subscribed"},
                              {"channel", p_channel},
                              {"history", history},
-                             {"users", QJsonArray::fromStringList(users)}});
+                             {"users", QJsonArray::fromStringList(users)},
+                             {"admins", QJsonArray::fromStringList(administrators)}});
 }
 
 void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QString& p_channel)
@@ -91,6 +107,7 @@ void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QStri
     // A room's lines go with its last listener.
     if (found->second.listeners.empty() && _rooms.IsRoom(p_channel))
         _channels.erase(found);
+    ShareListeners(p_channel);
 }
 
 void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame& p_frame)
@@ -103,13 +120,25 @@ void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame
     const QJsonDocument record = QJsonDocument::fromJson(p_frame.payload, &error);
     if (p_frame.payload.size() > kLargestLine || error.error != QJsonParseError::NoError || !record.isObject())
         return ServerCore::Log(QString("Chat: dropped a line from %1 that is not a JSON object").arg(p_user));
-    Channel& channel = found->second;
-    channel.history.push_back({p_user, p_frame.payload});
+    // A ban may name the installation that a line says it comes from, as well as an account.
+    if (_rooms.IsBanned(record["hardwareID"].toString()))
+        return ServerCore::Log(QString("Chat: hid a line of %1 from a banned installation").arg(p_user));
+    Keep(name, p_user, p_frame.payload);
+    // A room and all its members are on this process; a public channel has listeners on every one.
+    if (!_rooms.IsRoom(name))
+        ShareLine(name, p_user, p_frame.payload);
+}
+
+void ChatService::Keep(const QString& p_channel, const QString& p_sender, const QByteArray& p_record)
+{
+    Channel& channel = _channels[p_channel];
+    channel.history.push_back({p_sender, p_record});
     if (channel.history.size() > size_t(kHistory))
         channel.history.pop_front();
-    ToChannel(name,
-              {{"t", "message"}, {"channel", name}, {"sender", p_user}, {"admin", _rooms.IsAdministrator(p_user)}},
-              p_frame.payload);
+    ToChannel(
+        p_channel,
+        {{"t", "message"}, {"channel", p_channel}, {"sender", p_sender}, {"admin", _rooms.IsAdministrator(p_sender)}},
+        p_record);
 }
 
 void ChatService::SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head)
@@ -121,7 +150,7 @@ void ChatService::SetFriends(void* p_client, const QString& p_user, const QJsonO
     _friends[p_client] = friends;
     QJsonObject online;
     for (const QString& name : friends)
-        online[name] = _online.contains(name);
+        online[name] = _online.contains(name) || IsOnlineElsewhere(name);
     _rooms.SendTo(p_client, {{"t", "friendsOnline"}, {"online", online}});
     Q_UNUSED(p_user)
 }

@@ -9,17 +9,20 @@
 #include <map>
 #include <set>
 
+class Database;
 class RoomService;
 
 // The chat, on the rooms' connections: channels that keep their last messages, with the list of who listens, and
 // friends told when one another come and go. Every line is stamped with the sender that the sign-in proves, and the
 // channel of a room is for the members of that room alone. A line is a JSON object that the relay passes on as it came.
+// The public channels and the friends span every process on one database: each process tells the others its lines, who
+// listens to each public channel and who is online, and passes on what they tell it.
 class ChatService {
 public:
     static constexpr int kHistory = 30;
     static constexpr qint64 kLargestLine = 4 << 10;
 
-    explicit ChatService(RoomService& p_rooms) : _rooms(p_rooms) {}
+    ChatService(RoomService& p_rooms, Database& p_db);
 
     // Whether the frame was the chat's.
     bool Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame);
@@ -43,10 +46,33 @@ private:
     void Publish(void* p_client, const QString& p_user, const RoomFrame& p_frame);
     void SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head);
     void TellFriends(const QString& p_user, bool p_isOnline);
+    void Keep(const QString& p_channel, const QString& p_sender, const QByteArray& p_record);
+    static bool IsChannelName(const QString& p_name);
+
+    // Between the processes.
+    QStringList LocalListeners(const QString& p_channel) const;
+    QStringList AllListeners(const QString& p_channel) const;
+    bool IsOnlineElsewhere(const QString& p_user) const;
+    void ShareLine(const QString& p_channel, const QString& p_sender, const QByteArray& p_record);
+    void ShareListeners(const QString& p_channel);
+    void ShareOnline();
+    void ShareAll();
+    void ToOtherProcesses(QJsonObject p_news);
+    void HearOtherProcess(const QString& p_payload);
+    void HearListeners(const QString& p_process, const QString& p_channel, const QStringList& p_users);
+    void HearOnline(const QString& p_process, const QStringList& p_users);
     void ToChannel(const QString& p_channel, const QJsonObject& p_head, const QByteArray& p_payload = {});
 
     RoomService& _rooms;
+    Database& _db;
     std::map<QString, Channel> _channels;
     std::map<void*, QStringList> _friends; // Whom each connection asked to hear of.
     std::map<QString, int> _online;        // Connections of each user.
+
+    struct OtherProcess {
+        std::map<QString, QStringList> listeners; // Of each public channel.
+        QStringList online;
+    };
+    QString _process; // This process's name among the others.
+    std::map<QString, OtherProcess> _others;
 };

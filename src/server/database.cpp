@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 
@@ -36,6 +37,26 @@ const std::vector<Upgrade>& Upgrades()
                      "state " +
                      p_db.BytesType() + ", previous_state " + p_db.BytesType() + ")");
             p_db.Run("CREATE INDEX games_status ON games (status)");
+        },
+        // A game's bytes move out of its row, so that handing on the turn writes only the few fields that change. Of
+        // the two slots of a game, the row names the one of the last turn; the other keeps the turn before.
+        [](Database& p_db) {
+            p_db.Run("CREATE TABLE game_states (game_id TEXT NOT NULL, slot INTEGER NOT NULL, bytes " +
+                     p_db.BytesType() + " NOT NULL, PRIMARY KEY (game_id, slot))");
+            // Compressing each upload would cost PostgreSQL more than the rest of the turn.
+            if (p_db.IsPostgres())
+                p_db.Run("ALTER TABLE game_states ALTER COLUMN bytes SET STORAGE EXTERNAL");
+            p_db.Run("ALTER TABLE games ADD COLUMN state_slot INTEGER NOT NULL DEFAULT 0");
+            p_db.Run("INSERT INTO game_states (game_id, slot, bytes) SELECT id, 0, state FROM games WHERE state IS "
+                     "NOT NULL");
+            p_db.Run("INSERT INTO game_states (game_id, slot, bytes) SELECT id, 1, previous_state FROM games WHERE "
+                     "previous_state IS NOT NULL");
+            p_db.Run("UPDATE games SET state = NULL, previous_state = NULL");
+        },
+        [](Database& p_db) {
+            // The lobby's entry of each realtime room, and the address of the process where the room lives.
+            p_db.Run("CREATE TABLE rooms (name TEXT PRIMARY KEY, region TEXT NOT NULL, address TEXT NOT NULL, "
+                     "entry TEXT NOT NULL)");
         },
     };
     return steps;
@@ -74,6 +95,8 @@ Database::Database(const ServerSettings& p_settings)
 
 Database::~Database()
 {
+    _prepared.clear();
+    _unprepared = QSqlQuery();
     _db.close();
     _db = QSqlDatabase();
     QSqlDatabase::removeDatabase(_name);
@@ -81,7 +104,7 @@ Database::~Database()
 
 int Database::SchemaVersion()
 {
-    QSqlQuery query = Run("SELECT version FROM schema_version");
+    QSqlQuery& query = Run("SELECT version FROM schema_version");
     return query.next() ? query.value(0).toInt() : 0;
 }
 
@@ -105,26 +128,40 @@ void Database::Upgrade()
     });
 }
 
-QSqlQuery Database::Run(const QString& p_sql, std::initializer_list<QVariant> p_values)
+QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
 {
-    QSqlQuery query(_db);
-    query.setForwardOnly(true);
     // PostgreSQL prepares no schema statements, and those never take values.
     if (p_values.size() == 0) {
-        if (!query.exec(p_sql))
-            throw DatabaseError(query.lastError().text().toStdString());
-        return query;
+        _unprepared = QSqlQuery(_db);
+        _unprepared.setForwardOnly(true);
+        if (!_unprepared.exec(p_sql))
+            throw DatabaseError(_unprepared.lastError().text().toStdString());
+        return _unprepared;
     }
-    if (!query.prepare(p_sql))
-        throw DatabaseError(query.lastError().text().toStdString());
+    // Preparing costs more than running a small statement, and on PostgreSQL two more round trips.
+    auto found = _prepared.find(p_sql);
+    if (found == _prepared.end()) {
+        QSqlQuery query(_db);
+        query.setForwardOnly(true);
+        if (!query.prepare(p_sql))
+            throw DatabaseError(query.lastError().text().toStdString());
+        found = _prepared.emplace(p_sql, std::move(query)).first;
+    }
+    QSqlQuery& query = found->second;
+    query.finish();
+    int index = 0;
     for (const QVariant& value : p_values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw DatabaseError(query.lastError().text().toStdString());
+        query.bindValue(index++, value);
+    if (!query.exec()) {
+        const std::string failure = query.lastError().text().toStdString();
+        // A statement that the connection lost is prepared afresh next time.
+        _prepared.erase(found);
+        throw DatabaseError(failure);
+    }
     return query;
 }
 
-int Database::Change(const QString& p_sql, std::initializer_list<QVariant> p_values)
+int Database::Change(const QString& p_sql, const QVariantList& p_values)
 {
     return Run(p_sql, p_values).numRowsAffected();
 }
@@ -154,4 +191,26 @@ QString Database::Now()
 QString Database::FromNow(qint64 p_seconds)
 {
     return QDateTime::currentDateTimeUtc().addSecs(p_seconds).toString(Qt::ISODate);
+}
+
+void Database::Listen(const QString& p_channel, std::function<void(const QString&)> p_hear)
+{
+    if (!_isPostgres)
+        return;
+    QSqlDriver* driver = _db.driver();
+    if (!driver->subscribeToNotification(p_channel))
+        throw DatabaseError("Cannot listen to " + p_channel.toStdString() + ": " +
+                            driver->lastError().text().toStdString());
+    QObject::connect(driver, &QSqlDriver::notification, driver,
+                     [p_channel, hear = std::move(p_hear)](
+                         const QString& p_name, QSqlDriver::NotificationSource p_source, const QVariant& p_payload) {
+                         if (p_name == p_channel && p_source == QSqlDriver::OtherSource)
+                             hear(p_payload.toString());
+                     });
+}
+
+void Database::Notify(const QString& p_channel, const QString& p_payload)
+{
+    if (_isPostgres)
+        Run("SELECT pg_notify(?, ?)", {p_channel, p_payload});
 }

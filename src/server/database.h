@@ -5,7 +5,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 
 struct ServerSettings;
@@ -27,10 +29,11 @@ public:
     bool IsPostgres() const { return _isPostgres; }
     int SchemaVersion();
 
-    // Runs a statement with its values bound in order. Throws DatabaseError.
-    QSqlQuery Run(const QString& p_sql, std::initializer_list<QVariant> p_values = {});
+    // Runs a statement with its values bound in order. Throws DatabaseError. A statement with values is prepared once
+    // and kept, so its result lasts only until the same statement runs again; one without, until the next such one.
+    QSqlQuery& Run(const QString& p_sql, const QVariantList& p_values = {});
     // The number of rows that the statement changed.
-    int Change(const QString& p_sql, std::initializer_list<QVariant> p_values = {});
+    int Change(const QString& p_sql, const QVariantList& p_values = {});
 
     // Commits when the function returns, rolls back when it throws.
     template <class Function> auto InTransaction(Function&& p_function)
@@ -51,6 +54,11 @@ public:
         }
     }
 
+    // Messages between the processes on one PostgreSQL database; with SQLite one process is all there is, and these
+    // do nothing. The function hears the other processes' messages on that channel, not this one's own.
+    void Listen(const QString& p_channel, std::function<void(const QString&)> p_hear);
+    void Notify(const QString& p_channel, const QString& p_payload);
+
     // The type of a column of bytes.
     QString BytesType() const { return _isPostgres ? "BYTEA" : "BLOB"; }
 
@@ -65,5 +73,7 @@ private:
 
     QString _name;
     QSqlDatabase _db;
+    std::map<QString, QSqlQuery> _prepared;
+    QSqlQuery _unprepared;
     bool _isPostgres = false;
 };

@@ -1,7 +1,9 @@
 #include "server/rooms.h"
 
 #include <QFile>
+#include <QHostInfo>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -11,8 +13,9 @@
 struct RoomService::Client {
     std::unique_ptr<QWebSocket> socket;
     QString user;
-    QString region;   // Empty until the client enters a lobby.
-    QString roomName; // Empty outside a room.
+    bool isGuest = false; // Came without a sign-in: it may chat, and nothing more.
+    QString region;       // Empty until the client enters a lobby.
+    QString roomName;     // Empty outside a room.
     int memberId = 0;
     bool inLobby = false;
 };
@@ -50,6 +53,17 @@ struct RoomService::RealtimeRoom {
 
 namespace {
 const QString kDefaultRegion = "EU";
+constexpr char kLobbyBetweenProcesses[] = "salient_lobby";
+
+// What the database says of the other processes' rooms must not take the rooms down: it is logged and skipped.
+template <class Function> void Guarded(const QString& p_what, Function&& p_function)
+{
+    try {
+        p_function();
+    } catch (const DatabaseError& error) {
+        ServerCore::Log(QString("Rooms: %1 failed: %2").arg(p_what, error.what()));
+    }
+}
 
 bool IsPlainName(const QString& p_text, int p_longest)
 {
@@ -100,6 +114,17 @@ quint16 RoomService::Listen()
     }
     if (!_server.listen(QHostAddress(settings.address), settings.roomsPort))
         return 0;
+    const QHostAddress address(settings.address);
+    const QString host = !settings.publicHost.isEmpty() ? settings.publicHost
+                         : address == QHostAddress::AnyIPv4 || address == QHostAddress::Any || address.isNull()
+                             ? QHostInfo::localHostName()
+                             : settings.address;
+    _ownAddress = QString("%1://%2:%3/rooms").arg(settings.UsesTls() ? "wss" : "ws", host).arg(_server.serverPort());
+    // Entries of an earlier run of this process are of rooms that went with it.
+    _core.Db().Change("DELETE FROM rooms WHERE address = ?", {_ownAddress});
+    _core.Db().Listen(kLobbyBetweenProcesses, [this](const QString& p_payload) { HearOtherLobby(p_payload); });
+    // A process that starts asks the others how many wait in their lobbies.
+    ToOtherProcesses({{"kind", "roll"}});
     return _server.serverPort();
 }
 
@@ -139,8 +164,9 @@ void RoomService::Accept()
 {
     while (_server.hasPendingConnections()) {
         std::unique_ptr<QWebSocket> socket(_server.nextPendingConnection());
-        const std::optional<QString> user =
-            _core.Users().UserOfAuthorization(socket->request().rawHeader("Authorization"));
+        const QByteArray authorization = socket->request().rawHeader("Authorization");
+        const bool isGuest = authorization.isEmpty();
+        const std::optional<QString> user = isGuest ? GuestName() : _core.Users().UserOfAuthorization(authorization);
         if (user && IsBanned(*user)) {
             ServerCore::Log(QString("Rooms: refused %1, who is banned").arg(*user));
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Banned");
@@ -158,6 +184,7 @@ void RoomService::Accept()
         socket->setMaxAllowedIncomingFrameSize(RoomFrame::kLargestFrame);
         auto client = std::make_unique<Client>();
         client->user = *user;
+        client->isGuest = isGuest;
         client->socket = std::move(socket);
         Client* raw = client.get();
         _clients.push_back(std::move(client));
@@ -171,6 +198,19 @@ void RoomService::Accept()
         Send(*raw, {{"t", "welcome"}, {"user", raw->user}});
         _chat.Connected(raw, raw->user);
     }
+}
+
+std::optional<QString> RoomService::GuestName()
+{
+    // A guest's name is nobody else's, signed in or online, so that no line of a guest passes for an account's.
+    for (int tries = 0; tries < 100; ++tries) {
+        const QString name = QString("Guest%1").arg(QRandomGenerator::global()->bounded(kGuestNumbers));
+        const bool isTaken =
+            std::ranges::any_of(_clients, [&](const auto& p_client) { return p_client->user == name; });
+        if (!isTaken && !_core.Users().Exists(name))
+            return name;
+    }
+    return std::nullopt;
 }
 
 RoomService::Client& RoomService::DetachedClient(const QString& p_user)
@@ -209,6 +249,8 @@ void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
     const QString type = frame->Type();
     if (_chat.Receive(&p_client, p_client.user, *frame))
         return;
+    if (p_client.isGuest)
+        return Refuse(p_client, "a room's frame from a guest");
     if (type == "lobby")
         EnterLobby(p_client, *frame);
     else if (type == "create")
@@ -241,6 +283,14 @@ void RoomService::EnterLobby(Client& p_client, const RoomFrame& p_frame)
     for (const auto& [name, room] : _rooms)
         if (room->region == region && room->isVisible)
             entries.append(LobbyEntry(*room, false));
+    Guarded("reading the lobby", [&] {
+        QSqlQuery others = _core.Db().Run("SELECT entry FROM rooms WHERE region = ? AND address <> ? ORDER BY name",
+                                          {region, _ownAddress});
+        while (others.next())
+            if (const QJsonObject entry = QJsonDocument::fromJson(others.value(0).toByteArray()).object();
+                entry.value("visible").toBool())
+                entries.append(entry);
+    });
     Send(p_client, {{"t", "lobby"}, {"region", region}, {"rooms", entries}, {"outside", CountOutside(region)}});
     if (!previous.isEmpty() && previous != region)
         AnnounceOutside(previous);
@@ -261,7 +311,7 @@ void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
     if (!IsPlainName(name, 64) || size < kSmallestRoom || size > kLargestRoom || !AreProperties(properties) ||
         !AreProperties(memberProperties))
         return fail("bad room");
-    if (_rooms.contains(name))
+    if (_rooms.contains(name) || !AddressElsewhere(name).isEmpty())
         return fail("taken");
     auto room = std::make_unique<RealtimeRoom>();
     room->name = name;
@@ -292,8 +342,12 @@ void RoomService::Join(Client& p_client, const RoomFrame& p_frame)
     if (!p_client.roomName.isEmpty())
         return fail("in a room");
     const auto found = _rooms.find(name);
-    if (found == _rooms.end())
+    if (found == _rooms.end()) {
+        // A room lives on the process where it was made: the client goes there to join it.
+        if (const QString address = AddressElsewhere(name); !address.isEmpty())
+            return Send(p_client, {{"t", "elsewhere"}, {"room", name}, {"address", address}});
         return fail("no room");
+    }
     if (!AreProperties(properties))
         return fail("bad properties");
     RealtimeRoom& room = *found->second;
@@ -507,30 +561,113 @@ QJsonObject RoomService::LobbyEntry(const RealtimeRoom& p_room, bool p_removed) 
 
 void RoomService::AnnounceRoom(const RealtimeRoom& p_room, bool p_removed)
 {
+    StoreEntry(p_room, p_removed);
     if (!p_room.isVisible && !p_removed)
         return;
-    const QJsonObject head{{"t", "lobby"},
-                           {"region", p_room.region},
-                           {"rooms", QJsonArray{LobbyEntry(p_room, p_removed)}},
-                           {"outside", CountOutside(p_room.region)}};
+    ToLobby(p_room.region, QJsonArray{LobbyEntry(p_room, p_removed)});
+}
+
+void RoomService::ToLobby(const QString& p_region, const QJsonArray& p_entries)
+{
+    const QJsonObject head{
+        {"t", "lobby"}, {"region", p_region}, {"rooms", p_entries}, {"outside", CountOutside(p_region)}};
     for (const auto& client : _clients)
-        if (client->inLobby && client->region == p_room.region)
+        if (client->inLobby && client->region == p_region)
             Send(*client, head);
 }
 
-int RoomService::CountOutside(const QString& p_region) const
+void RoomService::StoreEntry(const RealtimeRoom& p_room, bool p_removed)
+{
+    const bool isGone = p_room.members.empty();
+    const QJsonObject entry = LobbyEntry(p_room, p_removed);
+    Guarded("keeping the lobby", [&] {
+        if (isGone)
+            _core.Db().Change("DELETE FROM rooms WHERE name = ? AND address = ?", {p_room.name, _ownAddress});
+        else
+            _core.Db().Change(
+                "INSERT INTO rooms (name, region, address, entry) VALUES (?, ?, ?, ?) ON CONFLICT "
+                "(name) DO UPDATE SET region = excluded.region, address = excluded.address, "
+                "entry = excluded.entry",
+                {p_room.name, p_room.region, _ownAddress,
+                 QString::fromUtf8(QJsonDocument(LobbyEntry(p_room, false)).toJson(QJsonDocument::Compact))});
+        if (p_room.isVisible || p_removed)
+            ToOtherProcesses({{"kind", "room"}, {"region", p_room.region}, {"entry", entry}});
+    });
+}
+
+void RoomService::ToOtherProcesses(QJsonObject p_news)
+{
+    if (!_core.Db().IsPostgres())
+        return;
+    p_news["process"] = _ownAddress;
+    Guarded("telling the other processes", [&] {
+        _core.Db().Notify(kLobbyBetweenProcesses,
+                          QString::fromUtf8(QJsonDocument(p_news).toJson(QJsonDocument::Compact)));
+    });
+}
+
+void RoomService::HearOtherLobby(const QString& p_payload)
+{
+    const QJsonObject change = QJsonDocument::fromJson(p_payload.toUtf8()).object();
+    const QString kind = change.value("kind").toString();
+    const QString process = change.value("process").toString();
+    const QString region = change.value("region").toString();
+    const QJsonObject entry = change.value("entry").toObject();
+    if (process.isEmpty() || process == _ownAddress)
+        return;
+    if (kind == "room" && IsPlainName(region, 16) && IsPlainName(entry.value("name").toString(), 64)) {
+        ToLobby(region, QJsonArray{entry});
+    } else if (kind == "outside" && IsPlainName(region, 16)) {
+        _outsideElsewhere[process][region] = std::max(0, change.value("count").toInt());
+        ToLobby(region, {});
+    } else if (kind == "roll") {
+        std::set<QString> regions;
+        for (const auto& client : _clients)
+            if (client->inLobby)
+                regions.insert(client->region);
+        for (const QString& lobby : regions)
+            ShareOutside(lobby);
+    } else {
+        ServerCore::Log("Rooms: dropped a lobby change from another process that does not read");
+    }
+}
+
+void RoomService::ShareOutside(const QString& p_region)
+{
+    ToOtherProcesses({{"kind", "outside"}, {"region", p_region}, {"count", CountHere(p_region)}});
+}
+
+QString RoomService::AddressElsewhere(const QString& p_room)
+{
+    QString address;
+    Guarded("finding a room", [&] {
+        QSqlQuery found =
+            _core.Db().Run("SELECT address FROM rooms WHERE name = ? AND address <> ?", {p_room, _ownAddress});
+        if (found.next())
+            address = found.value(0).toString();
+    });
+    return address;
+}
+
+int RoomService::CountHere(const QString& p_region) const
 {
     return int(std::ranges::count_if(
         _clients, [&](const auto& p_client) { return p_client->inLobby && p_client->region == p_region; }));
 }
 
+int RoomService::CountOutside(const QString& p_region) const
+{
+    int count = CountHere(p_region);
+    for (const auto& [process, regions] : _outsideElsewhere)
+        if (const auto found = regions.find(p_region); found != regions.end())
+            count += found->second;
+    return count;
+}
+
 void RoomService::AnnounceOutside(const QString& p_region)
 {
-    const QJsonObject head{
-        {"t", "lobby"}, {"region", p_region}, {"rooms", QJsonArray{}}, {"outside", CountOutside(p_region)}};
-    for (const auto& client : _clients)
-        if (client->inLobby && client->region == p_region)
-            Send(*client, head);
+    ToLobby(p_region, {});
+    ShareOutside(p_region);
 }
 
 bool RoomService::IsMember(void* p_client, const QString& p_room) const

@@ -14,6 +14,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 // The realtime rooms: a relay that knows nothing of the game. Signed-in users meet in the lobby of a region, create
@@ -32,6 +33,8 @@ public:
 
     static constexpr int kSmallestRoom = 2;
     static constexpr int kLargestRoom = 20;
+    // A connection without a sign-in is a guest of the chat, "Guest" and a number below this.
+    static constexpr int kGuestNumbers = 9999;
     // Calls that count only from the host.
     static bool IsHostOnlyCall(const QString& p_name);
     // A property value that rooms carry: text, bool, a 32-bit integer or a list of texts.
@@ -55,6 +58,7 @@ public:
 
 private:
     void Accept();
+    std::optional<QString> GuestName();
     void Drop(Client& p_client);
 
     void EnterLobby(Client& p_client, const RoomFrame& p_frame);
@@ -71,8 +75,18 @@ private:
     void CloseIfEmpty(RealtimeRoom& p_room);
 
     QJsonObject LobbyEntry(const RealtimeRoom& p_room, bool p_removed) const;
+    // The lobby's entry of a room in the database, where the other processes on it read it.
+    void StoreEntry(const RealtimeRoom& p_room, bool p_removed);
+    void HearOtherLobby(const QString& p_payload);
+    void ToOtherProcesses(QJsonObject p_news);
+    void ShareOutside(const QString& p_region);
+    void ToLobby(const QString& p_region, const QJsonArray& p_entries);
+    // The address of the other process where a room of that name lives, or none.
+    QString AddressElsewhere(const QString& p_room);
     void AnnounceRoom(const RealtimeRoom& p_room, bool p_removed = false);
     void AnnounceOutside(const QString& p_region);
+    // In this process's lobby, and in the lobbies of every process.
+    int CountHere(const QString& p_region) const;
     int CountOutside(const QString& p_region) const;
 
     void Send(Client& p_client, const QJsonObject& p_head, const QByteArray& p_payload = {});
@@ -82,7 +96,9 @@ private:
 
     ServerCore& _core;
     QWebSocketServer _server;
+    QString _ownAddress; // Where players reach the rooms of this process, and its name among the others.
+    std::map<QString, std::map<QString, int>> _outsideElsewhere; // Of each other process, by region.
     std::list<std::unique_ptr<Client>> _clients;
     std::map<QString, std::unique_ptr<RealtimeRoom>> _rooms;
-    ChatService _chat{*this};
+    ChatService _chat{*this, _core.Db()};
 };

@@ -30,7 +30,10 @@ QList<QCommandLineOption> Options()
         {"password-iterations", "Rounds of PBKDF2 for a new or changed password (100000).", "N"},
         {"largest-upload", "The largest game file accepted, in MiB (32).", "N"},
         {"rooms-port", "The port of the realtime rooms (the one after --port).", "N"},
-        {"banned", "Accounts that the rooms and the chat refuse, separated by commas.", "NAMES"},
+        {"public-host", "The name by which players reach this process (--address, or this machine's name).", "NAME"},
+        {"banned",
+         "Accounts refused by the rooms and the chat, and installations whose lines it hides, comma-separated.",
+         "NAMES"},
         {"administrators", "Accounts whose chat lines are marked, separated by commas.", "NAMES"},
         {"seat-seconds", "How long a room keeps the seat of a member who dropped out (300).", "N"},
     };
@@ -72,6 +75,7 @@ ServerSettings ServerSettings::FromArguments(const QStringList& p_arguments)
     if (roomsPort > 65535)
         throw std::invalid_argument("--rooms-port takes a number up to 65535");
     settings.roomsPort = quint16(roomsPort);
+    settings.publicHost = parser.value("public-host");
     settings.bannedUsers = parser.value("banned").split(',', Qt::SkipEmptyParts);
     settings.administrators = parser.value("administrators").split(',', Qt::SkipEmptyParts);
     settings.seatSeconds = PositiveNumber(parser, "seat-seconds", settings.seatSeconds);

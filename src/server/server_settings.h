@@ -22,6 +22,7 @@ struct ServerSettings {
     int failuresPerAddress = 30;
     int failureWindowMinutes = 15;
     quint16 roomsPort = 0;      // The realtime rooms' WebSocket port; 0 for the port after the HTTP one.
+    QString publicHost;         // The name by which players reach this process, for the rooms that live on it.
     QStringList bannedUsers;    // Refused by the rooms and the chat.
     QStringList administrators; // Their chat lines are marked.
     int seatSeconds = 300;      // How long a realtime room keeps the seat of a member whose connection dropped.

@@ -82,18 +82,56 @@ struct Game {
 
     bool HasPlayer(const QString& p_user) const { return p_user == host || (!join.isEmpty() && p_user == join); }
     QString OtherThan(const QString& p_user) const { return p_user == host ? join : host; }
+    // The turn with this count is the one that the user has just handed on.
+    bool HasJustReported(const QString& p_user, int p_turns) const
+    {
+        return reportedBy == p_user && totalTurns == p_turns;
+    }
 };
 
 std::optional<Game> FindGame(Database& p_db, const QString& p_id)
 {
-    QSqlQuery query = p_db.Run("SELECT id, user_host, user_join, user_turn, status, uploaded_by, reported_by, "
-                               "total_turns FROM games WHERE id = ?",
-                               {p_id});
+    QSqlQuery& query = p_db.Run("SELECT id, user_host, user_join, user_turn, status, uploaded_by, reported_by, "
+                                "total_turns FROM games WHERE id = ?",
+                                {p_id});
     if (!query.next())
         return std::nullopt;
     return Game{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                 query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
                 query.value(6).toString(), query.value(7).toInt()};
+}
+
+// Nothing when the password is right.
+std::optional<Reply> RefusalOf(Accounts::SignIn p_result, const QString& p_user)
+{
+    switch (p_result) {
+    case Accounts::SignIn::UnknownUser: return Reply{kNoRecords, Status::NotFound, p_user};
+    case Accounts::SignIn::WrongPassword: return Reply{kInvalidInput, Status::Unauthorized, p_user};
+    case Accounts::SignIn::TooManyTries:
+        return Reply{"Too many attempts, try again later", Status::TooManyRequests, p_user};
+    case Accounts::SignIn::Ok: break;
+    }
+    return std::nullopt;
+}
+
+// The form of /endturn and /endgame, which both name a game, a player and the turns played.
+struct TurnReport {
+    QString id;
+    QString user;
+    int turns = 0;
+};
+
+std::optional<TurnReport> ReadTurnReport(const QByteArray& p_body)
+{
+    const auto form = Forms::ReadForm(p_body, {"username", "mapID", "totalTurns"});
+    if (!form)
+        return std::nullopt;
+    bool isNumber = false;
+    TurnReport report{form->value("mapID"), form->value("username"), form->value("totalTurns").toInt(&isNumber)};
+    if (!TurnService::IsGameId(report.id) || !isNumber || report.turns < 0 || report.user.isEmpty() ||
+        !IsPlainText(report.user, 64))
+        return std::nullopt;
+    return report;
 }
 
 QJsonObject GameToJson(const QSqlQuery& p_row)
@@ -166,12 +204,10 @@ Reply TurnService::Login(const ServerRequest& p_request)
     if (!form || !Accounts::IsDigest(form->value("password")) || !IsPlainText(form->value("platform"), 16))
         return Malformed();
     const QString name = form->value("username");
-    switch (_core.Users().CheckPassword(name, form->value("password"), p_request.address)) {
-    case Accounts::SignIn::UnknownUser: return {kNoRecords, Status::NotFound};
-    case Accounts::SignIn::WrongPassword: return {kInvalidInput, Status::Unauthorized, name};
-    case Accounts::SignIn::TooManyTries: return {"Too many attempts, try again later", Status::TooManyRequests, name};
-    case Accounts::SignIn::Ok: break;
-    }
+    const auto result = _core.Users().CheckPassword(name, form->value("password"), p_request.address);
+    // An unknown name is no account of anyone's, and the log keeps no name for it.
+    if (const auto refusal = RefusalOf(result, result == Accounts::SignIn::UnknownUser ? QString() : name))
+        return *refusal;
     _core.Users().RecordLogin(name, form->value("platform"));
     return {_core.Users().IssueToken(name).toLatin1(), Status::Ok, name};
 }
@@ -187,13 +223,9 @@ Reply TurnService::DeleteAccount(const ServerRequest& p_request)
     const QString name = form->value("username");
     if (name != *caller)
         return Forbidden(*caller);
-    switch (_core.Users().CheckPassword(name, form->value("password"), p_request.address)) {
-    case Accounts::SignIn::UnknownUser: return {kNoRecords, Status::NotFound, *caller};
-    case Accounts::SignIn::WrongPassword: return {kInvalidInput, Status::Unauthorized, *caller};
-    case Accounts::SignIn::TooManyTries:
-        return {"Too many attempts, try again later", Status::TooManyRequests, *caller};
-    case Accounts::SignIn::Ok: break;
-    }
+    if (const auto refusal =
+            RefusalOf(_core.Users().CheckPassword(name, form->value("password"), p_request.address), *caller))
+        return *refusal;
     _core.Users().Delete(name);
     return {"Deleted", Status::Ok, name};
 }
@@ -267,7 +299,7 @@ Reply TurnService::Search(const ServerRequest& p_request)
         return Malformed();
     if (form->value("username") != *caller)
         return Forbidden(*caller);
-    QSqlQuery rows = _core.Db().Run(
+    QSqlQuery& rows = _core.Db().Run(
         "SELECT id, map_name, map_year, map_size, nation, user_host, user_join, user_win, user_lost, user_turn, "
         "status, created_on, last_turn, start_date, end_date, total_turns FROM games WHERE status = ? OR "
         "((status = ? OR status = ?) AND (user_host = ? OR user_join = ?)) ORDER BY created_on, id",
@@ -288,15 +320,15 @@ Reply TurnService::SearchUsers(const ServerRequest& p_request)
         return NotSignedIn();
     if (!Forms::ReadForm(p_request.body, {}))
         return Malformed();
-    QSqlQuery counts = _core.Db().Run("SELECT user_win, user_lost FROM games WHERE status = ? AND user_host <> ? AND "
-                                      "user_join <> ?",
-                                      {GameStatus::kArchived, *caller, *caller});
+    QSqlQuery& counts = _core.Db().Run("SELECT user_win, user_lost FROM games WHERE status = ? AND user_host <> ? AND "
+                                       "user_join <> ?",
+                                       {GameStatus::kArchived, *caller, *caller});
     QHash<QString, int> won, lost;
     while (counts.next()) {
         ++won[counts.value(0).toString()];
         ++lost[counts.value(1).toString()];
     }
-    QSqlQuery rows =
+    QSqlQuery& rows =
         _core.Db().Run("SELECT name, platform, created_on, last_login FROM users ORDER BY created_on, name");
     QJsonObject users;
     while (rows.next()) {
@@ -361,17 +393,40 @@ Reply TurnService::Upload(const ServerRequest& p_request)
     if (!IsGameFile(file->content, id))
         return {"Not a game of this id", Status::UnprocessableEntity, *caller};
 
-    const int changed =
-        isOpening
-            ? _core.Db().Change("UPDATE games SET state = ?, status = ? WHERE id = ? AND (status = ? OR status = ?)",
-                                {file->content, GameStatus::kOpen, id, GameStatus::kNew, GameStatus::kOpen})
-            : _core.Db().Change("UPDATE games SET previous_state = CASE WHEN uploaded_by = '' THEN state ELSE "
-                                "previous_state END, state = ?, uploaded_by = ? WHERE id = ? AND status = ? AND "
-                                "user_turn = ?",
-                                {file->content, *caller, id, GameStatus::kAwaiting, *caller});
-    if (changed != 1)
+    const bool isStored = StoreTurn(id, *caller, isOpening, file->content);
+    if (!isStored)
         return Forbidden(*caller);
     return {"Stored", Status::Ok, *caller};
+}
+
+// The first upload of a turn goes into the other slot, which keeps the turn before it until the next one. PostgreSQL
+// does it in one statement, which saves the round trips of a transaction; SQLite has no such statement, and needs none.
+bool TurnService::StoreTurn(const QString& p_id, const QString& p_caller, bool p_isOpening, const QByteArray& p_bytes)
+{
+    const QString target =
+        p_isOpening ? "UPDATE games SET status = ? WHERE id = ? AND (status = ? OR status = ?) RETURNING id, state_slot"
+                    : "UPDATE games SET state_slot = CASE WHEN uploaded_by = '' THEN 1 - state_slot ELSE state_slot "
+                      "END, uploaded_by = ? WHERE id = ? AND status = ? AND user_turn = ? RETURNING id, state_slot";
+    const QVariantList targetValues = p_isOpening
+                                          ? QVariantList{GameStatus::kOpen, p_id, GameStatus::kNew, GameStatus::kOpen}
+                                          : QVariantList{p_caller, p_id, GameStatus::kAwaiting, p_caller};
+    static const QString kStore = " ON CONFLICT (game_id, slot) DO UPDATE SET bytes = excluded.bytes";
+    Database& db = _core.Db();
+    if (db.IsPostgres())
+        return db.Change("WITH target AS (" + target +
+                             ") INSERT INTO game_states (game_id, slot, bytes) SELECT id, state_slot, ? FROM target" +
+                             kStore,
+                         targetValues + QVariantList{p_bytes}) == 1;
+    return db.InTransaction([&] {
+        QSqlQuery& slot = db.Run(target, targetValues);
+        if (!slot.next())
+            return false;
+        const int stateSlot = slot.value(1).toInt();
+        // SQLite commits nothing while a statement is still open.
+        slot.finish();
+        db.Run("INSERT INTO game_states (game_id, slot, bytes) VALUES (?, ?, ?)" + kStore, {p_id, stateSlot, p_bytes});
+        return true;
+    });
 }
 
 Reply TurnService::Join(const ServerRequest& p_request)
@@ -394,9 +449,17 @@ Reply TurnService::Join(const ServerRequest& p_request)
                           "WHERE id = ? AND status = ?",
                           {GameStatus::kAwaiting, *caller, *caller, now, now, id, GameStatus::kOpen}) != 1)
         return Forbidden(*caller);
-    QSqlQuery state = _core.Db().Run("SELECT state FROM games WHERE id = ?", {id});
-    state.next();
-    return {state.value(0).toByteArray(), Status::Ok, *caller};
+    return TurnToPlay(id, *caller);
+}
+
+Reply TurnService::TurnToPlay(const QString& p_id, const QString& p_caller)
+{
+    QSqlQuery& state = _core.Db().Run("SELECT s.bytes FROM games g JOIN game_states s ON s.game_id = g.id AND s.slot = "
+                                      "g.state_slot WHERE g.id = ? AND g.status = ? AND g.user_turn = ?",
+                                      {p_id, GameStatus::kAwaiting, p_caller});
+    if (!state.next())
+        return Forbidden(p_caller);
+    return {state.value(0).toByteArray(), Status::Ok, p_caller};
 }
 
 Reply TurnService::StartTurn(const ServerRequest& p_request)
@@ -409,11 +472,7 @@ Reply TurnService::StartTurn(const ServerRequest& p_request)
         return Malformed();
     if (form->value("username") != *caller)
         return Forbidden(*caller);
-    QSqlQuery state = _core.Db().Run("SELECT state FROM games WHERE id = ? AND status = ? AND user_turn = ?",
-                                     {form->value("mapID"), GameStatus::kAwaiting, *caller});
-    if (!state.next())
-        return Forbidden(*caller);
-    return {state.value(0).toByteArray(), Status::Ok, *caller};
+    return TurnToPlay(form->value("mapID"), *caller);
 }
 
 Reply TurnService::DeleteMatch(const ServerRequest& p_request)
@@ -429,63 +488,71 @@ Reply TurnService::DeleteMatch(const ServerRequest& p_request)
     if (!game || !game->HasPlayer(*caller) || form->value("username") != game->host ||
         game->status == GameStatus::kArchived)
         return Forbidden(*caller);
-    _core.Db().Run("DELETE FROM games WHERE id = ?", {game->id});
+    _core.Db().InTransaction([&] {
+        _core.Db().Run("DELETE FROM game_states WHERE game_id = ?", {game->id});
+        _core.Db().Run("DELETE FROM games WHERE id = ?", {game->id});
+    });
     return {kOk, Status::Ok, *caller};
+}
+
+std::variant<Reply, TurnService::ReportedGame> TurnService::ReadReport(const ServerRequest& p_request)
+{
+    const auto caller = Caller(p_request);
+    if (!caller)
+        return NotSignedIn();
+    const auto report = ReadTurnReport(p_request.body);
+    if (!report)
+        return Malformed();
+    const auto game = FindGame(_core.Db(), report->id);
+    if (!game || game->status != GameStatus::kAwaiting || !game->HasPlayer(*caller))
+        return Forbidden(*caller);
+    return ReportedGame{.caller = *caller,
+                        .named = report->user,
+                        .turns = report->turns,
+                        .isOnTurn = game->turn == *caller,
+                        .hasJustReported = game->HasJustReported(*caller, report->turns),
+                        .hasUploaded = game->uploadedBy == *caller,
+                        .opponent = game->OtherThan(*caller),
+                        .namedOpponent = game->HasPlayer(report->user) ? game->OtherThan(report->user) : QString(),
+                        .id = game->id};
 }
 
 // Hands the turn on once for each upload: the same report again changes nothing.
 Reply TurnService::EndTurn(const ServerRequest& p_request)
 {
-    const auto caller = Caller(p_request);
-    if (!caller)
-        return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body, {"username", "mapID", "totalTurns"});
-    bool isNumber = false;
-    const int turns = form ? form->value("totalTurns").toInt(&isNumber) : 0;
-    if (!form || !IsGameId(form->value("mapID")) || !isNumber || turns < 0)
-        return Malformed();
-    if (form->value("username") != *caller)
-        return Forbidden(*caller);
-    const auto game = FindGame(_core.Db(), form->value("mapID"));
-    if (!game || game->status != GameStatus::kAwaiting || !game->HasPlayer(*caller))
-        return Forbidden(*caller);
-    if (game->turn != *caller)
-        return game->reportedBy == *caller && game->totalTurns == turns ? Reply{kOk, Status::Ok, *caller}
-                                                                        : Forbidden(*caller);
-    if (game->uploadedBy != *caller)
-        return {"Upload the turn first", Status::Conflict, *caller};
+    const auto read = ReadReport(p_request);
+    if (const Reply* refusal = std::get_if<Reply>(&read))
+        return *refusal;
+    const ReportedGame& game = std::get<ReportedGame>(read);
+    const QString& caller = game.caller;
+    if (game.named != caller)
+        return Forbidden(caller);
+    if (!game.isOnTurn)
+        return game.hasJustReported ? Reply{kOk, Status::Ok, caller} : Forbidden(caller);
+    if (!game.hasUploaded)
+        return {"Upload the turn first", Status::Conflict, caller};
     if (_core.Db().Change("UPDATE games SET user_turn = ?, uploaded_by = '', reported_by = ?, total_turns = ?, "
                           "last_turn = ? WHERE id = ? AND user_turn = ? AND uploaded_by = ?",
-                          {game->OtherThan(*caller), *caller, turns, Database::Now(), game->id, *caller, *caller}) != 1)
-        return Forbidden(*caller);
-    return {kOk, Status::Ok, *caller};
+                          {game.opponent, caller, game.turns, Database::Now(), game.id, caller, caller}) != 1)
+        return Forbidden(caller);
+    return {kOk, Status::Ok, caller};
 }
 
-// The player on turn tells the result, or the one who has just handed on the turn in which the game ended.
+// The player on turn tells the result, or the one who has just handed on the turn in which the game ended. The form
+// names the winner.
 Reply TurnService::EndGame(const ServerRequest& p_request)
 {
-    const auto caller = Caller(p_request);
-    if (!caller)
-        return NotSignedIn();
-    const auto form = Forms::ReadForm(p_request.body, {"username", "mapID", "totalTurns"});
-    bool isNumber = false;
-    const int turns = form ? form->value("totalTurns").toInt(&isNumber) : 0;
-    const QString winner = form ? form->value("username") : QString();
-    if (!form || !IsGameId(form->value("mapID")) || !isNumber || turns < 0 || winner.isEmpty() ||
-        !IsPlainText(winner, 64))
-        return Malformed();
-    const auto game = FindGame(_core.Db(), form->value("mapID"));
-    if (!game || game->status != GameStatus::kAwaiting || !game->HasPlayer(*caller))
-        return Forbidden(*caller);
-    const bool hasJustReported = game->reportedBy == *caller && game->totalTurns == turns;
-    if (game->turn != *caller && !hasJustReported)
-        return Forbidden(*caller);
-    const QString loser = game->HasPlayer(winner) ? game->OtherThan(winner) : QString();
+    const auto read = ReadReport(p_request);
+    if (const Reply* refusal = std::get_if<Reply>(&read))
+        return *refusal;
+    const ReportedGame& game = std::get<ReportedGame>(read);
+    if (!game.isOnTurn && !game.hasJustReported)
+        return Forbidden(game.caller);
     const QString now = Database::Now();
     if (_core.Db().Change("UPDATE games SET status = ?, user_win = ?, user_lost = ?, user_turn = '', "
                           "total_turns = ?, end_date = ?, last_turn = ? WHERE id = ? AND status = ?",
-                          {GameStatus::kArchived, winner, loser, turns, now, now, game->id, GameStatus::kAwaiting}) !=
-        1)
-        return Forbidden(*caller);
-    return {kOk, Status::Ok, *caller};
+                          {GameStatus::kArchived, game.named, game.namedOpponent, game.turns, now, now, game.id,
+                           GameStatus::kAwaiting}) != 1)
+        return Forbidden(game.caller);
+    return {kOk, Status::Ok, game.caller};
 }

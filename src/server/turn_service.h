@@ -3,6 +3,7 @@
 #include "server/server_core.h"
 
 #include <optional>
+#include <variant>
 
 // Play by mail over HTTP: accounts, the game lists, and the exchange of turns. Every request but the sign-up, the
 // sign-in and the password reset carries the token of a sign-in, and may act only for its own account, in the games
@@ -16,6 +17,19 @@ public:
 
 private:
     using Reply = ServerCore::Reply;
+
+    // What /endturn and /endgame both need to know: the caller's report and where the game stands.
+    struct ReportedGame {
+        QString caller;
+        QString named; // The player that the form names.
+        int turns = 0;
+        bool isOnTurn = false;
+        bool hasJustReported = false; // The caller handed on the turn with this count.
+        bool hasUploaded = false;
+        QString opponent;      // The caller's.
+        QString namedOpponent; // The named player's, if it plays.
+        QString id;
+    };
 
     Reply Register(const ServerRequest& p_request);
     Reply Login(const ServerRequest& p_request);
@@ -31,7 +45,13 @@ private:
     Reply DeleteMatch(const ServerRequest& p_request);
     Reply EndTurn(const ServerRequest& p_request);
     Reply EndGame(const ServerRequest& p_request);
+    // Refused unless the caller is signed in, the form sound and the game one it plays, still going.
+    std::variant<Reply, ReportedGame> ReadReport(const ServerRequest& p_request);
 
+    // Whether the upload was the caller's to make, and so stored.
+    bool StoreTurn(const QString& p_id, const QString& p_caller, bool p_isOpening, const QByteArray& p_bytes);
+    // The game as the caller is to play it: only on its turn.
+    Reply TurnToPlay(const QString& p_id, const QString& p_caller);
     std::optional<QString> Caller(const ServerRequest& p_request);
     void SendPin(const QString& p_email, const QString& p_pin);
 

@@ -16,6 +16,7 @@
 #include "menus/saves_panel.h"
 #include "menus/settings_menu.h"
 #include "menus/sound_manager.h"
+#include "online/chat_box.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
 #include "online/pbem_turns.h"
@@ -51,6 +52,7 @@ void BuildMainMenu()
     menu->Manage(Scenes::Create<MapEditorMenu>());
     menu->Manage(Scenes::Create<MultiplayerMenu>());
     Scenes::Create<HostPanel>();
+    Scenes::Create<MultiplayerChat>();
 }
 
 void BuildGame()

@@ -1,4 +1,5 @@
 #include "engine/scenes.h"
+#include "model/player_settings.h"
 #include "online/multiplayer_menu.h"
 #include "support/model_test.h"
 
@@ -63,6 +64,27 @@ TEST_F(Leaderboard, OneDirectionServesEveryColumnAndHiddenUsersStillSort)
     // Neither the computer's platform nor a player without results gets a row.
     ASSERT_EQ(menu->leaderboard.Count(), 2);
     EXPECT_EQ(menu->leaderboard[0].username, "many");
+}
+
+TEST_F(Leaderboard, DatesAreWrittenAsTheChosenLanguageWritesThem)
+{
+    auto user = User("dated", 1, 0);
+    // Noon, so that no time zone of the device moves the day.
+    user.second.created_on = "2026-03-04T12:00:00Z";
+    user.second.last_login = "not a date";
+    const struct {
+        GameLanguages language;
+        const char* joined;
+    } cases[] = {{GameLanguages::EN, "3/4/26"}, {GameLanguages::DE, "04.03.26"}, {GameLanguages::FR, "04/03/2026"}};
+    for (const auto& c : cases) {
+        PlayerSettings::GetInstance().Language = c.language;
+        menu->CalculateAndOrderUsersRatio({user});
+        menu->gameFilter = QString("players");
+        menu->OrganizeLeaderboard("won");
+        ASSERT_EQ(menu->leaderboard.Count(), 1);
+        EXPECT_EQ(menu->leaderboard[0].joinDate, c.joined);
+        EXPECT_EQ(menu->leaderboard[0].lastLogin, "not a date") << "what is no date is shown as it came";
+    }
 }
 
 } // namespace

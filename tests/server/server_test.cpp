@@ -3,7 +3,9 @@
 #include "model/map.h"
 #include "model/player.h"
 #include "model/stream/object_stream.h"
+#include "server/database.h"
 #include "server/server_client.h"
+#include "server/server_settings.h"
 #include "support/model_test.h"
 #include "support/turn_server.h"
 
@@ -11,6 +13,8 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -244,9 +248,30 @@ TEST_F(Server, ATurnIsHandedOnOnceAndTheResultArchivesTheGame)
     EXPECT_TRUE(endTurn(bob, "bob").IsSuccess()) << "a repeated report is answered, and hands nothing on";
     EXPECT_EQ(client.Form("/startturn", {{"mapID", game}, {"username", "alice"}}, alice).body, turn);
     EXPECT_FALSE(client.Form("/startturn", {{"mapID", game}, {"username", "bob"}}, bob).IsSuccess());
+    // Alice sends her turn twice: the second stands, and Bob's turn stays beside it until she reports hers.
+    const QByteArray first = GameBytes(game, 7, 4);
+    const QByteArray second = GameBytes(game, 8, 4);
+    ASSERT_TRUE(client.Upload(game + ".sav", first, alice).IsSuccess());
+    ASSERT_TRUE(client.Upload(game + ".sav", second, alice).IsSuccess());
+    EXPECT_TRUE(
+        client.Form("/endturn", {{"username", "alice"}, {"mapID", game}, {"totalTurns", "3"}}, alice).IsSuccess());
+    EXPECT_EQ(client.Form("/startturn", {{"mapID", game}, {"username", "bob"}}, bob).body, second);
+    {
+        QSqlDatabase stored = QSqlDatabase::addDatabase("QSQLITE", "stored");
+        stored.setDatabaseName(server.DataFolder() + "/data/salient-server.sqlite");
+        ASSERT_TRUE(stored.open());
+        QSqlQuery kept(stored);
+        kept.exec("SELECT bytes FROM game_states WHERE game_id = '" + game + "'");
+        QList<QByteArray> states;
+        while (kept.next())
+            states << kept.value(0).toByteArray();
+        EXPECT_EQ(states.size(), 2);
+        EXPECT_TRUE(states.contains(turn) && states.contains(second)) << "the turn before, and the last";
+    }
+    QSqlDatabase::removeDatabase("stored");
 
     EXPECT_TRUE(
-        client.Form("/endgame", {{"username", "alice"}, {"mapID", game}, {"totalTurns", "2"}}, alice).IsSuccess());
+        client.Form("/endgame", {{"username", "alice"}, {"mapID", game}, {"totalTurns", "3"}}, bob).IsSuccess());
     const auto games = QJsonDocument::fromJson(client.Form("/search", {{"username", "bob"}}, bob).body).object();
     const QJsonObject result = games.value(game).toObject();
     EXPECT_EQ(result.value("status").toString(), "archived");
@@ -401,6 +426,39 @@ TEST_F(Server, AKilledServerKeepsEveryGameWhole)
             kept[id] = now;
         }
     }
+}
+
+// A database that the first version of the server made, as far as its games go.
+TEST(ServerSchema, TheGamesOfAnOlderDatabaseKeepBothTheirTurns)
+{
+    const QTemporaryDir folder;
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase("QSQLITE", "old");
+        old.setDatabaseName(folder.filePath("salient-server.sqlite"));
+        ASSERT_TRUE(old.open());
+        QSqlQuery query(old);
+        ASSERT_TRUE(query.exec("CREATE TABLE schema_version (version INTEGER NOT NULL)"));
+        ASSERT_TRUE(query.exec("INSERT INTO schema_version (version) VALUES (1)"));
+        ASSERT_TRUE(
+            query.exec("CREATE TABLE games (id TEXT PRIMARY KEY, user_turn TEXT NOT NULL, status TEXT NOT NULL, "
+                       "state BLOB, previous_state BLOB)"));
+        ASSERT_TRUE(query.exec("INSERT INTO games VALUES ('Ab1', 'bob', 'awaiting', x'4e4557', x'4f4c44')"));
+        ASSERT_TRUE(query.exec("INSERT INTO games VALUES ('Cd2', '', 'new', NULL, NULL)"));
+    }
+    QSqlDatabase::removeDatabase("old");
+
+    ServerSettings settings;
+    settings.dataFolder = folder.path();
+    Database db(settings);
+    EXPECT_EQ(db.SchemaVersion(), 2);
+    QSqlQuery& states = db.Run("SELECT s.bytes FROM games g JOIN game_states s ON s.game_id = g.id WHERE g.id = ? "
+                               "ORDER BY s.slot = g.state_slot DESC",
+                               {"Ab1"});
+    QList<QByteArray> turns;
+    while (states.next())
+        turns << states.value(0).toByteArray();
+    EXPECT_EQ(turns, QList<QByteArray>({"NEW", "OLD"})) << "the last turn is the one to play";
+    EXPECT_FALSE(db.Run("SELECT 1 FROM game_states WHERE game_id = ?", {"Cd2"}).next());
 }
 
 TEST(ServerLimits, AnUploadBeyondTheLimitIsRefused)

@@ -5,7 +5,7 @@
 #include "model/model_events.h"
 #include "support/battle_test.h"
 #include "support/recording_room.h"
-#include "ui/battle/hud/chat_box.h"
+#include "ui/battle/hud/battle_chat.h"
 #include "ui/battle/hud/core_units.h"
 #include "ui/battle/hud/hud.h"
 #include "ui/battle/hud/unit_orders.h"
@@ -232,9 +232,9 @@ TEST_F(HudTest, EscapeClosesOneLayerAtATimeAndThenPauses)
     Panel& research = Open(BattlePanel::Research);
     EXPECT_FALSE(diplomacy.IsShown() || store.IsShown());
 
-    Only<ChatBox>().ManageChatBox();
+    Only<BattleChat>().ManageChatBox();
     escape();
-    EXPECT_FALSE(Only<ChatBox>().IsShown());
+    EXPECT_FALSE(Only<BattleChat>().IsShown());
     EXPECT_TRUE(research.IsShown());
     escape();
     EXPECT_FALSE(research.IsShown());
@@ -316,7 +316,7 @@ TEST_F(HudTest, ChatByMailTravelsWithTheGame)
     messages.push_back("boris : your move, anna");
     StartBattle();
 
-    ChatBox& chat = Only<ChatBox>();
+    BattleChat& chat = Only<BattleChat>();
     EXPECT_TRUE(chat.hasUnread());
     EXPECT_FALSE(chat.SendMessage("Coming"));
     rules.Password = "secret";

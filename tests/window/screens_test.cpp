@@ -21,7 +21,10 @@
 #include "model/stream/object_stream.h"
 #include "model/turn_state.h"
 #include "model/unit.h"
+#include "online/chat_box.h"
 #include "online/multiplayer_menu.h"
+#include "online/room_connection.h"
+#include "server/server_client.h"
 #include "support/turn_server.h"
 #include "support/window/window_test.h"
 #include "ui/battle/map/drawing_manager.h"
@@ -208,6 +211,56 @@ TEST_F(ScreensTest, TheMultiplayerMenuFitsEverySize)
     FastForward(1);
     Inspect("multiplayer-players");
     Click("multiplayer.close");
+}
+
+TEST_F(ScreensTest, TheChatOfARealtimeBattleFitsEverySize)
+{
+    TurnServer server({}, {"--administrators", "admiral"});
+    ASSERT_TRUE(server.IsListening());
+    PlayerSettings& account = PlayerSettings::GetInstance();
+    account.TurnServer = server.Address();
+    account.Username = "anna";
+    account.Password = "a long secret";
+    account.Friends = std::vector<QString>{"boris", "dora"};
+    const QJsonObject joining{{"PlrPlgFrst", false}, {"PlrRdy", false}, {"PlyrCtry", "None"}, {"PlyrNme", "None"}};
+    // The others talk through the connection alone; Anna's is the battle's room.
+    std::vector<std::unique_ptr<RoomConnection>> others;
+    std::vector<std::unique_ptr<ChatConnection>> chats;
+    for (const QString name : {"boris", "admiral", "carol"}) {
+        others.push_back(std::make_unique<RoomConnection>(nullptr, false));
+        chats.push_back(std::make_unique<ChatConnection>(*others.back()));
+        others.back()->Connect(server.RoomsAddress(), ServerClient(server.Port()).Register(name));
+    }
+    RoomConnection anna;
+    anna.Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("anna"));
+    ASSERT_TRUE(AwaitServer([&] {
+        return anna.IsConnected() &&
+               std::ranges::all_of(others, [](const auto& p_other) { return p_other->IsConnected(); });
+    }));
+    anna.CreateRoom("anna1", 4, {{"Hst", "anna"}}, {"Hst"}, joining);
+    ASSERT_TRUE(AwaitServer([&] { return anna.IsJoined() && others[0]->Lobby().contains("anna1"); }));
+    for (const auto& other : others)
+        other->JoinRoom("anna1", joining);
+    ASSERT_TRUE(AwaitServer([&] { return anna.Members().size() == 4; }));
+    for (const auto& chat : chats)
+        chat->Subscribe("anna1");
+
+    ChooseScenario("Poland 1939");
+    Click("scenarios.start");
+    AwaitBattle();
+    chats[0]->Publish("anna1", "@anna your move, and mind the bridges at Warsaw: https://example.com/warsaw-1939");
+    chats[1]->Publish("anna1", "Play fair, both of you.");
+    chats[2]->Publish("anna1", "<b>Hello</b>, I am new here");
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance && MultiplayerChat::instance->lines.Count() == 3; }));
+    Click("hud.chat");
+    ASSERT_TRUE(IsVisible("chatBox"));
+    Type("chatBox.input", "Moving on Kutno now.");
+    Click("chatBox.send");
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->lines.Count() == 4; }));
+    Inspect("chat");
+    Click("chatBox.users");
+    Click("chatBox.user.admiral");
+    Inspect("chat-friend");
 }
 
 TEST_F(ScreensTest, TheManualButtonOpensThePlayersManual)

@@ -2,13 +2,13 @@
 # Builds the fuzzers and runs each door's in turn, starting from the inputs in tests/fixtures/doors/. What a fuzzer
 # learns stays in build/fuzz/corpus/, and whatever it finds is left there as a crash file, to be added to the
 # fixtures once mended.
-#   tools/scripts/fuzz.sh [SECONDS_EACH [DOOR...]]      DOOR: game_file, mod_file, message, server_request or server_answer
+#   tools/scripts/fuzz.sh [SECONDS_EACH [DOOR...]]      DOOR: game_file, mod_file, message, server_request, server_answer or room_frame
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/scripts/prepare.sh
 seconds=${1:-600}
 shift || true
-doors=("${@:-game_file mod_file message server_request server_answer}")
+doors=("${@:-game_file mod_file message server_request server_answer room_frame}")
 
 install_missing_packages
 build fuzz

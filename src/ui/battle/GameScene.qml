@@ -157,7 +157,7 @@ Stage {
                 Item { TerritoryView { height: parent.height } }
             }
             OnDemand {
-                when: ChatBox.shown
+                when: BattleChat.shown
 
                 Item { ChatView {} }
             }

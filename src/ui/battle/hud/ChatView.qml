@@ -6,20 +6,31 @@ SideSheet {
     id: chat
 
     function send() {
-        if (ChatBox.SendMessage(input.text))
+        if (BattleChat.SendMessage(input.text))
             input.clear();
     }
 
     objectName: "chat"
     height: Math.min(Theme.px(420), parent.height)
+    implicitWidth: Theme.px(Theme.compact ? 400 : 460)
     title: qsTrId("btn-chat")
     iconName: "chat"
-    onCloseRequested: ChatBox.ManageChatBox()
+    onCloseRequested: BattleChat.ManageChatBox()
+
+    // A realtime game talks in its room; a game by mail keeps its lines.
+    Loader {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        active: BattleChat.isLive
+        visible: active
+        sourceComponent: ChatBox {}
+    }
 
     RowList {
         id: list
 
-        model: ChatBox.lines
+        visible: !BattleChat.isLive
+        model: BattleChat.lines
         spacing: Theme.smallGap
         onCountChanged: positionViewAtEnd()
 
@@ -32,6 +43,7 @@ SideSheet {
         }
     }
     RowLayout {
+        visible: !BattleChat.isLive
         spacing: Theme.smallGap
 
         Field {

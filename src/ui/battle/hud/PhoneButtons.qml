@@ -45,7 +45,7 @@ Row {
 
         Badge {
             anchors { top: parent.top; right: parent.right; margins: Theme.smallGap }
-            visible: UIManager.hasResearchBadge || ChatBox.hasUnread
+            visible: UIManager.hasResearchBadge || BattleChat.hasUnread
         }
     }
     IconButton {

@@ -90,11 +90,11 @@ Grid {
     }
     CommandButton {
         objectName: "hud.chat"
-        visible: ChatBox.isOffered
-        selected: ChatBox.shown
+        visible: BattleChat.isOffered
+        selected: BattleChat.shown
         iconName: "chat"
         text: qsTrId("btn-chat")
-        badge: ChatBox.hasUnread
-        onClicked: { ChatBox.ManageChatBox(); staff.chosen(); }
+        badge: BattleChat.hasUnread
+        onClicked: { BattleChat.ManageChatBox(); staff.chosen(); }
     }
 }

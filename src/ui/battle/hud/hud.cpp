@@ -2,7 +2,7 @@
 
 #include "engine/scenes.h"
 #include "ui/battle/hud/action_bar.h"
-#include "ui/battle/hud/chat_box.h"
+#include "ui/battle/hud/battle_chat.h"
 #include "ui/battle/hud/computer_turn.h"
 #include "ui/battle/hud/core_units.h"
 #include "ui/battle/hud/hex_box.h"
@@ -19,5 +19,5 @@ void CreateHud()
     Scenes::Create<ComputerTurn>();
     Scenes::Create<RelationshipWindows>();
     Scenes::Create<CoreUnits>();
-    Scenes::Create<ChatBox>();
+    Scenes::Create<BattleChat>();
 }

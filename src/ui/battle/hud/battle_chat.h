@@ -4,12 +4,14 @@
 
 #include <QStringList>
 
-// The battle's chat. In a play-by-mail game its lines are kept in the game and travel with each turn.
-class ChatBox : public Panel {
+// The battle's chat. In a play-by-mail game its lines are kept in the game and travel with each turn; in a realtime
+// game the chat box of online play talks in the room's channel.
+class BattleChat : public Panel {
     Q_OBJECT
     QML_PANEL
     // There is somebody to talk to.
     PANEL_PROPERTY(bool, isOffered)
+    PANEL_PROPERTY(bool, isLive)
     PANEL_PROPERTY(bool, hasUnread)
     PANEL_PROPERTY(QStringList, lines)
 
@@ -19,10 +21,6 @@ public:
     Q_INVOKABLE void ManageChatBox();
     // True when the text was taken, so that the field can be emptied.
     Q_INVOKABLE bool SendMessage(const QString& p_text);
-
-signals:
-    // For the chat service, in every game that is not played by mail.
-    void LineTyped(const QString& p_text);
 
 private:
     void ShowStoredLines();

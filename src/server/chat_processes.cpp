@@ -1,0 +1,157 @@
+#include "server/chat.h"
+
+#include "server/database.h"
+#include "server/rooms.h"
+#include "server/server_core.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUuid>
+
+namespace {
+constexpr char kChatBetweenProcesses[] = "salient_chat";
+constexpr qsizetype kLargestNotification = 7900; // PostgreSQL takes a little under 8000 bytes.
+
+QStringList Texts(const QJsonValue& p_array)
+{
+    QStringList texts;
+    for (const QJsonValue& text : p_array.toArray())
+        if (text.isString())
+            texts << text.toString();
+    return texts;
+}
+} // namespace
+
+ChatService::ChatService(RoomService& p_rooms, Database& p_db)
+    : _rooms(p_rooms), _db(p_db), _process(QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    _db.Listen(kChatBetweenProcesses, [this](const QString& p_payload) { HearOtherProcess(p_payload); });
+    // A process that starts asks the others who is where.
+    ToOtherProcesses({{"kind", "roll"}});
+}
+
+QStringList ChatService::LocalListeners(const QString& p_channel) const
+{
+    QStringList users;
+    if (const auto found = _channels.find(p_channel); found != _channels.end())
+        for (const auto& [client, user] : found->second.listeners)
+            users << user;
+    users.removeDuplicates();
+    return users;
+}
+
+QStringList ChatService::AllListeners(const QString& p_channel) const
+{
+    QStringList users = LocalListeners(p_channel);
+    for (const auto& [process, other] : _others)
+        if (const auto found = other.listeners.find(p_channel); found != other.listeners.end())
+            users << found->second;
+    users.removeDuplicates();
+    // By name, not by the order of connections in memory.
+    users.sort();
+    return users;
+}
+
+bool ChatService::IsOnlineElsewhere(const QString& p_user) const
+{
+    return std::ranges::any_of(_others, [&](const auto& p_other) { return p_other.second.online.contains(p_user); });
+}
+
+void ChatService::ShareLine(const QString& p_channel, const QString& p_sender, const QByteArray& p_record)
+{
+    ToOtherProcesses(
+        {{"kind", "line"}, {"channel", p_channel}, {"sender", p_sender}, {"record", QString::fromUtf8(p_record)}});
+}
+
+void ChatService::ShareListeners(const QString& p_channel)
+{
+    // A room and all its members are on this process.
+    if (!_rooms.IsRoom(p_channel))
+        ToOtherProcesses({{"kind", "listeners"},
+                          {"channel", p_channel},
+                          {"users", QJsonArray::fromStringList(LocalListeners(p_channel))}});
+}
+
+void ChatService::ShareOnline()
+{
+    QStringList users;
+    for (const auto& [user, connections] : _online)
+        users << user;
+    ToOtherProcesses({{"kind", "online"}, {"users", QJsonArray::fromStringList(users)}});
+}
+
+void ChatService::ShareAll()
+{
+    for (const auto& [channel, state] : _channels)
+        if (!state.listeners.empty())
+            ShareListeners(channel);
+    ShareOnline();
+}
+
+void ChatService::ToOtherProcesses(QJsonObject p_news)
+{
+    if (!_db.IsPostgres())
+        return;
+    p_news["process"] = _process;
+    const QString payload = QString::fromUtf8(QJsonDocument(p_news).toJson(QJsonDocument::Compact));
+    if (payload.toUtf8().size() > kLargestNotification)
+        return ServerCore::Log(
+            QString("Chat: news of %1 is too long for the other processes").arg(p_news.value("kind").toString()));
+    try {
+        _db.Notify(kChatBetweenProcesses, payload);
+    } catch (const DatabaseError& error) {
+        ServerCore::Log(QString("Chat: the other processes did not hear: %1").arg(error.what()));
+    }
+}
+
+void ChatService::HearOtherProcess(const QString& p_payload)
+{
+    // Another process has checked its lines and senders; only what it says of them is read here.
+    const QJsonObject news = QJsonDocument::fromJson(p_payload.toUtf8()).object();
+    const QString kind = news.value("kind").toString();
+    const QString process = news.value("process").toString();
+    const QString channel = news.value("channel").toString();
+    if (process.isEmpty() || process == _process)
+        return;
+    if (kind == "line" && IsChannelName(channel) && !news.value("sender").toString().isEmpty() &&
+        !_rooms.IsRoom(channel))
+        Keep(channel, news.value("sender").toString(), news.value("record").toString().toUtf8());
+    else if (kind == "listeners" && IsChannelName(channel) && !_rooms.IsRoom(channel))
+        HearListeners(process, channel, Texts(news.value("users")));
+    else if (kind == "online")
+        HearOnline(process, Texts(news.value("users")));
+    else if (kind == "roll")
+        ShareAll();
+    else
+        ServerCore::Log("Chat: dropped news from another process that does not read");
+}
+
+void ChatService::HearListeners(const QString& p_process, const QString& p_channel, const QStringList& p_users)
+{
+    const QStringList before = AllListeners(p_channel);
+    _others[p_process].listeners[p_channel] = p_users;
+    const QStringList after = AllListeners(p_channel);
+    for (const QString& user : after)
+        if (!before.contains(user))
+            ToChannel(
+                p_channel,
+                {{"t", "userJoined"}, {"channel", p_channel}, {"user", user}, {"admin", _rooms.IsAdministrator(user)}});
+    for (const QString& user : before)
+        if (!after.contains(user))
+            ToChannel(p_channel, {{"t", "userLeft"}, {"channel", p_channel}, {"user", user}});
+}
+
+void ChatService::HearOnline(const QString& p_process, const QStringList& p_users)
+{
+    const QStringList before = _others[p_process].online;
+    _others[p_process].online = p_users;
+    for (const QString& user : p_users)
+        if (!before.contains(user) && !_online.contains(user) &&
+            !std::ranges::any_of(_others, [&](const auto& p_other) {
+                return p_other.first != p_process && p_other.second.online.contains(user);
+            }))
+            TellFriends(user, true);
+    for (const QString& user : before)
+        if (!p_users.contains(user) && !_online.contains(user) && !IsOnlineElsewhere(user))
+            TellFriends(user, false);
+}

@@ -1,0 +1,295 @@
+#include "battlefield/map_go.h"
+#include "engine/scenes.h"
+#include "menus/main_menu.h"
+#include "model/player_settings.h"
+#include "online/multiplayer_menu.h"
+#include "support/turn_server.h"
+#include "support/window/window_test.h"
+#include "ui/battle/ui_manager.h"
+#include "ui/toasts.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+constexpr char kServerVariable[] = "SALIENT_WALK_SERVER";
+constexpr char kPassword[] = "a long secret";
+// A game by mail can be given up from its fifth turn on.
+constexpr int kTurnsEach = 4;
+// What a player is willing to wait for the other, in real seconds.
+constexpr double kPatience = 240;
+
+// A player at a device of its own: a window, a data folder and an account on one real server.
+class OnlineWalk : public WindowTest {
+protected:
+    OnlineWalk()
+    {
+        Resize(kTablet);
+        Enter(SceneNames::kMainMenu);
+        FastForward(1);
+    }
+
+    static MultiplayerMenu& Menu() { return *MultiplayerMenu::instance; }
+
+    // The game goes on in virtual time, and the server's replies come in real time.
+    bool Until(const std::function<bool()>& p_condition, double p_seconds = 30)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!p_condition()) {
+            if (clock.elapsed() > p_seconds * 1000)
+                return false;
+            Wait(30);
+            FastForward(0.1);
+        }
+        // What came true is laid out before anyone looks for it.
+        FastForward(0.1);
+        return true;
+    }
+
+    // Typing goes to the window that has the keyboard, and the other device's window may have taken it.
+    void TakeKeyboard()
+    {
+        Window().requestActivate();
+        EXPECT_TRUE(Until([&] { return Window().isActive(); }, 10));
+    }
+
+    static QString NewestToast()
+    {
+        return Toasts::instance && Toasts::instance->rows.Count() > 0 ? Toasts::instance->rows[0].text : QString();
+    }
+
+    // Waits for a toast other than those before, and closes it as a player would once read.
+    QString AwaitToast(int p_before)
+    {
+        if (!Until([&] { return Toasts::instance->rows.Count() > p_before; }))
+            return {};
+        const QString text = NewestToast();
+        EXPECT_TRUE(IsVisible("toast"));
+        return text;
+    }
+
+    void ClearToasts()
+    {
+        while (IsVisible("toast.close"))
+            Click("toast.close");
+    }
+
+    void Shoot(const QString& p_name)
+    {
+        InspectAtEverySize("walk-" + p_name);
+        Resize(kTablet);
+    }
+
+    void SignUp(const QString& p_name)
+    {
+        TakeKeyboard();
+        Click("openMultiplayer");
+        ASSERT_TRUE(IsVisible("multiplayer"));
+        Type("signUp.name", p_name);
+        Type("signUp.password", kPassword);
+        Type("signUp.email", p_name.toLower() + "@example.org");
+        // Without the agreement there is no account.
+        const int before = Toasts::instance->rows.Count();
+        Click("signUp.go");
+        EXPECT_NE(AwaitToast(before), "");
+        EXPECT_FALSE(Menu().isLobbiesShown());
+        ClearToasts();
+        Click("signUp.agreement");
+        Click("signUp.go");
+        ASSERT_TRUE(Until([] { return Menu().isLobbiesShown(); })) << qPrintable(NewestToast());
+    }
+
+    void SignIn(const QString& p_name, const QString& p_password)
+    {
+        Type("signIn.name", p_name);
+        Type("signIn.password", p_password);
+        Click("signIn.go");
+    }
+
+    // Refreshes the tab as a player would until the game is there to choose, and chooses it.
+    bool AwaitGame(int p_tab, const std::function<bool()>& p_isReady)
+    {
+        return Until(
+            [&] {
+                if (!Menu().isLobbiesShown())
+                    return false;
+                // A player looks again now and then, not as fast as the screen is drawn.
+                Wait(500);
+                Click("multiplayer.tabs." + QString::number(p_tab));
+                Until([] { return !Menu().isLoading(); }, 10);
+                if (Menu().gameSlots.Count() == 0)
+                    return false;
+                Click("multiplayer.game.0");
+                return p_isReady();
+            },
+            kPatience);
+    }
+
+    // In the battle: the turn is ended and uploaded, and the menu is back with the lists.
+    void PlayTurn()
+    {
+        ASSERT_TRUE(Until([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }))
+            << qPrintable(NewestToast());
+        StartTurn();
+        Click("hud.endTurn");
+        if (IsVisible("confirmation.yes"))
+            Click("confirmation.yes");
+        const bool isBack = Until([] {
+            return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance &&
+                   Menu().isLobbiesShown();
+        });
+        if (!isBack)
+            Screenshot("walk-stuck");
+        ASSERT_TRUE(isBack) << qPrintable(NewestToast() + ' ' + Scenes::ActiveName() + ' ' +
+                                          VisibleTexts().join('|').left(1500));
+    }
+
+    // A game that goes on opens where the other player handed it over.
+    void StartTurn()
+    {
+        FastForward(2);
+        if (IsVisible("handOver.start"))
+            Click("handOver.start");
+        if (IsVisible("start.button"))
+            Click("start.button");
+        FastForward(1);
+        if (IsVisible("summary.close"))
+            Click("summary.close");
+    }
+
+    // Continues the game from the list of own games once it is this player's turn, and plays it.
+    void PlayNextTurn()
+    {
+        ASSERT_TRUE(AwaitGame(1, [] { return Menu().canContinue(); })) << qPrintable(NewestToast());
+        Click("multiplayer.continue");
+        PlayTurn();
+    }
+};
+
+// Alice's device: this window. Bob's is the same program in a second process, with its own window on the same display
+// and its own data folder, and the two meet only on the server.
+TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
+{
+    TurnServer server;
+    ASSERT_TRUE(server.IsListening());
+    PlayerSettings::GetInstance().TurnServer = server.Address();
+    ASSERT_NO_FATAL_FAILURE(SignUp("Alice"));
+    Shoot("signed-up");
+    // Signed out, a wrong password is refused with a toast, and a PIN from the mail sets a new one.
+    Click("multiplayer.signOut");
+    int before = Toasts::instance->rows.Count();
+    SignIn("Alice", "not the password");
+    EXPECT_NE(AwaitToast(before), "");
+    EXPECT_FALSE(Menu().isLobbiesShown());
+    Shoot("wrong-password");
+    ClearToasts();
+    Click("signIn.forgotten");
+    Type("reset.name", "Alice");
+    Type("reset.email", "alice@example.org");
+    Click("reset.request");
+    const bool isRequested = Until([] { return Menu().isPinRequested(); });
+    if (!isRequested)
+        Screenshot("walk-stuck");
+    ASSERT_TRUE(isRequested) << qPrintable(NewestToast() + ' ' + VisibleTexts().join('|').left(1500));
+    ASSERT_TRUE(Until([&] { return !server.LastPin().isEmpty(); }));
+    Type("reset.password", "a newer secret");
+    Type("reset.confirmation", "a newer secret");
+    Type("reset.pin", server.LastPin());
+    Shoot("pin");
+    before = Toasts::instance->rows.Count();
+    Click("reset.go");
+    EXPECT_NE(AwaitToast(before), "");
+    EXPECT_FALSE(Menu().isResetShown());
+    ClearToasts();
+    SignIn("Alice", "a newer secret");
+    ASSERT_TRUE(Until([] { return Menu().isLobbiesShown(); })) << qPrintable(NewestToast());
+    FastForward(1);
+    Click("multiplayer.tabs.4");
+    FastForward(1);
+    Click("file.Tutorial");
+    FastForward(1);
+    Click("host.side.0.player");
+    Click("host.side.1.player");
+    Click("host.side.0.first");
+    Click("multiplayer.host");
+    ASSERT_TRUE(Until([] { return Menu().gameFilter() == "open" && Menu().gameSlots.Count() > 0; }))
+        << qPrintable(NewestToast());
+    Shoot("hosted");
+
+    // Bob's device starts once Alice has typed all she types, since a new window takes the keyboard.
+    QProcess bob;
+    bob.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kServerVariable, server.Address());
+    bob.setProcessEnvironment(environment);
+    bob.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_also_run_disabled_tests", "--gtest_filter=OnlineWalk.DISABLED_BobsDevice"});
+    ASSERT_TRUE(bob.waitForStarted());
+    for (int turn = 0; turn < kTurnsEach; ++turn)
+        ASSERT_NO_FATAL_FAILURE(PlayNextTurn()) << qPrintable(QString::fromUtf8(bob.readAll()).right(4000));
+
+    // Bob gives up; the archive and the leaderboard say so.
+    const bool isOver = AwaitGame(2, [] { return !Menu().gameSlots[0].winner.isEmpty(); });
+    ASSERT_TRUE(isOver) << qPrintable(QString::fromUtf8(bob.readAll()).right(4000));
+    EXPECT_EQ(Menu().gameSlots[0].winner, "Alice");
+    Shoot("archived");
+    Click("multiplayer.tabs.3");
+    ASSERT_TRUE(Until([] { return Menu().leaderboard.Count() == 2; }));
+    EXPECT_EQ(Menu().leaderboard[0].username, "Alice");
+    Shoot("leaderboard");
+
+    ASSERT_TRUE(bob.state() == QProcess::NotRunning || bob.waitForFinished(int(kPatience * 1000)));
+    const QString bobsLog = QString::fromUtf8(bob.readAll());
+    EXPECT_EQ(bob.exitCode(), 0) << qPrintable(bobsLog.right(4000));
+    EXPECT_TRUE(bobsLog.contains("[  PASSED  ] 1 test")) << qPrintable(bobsLog.right(4000));
+
+    // Deleting the account signs it out and forgets it on the device.
+    TakeKeyboard();
+    Click("multiplayer.deleteAccount");
+    Type("delete.name", "Alice");
+    Type("delete.password", "a newer secret");
+    Click("delete.go");
+    ASSERT_TRUE(Until([] { return !Menu().isLobbiesShown(); })) << qPrintable(NewestToast());
+    EXPECT_EQ(PlayerSettings::GetInstance().Username, "");
+    Shoot("deleted");
+
+    // With the server gone, signing in again is a toast that says so.
+    server.Kill();
+    ClearToasts();
+    Click("openMultiplayer");
+    Shoot("after-deletion");
+    before = Toasts::instance->rows.Count();
+    SignIn("Alice", "a newer secret");
+    EXPECT_NE(AwaitToast(before), "");
+    Shoot("server-down");
+}
+
+// Run by the test above, in a process of its own.
+TEST_F(OnlineWalk, DISABLED_BobsDevice)
+{
+    const QString address = qEnvironmentVariable(kServerVariable);
+    ASSERT_FALSE(address.isEmpty());
+    PlayerSettings::GetInstance().TurnServer = address;
+    ASSERT_NO_FATAL_FAILURE(SignUp("Bob"));
+    ASSERT_TRUE(AwaitGame(0, [] { return Menu().canJoin(); })) << qPrintable(NewestToast());
+    Click("multiplayer.join");
+    ASSERT_NO_FATAL_FAILURE(PlayTurn());
+    for (int turn = 1; turn < kTurnsEach; ++turn)
+        ASSERT_NO_FATAL_FAILURE(PlayNextTurn());
+
+    ASSERT_TRUE(AwaitGame(1, [] { return Menu().canContinue(); })) << qPrintable(NewestToast());
+    Click("multiplayer.continue");
+    ASSERT_TRUE(Until([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
+    StartTurn();
+    Click("hud.menu");
+    Click("menu.surrender");
+    if (IsVisible("confirmation.yes"))
+        Click("confirmation.yes");
+    ASSERT_TRUE(Until([] { return MapGO::isOver; })) << qPrintable(NewestToast());
+}
+
+} // namespace
