@@ -1,3 +1,7 @@
+#include "engine/built_in.h"
+#include "model/game_data.h"
+#include "model/stream/object_stream.h"
+#include "online/handover.h"
 #include "online/room_connection.h"
 #include "online/turn_exchange.h"
 #include "support/turn_server.h"
@@ -117,5 +121,61 @@ BENCHMARK_CAPTURE(RelayCalls, Paced200Rooms, 200, 500, 10)
 BENCHMARK_CAPTURE(RelayCalls, Fast200Rooms, 200, 20, 50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Flat out.
 BENCHMARK_CAPTURE(RelayCalls, Flood200Rooms, 200, 0, 20)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The host hands "Europe 1939" to the three others of its room: packing the game, relaying its pieces, and each
+// member's reading of the whole. The room's own pause between pieces comes on top: two seconds a piece.
+void HandOverEurope1939(benchmark::State& p_state)
+{
+    TurnServer server;
+    QNetworkAccessManager client;
+    std::vector<std::unique_ptr<RoomConnection>> members;
+    std::vector<QByteArray> received(kMembers);
+    std::vector<int> pieces(kMembers);
+    for (int seat = 0; seat < kMembers; ++seat) {
+        auto member = std::make_unique<RoomConnection>();
+        QObject::connect(member.get(), &Room::MessageReceived, [&, seat](const QString&, const QByteArray& p_payload) {
+            received[size_t(seat)] += Handover::ReadPiece(p_payload).bytes;
+            ++pieces[size_t(seat)];
+        });
+        member->Connect(QUrl(server.RoomsAddress()), SignUp(client, server, QString("europe%1").arg(seat)));
+        members.push_back(std::move(member));
+    }
+    WaitFor([&] { return std::ranges::all_of(members, [](const auto& p_member) { return p_member->IsConnected(); }); },
+            120);
+    members[0]->CreateRoom("europe", kMembers, {}, {}, kJoining);
+    WaitFor([&] { return members[0]->IsJoined(); });
+    for (int seat = 1; seat < kMembers; ++seat)
+        members[size_t(seat)]->JoinRoom("europe", kJoining);
+    WaitFor([&] { return members[0]->Members().size() == size_t(kMembers); }, 120);
+    const auto game = GameData::Read(BuiltIn::Path("scenarios/Standalone Scenarios/Europe 1939.sav"));
+
+    for (auto _ : p_state) {
+        std::ranges::fill(received, QByteArray());
+        std::ranges::fill(pieces, 0);
+        QElapsedTimer timer;
+        timer.start();
+        const std::vector<QByteArray> cut = Handover::CutIntoPieces(StaticClass::ConvertObjectToByteArray(*game));
+        const double packed = double(timer.nsecsElapsed()) / 1e6;
+        for (size_t k = 0; k < cut.size(); ++k)
+            members[0]->Send("RPC_SendAll", Handover::PieceMessage(cut[k], k + 1 == cut.size()),
+                             Room::Audience::Others);
+        WaitFor([&] { return pieces[kMembers - 1] == int(cut.size()) && pieces[1] == int(cut.size()); }, 120);
+        const double relayed = double(timer.nsecsElapsed()) / 1e6 - packed;
+        qsizetype bytes = 0;
+        for (const QByteArray& piece : cut)
+            bytes += piece.size();
+        Handover::ReadGame(received[1]);
+        const double read = double(timer.nsecsElapsed()) / 1e6 - packed - relayed;
+        p_state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        p_state.counters["pieces"] = double(cut.size());
+        p_state.counters["kib"] = double(bytes) / 1024;
+        p_state.counters["pack_ms"] = packed;
+        p_state.counters["relay_ms"] = relayed;
+        p_state.counters["read_ms"] = read;
+        p_state.counters["with_pauses_s"] =
+            double(cut.size()) * Handover::kPieceInterval + double(timer.nsecsElapsed()) / 1e9;
+    }
+}
+BENCHMARK(HandOverEurope1939)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

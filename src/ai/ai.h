@@ -77,6 +77,8 @@ private:
     enum class PurchaseResult { Settled, Retry };
 
     // The turn
+    static bool StandsInForCurrentHuman();
+    void RestoreOrderOfUnits();
     void StartTurn();
     bool MayLand() const;
     Routine CR_TakeTurn();
@@ -175,6 +177,8 @@ private:
     bool _engineersNeeded = false;
     // The next computer side waits a frame, so that there is a moment between turns.
     int64_t _frameOfHandOver = -1;
+    std::pair<int, const Player*> _standInTurn{-1, nullptr};
+    Units _orderAtStart;
 
     // Its targets, its means and its prospects
     OrderedSet<TileGO*> _enemyVPsGO;

@@ -27,6 +27,8 @@ public:
     static Room* Current() { return _current; }
     static bool IsInRoom() { return _current && _current->IsJoined(); }
     static bool IsLocalHost() { return IsInRoom() && _current->IsHost(); }
+    // The newest room is the current one, unless another is made so.
+    void MakeCurrent() { _current = this; }
 
     virtual bool IsConnected() const = 0;
     virtual bool IsJoined() const = 0;

@@ -6,7 +6,7 @@ import Salient
 Modal {
     id: view
 
-    readonly property var tabWords: ["open", "awaiting", "archived", "players", "host"]
+    readonly property var tabWords: ["open", "awaiting", "archived", "players", "host", "realtime"]
 
     // The leaderboard's heading and rows share their columns: the name twice as wide as each figure.
     function leaderboardColumn(index: int, width: real): real {
@@ -150,7 +150,8 @@ Modal {
 
         Tabs {
             objectName: "multiplayer.tabs"
-            options: [qsTrId("tab-open games"), qsTrId("tab-my games"), qsTrId("btn-archives"), qsTrId("btn-leaderboard"), qsTrId("btn-host game")]
+            options: [qsTrId("tab-open games"), qsTrId("tab-my games"), qsTrId("btn-archives"), qsTrId("btn-leaderboard"), qsTrId("btn-host game"),
+                      qsTrId("tab-realtime")]
             current: view.tabWords.indexOf(MultiplayerMenu.gameFilter)
             onChosen: index => MultiplayerMenu.SetFilter(view.tabWords[index])
         }
@@ -166,7 +167,7 @@ Modal {
 
         RowList {
             objectName: "multiplayer.games"
-            visible: MultiplayerMenu.gameFilter !== "players" && MultiplayerMenu.gameFilter !== "host"
+            visible: MultiplayerMenu.gameFilter !== "players" && MultiplayerMenu.gameFilter !== "host" && MultiplayerMenu.gameFilter !== "realtime"
             model: MultiplayerMenu.gameSlots
             emptyText: MultiplayerMenu.isNoGamesShown ? qsTrId("txt-no games hosted") : ""
 
@@ -269,6 +270,8 @@ Modal {
         }
 
         HostGameView { visible: MultiplayerMenu.gameFilter === "host" }
+        LobbyView { visible: MultiplayerMenu.gameFilter === "realtime" && !RoomPanel.isInRoom }
+        RoomView { visible: MultiplayerMenu.gameFilter === "realtime" && RoomPanel.isInRoom }
 
         Card {
             Layout.fillWidth: true
@@ -305,7 +308,36 @@ Modal {
             }
             Spacer {}
             Label { visible: MultiplayerMenu.isLoading; text: qsTrId("txt-loading"); color: Theme.brass }
-            IconButton { objectName: "multiplayer.refresh"; iconName: "refresh"; tooltip: qsTrId("btn-refresh"); onClicked: MultiplayerMenu.RefreshButton() }
+            IconButton {
+                objectName: "multiplayer.refresh"
+                visible: MultiplayerMenu.gameFilter !== "realtime"
+                iconName: "refresh"
+                tooltip: qsTrId("btn-refresh")
+                onClicked: MultiplayerMenu.RefreshButton()
+            }
+            Button {
+                objectName: "room.leave"
+                visible: MultiplayerMenu.gameFilter === "realtime" && RoomPanel.isInRoom
+                text: qsTrId("btn-leave game")
+                iconName: "exit"
+                onClicked: RoomPanel.LeaveRoom()
+            }
+            Button {
+                objectName: "room.start"
+                visible: MultiplayerMenu.gameFilter === "realtime" && RoomPanel.canStart
+                primary: true
+                text: qsTrId("btn-start game")
+                iconName: "play"
+                onClicked: RoomPanel.StartGame_Button()
+            }
+            Button {
+                objectName: "multiplayer.hostRealtime"
+                visible: MultiplayerMenu.gameFilter === "host"
+                enabled: HostPanel.isMapLoaded
+                text: qsTrId("btn-host real time")
+                iconName: "online"
+                onClicked: LobbyPanel.CreateRoom()
+            }
             Button { objectName: "multiplayer.delete"; visible: MultiplayerMenu.canDelete; danger: true; text: qsTrId("btn-delete game"); onClicked: MultiplayerMenu.DeleteGame() }
             Button { objectName: "multiplayer.join"; visible: MultiplayerMenu.canJoin; primary: true; text: qsTrId("btn-join game"); iconName: "play"; onClicked: MultiplayerMenu.JoinOpenGame() }
             Button {

@@ -5,6 +5,7 @@
 #include "model/turn_exchange_words.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
+#include "online/realtime.h"
 #include "online/turn_exchange.h"
 
 #include <QRegularExpression>
@@ -175,6 +176,7 @@ void MultiplayerMenu::ShowSignedIn(const QString& p_name, const QString& p_passw
     TurnExchange::SetToken(p_token);
     isLobbiesShown = true;
     Refresh();
+    Realtime::ConnectToMultiplayer();
 }
 
 // An address in the mailbox form: a local part, an at sign and a domain, alone or in angle brackets after a name.

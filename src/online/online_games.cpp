@@ -11,7 +11,10 @@
 #include "model/stream/object_stream.h"
 #include "model/turn_exchange_words.h"
 #include "online/host_panel.h"
+#include "online/lobby.h"
 #include "online/multiplayer_menu.h"
+#include "online/room_panel.h"
+#include "online/room_words.h"
 #include "online/turn_exchange.h"
 
 namespace {
@@ -25,6 +28,7 @@ constexpr QLatin1StringView kAwaiting{"awaiting"};
 constexpr QLatin1StringView kArchived{"archived"};
 constexpr QLatin1StringView kPlayers{"players"};
 constexpr QLatin1StringView kHost{"host"};
+constexpr QLatin1StringView kRealtime = RoomWords::kRealtimeTab;
 constexpr QLatin1StringView kRefresh{"Refresh"};
 } // namespace Filters
 
@@ -120,6 +124,21 @@ void MultiplayerMenu::SetFilter(const QString& p_word)
         HostPanel::instance->SetShown(false);
     if (p_word == Filters::kRefresh)
         return;
+    const bool isRealtime = p_word == Filters::kRealtime;
+    // A room is left for any other tab, and only the realtime tab shows the lobby and the room.
+    if (!isRealtime && RoomPanel::instance)
+        RoomPanel::instance->LeaveRoom(false);
+    for (Panel* panel :
+         {static_cast<Panel*>(LobbyPanel::instance.Get()), static_cast<Panel*>(RoomPanel::instance.Get())})
+        if (panel)
+            panel->SetShown(isRealtime);
+    if (isRealtime) {
+        if (RoomPanel::instance)
+            RoomPanel::instance->RefreshPlayersSlots();
+        if (LobbyPanel::instance)
+            LobbyPanel::instance->RefreshRoomsSlots();
+        return;
+    }
     gameSlots.Clear();
     leaderboard.Clear();
     selectedRow = -1;

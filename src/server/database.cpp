@@ -133,7 +133,7 @@ QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
     // PostgreSQL prepares no schema statements, and those never take values.
     if (p_values.size() == 0) {
         _unprepared = QSqlQuery(_db);
-        _unprepared.setForwardOnly(true);
+        _unprepared.setForwardOnly(ForwardOnly());
         if (!_unprepared.exec(p_sql))
             throw DatabaseError(_unprepared.lastError().text().toStdString());
         return _unprepared;
@@ -142,7 +142,7 @@ QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
     auto found = _prepared.find(p_sql);
     if (found == _prepared.end()) {
         QSqlQuery query(_db);
-        query.setForwardOnly(true);
+        query.setForwardOnly(ForwardOnly());
         if (!query.prepare(p_sql))
             throw DatabaseError(query.lastError().text().toStdString());
         found = _prepared.emplace(p_sql, std::move(query)).first;

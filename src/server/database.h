@@ -66,6 +66,9 @@ public:
     static QString FromNow(qint64 p_seconds);
 
 private:
+    // PostgreSQL reads a forward-only result row by row, and the connection hears no other process's message while a
+    // kept statement's rows are still unread; it reads each result whole.
+    bool ForwardOnly() const { return !_isPostgres; }
     void Upgrade();
     void Begin();
     void Commit();

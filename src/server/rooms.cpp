@@ -284,8 +284,8 @@ void RoomService::EnterLobby(Client& p_client, const RoomFrame& p_frame)
         if (room->region == region && room->isVisible)
             entries.append(LobbyEntry(*room, false));
     Guarded("reading the lobby", [&] {
-        QSqlQuery others = _core.Db().Run("SELECT entry FROM rooms WHERE region = ? AND address <> ? ORDER BY name",
-                                          {region, _ownAddress});
+        QSqlQuery& others = _core.Db().Run("SELECT entry FROM rooms WHERE region = ? AND address <> ? ORDER BY name",
+                                           {region, _ownAddress});
         while (others.next())
             if (const QJsonObject entry = QJsonDocument::fromJson(others.value(0).toByteArray()).object();
                 entry.value("visible").toBool())
@@ -641,7 +641,7 @@ QString RoomService::AddressElsewhere(const QString& p_room)
 {
     QString address;
     Guarded("finding a room", [&] {
-        QSqlQuery found =
+        QSqlQuery& found =
             _core.Db().Run("SELECT address FROM rooms WHERE name = ? AND address <> ?", {p_room, _ownAddress});
         if (found.next())
             address = found.value(0).toString();

@@ -18,8 +18,10 @@
 #include "menus/sound_manager.h"
 #include "online/chat_box.h"
 #include "online/host_panel.h"
+#include "online/lobby.h"
 #include "online/multiplayer_menu.h"
 #include "online/pbem_turns.h"
+#include "online/room_panel.h"
 #include "ui/battle/cards/cards.h"
 #include "ui/battle/hud/hud.h"
 #include "ui/battle/map/map_views.h"
@@ -53,6 +55,8 @@ void BuildMainMenu()
     menu->Manage(Scenes::Create<MultiplayerMenu>());
     Scenes::Create<HostPanel>();
     Scenes::Create<MultiplayerChat>();
+    Scenes::Create<LobbyPanel>();
+    Scenes::Create<RoomPanel>();
 }
 
 void BuildGame()

@@ -685,10 +685,10 @@ TEST_F(EventsInPlay, EveryTriggerAndEveryOfferedActionIsSavedAsMadeAndFiresInPla
     for (int attack = 0; attack < 3 && germany.FindUnit(target.ID); ++attack) {
         Click(5, 4);
         Click(6, 4);
-
-        if (germany.FindUnit(target.ID))
-            for (int turn = 0; turn < 3; ++turn)
-                EndTurn();
+        if (!germany.FindUnit(target.ID))
+            break;
+        for (int turn = 0; turn < 3; ++turn)
+            EndTurn();
     }
     EXPECT_FALSE(germany.FindUnit(target.ID));
     EndTurn();
@@ -807,8 +807,9 @@ TEST_F(EventsInPlay, ABuiltInScenariosFeaturesAreRebuiltByTheEditorsCommands)
         const auto before = reserves();
         EndTurn();
         ASSERT_TRUE(Scheduler::RunUntil([] { return Turns::currPlayer && !Turns::currPlayer->IsComputer; }, 120));
-        if (CurrentMap().turnCount < round)
+        if (CurrentMap().turnCount < round) {
             EXPECT_LE(reserves(), before) << CurrentMap().turnCount;
+        }
     }
     ASSERT_EQ(CurrentMap().turnCount, round);
     QStringList called;

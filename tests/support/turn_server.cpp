@@ -32,8 +32,11 @@ QString FindPostgresBinaries()
 TurnServer::TurnServer(const QString& p_databaseUrl, const QStringList& p_extraArguments)
     : _databaseUrl(p_databaseUrl), _extraArguments(p_extraArguments)
 {
-    _port = FreePort();
-    _roomsPort = FreePort();
+    // The rooms on the port after the HTTP one, where the game looks for them.
+    do {
+        _port = FreePort();
+        _roomsPort = _port + 1;
+    } while (!IsFree(_roomsPort));
     if (!Start())
         _port = 0;
 }
@@ -41,6 +44,12 @@ TurnServer::TurnServer(const QString& p_databaseUrl, const QStringList& p_extraA
 TurnServer::~TurnServer()
 {
     Kill();
+}
+
+bool TurnServer::IsFree(quint16 p_port)
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, p_port);
 }
 
 quint16 TurnServer::FreePort()

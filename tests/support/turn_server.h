@@ -32,6 +32,7 @@ public:
     bool Restart();
 
     static quint16 FreePort();
+    static bool IsFree(quint16 p_port);
 
 private:
     bool Start();

@@ -62,7 +62,7 @@ TEST_F(EventsEditorOnScreen, AnEventIsMadeWithItsTriggerAndAnActionWhoseUnitIsPi
     Event& event = *EventPanelGO::instance->SelectedEvent();
     ASSERT_EQ(event.ID, id);
 
-    Type("events.name", "Landing");
+    EnterText("events.name", "Landing");
     EXPECT_EQ(event.Name, "Landing");
     Choose("events.trigger", int(CheckTypes::TURN_COUNT));
     EXPECT_EQ(event.CheckType, CheckTypes::TURN_COUNT);
@@ -107,6 +107,12 @@ TEST_F(EventsEditorOnScreen, AnEventIsMadeWithItsTriggerAndAnActionWhoseUnitIsPi
     Click("events.action.clone.0");
     Choose("events.action.kind.1", int(ActionTypes::SET_TILE));
     InspectAtEverySize("events-editor-tile");
+    for (const QSize size : {kPhone, kTablet}) {
+        Resize(size);
+        Reach("events.action.tile.1");
+        Screenshot("events-editor-actions");
+        ExpectFinishedScreen();
+    }
     Click("events.action.delete.1");
     EXPECT_EQ(event.EventActions.size(), 1u);
 

@@ -22,8 +22,12 @@
 #include "model/turn_state.h"
 #include "model/unit.h"
 #include "online/chat_box.h"
+#include "online/lobby.h"
 #include "online/multiplayer_menu.h"
+#include "online/realtime.h"
 #include "online/room_connection.h"
+#include "online/room_panel.h"
+#include "online/room_words.h"
 #include "server/server_client.h"
 #include "support/turn_server.h"
 #include "support/window/window_test.h"
@@ -210,6 +214,36 @@ TEST_F(ScreensTest, TheMultiplayerMenuFitsEverySize)
     Click("multiplayer.tabs.3");
     FastForward(1);
     Inspect("multiplayer-players");
+
+    // Bob hosts a real-time game, which shows in the lobby; then Alice hosts one, and he comes into hers.
+    RoomConnection bob;
+    bob.Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("Bob"));
+    ASSERT_TRUE(AwaitServer([&] { return bob.IsConnected(); }));
+    Realtime::Connection().MakeCurrent();
+    bob.CreateRoom("Bob1", 4, LobbyPanel::RoomProperties(GameData::GetInstance(), PlayerSettings::GetInstance()),
+                   LobbyPanel::LobbyKeys(), RoomWords::JoiningProperties());
+    Click("multiplayer.tabs.5");
+    ASSERT_TRUE(AwaitServer([] { return LobbyPanel::instance->rooms.Count() == 1; }));
+    FastForward(1.5);
+    Inspect("multiplayer-lobby");
+    bob.LeaveRoom();
+    Click("multiplayer.tabs.4");
+    FastForward(1);
+    Click("file.Poland 1939");
+    FastForward(1);
+    Click("multiplayer.hostRealtime");
+    ASSERT_TRUE(AwaitServer([&] { return RoomPanel::instance->isInRoom() && !bob.Lobby().empty(); }));
+    bob.JoinRoom(bob.Lobby().begin()->first, RoomWords::JoiningProperties());
+    ASSERT_TRUE(AwaitServer(
+        [] { return RoomPanel::instance->members.Count() > 1 && !RoomPanel::instance->members[1].isPlaceholder; }));
+    Click("room.member.0.country");
+    Click("room.member.0.country.1");
+    Click("room.member.0.ready");
+    ASSERT_TRUE(AwaitServer([] { return RoomPanel::instance->members[0].isReady; }));
+    FastForward(1);
+    Inspect("multiplayer-room");
+    Click("room.leave");
+    ASSERT_TRUE(AwaitServer([] { return !RoomPanel::instance->isInRoom(); }));
     Click("multiplayer.close");
 }
 

@@ -1,4 +1,5 @@
 #include "autoplay/autoplay.h"
+#include "autoplay/room_play.h"
 #include "editor/generator/map_generator.h"
 #include "engine/error.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: salient-autoplay (FILE.sav | --generate WxH --players N [--season NAME] [--islands]) --seed S --rounds R\n"
-    "                        [--rules NAME=VALUE,...] [--save OUT.sav]";
+    "                        [--rules NAME=VALUE,...] [--save OUT.sav]\n"
+    "       salient-autoplay FILE.sav --seed S --rounds R --room HOST:PORT --members N\n"
+    "                        [--cut-member K] [--host-leaves ROUND]";
 
 int ToNumber(const QString& p_text)
 {
@@ -54,15 +57,37 @@ void Print(const QJsonObject& p_line)
     std::cout << QJsonDocument(p_line).toJson(QJsonDocument::Compact).constData() << std::endl;
 }
 
+// N processes, one a member of a room on a real server; this one starts them and compares what they tell.
+int PlayInRoom(const QCommandLineParser& p_line, int p_rounds)
+{
+    if (p_line.isSet("generate"))
+        throw Error(kUsage);
+    RoomPlay room{.file = p_line.positionalArguments().front(),
+                  .seed = ToNumber(p_line.value("seed")),
+                  .rounds = p_rounds,
+                  .server = p_line.value("room"),
+                  .members = ToNumber(p_line.value("members")),
+                  .cutMember = p_line.isSet("cut-member") ? ToNumber(p_line.value("cut-member")) : -1,
+                  .hostLeavesInRound = p_line.isSet("host-leaves") ? ToNumber(p_line.value("host-leaves")) : 0};
+    if (room.members < 2 || room.members > 20)
+        throw Error("A room holds 2 to 20 members.");
+    if (p_line.isSet("member"))
+        return room.PlayMember(ToNumber(p_line.value("member")), p_line.value("name"), p_line.value("dumps"));
+    return room.Run();
+}
+
 int Run(const QStringList& p_arguments)
 {
     QCommandLineParser line;
-    for (const char* option : {"generate", "players", "season", "seed", "rounds", "rules", "save"})
+    for (const char* option : {"generate", "players", "season", "seed", "rounds", "rules", "save", "room", "members",
+                               "member", "name", "dumps", "cut-member", "host-leaves"})
         line.addOption(QCommandLineOption(option, {}, "value"));
     line.addOption(QCommandLineOption("islands"));
     if (!line.parse(p_arguments) || line.positionalArguments().size() != (line.isSet("generate") ? 0 : 1))
         throw Error(kUsage);
     const int rounds = ToNumber(line.value("rounds"));
+    if (line.isSet("room"))
+        return PlayInRoom(line, rounds);
 
     Autoplay game(ToNumber(line.value("seed")));
     if (line.isSet("generate"))

@@ -10,6 +10,7 @@
 #include "model/map.h"
 #include "model/player.h"
 #include "model/player_settings.h"
+#include "model/room.h"
 #include "turns/turns.h"
 
 namespace {
@@ -74,10 +75,29 @@ void AI::OnRemove()
     AIWaitInstructions.clear();
 }
 
+bool AI::StandsInForCurrentHuman()
+{
+    const Player& side = *Turns::currPlayer;
+    if (!standsInForHumans || side.IsComputer || !MapGO::instance || !MapGO::instance->HasStarted() ||
+        !Room::IsInRoom())
+        return false;
+    if (Turns::IsLocalMembersTurn())
+        return true;
+    const std::vector<RoomMember> members = Room::Current()->Members();
+    return Room::IsLocalHost() && std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end();
+}
+
 void AI::OnLateFrame()
 {
-    if (MapGO::isOver || !Turns::currPlayer || !Turns::currPlayer->IsComputer)
+    if (MapGO::isOver || !Turns::currPlayer)
         return;
+    if (!Turns::currPlayer->IsComputer) {
+        const std::pair<int, const Player*> turn{CurrentMap().turnCount, Turns::currPlayer};
+        if (!StandsInForCurrentHuman() || isPlaying || turn == _standInTurn)
+            return;
+        _standInTurn = turn;
+        startTurn = true;
+    }
     if (startTurn && Scheduler::FrameCount() != _frameOfHandOver)
         StartTurn();
     ServeSpeedKey();
@@ -88,6 +108,7 @@ void AI::StartTurn()
 {
     startTurn = false;
     isPlaying = true;
+    _orderAtStart = Turns::currPlayer->ListOfUnits;
     Random::SeedFromClock();
     LoadContext();
 
@@ -98,7 +119,7 @@ void AI::StartTurn()
     RefreshCameraFollowAuthorization();
 
     // The other members of a room only watch.
-    if (_isRealTimeMultiplayer && !StaticClass::IsMasterClient())
+    if (_isRealTimeMultiplayer && !StaticClass::IsMasterClient() && Turns::currPlayer->IsComputer)
         return;
     SetProgress(0);
     CR_TakeTurn();
@@ -153,6 +174,25 @@ Routine AI::CR_RunSteps(std::span<void (AI::*const)()> p_steps)
     }
 }
 
+// The others in a room have the side's units in the order it began the turn with, and new ones after them in the
+// order they came: so has the side again, however the turn has played them.
+void AI::RestoreOrderOfUnits()
+{
+    Units& units = Turns::currPlayer->ListOfUnits;
+    const auto isIn = [](const Units& p_list, const std::shared_ptr<Unit>& p_unit) {
+        return std::ranges::find(p_list, p_unit) != p_list.end();
+    };
+    Units ordered;
+    for (const auto& unit : _orderAtStart)
+        if (isIn(units, unit))
+            ordered.push_back(unit);
+    for (const auto& unit : units)
+        if (!isIn(_orderAtStart, unit))
+            ordered.push_back(unit);
+    units = std::move(ordered);
+    _orderAtStart.clear();
+}
+
 void AI::SpendMoney()
 {
     if (Turns::currPlayer->MoneyAmount <= 0)
@@ -167,6 +207,8 @@ void AI::HandTurnOn()
     isPlaying = false;
     if (Turns::playerNeedsToRedeployItsUnitsNow == Turns::currPlayer)
         Turns::playerNeedsToRedeployItsUnitsNow = nullptr;
+    if (_isRealTimeMultiplayer)
+        RestoreOrderOfUnits();
     Turns::instance->NextTurn(true);
     _frameOfHandOver = Scheduler::FrameCount();
     Scheduler::RequestFrame();

@@ -173,12 +173,17 @@ void AI::PrepareUnit(UnitGO& p_unitGO, Pass p_pass)
     Unit& unit = *p_unitGO.unit;
     TileGO& hex = *p_unitGO.tileGO;
     p_unitGO.targetedUnitGO = nullptr;
+    const bool wasDefensive = unit.IsDefensive;
+    const int16_t fuel = unit.CurrAutonomy;
     unit.IsDefensive = unit.IsDefensive || ShouldDigIn(unit, *hex.tile);
     BringToFront(p_unitGO);
 
     // The computer's planes and ships always have the fuel for one more move.
     if (unit.IsPlane() || unit.IsBoat())
         unit.CurrAutonomy = std::max<int16_t>(unit.CurrAutonomy, unit.MaxMP);
+    // Both are kept in the game, which every member of a room holds alike.
+    if (unit.IsDefensive != wasDefensive || unit.CurrAutonomy != fuel)
+        unit.Sync(false);
     if (!unit.IsPlane()) {
         if (p_pass == Pass::First && unit.IsSubmarine && unit.IsSubmerged)
             p_unitGO.DiveUndiveSubmarine(true);

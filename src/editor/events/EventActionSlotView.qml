@@ -89,12 +89,12 @@ Card {
             Cell {
                 visible: slot.has("faction")
                 label: qsTrId("txt-faction")
-                Entry { objectName: "events.action.faction." + slot.index; placeholderText: qsTrId("inpt-event action target faction"); text: slot.row.faction; onTextEdited: EventPanelGO.SetTargetFaction(slot.index, text) }
+                Entry { objectName: "events.action.faction." + slot.index; placeholderText: qsTrId("inpt-event action target faction"); text: slot.row.faction; onEditingFinished: EventPanelGO.SetTargetFaction(slot.index, text) }
             }
             Cell {
                 visible: slot.has("countryText")
                 label: qsTrId("txt-country")
-                Entry { objectName: "events.action.countryText." + slot.index; placeholderText: qsTrId("inpt-event action target country"); text: slot.row.countryText; onTextEdited: EventPanelGO.SetTargetCountry(slot.index, text) }
+                Entry { objectName: "events.action.countryText." + slot.index; placeholderText: qsTrId("inpt-event action target country"); text: slot.row.countryText; onEditingFinished: EventPanelGO.SetTargetCountry(slot.index, text) }
             }
             Cell {
                 visible: slot.has("countries")
@@ -104,7 +104,7 @@ Card {
             Cell {
                 visible: slot.has("ideology")
                 label: qsTrId("txt-ideology")
-                Entry { objectName: "events.action.ideology." + slot.index; text: slot.row.ideology; onTextEdited: EventPanelGO.SetTargetIdeology(slot.index, text) }
+                Entry { objectName: "events.action.ideology." + slot.index; text: slot.row.ideology; onEditingFinished: EventPanelGO.SetTargetIdeology(slot.index, text) }
             }
             Cell {
                 visible: slot.has("playerIndex")
@@ -126,7 +126,7 @@ Card {
             Cell {
                 visible: slot.has("city")
                 label: qsTrId("txt-event city name")
-                Entry { objectName: "events.action.city." + slot.index; placeholderText: qsTrId("inpt-event action city name"); text: slot.row.city; onTextEdited: EventPanelGO.SetCityName(slot.index, text) }
+                Entry { objectName: "events.action.city." + slot.index; placeholderText: qsTrId("inpt-event action city name"); text: slot.row.city; onEditingFinished: EventPanelGO.SetCityName(slot.index, text) }
             }
             Cell {
                 visible: slot.has("unitButton")
@@ -169,7 +169,7 @@ Card {
                 visible: slot.has("message")
                 cellWidth: Math.min(Theme.px(520), slot.availableWidth)
                 label: qsTrId("txt-event message")
-                Entry { objectName: "events.action.message." + slot.index; placeholderText: qsTrId("inpt-event action text"); text: slot.row.message; onTextEdited: EventPanelGO.SetTextMessage(slot.index, text) }
+                Entry { objectName: "events.action.message." + slot.index; placeholderText: qsTrId("inpt-event action text"); text: slot.row.message; onEditingFinished: EventPanelGO.SetTextMessage(slot.index, text) }
             }
             Toggle {
                 objectName: "events.action.originalOwner." + slot.index

@@ -48,7 +48,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: EventPanelGO.eventName
             placeholderText: qsTrId("inpt-enter even name")
-            onTextEdited: EventPanelGO.SetEventName(text)
+            onEditingFinished: EventPanelGO.SetEventName(text)
         }
         IconButton { objectName: "events.cloneSelected"; iconName: "copy"; tooltip: qsTrId("tooltip-duplicate event"); onClicked: EventPanelGO.CloneEvent() }
         IconButton { objectName: "events.deleteSelected"; iconName: "trash"; tooltip: qsTrId("btn-delete event"); onClicked: EventPanelGO.DeleteEvent() }

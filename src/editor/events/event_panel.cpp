@@ -289,43 +289,43 @@ void EventPanelGO::SetEventCheckType(int p_kind)
 
 void EventPanelGO::SetEventGroup(int p_choice)
 {
-    PlayClick();
-    if (!_selectedEvent || p_choice < 0 || p_choice >= int(_availableScenariosCountries.size()))
-        return;
-    _selectedEvent->Group = _availableScenariosCountries[size_t(p_choice)];
-    group = p_choice;
-    RefreshEventList();
+    SetCountryOfEvent(&Event::Group, group, p_choice);
 }
 
 void EventPanelGO::SetEventMasterPlayer(int p_choice)
 {
+    SetCountryOfEvent(&Event::MasterPlayer, master, p_choice);
+}
+
+void EventPanelGO::SetCountryOfEvent(QString Event::*p_field, Observed<int>& o_shown, int p_choice)
+{
     PlayClick();
     if (!_selectedEvent || p_choice < 0 || p_choice >= int(_availableScenariosCountries.size()))
         return;
-    _selectedEvent->MasterPlayer = _availableScenariosCountries[size_t(p_choice)];
-    master = p_choice;
+    (*_selectedEvent).*p_field = _availableScenariosCountries[size_t(p_choice)];
+    o_shown = p_choice;
     RefreshEventList();
 }
 
-// "No player selected" keeps the side that was chosen.
 void EventPanelGO::SetEventPlayer1ActionCheck(int p_choice)
 {
-    PlayClick();
-    const Player* side = SideChoices::SideAt(p_choice);
-    if (!_selectedEvent || !side)
-        return;
-    _selectedEvent->Player1Check = side->Name;
-    player1 = p_choice;
+    SetSideOfTrigger(&Event::Player1Check, player1, p_choice);
 }
 
 void EventPanelGO::SetEventPlayer2ActionCheck(int p_choice)
 {
+    SetSideOfTrigger(&Event::Player2Check, player2, p_choice);
+}
+
+// "No player selected" keeps the side that was chosen.
+void EventPanelGO::SetSideOfTrigger(QString Event::*p_field, Observed<int>& o_shown, int p_choice)
+{
     PlayClick();
     const Player* side = SideChoices::SideAt(p_choice);
     if (!_selectedEvent || !side)
         return;
-    _selectedEvent->Player2Check = side->Name;
-    player2 = p_choice;
+    (*_selectedEvent).*p_field = side->Name;
+    o_shown = p_choice;
 }
 
 void EventPanelGO::SetEventHistoricalFocusOnly()

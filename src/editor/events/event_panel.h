@@ -186,6 +186,8 @@ private:
     // Shows the typed text in a row's field before what is stored replaces it, so a correction always shows.
     void EchoInRow(int p_row, QString EventActionSlot::*p_field, const QString& p_text);
     void RefreshVPsToBeLostDropdown();
+    void SetCountryOfEvent(QString Event::*p_field, Observed<int>& o_shown, int p_choice);
+    void SetSideOfTrigger(QString Event::*p_field, Observed<int>& o_shown, int p_choice);
     void SetCheckDate(int p_part, const QString& p_text);
     void SetEventCheckCoordinate(bool p_isX, const QString& p_text);
     void SetActionCoordinate(int p_row, bool p_isX, const QString& p_text);

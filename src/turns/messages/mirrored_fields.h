@@ -24,12 +24,19 @@ inline constexpr std::string_view kMirroredUnitFields[] = {
     "OwnerName",
     // Every member works out by these who digs in, who starts its turn disordered and who costs upkeep.
     "MaxMP", "CurrMP", "NumberOfTimesTheUnitMoved", "TurnToProduce",
-    // And by this who is resupplied as a turn begins and ends.
-    "AutoSupplies",
+    // And by this who is resupplied as a turn begins and ends, and whether a towed gun has limbered.
+    "AutoSupplies", "NumberOfTilesMovedDuringCurrentTurn",
+    // Kept in the game, so every member's copy of it holds them: what the unit has taken this turn, and whether the
+    // computer keeps it back.
+    "HasResuppliedAmmo", "HasResuppliedFuel", "IsDefensive",
+    // A refit or a change of kind sets the figures that the unit's level and hero start from.
+    "Country", "AttackSound", "MovementSound", "BaseMaxMP", "BaseMaxHP", "BaseMaxAutonomy", "BaseVisibility",
 };
 
 inline constexpr std::string_view kMirroredCombatFields[] = {
     "XP", "Lvl", "Hero", "CurrHP", "CurrAmmo", "CurrAutonomy", "HasAttacked", "EntrenchmentLevel",
+    // How often the defender has been hit this turn weakens the next blow, and both have turned to face each other.
+    "AttackedAmountThisTurn", "FacingRotation",
 };
 
 inline constexpr std::string_view kMirroredTileFields[] = {
@@ -46,5 +53,7 @@ inline constexpr std::string_view kMirroredPlayerFields[] = {
     "TurnUnitsDestroyed", "TurnUnitsLost", "TotalUnitsBought", "TotalUnitsLost", "TotalUnitsDestroyed",
     "TotalMoneySpent", "PlayersAtWar", "AlliedPlayers", "Truces", "Stats", "IncomeModifier", "EventMoneyToProcess",
     "FixedIncome",
+    // What the side has bought prices its next purchases, and what it has dealt is in its statistics.
+    "PurchasedUnits", "TotalDamageDealt",
 };
 // clang-format on

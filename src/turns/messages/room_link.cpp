@@ -39,8 +39,20 @@ void HandGameTo(const RoomMember& p_member)
 }
 } // namespace
 
+void RoomLink::HoldMessages()
+{
+    QObject::disconnect(_holding);
+    _undelivered.clear();
+    if (Room* room = Room::Current())
+        _holding = QObject::connect(room, &Room::MessageReceived,
+                                    [](const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender) {
+                                        _undelivered.push_back({p_name, p_payload, p_sender});
+                                    });
+}
+
 void RoomLink::OnCreate()
 {
+    QObject::disconnect(_holding);
     if (!Room::IsInRoom())
         return;
     const Room* room = Room::Current();

@@ -22,6 +22,8 @@ public:
 
     // Ends this battle between frames, and goes on with that game in its place.
     static void RestartWith(std::shared_ptr<GameData> p_game);
+    // From a game's hand-over until its battle begins: what the others send meanwhile waits for the battle.
+    static void HoldMessages();
 
 private:
     struct Message {
@@ -42,5 +44,6 @@ private:
     // Both outlive a restart: the others play on while this member's board is being built.
     static inline std::deque<Message> _undelivered;
     static inline std::shared_ptr<GameData> _nextGame;
+    static inline QMetaObject::Connection _holding;
     bool _hasBegun = false;
 };

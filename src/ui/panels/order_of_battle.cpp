@@ -4,6 +4,7 @@
 #include "battlefield/map_go.h"
 #include "engine/numerics.h"
 #include "model/game_data.h"
+#include "model/helpers.h"
 #include "model/map.h"
 #include "model/model_events.h"
 #include "model/player.h"
@@ -165,10 +166,17 @@ void OrderOfBattleGO::GenerateAllSlots()
     ShowUnits();
 }
 
-// The side's own list is sorted, so the order is also that of its saves and of cycling through its units.
+// The side's own list is sorted, so the order is also that of its saves and of cycling through its units. In a
+// realtime room the others' copies of the side keep the order they have, so there only the panel's rows are sorted.
 void OrderOfBattleGO::SortUnits() const
 {
-    auto& list = Us().ListOfUnits;
+    if (!StaticClass::IsRealtimeMultiplayer())
+        Us().ListOfUnits = SortedUnits();
+}
+
+std::vector<std::shared_ptr<Unit>> OrderOfBattleGO::SortedUnits() const
+{
+    auto list = Us().ListOfUnits;
     if (sortsByHealth)
         StableSortBy(list, [](const auto& p_unit) { return Strength(*p_unit); });
     else if (sortsByUpkeep)
@@ -178,6 +186,7 @@ void OrderOfBattleGO::SortUnits() const
         StableSortBy(
             list, [](const auto& p_unit) { return std::tuple(p_unit->IsCommander, p_unit->Cost, p_unit->XP); },
             std::greater());
+    return list;
 }
 
 void OrderOfBattleGO::ShowUnits()
@@ -185,7 +194,7 @@ void OrderOfBattleGO::ShowUnits()
     if (!IsShown())
         return;
     std::vector<OOBSlot> rows;
-    for (const auto& unit : Us().ListOfUnits)
+    for (const auto& unit : StaticClass::IsRealtimeMultiplayer() ? SortedUnits() : Us().ListOfUnits)
         if (IsFielded(*unit) && PassesFilter(*unit) && (unit->IsCoreUnit || !showsOnlyCore) &&
             unit->GetUnitName().contains(search, Qt::CaseInsensitive))
             rows.push_back(SlotOf(*unit));

@@ -74,6 +74,7 @@ private:
     void Flip(Observed<bool>& o_switch);
     void GenerateAllSlots();
     void SortUnits() const;
+    std::vector<std::shared_ptr<Unit>> SortedUnits() const;
     void ShowUnits();
     void ShowSelectedUnitInOOB();
 };

@@ -2,6 +2,7 @@
 
 #include "battlefield/board_events.h"
 #include "battlefield/map_go.h"
+#include "model/helpers.h"
 #include "model/model_events.h"
 #include "model/player.h"
 #include "model/turn_state.h"
@@ -34,10 +35,13 @@ void CoreUnits::ManageCoreUnitsPanel()
 
 void CoreUnits::GenerateCoreUnitsSlots()
 {
-    auto& units = TurnState::currPlayer->ListOfUnits;
+    auto units = TurnState::currPlayer->ListOfUnits;
     std::ranges::stable_sort(units, [](const auto& p_a, const auto& p_b) {
         return p_a->Cost != p_b->Cost ? p_a->Cost > p_b->Cost : p_a->XP < p_b->XP;
     });
+    // The side keeps this order, except in a realtime room, where the others' copies of it keep theirs.
+    if (!StaticClass::IsRealtimeMultiplayer())
+        TurnState::currPlayer->ListOfUnits = units;
 
     std::vector<CoreUnitRow> listed;
     for (const auto& unit : units) {

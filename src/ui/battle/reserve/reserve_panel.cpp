@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/numerics.h"
 #include "model/game_data.h"
+#include "model/helpers.h"
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/model_events.h"
@@ -127,14 +128,18 @@ void ReservePanelGO::OfferNewUnits()
     emit BoardEvents::Get().ReserveChanged();
 }
 
-// The side's own list is sorted, and keeps that order.
+// The side's own list is sorted, and keeps that order; in a realtime room only what is shown is sorted, since the
+// others' copies of the side keep the order they were given.
 void ReservePanelGO::GenerateButtonsList()
 {
     if (!IsShown())
         return;
-    StableSortBy(Us().ListOfUnits, &Unit::TurnToProduce);
+    auto sorted = Us().ListOfUnits;
+    StableSortBy(sorted, &Unit::TurnToProduce);
+    if (!StaticClass::IsRealtimeMultiplayer())
+        Us().ListOfUnits = sorted;
     std::vector<DeploySlot> rows;
-    for (const auto& unit : Us().ListOfUnits)
+    for (const auto& unit : sorted)
         if (unit->IsReserve)
             rows.push_back(SlotOf(*unit));
     units = std::move(rows);

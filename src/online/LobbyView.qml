@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import Salient
+
+// The realtime tab outside a room: the rooms of the region, and how many players wait in its lobby.
+ColumnLayout {
+    spacing: Theme.gap
+
+    RowLayout {
+        Layout.fillHeight: false
+        spacing: Theme.gap
+
+        Icon { name: LobbyPanel.isReachable ? "online" : "forbidden"; tint: LobbyPanel.isReachable ? Theme.text : Theme.warning }
+        Label {
+            objectName: "lobby.playerCount"
+            Layout.fillWidth: true
+            text: LobbyPanel.playerCount
+            color: LobbyPanel.isReachable ? Theme.text : Theme.warning
+            elide: Text.ElideRight
+        }
+        Badge { visible: LobbyPanel.hostedGames > 0; text: LobbyPanel.hostedGames }
+        Dropdown {
+            objectName: "lobby.region"
+            Layout.preferredWidth: Theme.px(Theme.compact ? 110 : 160)
+            options: LobbyPanel.regions
+            current: LobbyPanel.region
+            onChosen: index => LobbyPanel.ConnectToRegion(index)
+        }
+    }
+
+    RowList {
+        objectName: "lobby.rooms"
+        model: LobbyPanel.rooms
+        emptyText: LobbyPanel.isReachable ? qsTrId("txt-no games hosted") : qsTrId("error-cannot reach server")
+
+        delegate: ListRow {
+            id: room
+
+            required property var row
+            required property int index
+
+            objectName: "lobby.room." + index
+            striped: index % 2 === 1
+            enabled: row.isOpen
+            onClicked: LobbyPanel.JoinRoom(index)
+
+            contentItem: RowLayout {
+                spacing: Theme.padding
+
+                Icon { name: "crown"; size: Theme.smallIcon; tint: Theme.brass }
+                Label {
+                    Layout.preferredWidth: Theme.px(Theme.compact ? 100 : 180)
+                    text: room.row.host
+                    font: Theme.nameFont
+                    elide: Text.ElideRight
+                }
+                Label { Layout.fillWidth: true; text: room.row.mapName; elide: Text.ElideRight }
+                Label { text: room.row.playerCount; font: Theme.figureFont; color: Theme.brass }
+                Icon {
+                    name: "info"
+
+                    Tooltip { text: room.row.rules; forced: true }
+                }
+            }
+        }
+    }
+
+    // The lobby's chat.
+    Item { id: lobbyChat; objectName: "lobby.chat"; Layout.fillWidth: true }
+}

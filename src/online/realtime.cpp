@@ -1,0 +1,31 @@
+#include "online/realtime.h"
+
+#include "model/player_settings.h"
+#include "online/room_connection.h"
+#include "online/turn_exchange.h"
+
+#include <QCoreApplication>
+
+RoomConnection& Realtime::Connection()
+{
+    // The application's own, so that it goes before the event loop does.
+    static RoomConnection* const connection = new RoomConnection(QCoreApplication::instance());
+    return *connection;
+}
+
+void Realtime::ConnectToMultiplayer()
+{
+    const PlayerSettings& settings = PlayerSettings::GetInstance();
+    if (settings.Username.isEmpty() || !TurnExchange::HasToken()) {
+        qInfo("You need to create an account before you can play in multiplayer.");
+        return;
+    }
+    RoomConnection& connection = Connection();
+    connection.MakeCurrent();
+    if (connection.IsConnected()) {
+        connection.EnterLobby(settings.DefaultServerRegion);
+        return;
+    }
+    connection.Connect(RoomConnection::RoomsAddress(TurnExchange::BaseAddress(settings.TurnServer)),
+                       TurnExchange::Token(), settings.DefaultServerRegion);
+}

@@ -1,0 +1,346 @@
+#include "engine/files.h"
+#include "engine/scenes.h"
+#include "model/countries.h"
+#include "model/map.h"
+#include "model/menu_state.h"
+#include "model/stream/object_stream.h"
+#include "online/handover.h"
+#include "online/host_panel.h"
+#include "online/lobby.h"
+#include "online/multiplayer_menu.h"
+#include "online/realtime.h"
+#include "online/room_connection.h"
+#include "online/room_panel.h"
+#include "online/room_words.h"
+#include "server/server_client.h"
+#include "support/battle_test.h"
+#include "support/turn_server.h"
+#include "ui/scenes.h"
+#include "ui/toasts.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+using namespace RoomWords;
+
+// Alice plays in the game's own menu; Bob is another device, which speaks to the same server with its own connection.
+class Lobby : public BattleTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.IsListening());
+        NewMap(8, 6).ScenarioName = "Duel";
+        AddUnit(*germany, 1, 1);
+        AddUnit(*poland, 6, 4);
+        GiveVP(*germany, 0, 0);
+        GiveVP(*poland, 7, 5);
+        Files::MakeFolder(Files::DataPath(kMapsFolder));
+        GameData::GetInstance().Save("Duel");
+        RegisterScenes();
+        bob = std::make_unique<RoomConnection>();
+        bob->Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("bob"));
+        EnterScene(SceneNames::kMainMenu);
+        rules.TurnServer = server.Address();
+        Menu().SignUp("alice", "pass word", "alice@example.org", true);
+        ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); })) << qPrintable(LastToast());
+        ASSERT_TRUE(WaitFor([&] { return bob->IsConnected(); }));
+        Menu().SetFilter(kRealtimeTab);
+    }
+    void TearDown() override
+    {
+        Realtime::Connection().Disconnect();
+        bob.reset();
+    }
+
+    static MultiplayerMenu& Menu() { return *MultiplayerMenu::instance; }
+    static LobbyPanel& Lobby_() { return *LobbyPanel::instance; }
+    static RoomPanel& RoomOf() { return *RoomPanel::instance; }
+    static QString LastToast()
+    {
+        return Toasts::instance && Toasts::instance->rows.Count() > 0 ? Toasts::instance->rows[0].text : QString();
+    }
+
+    // Alice hosts the duel, and Bob comes into her room.
+    void HostAndLetBobIn()
+    {
+        Menu().SetFilter("host");
+        HostPanel& host = *HostPanel::instance;
+        for (int row = 0; row < host.files.Count(); ++row)
+            if (host.files[row].path.endsWith("/Duel.sav"))
+                host.MapChoice(row);
+        ASSERT_TRUE(host.isMapLoaded());
+        Lobby_().CreateRoom();
+        ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && !bob->Lobby().empty(); }));
+        EXPECT_EQ(Menu().gameFilter(), kRealtimeTab);
+        const auto& [name, entry] = *bob->Lobby().begin();
+        EXPECT_TRUE(name.startsWith("alice"));
+        EXPECT_EQ(entry.size, 2);
+        EXPECT_EQ(entry.properties.value(kMapName), "Duel, 8x6, Turn 1");
+        EXPECT_FALSE(entry.properties.contains(kCountries)) << "the sides are seen only inside the room";
+        bob->JoinRoom(name, JoiningProperties());
+        ASSERT_TRUE(WaitFor([] { return RoomOf().members.Count() == 2 && !RoomOf().members[1].isPlaceholder; }));
+    }
+
+    int BobId() const
+    {
+        for (const auto& [id, state] : bob->MemberStates())
+            if (state.member.nickname == "bob")
+                return id;
+        return 0;
+    }
+
+    // Bob's own marks, and then a mark of Alice's that shows they have all come.
+    void BobSets(const QJsonObject& p_properties)
+    {
+        bob->SetMemberProperties(BobId(), p_properties);
+        ASSERT_TRUE(WaitFor([&] {
+            const auto& states = Realtime::Connection().MemberStates();
+            const auto found = states.find(BobId());
+            if (found == states.end())
+                return false;
+            for (auto it = p_properties.begin(); it != p_properties.end(); ++it)
+                if (found->second.properties.value(it.key()) != it.value())
+                    return false;
+            return true;
+        }));
+        Scheduler::RunFor(0.1);
+    }
+
+    TurnServer server{{}, {"--seat-seconds", "2"}};
+    std::unique_ptr<RoomConnection> bob;
+};
+
+TEST_F(Lobby, TheHostStartsOnlyWhenAllAreReadyOnSidesOfTheirOwnAndOnePlaysFirst)
+{
+    HostAndLetBobIn();
+    EXPECT_TRUE(RoomOf().isHost());
+    EXPECT_EQ(RoomOf().countries(), (QStringList{"None", "Germany", "Poland"}));
+    const QString germans = Countries::kNaziGermany;
+    RoomOf().SetPlayerCountry(1);
+    RoomOf().SetPlayerIsReady(true);
+
+    struct Step {
+        QJsonObject bobSets;
+        int firstRow; // -1: nobody
+        bool canStart;
+    };
+    const Step steps[] = {
+        {{{kPlayerName, "Poland"}, {kCountry, "Poland"}}, -1, false},
+        {{{kReady, true}}, -1, false},
+        {{}, 1, true},
+        {{{kPlayerName, germans}, {kCountry, germans}}, 1, false},
+        {{{kPlayerName, "Poland"}, {kCountry, "Poland"}}, 1, true},
+        {{{kReady, false}}, 1, false},
+        {{{kReady, true}}, 0, true},
+    };
+    for (const Step& step : steps) {
+        if (!step.bobSets.isEmpty())
+            BobSets(step.bobSets);
+        if (step.firstRow >= 0) {
+            RoomOf().SetPlayerPlayingFirst(step.firstRow, true);
+            ASSERT_TRUE(WaitFor([&] { return RoomOf().members[step.firstRow].playsFirst; }));
+        }
+        Scheduler::RunFor(0.2);
+        WaitFor([] { return false; }, 0.2);
+        EXPECT_EQ(RoomOf().canStart(), step.canStart) << qPrintable(QJsonDocument(step.bobSets).toJson());
+    }
+    EXPECT_EQ(RoomOf().members[1].nickname, "bob");
+    EXPECT_EQ(RoomOf().members[1].country, 2);
+    EXPECT_FALSE(RoomOf().members[1].playsFirst) << "marking the host cleared Bob's mark";
+
+    // Bob's marks are his own: he cannot mark himself first.
+    bob->SetMemberProperties(BobId(), {{kPlayingFirst, true}});
+    bob->SetMemberProperties(Realtime::Connection().OwnId(), {{kPlayingFirst, false}});
+    WaitFor([] { return false; }, 0.5);
+    EXPECT_TRUE(RoomOf().members[0].playsFirst) << "only the host marks another";
+    RoomOf().SetPlayerPlayingFirst(1, true);
+    ASSERT_TRUE(WaitFor([] { return RoomOf().canStart() && !RoomOf().members[0].playsFirst; }));
+
+    // The game goes to Bob in pieces, and then the battle opens for the room.
+    std::vector<QByteArray> pieces;
+    bool isLoaded = false;
+    QObject::connect(bob.get(), &Room::MessageReceived,
+                     [&](const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender) {
+                         EXPECT_TRUE(p_sender.isHost);
+                         if (p_name == kSendAll)
+                             pieces.push_back(p_payload);
+                     });
+    QObject::connect(bob.get(), &RoomConnection::SceneLoadRequested, [&] { isLoaded = true; });
+    RoomOf().StartGame_Button();
+    RoomOf().StartGame_Button();
+    ASSERT_TRUE(WaitFor([&] { return isLoaded; }));
+    ASSERT_EQ(pieces.size(), 1u) << "a second press sends nothing more";
+    const Handover::Piece piece = Handover::ReadPiece(pieces.front());
+    EXPECT_TRUE(piece.isLast);
+    const auto game = Handover::ReadGame(piece.bytes);
+    ASSERT_EQ(game->listOfPlayers.size(), 2u);
+    const Player& german = *game->listOfPlayers[0];
+    const Player& pole = *game->listOfPlayers[1];
+    EXPECT_EQ(german.Nickname, "alice");
+    EXPECT_EQ(pole.Nickname, "bob");
+    EXPECT_FALSE(german.IsComputer || pole.IsComputer);
+    EXPECT_FALSE(german.IsPlayingFirst) << "the game's own first side gives way to the member's";
+    EXPECT_TRUE(pole.IsPlayingFirst);
+    EXPECT_TRUE(game->gameSettings.saveLocked) << "a fresh scenario takes the host's rules, locked";
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame; }));
+    RoomConnection carol;
+    carol.Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("carol"));
+    ASSERT_TRUE(WaitFor([&] { return carol.IsConnected(); }));
+    WaitFor([] { return false; }, 0.3);
+    EXPECT_TRUE(carol.Lobby().empty()) << "the room is closed and hidden";
+}
+
+TEST_F(Lobby, AMemberJoinsTakesTheGameAndIsPutOutByTheHostOnly)
+{
+    // Bob hosts, as the game itself would.
+    GameData& duel = GameData::GetInstance();
+    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
+    bob->CreateRoom("bob7", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()), LobbyPanel::LobbyKeys(),
+                    JoiningProperties());
+    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    EXPECT_EQ(Lobby_().rooms[0].host, "alice") << "the rules and host of whoever made the properties";
+    EXPECT_EQ(Lobby_().rooms[0].playerCount, "1 / 2");
+    EXPECT_TRUE(Lobby_().rooms[0].rules.startsWith("Fog of War: "));
+    EXPECT_EQ(Lobby_().hostedGames(), 1);
+    Lobby_().JoinRoom(0);
+    ASSERT_TRUE(WaitFor([] { return RoomOf().isInRoom() && RoomOf().members.Count() == 2; }));
+    EXPECT_FALSE(RoomOf().isHost());
+    EXPECT_EQ(RoomOf().members[0].nickname, "bob") << "the host comes first";
+    EXPECT_FALSE(RoomOf().members[0].canKick || RoomOf().members[1].canKick);
+    RoomOf().SetPlayerCountry(2);
+    ASSERT_TRUE(WaitFor([&] {
+        const auto& states = bob->MemberStates();
+        return std::ranges::any_of(states, [](const auto& p_entry) {
+            return p_entry.second.properties.value(kPlayerName) == "Poland" &&
+                   p_entry.second.properties.value(kCountry) == "Poland";
+        });
+    }));
+
+    // Pieces from a member who does not host count for nothing; a whole that does not read puts Alice out, and she
+    // keeps her old game.
+    const int aliceId = Realtime::Connection().OwnId();
+    RoomConnection carol;
+    carol.Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("carol"));
+    duel.listOfPlayers[0]->MoneyAmount = 1234;
+    const QByteArray whole = StaticClass::ConvertObjectToByteArray(duel);
+    duel.listOfPlayers[0]->MoneyAmount = 10;
+    duel.offlinePBEM = duel.gameFinishedButContinue = true;
+    bob->Send(kSendAll, Handover::PieceMessage({}, true), Room::Audience::Others);
+    bob->Send(kSendAll, Handover::PieceMessage("not a game", true), Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([] { return !RoomOf().isInRoom(); }));
+    EXPECT_EQ(duel.listOfPlayers[0]->MoneyAmount, 10);
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
+
+    // Back in, the whole game comes in two pieces, the battle opens, and the flags are the received game's.
+    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    Lobby_().JoinRoom(0);
+    ASSERT_TRUE(WaitFor([] { return RoomOf().isInRoom(); }));
+    EXPECT_NE(Realtime::Connection().OwnId(), aliceId);
+    const qsizetype half = whole.size() / 2;
+    bob->Send(kSendAll, Handover::PieceMessage(whole.left(half), false), Room::Audience::Others);
+    bob->Send(kSendAll, Handover::PieceMessage(whole.mid(half), true), Room::Audience::Others);
+    bob->Send("RPC_Early", "from the battle", Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([] { return RoomOf().HasReceivedGame(); }));
+    EXPECT_EQ(duel.listOfPlayers[0]->MoneyAmount, 1234);
+    EXPECT_FALSE(duel.offlinePBEM || duel.gameFinishedButContinue);
+    bob->LoadScene();
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame; }));
+}
+
+TEST_F(Lobby, AKickFromTheHostTakesAMemberBackToTheLobby)
+{
+    GameData& duel = GameData::GetInstance();
+    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
+    bob->CreateRoom("bob8", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()), LobbyPanel::LobbyKeys(),
+                    JoiningProperties());
+    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    Lobby_().JoinRoom(0);
+    ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
+    bob->SendTo(kKickPlayer, StaticClass::ConvertArgumentsToByteArray({QString(""), false}),
+                bob->MemberStates().at(Realtime::Connection().OwnId()).member);
+    ASSERT_TRUE(WaitFor([] { return !RoomOf().isInRoom() && Lobby_().rooms.Count() == 1; }));
+    EXPECT_EQ(LastToast(), "You have been kicked from the game by the host.");
+    EXPECT_EQ(Menu().gameFilter(), kRealtimeTab);
+    EXPECT_EQ(Lobby_().rooms[0].playerCount, "1 / 2");
+}
+
+TEST_F(Lobby, WithoutAServerTheTabSaysSoAndNothingElseChanges)
+{
+    server.Kill();
+    ASSERT_TRUE(WaitFor([] { return !Realtime::Connection().IsConnected(); }));
+    Scheduler::RunFor(1.5);
+    EXPECT_EQ(Lobby_().playerCount(), "Cannot reach server!");
+    EXPECT_FALSE(Lobby_().isReachable());
+    EXPECT_EQ(Lobby_().rooms.Count(), 0);
+    Lobby_().JoinRoom(QString("anything"));
+    EXPECT_FALSE(RoomOf().isInRoom());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Handover, PiecesAreBelowTheLargestAndHoldEveryByteOnce)
+{
+    struct Case {
+        qsizetype bytes;
+        std::vector<qsizetype> sizes;
+    };
+    const Case cases[] = {
+        {1, {1}},
+        {469'999, {469'999}},
+        {470'000, {235'000, 235'000}},
+        {939'999, {469'999, 470'000}},
+        {940'000, {313'333, 313'333, 313'334}},
+    };
+    for (const Case& test : cases) {
+        QByteArray game(test.bytes, '\0');
+        for (qsizetype i = 0; i < game.size(); ++i)
+            game[i] = char(i * 7);
+        const std::vector<QByteArray> pieces = Handover::CutIntoPieces(game);
+        std::vector<qsizetype> sizes;
+        QByteArray whole;
+        for (const QByteArray& piece : pieces) {
+            sizes.push_back(piece.size());
+            whole += piece;
+        }
+        EXPECT_EQ(sizes, test.sizes) << test.bytes;
+        EXPECT_EQ(whole, game) << test.bytes;
+    }
+}
+
+class Seats : public BattleTest {};
+
+TEST_F(Seats, ExactlyOneSidePlaysFirstAndTheSidesNobodyTookAreTheComputers)
+{
+    NewMap(6, 4);
+    Player& italy = AddSide("Italy", Factions::kAxis);
+    Player& france = AddSide("France", Factions::kAllies);
+    GameData& game = GameData::GetInstance();
+    struct Case {
+        std::vector<Player*> firstBefore;
+        std::vector<Handover::Seat> seats;
+        Player* first;
+    };
+    const Case cases[] = {
+        // A computer's mark gives way to the member's, or a round would pass twice.
+        {{&italy}, {{"ann", poland->Name, true}, {"bo", germany->Name, false}}, poland},
+        {{germany, &france}, {{"ann", poland->Name, false}}, germany},
+        {{}, {{"ann", poland->Name, false}, {"bo", "Atlantis", true}}, germany},
+        {{}, {{"ann", poland->Name, true}, {"bo", france.Name, true}}, poland},
+    };
+    for (const Case& test : cases) {
+        for (const auto& side : game.listOfPlayers)
+            side->IsPlayingFirst = std::ranges::count(test.firstBefore, side.get()) > 0;
+        Handover::AssignSeats(game, test.seats);
+        for (const auto& side : game.listOfPlayers) {
+            EXPECT_EQ(side->IsPlayingFirst, side.get() == test.first) << qPrintable(side->Name);
+            const auto seat = std::ranges::find(test.seats, side->Name, &Handover::Seat::playerName);
+            EXPECT_EQ(side->IsComputer, seat == test.seats.end()) << qPrintable(side->Name);
+            EXPECT_EQ(side->Nickname, seat == test.seats.end() ? QString() : seat->nickname);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,400 @@
+#include "autoplay/room_play.h"
+
+#include "autoplay/autoplay.h"
+#include "battlefield/board_events.h"
+#include "battlefield/game_checks.h"
+#include "battlefield/map_go.h"
+#include "engine/error.h"
+#include "engine/files.h"
+#include "engine/random.h"
+#include "engine/scenes.h"
+#include "model/game_data.h"
+#include "model/map.h"
+#include "model/player.h"
+#include "model/player_settings.h"
+#include "model/stream/field_access.h"
+#include "model/stream/object_stream.h"
+#include "model/turn_state.h"
+#include "online/host_panel.h"
+#include "online/lobby.h"
+#include "online/multiplayer_menu.h"
+#include "online/realtime.h"
+#include "online/room_connection.h"
+#include "online/room_panel.h"
+#include "online/room_words.h"
+#include "ui/scenes.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr char kPassword[] = "self-play";
+constexpr double kSetUpSeconds = 0.5;
+// Real seconds: the room, the hand-over and a whole game must fit in these.
+constexpr double kLongestWait = 120;
+constexpr double kLongestGame = 3 * 3600;
+// Turns that a member sees in step with the room between two cuts of its connection, and the virtual seconds into
+// the next turn at which the cut comes.
+constexpr int kShortestCalm = 1;
+constexpr int kLongestCalm = 4;
+constexpr int kLatestCutSeconds = 20;
+
+void Print(const QJsonObject& p_line)
+{
+    std::cout << QJsonDocument(p_line).toJson(QJsonDocument::Compact).constData() << std::endl;
+}
+
+// Runs the network and the game until the condition holds; false when the real seconds are over.
+bool Until(const std::function<bool()>& p_condition, double p_seconds = kLongestWait)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!p_condition()) {
+        if (timer.elapsed() > qint64(p_seconds * 1000))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        Scheduler::RunFor(Scheduler::kFrameSeconds);
+    }
+    return true;
+}
+
+void Require(bool p_holds, const QString& p_what)
+{
+    if (!p_holds)
+        throw Error("Self-play in a room: " + p_what);
+}
+
+int CountPurchases()
+{
+    int purchases = 0;
+    for (const auto& side : GameData::GetInstance().listOfPlayers)
+        for (const auto& [kind, count] : side->PurchasedUnits)
+            purchases += count;
+    return purchases;
+}
+
+// A turn as every member names it: the round and the side.
+QString TurnKey()
+{
+    const auto& sides = GameData::GetInstance().listOfPlayers;
+    const auto side = std::ranges::find(sides, TurnState::currPlayer, &std::shared_ptr<Player>::get);
+    return QString("r%1s%2").arg(CurrentMap().turnCount).arg(side - sides.begin());
+}
+
+void EnterRoom(int p_member, const QString& p_hostName, const QString& p_file)
+{
+    MultiplayerMenu& menu = *MultiplayerMenu::instance;
+    if (p_member == 0) {
+        const QString copy = Files::DataPath(kMapsFolder) + "/Self-play.sav";
+        Files::MakeFolder(Files::DataPath(kMapsFolder));
+        QFile::remove(copy);
+        Require(QFile::copy(p_file, copy), "the game file cannot be copied: " + p_file);
+        menu.SetFilter("host");
+        HostPanel& host = *HostPanel::instance;
+        for (int row = 0; row < host.files.Count(); ++row)
+            if (host.files[row].path.endsWith("/Self-play.sav"))
+                host.MapChoice(row);
+        Require(host.isMapLoaded(), "the game does not load");
+        LobbyPanel::instance->CreateRoom();
+    } else {
+        menu.SetFilter(RoomWords::kRealtimeTab);
+        const auto row = [&] {
+            LobbyPanel& lobby = *LobbyPanel::instance;
+            for (int index = 0; index < lobby.rooms.Count(); ++index)
+                if (lobby.rooms[index].host == p_hostName)
+                    return index;
+            return -1;
+        };
+        Require(Until([&] { return row() >= 0; }), "the host's room is not in the lobby");
+        LobbyPanel::instance->JoinRoom(row());
+    }
+    Require(Until([] { return RoomPanel::instance->isInRoom(); }), "the room was not entered");
+}
+
+// Every member takes the side of its number and is ready; the host marks who plays first and starts.
+void SetUpAndStart(int p_member, int p_members)
+{
+    RoomPanel& room = *RoomPanel::instance;
+    Require(room.countries().size() > p_members, "the game has fewer sides than the room has members");
+    room.SetPlayerCountry(p_member + 1);
+    room.SetPlayerIsReady(true);
+    if (p_member != 0)
+        return;
+    const auto isSet = [&] {
+        int set = 0;
+        for (int row = 0; row < room.members.Count(); ++row)
+            set += !room.members[row].isPlaceholder && room.members[row].isReady && room.members[row].country > 0;
+        return set == p_members;
+    };
+    Require(Until(isSet), "the members did not all choose a side");
+    const auto& sides = GameData::GetInstance().listOfPlayers;
+    const auto first = std::ranges::find(sides, true, &Player::IsPlayingFirst);
+    int firstRow = 0;
+    for (int row = 0; row < room.members.Count(); ++row)
+        if (first != sides.end() && room.members[row].country == first - sides.begin() + 1)
+            firstRow = row;
+    room.SetPlayerPlayingFirst(firstRow, true);
+    Require(Until([&] { return room.canStart(); }), "the start rule does not hold");
+    room.StartGame_Button();
+}
+
+} // namespace
+
+int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_dumps) const
+{
+    Autoplay sandbox(seed);
+    PlayerSettings& settings = PlayerSettings::GetInstance();
+    settings.TurnServer = server;
+    PlayerSettings::Save();
+    RegisterScenes();
+    Scenes::Load(SceneNames::kMainMenu);
+    Scheduler::Step();
+    MultiplayerMenu::instance->SignUp(p_name, kPassword, p_name + "@example.org", true);
+    Require(Until([] { return Realtime::Connection().IsConnected(); }), "no connection to the rooms of " + server);
+
+    const QString hostName = p_name.section(u'-', 0, -2) + "-0";
+    EnterRoom(p_member, hostName, file);
+    SetUpAndStart(p_member, members);
+    Require(Until([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }),
+            "the battle did not open");
+
+    AIState::standsInForHumans = true;
+    RoomConnection& connection = Realtime::Connection();
+    const QObject listener;
+    int drops = 0;
+    int attacks = 0;
+    // From a cut until the host's game has replaced this member's, what it holds is not the room's.
+    bool isResyncing = false;
+    bool isReplaced = false;
+    SeededRandom calm(int(seed) * 31 + p_member);
+    int turnsToCut = calm.Range(kShortestCalm, kLongestCalm + 1);
+    double cutAt = 0;
+    QObject::connect(&connection, &Room::Disconnected, &listener, [&](const QString&, bool p_wasRequested) {
+        if (!p_wasRequested)
+            isResyncing = true;
+    });
+    QObject::connect(&BoardEvents::Get(), &BoardEvents::UnitFought, &listener, [&] { ++attacks; });
+    QObject::connect(&BoardEvents::Get(), &BoardEvents::TurnEnding, &listener, [&] {
+        if (isResyncing || !Room::IsInRoom())
+            return;
+        const QString key = TurnKey();
+        if (turnsToCut > 0 && --turnsToCut == 0)
+            cutAt = Scheduler::UnscaledTime() + calm.Range(0, kLatestCutSeconds);
+        if (!p_dumps.isEmpty()) {
+            // As the digest sees it, without the time played.
+            const float timePlayed = std::exchange(CurrentMap().timePlayed, 0.0f);
+            WriteObjectFile(QString("%1/m%2-%3.sav").arg(p_dumps).arg(p_member).arg(key), GameData::GetInstance());
+            CurrentMap().timePlayed = timePlayed;
+        }
+        Print({{"member", p_member},
+               {"turn", key},
+               {"round", CurrentMap().turnCount},
+               {"hash", QString(HashGameState())}});
+    });
+
+    const int purchasesBefore = CountPurchases();
+    const int lastRound = CurrentMap().turnCount + rounds - 1;
+    const MapGO* battle = nullptr;
+    double startAt = 0;
+    const auto isDone = [&] {
+        const bool isOver = MapGO::instance && MapGO::isOver;
+        return isOver || CurrentMap().turnCount > lastRound ||
+               (p_member == 0 && hostLeavesInRound > 0 && CurrentMap().turnCount >= hostLeavesInRound);
+    };
+    const auto step = [&] {
+        if (MapGO::instance != battle) {
+            battle = MapGO::instance;
+            startAt = Scheduler::UnscaledTime() + kSetUpSeconds;
+            // A new battle after a cut is the host's game, handed over afresh.
+            isReplaced = isResyncing;
+        }
+        if (battle && Scheduler::UnscaledTime() >= startAt) {
+            if (!battle->HasStarted())
+                MapGO::instance->StartScenario();
+            if (isReplaced && Room::IsInRoom())
+                isResyncing = isReplaced = false;
+        }
+        // A member plays nothing from the old game while the host's is on its way.
+        AIState::standsInForHumans = !isResyncing;
+        if (p_member == cutMember && turnsToCut == 0 && Scheduler::UnscaledTime() >= cutAt && Room::IsInRoom() &&
+            !isResyncing) {
+            connection.Cut();
+            ++drops;
+            turnsToCut = calm.Range(kShortestCalm, kLongestCalm + 1);
+        }
+        return isDone();
+    };
+    Require(Until(step, kLongestGame), "the game did not end in time");
+    const bool hasLeft = p_member == 0 && hostLeavesInRound > 0 && !MapGO::isOver;
+    if (hasLeft) {
+        connection.LeaveRoom(false);
+        connection.Disconnect();
+    } else {
+        // The others may still need this member's last turn; the game itself stands still.
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    Print({{"member", p_member},
+           {"done", true},
+           {"left", hasLeft},
+           {"drops", drops},
+           {"attacks", attacks},
+           {"purchases", CountPurchases() - purchasesBefore}});
+    return EXIT_SUCCESS;
+}
+
+int RoomPlay::Run() const
+{
+    struct Member {
+        std::unique_ptr<QProcess> process;
+        QByteArray pending;
+        QJsonObject last;
+    };
+    const QString base = QString("selfplay%1").arg(QCoreApplication::applicationPid());
+    QTemporaryDir dumps;
+    dumps.setAutoRemove(!qEnvironmentVariableIsSet("SALIENT_KEEP_DUMPS"));
+    std::vector<Member> processes(static_cast<size_t>(members));
+    // Turn by turn, in the order they were first told, the digest each member gave.
+    std::vector<std::pair<QString, std::map<int, QString>>> turns;
+    std::map<QString, int> roundOf;
+    const auto hear = [&](int p_member, const QJsonObject& p_line) {
+        if (p_line.value("done").toBool()) {
+            processes[size_t(p_member)].last = p_line;
+            return;
+        }
+        const QString key = p_line.value("turn").toString();
+        auto found = std::ranges::find(turns, key, &std::pair<QString, std::map<int, QString>>::first);
+        if (found == turns.end())
+            found = turns.insert(turns.end(), {key, {}});
+        found->second[p_member] = p_line.value("hash").toString();
+        roundOf[key] = p_line.value("round").toInt();
+    };
+    for (int k = 0; k < members; ++k) {
+        Member& member = processes[size_t(k)];
+        member.process = std::make_unique<QProcess>();
+        member.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(member.process.get(), &QProcess::readyReadStandardOutput, [&, k] {
+            Member& reader = processes[size_t(k)];
+            reader.pending += reader.process->readAllStandardOutput();
+            for (qsizetype end; (end = reader.pending.indexOf('\n')) >= 0; reader.pending.remove(0, end + 1)) {
+                const QJsonDocument line = QJsonDocument::fromJson(reader.pending.left(end));
+                if (line.isObject())
+                    hear(k, line.object());
+            }
+        });
+        QStringList arguments{QFileInfo(file).absoluteFilePath(),
+                              "--seed",
+                              QString::number(seed),
+                              "--rounds",
+                              QString::number(rounds),
+                              "--room",
+                              server,
+                              "--members",
+                              QString::number(members),
+                              "--member",
+                              QString::number(k),
+                              "--name",
+                              QString("%1-%2").arg(base).arg(k),
+                              "--dumps",
+                              dumps.path()};
+        if (cutMember >= 0)
+            arguments << "--cut-member" << QString::number(cutMember);
+        if (hostLeavesInRound > 0)
+            arguments << "--host-leaves" << QString::number(hostLeavesInRound);
+        member.process->start(QCoreApplication::applicationFilePath(), arguments);
+        // The host's room must be there before the others look for it.
+        if (k == 0)
+            Until([] { return false; }, 1);
+    }
+    const auto isOver = [](const Member& p_member) { return p_member.process->state() == QProcess::NotRunning; };
+    // One that fails leaves the others waiting for it.
+    const auto areAllDone = [&] {
+        return std::ranges::all_of(processes, isOver) || std::ranges::any_of(processes, [&](const Member& p_member) {
+                   return isOver(p_member) && p_member.process->exitCode() != 0;
+               });
+    };
+    Until(areAllDone, kLongestGame + kLongestWait);
+    for (Member& member : processes)
+        if (member.process->state() != QProcess::NotRunning)
+            member.process->kill();
+
+    int disagreements = 0;
+    QString firstDifference;
+    std::set<int> roundsSeen;
+    for (const auto& [key, hashes] : turns) {
+        roundsSeen.insert(roundOf[key]);
+        std::set<QString> distinct;
+        for (const auto& [member, hash] : hashes)
+            distinct.insert(hash);
+        if (distinct.size() <= 1)
+            continue;
+        ++disagreements;
+        if (!firstDifference.isEmpty() && !qEnvironmentVariableIsSet("SALIENT_ALL_DIFFERENCES"))
+            continue;
+        const auto& [one, oneHash] = *hashes.begin();
+        const auto other = std::ranges::find_if(hashes, [&](const auto& p_entry) { return p_entry.second != oneHash; });
+        try {
+            const auto read = [&](int p_member) {
+                return ReadObjectFile(QString("%1/m%2-%3.sav").arg(dumps.path()).arg(p_member).arg(key))
+                    .Root<GameData>();
+            };
+            const QString field = FirstDifference(*read(one), *read(other->first));
+            firstDifference = QString("%1: members %2 and %3 differ at %4")
+                                  .arg(key)
+                                  .arg(one)
+                                  .arg(other->first)
+                                  .arg(field.isEmpty() ? QString("a field the digest sees") : field);
+        } catch (const Error& p_error) {
+            firstDifference = key + ": " + p_error.Message();
+        }
+        std::cerr << qPrintable(firstDifference) << '\n';
+    }
+    for (const int round : roundsSeen) {
+        int played = 0, told = 0, differing = 0;
+        for (const auto& [key, hashes] : turns) {
+            if (roundOf[key] != round)
+                continue;
+            ++played;
+            told = std::max(told, int(hashes.size()));
+            std::set<QString> distinct;
+            for (const auto& [member, hash] : hashes)
+                distinct.insert(hash);
+            differing += distinct.size() > 1;
+        }
+        Print({{"round", round}, {"turns", played}, {"members", told}, {"disagreements", differing}});
+    }
+
+    int drops = 0, finished = 0, attacks = 0, purchases = 0;
+    for (const Member& member : processes) {
+        drops += member.last.value("drops").toInt();
+        finished += member.last.value("done").toBool() && member.process->exitCode() == 0;
+        attacks = std::max(attacks, member.last.value("attacks").toInt());
+        purchases = std::max(purchases, member.last.value("purchases").toInt());
+    }
+    QJsonObject totals{{"members", members},
+                       {"rounds", int(roundsSeen.size())},
+                       {"turns", int(turns.size())},
+                       {"disagreements", disagreements},
+                       {"drops", drops},
+                       {"finished", finished},
+                       {"attacks", attacks},
+                       {"purchases", purchases}};
+    if (!firstDifference.isEmpty())
+        totals["first_difference"] = firstDifference;
+    Print(totals);
+    return disagreements == 0 && finished == members && !turns.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Self-play in a realtime room on a real server: one process a member, each the whole game without a window, the
+// humans' turns played by the computer's own logic and the computer's sides by the host. After every turn each member
+// tells the digest of its game, and the members must agree.
+struct RoomPlay {
+    QString file;
+    int64_t seed = 1;
+    int rounds = 1;
+    QString server; // HOST:PORT of the turn-exchange server, whose rooms are on the port after it
+    int members = 2;
+    // Cuts this member's connection now and then; it comes back on its kept seat. -1: nobody's.
+    int cutMember = -1;
+    // In this round the host leaves for good, and another member hosts. 0: never.
+    int hostLeavesInRound = 0;
+
+    // Starts a process for each member and compares what they tell. Prints a line a round, then the totals; answers
+    // the exit code.
+    int Run() const;
+    // What one member plays, in the process that Run started: `--member K --name NAME --dumps FOLDER`.
+    int PlayMember(int p_member, const QString& p_name, const QString& p_dumps) const;
+};

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Self-play in realtime rooms on a server of its own: for each seed, three members play a scenario to its end or to
+# the round limit, one member's connection is cut now and then and comes back on its seat, and the host leaves for
+# good in the round given, so that another member hosts. Prints each game's totals and fails if any members disagree.
+#   tools/scripts/room_play.sh [SEEDS [ROUNDS [SCENARIO [LEAVE_ROUND [PRESET]]]]]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seeds=${1:-3} rounds=${2:-30} scenario=${3:-Operation Overlord 1944} leave=${4:-8} build=build/${5:-release}
+file="$build/share/salient/scenarios/Standalone Scenarios/$scenario.sav"
+
+data=$(mktemp -d)
+port=$((20000 + RANDOM % 20000))
+"$build/bin/salient-server" --port "$port" --address 127.0.0.1 --data "$data" --password-iterations 1000 \
+    >"$data/server.log" 2>&1 &
+server=$!
+trap 'kill $server; rm -rf "$data"' EXIT
+sleep 1
+
+failed=0
+for seed in $(seq 1 "$seeds"); do
+    if ! "$build/bin/salient-autoplay" "$file" --seed "$seed" --rounds "$rounds" --room "127.0.0.1:$port" \
+        --members 3 --cut-member 2 --host-leaves "$leave" 2>"$data/game$seed.log" | tail -n 1; then
+        failed=1
+        grep -v '^20' "$data/game$seed.log" | head -n 5 >&2 || true
+    fi
+done
+exit $failed
