@@ -603,10 +603,30 @@ TEST_P(EveryScreenAndPanel, FitsEverySize)
     Inspect("end");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenAndPanel,
-                         testing::Values("EN", "FR", "DE", "ES", "IT", "PT", "BR", "CA", "NL", "SE", "NO", "FI", "PL",
-                                         "CZ", "RU", "GR", "TR", "CNS", "JP", "KR"),
-                         [](const testing::TestParamInfo<const char*>& p_info) { return std::string(p_info.param); });
+constexpr const char* kLanguages[] = {"EN", "FR", "DE", "ES", "IT", "PT", "BR", "CA",  "NL", "SE",
+                                      "NO", "FI", "PL", "CZ", "RU", "GR", "TR", "CNS", "JP", "KR"};
+
+std::string LanguageName(const testing::TestParamInfo<const char*>& p_info)
+{
+    return p_info.param;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenAndPanel, testing::ValuesIn(kLanguages), LanguageName);
+
+// The map editor's tools and the scenario's events, whose labels sit in narrow cells, in every language.
+class EveryEditorPanel : public ScreensTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        const QString code = GetParam();
+        if (code != "EN" && !QFileInfo::exists(Locale_Base::FilePath(*ParseLanguageCode(code))))
+            GTEST_SKIP() << "no table yet";
+        ChooseLanguage(code);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryEditorPanel, testing::ValuesIn(kLanguages), LanguageName);
 } // namespace
 
 TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
@@ -679,7 +699,7 @@ TEST_F(ScreensTest, AnEditorsCommandsWithoutRoomForTheirLabelsShowTheirIcons)
     EXPECT_EQ(reset.property("tooltip").toString(), LocalizationManager::Translate("btn-reset selected unit"));
 }
 
-TEST_F(ScreensTest, TheMapEditorsToolsTilePanelAndStoreFitEverySize)
+TEST_P(EveryEditorPanel, TheMapEditorsToolsTilePanelAndStoreFitEverySize)
 {
     Click("play");
     Click("openMapEditor");
@@ -710,7 +730,7 @@ TEST_F(ScreensTest, TheMapEditorsToolsTilePanelAndStoreFitEverySize)
     Inspect("map-editor-store");
 }
 
-TEST_F(ScreensTest, TheScenarioEditorsEventsFitEverySize)
+TEST_P(EveryEditorPanel, TheScenarioEditorsEventsFitEverySize)
 {
     Click("play");
     Click("openMapEditor");
