@@ -44,8 +44,8 @@ protected:
 TEST_P(BattleOpenings, ShowTheOwnArmy)
 {
     const Opening opening = GetParam();
-    for (const QString button : {QString("play"), QString("openCampaigns"), QString("campaign.") + opening.country,
-                                 QString("campaign.") + opening.front, QString("campaign.") + opening.year})
+    for (const QString& button : {QString("play"), QString("openCampaigns"), QString("campaign.") + opening.country,
+                                  QString("campaign.") + opening.front, QString("campaign.") + opening.year})
         Click(button);
     Click("campaigns.start");
     ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
