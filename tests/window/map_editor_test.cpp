@@ -1,4 +1,5 @@
 #include "battlefield/battle_state.h"
+#include "battlefield/board_events.h"
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
 #include "battlefield/tile_go.h"
@@ -357,6 +358,43 @@ TEST_F(MapEditorOnScreen, APhoneAuthorMakesChecksPlaysAndReopensAMapByTouch)
     AwaitEditor();
     EXPECT_EQ(CurrentMap().SizeX, 60);
     EXPECT_EQ(CurrentMap().ScenarioName, "Touched");
+}
+
+} // namespace
+
+namespace {
+
+// A hex whose other owners lie north and south of it, in two runs, draws both sides.
+TEST_F(MapEditorOnScreen, AHexDrawsEveryBorderSideEvenInTwoRuns)
+{
+    OpenTheList();
+    MakeNewMap("Borders", "30", "20");
+    AwaitEditorAndNoteItsCentre();
+    auto& players = GameData::GetInstance().listOfPlayers;
+    players[0]->Country = "France";
+    players[1]->Country = "Nazi Germany";
+    const auto northEdge = [&] {
+        const Vec2 edge = HexCentre(centre) + Vec2{0, kRowPitch * 0.46f};
+        const Vec2 pixel = CameraGO::instance->cam.ToPixel(edge);
+        return Window().grabWindow().pixelColor(int(pixel.x), int(pixel.y));
+    };
+    const auto own = [&](Player* p_north) {
+        for (const auto& tile : CurrentMap().TilesTable)
+            tile->terrainOwner = players[0].get();
+        CurrentMap().TileAt(centre.x, centre.y + 1).terrainOwner = p_north;
+        CurrentMap().TileAt(centre.x, centre.y - 1).terrainOwner = players[1].get();
+        emit BoardEvents::Get().TerritoryChanged();
+        FastForward(0.2);
+        return northEdge();
+    };
+    const QColor plain = own(players[0].get());
+    const QColor bordered = own(players[1].get());
+    Screenshot("map-editor-two-runs");
+    const auto distance = [](const QColor& p_a, const QColor& p_b) {
+        return std::abs(p_a.red() - p_b.red()) + std::abs(p_a.green() - p_b.green()) +
+               std::abs(p_a.blue() - p_b.blue());
+    };
+    EXPECT_GT(distance(plain, bordered), 60) << qPrintable(plain.name()) << " " << qPrintable(bordered.name());
 }
 
 } // namespace
