@@ -497,18 +497,23 @@ void MapEditorGO::HandleTouches(HexCell p_cell)
         GestureState::oneFingerOnScreenStopwatch.ElapsedMilliseconds() <= kLongestTapMs;
     if (isTap && !Input::IsPointerOverInterface())
         TapAt(p_cell.x, p_cell.y);
-    // A finger held still opens the tile's panel.
-    const bool isLongPress = touches.size() == 1 && touches.front().phase == TouchPhase::Ended &&
-                             GestureState::oneFingerOnScreenStopwatch.ElapsedMilliseconds() >= kLongPressMs &&
-                             !_hasTouchMoved;
-    if (touches.size() == 1 && touches.front().phase != TouchPhase::Began &&
-        (touches.front().delta.x != 0 || touches.front().delta.y != 0))
-        _hasTouchMoved = true;
     if (isNewContact)
-        _hasTouchMoved = false;
+        _hasTouchMoved = _hasLongPressed = false;
+    // A finger that pans the board takes the tile's panel away rather than opening it.
+    const bool isPanning = touches.size() == 1 && touches.front().phase != TouchPhase::Began &&
+                           (touches.front().delta.x != 0 || touches.front().delta.y != 0);
+    if (isPanning && !Input::IsPointerOverInterface()) {
+        _hasTouchMoved = true;
+        isTilePanelShown = false;
+    }
+    // A finger held still opens the tile's panel while it rests, once for each touch.
+    const bool isLongPress = touches.size() == 1 && !_hasTouchMoved && !_hasLongPressed &&
+                             GestureState::oneFingerOnScreenStopwatch.ElapsedMilliseconds() >= kLongPressMs;
     Tile* tile = CurrentMap().FindTile(p_cell.x, p_cell.y);
-    if (isLongPress && tile && !Input::IsPointerOverInterface())
+    if (isLongPress && tile && !Input::IsPointerOverInterface()) {
+        _hasLongPressed = true;
         OpenTilePanel(*tile, touches.front().position.x, touches.front().position.y);
+    }
 }
 
 // The freeze and season brushes show what they have marked by leaving the rest of the board in shade.

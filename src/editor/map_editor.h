@@ -313,4 +313,5 @@ private:
     Vec2 _lastMousePosition;
     const Tile* _lastPainted = nullptr;
     bool _hasTouchMoved = false;
+    bool _hasLongPressed = false;
 };

@@ -196,6 +196,11 @@ TEST_F(MapViews, BordersFollowOneRunOfForeignSidesAndAreasNeedTwoHexes)
     EXPECT_EQ(borderWith({5, 0, 1}), (BorderRun{5, 3}));
     EXPECT_EQ(borderWith({0, 1, 2, 3, 4, 5}), (BorderRun{0, 6}));
     EXPECT_EQ(borderWith({0, 3}), std::nullopt);
+    EXPECT_EQ(ForeignSides(map, At(5, 5)), 1u << 0 | 1u << 3) << "the editor draws both sides";
+    borderWith({1, 2, 3});
+    At(5, 5).terrainOwner = nullptr;
+    EXPECT_EQ(ForeignSides(map, At(5, 5)), 0u) << "an unowned hex has no border";
+    borderWith({0, 3});
 
     At(5, 7).terrainOwner = poland;
     const std::vector<PoliticalArea> areas = FindPoliticalAreas(map);

@@ -220,10 +220,17 @@ TEST_F(EditorToolsOnScreen, APhonePlacesAUnitByATapAndOpensTheTilePanelByHolding
     Tap("reserve.close");
     TouchDown(PixelOf(centre));
     FastForward(0.6);
+    EXPECT_TRUE(IsVisible("editor.tilePanel")) << "the panel opens while the finger still rests";
     TouchUp(PixelOf(centre));
     FastForward(0.2);
     EXPECT_TRUE(IsVisible("editor.tilePanel"));
     EXPECT_TRUE(MapEditorGO::instance->tileHasUnits());
+
+    // A finger that pans the board takes the panel away.
+    const HexCell west{centre.x - 3, centre.y + 2};
+    Swipe(PixelOf(west), PixelOf({west.x - 2, west.y}));
+    FastForward(0.2);
+    EXPECT_FALSE(IsVisible("editor.tilePanel"));
 }
 
 } // namespace

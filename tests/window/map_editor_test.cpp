@@ -1,4 +1,5 @@
 #include "battlefield/battle_state.h"
+#include "battlefield/board_events.h"
 #include "battlefield/camera/camera_go.h"
 #include "battlefield/map_go.h"
 #include "battlefield/tile_go.h"
@@ -10,6 +11,7 @@
 #include "model/game_data.h"
 #include "model/hex_grid.h"
 #include "model/map.h"
+#include "model/menu_state.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/tile.h"
@@ -211,6 +213,188 @@ TEST_F(MapEditorOnScreen, ABuiltInScenarioOpensWithItsCountersAndBorders)
     const Grid<uint8_t>& borders = MapEditorGO::instance->BorderEdgesOfTiles();
     EXPECT_GT(std::ranges::count_if(borders, [](uint8_t p_edges) { return p_edges != 0; }), 0);
     InspectAtEverySize("map-editor-scenario");
+}
+
+} // namespace
+
+namespace {
+
+// The whole round of an author on a phone, by touch alone: a new map painted with every brush and season, two owners
+// and their border, the settings, a resize of every side, the check, both saves, a playtest and the way back.
+TEST_F(MapEditorOnScreen, APhoneAuthorMakesChecksPlaysAndReopensAMapByTouch)
+{
+    Resize(kPhone);
+    Tap("play");
+    Tap("openMapEditor");
+    ASSERT_TRUE(IsVisible("mapEditorMenu"));
+    Type("mapEditorMenu.name", "Touch");
+    Type("mapEditorMenu.sizeX", "60");
+    Type("mapEditorMenu.sizeY", "40");
+    Tap("mapEditorMenu.new");
+    AwaitEditorAndNoteItsCentre();
+    const int x = centre.x, y = centre.y;
+    Screenshot("walk-phone-new");
+
+    // Forest with the smallest brush, then the largest, in each season.
+    Tap("editor.filters");
+    Tap("editor.filters." + QString::number(MapEditorGO::instance->filterIndex() + 1));
+    FastForward(0.2);
+    Screenshot("walk-phone-filter");
+    const QString first = MapEditorGO::instance->palette[0].name;
+    Tap("editor.tile." + first);
+    FastForward(1.1);
+    Tap(PixelOf(x, y));
+    FastForward(0.2);
+    EXPECT_EQ(TileAt(x, y).Name, first);
+    EXPECT_EQ(TileAt(x, y).Season, "Summer");
+    QQuickItem& brush = Reach("editor.brush");
+    Tap(brush.mapToScene({brush.width() - 2, brush.height() / 2}).toPoint());
+    EXPECT_EQ(MapEditorGO::instance->brush(), MapEditorGO::kLargestBrush);
+    Tap("editor.season");
+    EXPECT_EQ(MapEditorGO::instance->seasonName(), "Winter");
+    FastForward(1.1);
+    Tap(PixelOf(x + 6, y));
+    FastForward(0.2);
+    EXPECT_EQ(TileAt(x + 6, y + MapEditorGO::kLargestBrush - 1).Season, "Winter");
+    Screenshot("walk-phone-painted");
+
+    // Two owners by a long press each; the border runs between them.
+    GameData::GetInstance().listOfPlayers[0]->Country = "France";
+    GameData::GetInstance().listOfPlayers[1]->Country = "Nazi Germany";
+    const auto own = [&](const QString& p_player, int p_x) {
+        Tap("editor.settingsButton");
+        Tap("players.select." + p_player);
+        Tap("editor.settings.close");
+        FastForward(1.1);
+        TouchDown(PixelOf(p_x, y - 3));
+        FastForward(0.7);
+        TouchUp(PixelOf(p_x, y - 3));
+        FastForward(0.2);
+        ASSERT_TRUE(IsVisible("editor.tilePanel"));
+        Tap("tilePanel.Set Major VP");
+        FastForward(0.2);
+        if (IsVisible("tilePanel.close"))
+            Tap("tilePanel.close");
+    };
+    own("Player1", x - 3);
+    own("Player2", x + 3);
+    EXPECT_EQ(TileAt(x - 2, y - 3).terrainOwner, GameData::GetInstance().listOfPlayers[0].get());
+    EXPECT_EQ(TileAt(x + 2, y - 3).terrainOwner, GameData::GetInstance().listOfPlayers[1].get());
+    EXPECT_GT(std::ranges::count_if(MapEditorGO::instance->BorderEdgesOfTiles(), [](uint8_t p_e) { return p_e != 0; }),
+              0);
+    Screenshot("walk-phone-owners");
+
+    Tap("editor.check");
+    FastForward(0.2);
+    EXPECT_FALSE(MapEditorGO::instance->isMessageError) << qPrintable(MapEditorGO::instance->message());
+    Screenshot("walk-phone-check");
+    Tap("editor.message.close");
+
+    Tap("editor.settingsButton");
+    Type("settings.txt-month", "3");
+    EXPECT_EQ(CurrentMap().Date.Month(), 3);
+    Tap("settings.texts");
+    Type("texts.name", "Touched");
+    Tap("texts.save");
+    EXPECT_EQ(CurrentMap().ScenarioName, "Touched");
+    Screenshot("walk-phone-texts");
+    Tap("editor.texts.close");
+    Tap("editor.settings.close");
+
+    Tap("editor.save");
+    FastForward(0.2);
+    EXPECT_TRUE(QFile::exists(MapEditorMenu::MapFile("Touch")));
+    Tap("editor.saveAs");
+    Type("editor.saveAs.name", "Touch copy");
+    Tap("editor.saveAs.confirm");
+    EXPECT_TRUE(QFile::exists(MapEditorMenu::MapFile("Touch copy")));
+    Tap("editor.saveAsPanel.close");
+    FastForward(2.5);
+
+    // Each side in turn; every resize reopens the editor on a new file.
+    int width = 60, height = 40;
+    for (int side = 0; side < 4; ++side) {
+        if (IsVisible("editor.message.close"))
+            Tap("editor.message.close");
+        Tap("editor.resize");
+        Type("editor.resize.count." + QString::number(side), "2");
+        if (side == 0)
+            Screenshot("walk-phone-resize");
+        Tap("editor.resize.add." + QString::number(side));
+        AwaitEditor();
+        (side < 2 ? width : height) += 2;
+        EXPECT_EQ(CurrentMap().SizeX, width) << side;
+        EXPECT_EQ(CurrentMap().SizeY, height) << side;
+    }
+    EXPECT_TRUE(MenuState::selectedMap.endsWith("_resized_64x44.sav")) << qPrintable(MenuState::selectedMap);
+
+    GameData::GetInstance().listOfPlayers[0]->IsPlayingFirst = true;
+    Tap("editor.playtest");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
+    FastForward(2);
+    Tap("start.button");
+    FastForward(1);
+    Screenshot("walk-phone-battle");
+    Press(Qt::Key_Escape);
+    FastForward(0.5);
+    Tap("menu.editor");
+    AwaitEditor();
+    EXPECT_EQ(CurrentMap().SizeX, 64);
+
+    Tap("editor.quit");
+    Tap("confirmation.yes");
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kMainMenu; }, 10));
+    FastForward(1);
+    Tap("play");
+    Tap("openMapEditor");
+    Tap("file.Touch copy");
+    Tap("mapEditorMenu.delete");
+    Tap("confirmation.yes");
+    FastForward(0.5);
+    EXPECT_FALSE(QFile::exists(MapEditorMenu::MapFile("Touch copy")));
+    Screenshot("walk-phone-list");
+    Tap("file.Touch");
+    Tap("mapEditorMenu.modify");
+    AwaitEditor();
+    EXPECT_EQ(CurrentMap().SizeX, 60);
+    EXPECT_EQ(CurrentMap().ScenarioName, "Touched");
+}
+
+} // namespace
+
+namespace {
+
+// A hex whose other owners lie north and south of it, in two runs, draws both sides.
+TEST_F(MapEditorOnScreen, AHexDrawsEveryBorderSideEvenInTwoRuns)
+{
+    OpenTheList();
+    MakeNewMap("Borders", "30", "20");
+    AwaitEditorAndNoteItsCentre();
+    auto& players = GameData::GetInstance().listOfPlayers;
+    players[0]->Country = "France";
+    players[1]->Country = "Nazi Germany";
+    const auto northEdge = [&] {
+        const Vec2 edge = HexCentre(centre) + Vec2{0, kRowPitch * 0.46f};
+        const Vec2 pixel = CameraGO::instance->cam.ToPixel(edge);
+        return Window().grabWindow().pixelColor(int(pixel.x), int(pixel.y));
+    };
+    const auto own = [&](Player* p_north) {
+        for (const auto& tile : CurrentMap().TilesTable)
+            tile->terrainOwner = players[0].get();
+        CurrentMap().TileAt(centre.x, centre.y + 1).terrainOwner = p_north;
+        CurrentMap().TileAt(centre.x, centre.y - 1).terrainOwner = players[1].get();
+        emit BoardEvents::Get().TerritoryChanged();
+        FastForward(0.2);
+        return northEdge();
+    };
+    const QColor plain = own(players[0].get());
+    const QColor bordered = own(players[1].get());
+    Screenshot("map-editor-two-runs");
+    const auto distance = [](const QColor& p_a, const QColor& p_b) {
+        return std::abs(p_a.red() - p_b.red()) + std::abs(p_a.green() - p_b.green()) +
+               std::abs(p_a.blue() - p_b.blue());
+    };
+    EXPECT_GT(distance(plain, bordered), 60) << qPrintable(plain.name()) << " " << qPrintable(bordered.name());
 }
 
 } // namespace

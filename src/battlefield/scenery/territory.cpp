@@ -9,6 +9,11 @@ constexpr unsigned kAllSides = (1 << kSides) - 1;
 constexpr HexDirection kClockwise[kSides] = {HexDirection::North, HexDirection::NorthEast, HexDirection::SouthEast,
                                              HexDirection::South, HexDirection::SouthWest, HexDirection::NorthWest};
 
+bool IsForeign(const Tile& p_tile, const Tile* p_other)
+{
+    return p_tile.terrainOwner && p_other && p_other->terrainOwner && p_other->terrainOwner != p_tile.terrainOwner;
+}
+
 PoliticalArea Flood(const Map& p_map, const Tile& p_start, Grid<uint8_t>& o_isTaken)
 {
     std::vector<const Tile*> area{&p_start};
@@ -38,18 +43,22 @@ Tile* TileBeyond(const Map& p_map, const Tile& p_tile, int p_side)
     return p_map.FindTile(cell.x, cell.y);
 }
 
+unsigned ForeignSides(const Map& p_map, const Tile& p_tile)
+{
+    unsigned sides = 0;
+    for (int side = 0; side < kSides; ++side)
+        sides |= unsigned(IsForeign(p_tile, TileBeyond(p_map, p_tile, side))) << side;
+    return sides;
+}
+
 std::optional<BorderRun> FindBorder(const Map& p_map, const Tile& p_tile)
 {
-    const auto isForeign = [&p_tile](const Tile* p_other) {
-        return p_other && p_other->terrainOwner && p_other->terrainOwner != p_tile.terrainOwner;
-    };
-    const int foreigners = p_tile.terrainOwner ? int(std::ranges::count_if(p_tile.neighbours, isForeign)) : 0;
+    const auto isForeign = [&p_tile](const Tile* p_other) { return IsForeign(p_tile, p_other); };
+    const int foreigners = int(std::ranges::count_if(p_tile.neighbours, isForeign));
     if (foreigners == 0)
         return std::nullopt;
 
-    unsigned sides = 0;
-    for (int side = 0; side < kSides; ++side)
-        sides |= unsigned(isForeign(TileBeyond(p_map, p_tile, side))) << side;
+    const unsigned sides = ForeignSides(p_map, p_tile);
     const unsigned run = (1u << foreigners) - 1;
     for (int first = 0; first < kSides; ++first)
         if (((run << first | run >> (kSides - first)) & kAllSides) == sides)

@@ -19,6 +19,9 @@ struct BorderRun {
 
 // None unless all its foreign neighbours lie in one unbroken run.
 std::optional<BorderRun> FindBorder(const Map& p_map, const Tile& p_tile);
+// Every side, one bit each from north clockwise, towards a hex of another owner; none across the seam of a map that
+// wraps. The editor draws them all, where a battle draws only one unbroken run.
+unsigned ForeignSides(const Map& p_map, const Tile& p_tile);
 // Null beyond the edge, also on a map that wraps.
 Tile* TileBeyond(const Map& p_map, const Tile& p_tile, int p_side);
 

@@ -10,6 +10,7 @@
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/media_lookup.h"
+#include "model/menu_state.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/unit.h"
@@ -23,16 +24,25 @@ constexpr float kThinnestBorderPixels = 2;
 constexpr float kSmallestNamePixels = 9;
 constexpr uint8_t kUnknownBorder = 0xFF;
 constexpr uint8_t kNoBorder = 0;
-constexpr int kSidesBits = 3;
+constexpr uint8_t kAllSides = (1 << kHexSides) - 1;
 
-uint8_t Packed(std::optional<BorderRun> p_run)
+uint8_t SidesOf(std::optional<BorderRun> p_run)
 {
-    return p_run ? uint8_t(p_run->firstSide << kSidesBits | p_run->sides) : kNoBorder;
+    if (!p_run)
+        return kNoBorder;
+    const unsigned run = (1u << p_run->sides) - 1;
+    return uint8_t((run << p_run->firstSide | run >> (kHexSides - p_run->firstSide)) & kAllSides);
 }
 
-BorderRun Unpacked(uint8_t p_packed)
+// The sides that a hex draws its border along.
+uint8_t BorderSides(const Map& p_map, const Tile& p_tile)
 {
-    return {p_packed >> kSidesBits, p_packed & ((1 << kSidesBits) - 1)};
+    return MenuState::isEditor ? uint8_t(ForeignSides(p_map, p_tile)) : SidesOf(FindBorder(p_map, p_tile));
+}
+
+bool HasSide(uint8_t p_sides, int p_side)
+{
+    return p_sides >> ((p_side + kHexSides) % kHexSides) & 1;
 }
 
 std::optional<Color> ReadCounterColour(const QString& p_country)
@@ -58,6 +68,21 @@ void DrawBorder(Canvas& o_canvas, Vec2 p_centre, BorderRun p_run, float p_width,
         points[p_run.sides] = p_centre + Lerp(HexCorner(last), HexCorner(last + 1), inset);
     }
     o_canvas.Line(std::span(points).first(p_run.sides + 1), p_width, p_colour);
+}
+
+// Each unbroken run of the sides as one line.
+void DrawBorderSides(Canvas& o_canvas, Vec2 p_centre, uint8_t p_sides, float p_width, Color p_colour)
+{
+    if (p_sides == kAllSides)
+        return DrawBorder(o_canvas, p_centre, {0, kHexSides}, p_width, p_colour);
+    for (int first = 0; first < kHexSides; ++first) {
+        if (!HasSide(p_sides, first) || HasSide(p_sides, first - 1))
+            continue;
+        int sides = 1;
+        while (HasSide(p_sides, first + sides))
+            ++sides;
+        DrawBorder(o_canvas, p_centre, {first, sides}, p_width, p_colour);
+    }
 }
 } // namespace
 
@@ -115,11 +140,11 @@ void TerritoryLayer::DrawBorders(Canvas& o_canvas)
                         const TileGO& hex = board(column, row);
                         uint8_t& border = _borders(column, row);
                         if (border == kUnknownBorder)
-                            border = Packed(FindBorder(map, *hex.tile));
+                            border = BorderSides(map, *hex.tile);
                         const Player* owner = hex.tile->terrainOwner;
                         if (border != kNoBorder && owner)
-                            DrawBorder(o_canvas, hex.position, Unpacked(border), width,
-                                       _colours.Of(*owner).value_or(Ink::kWhite));
+                            DrawBorderSides(o_canvas, hex.position, border, width,
+                                            _colours.Of(*owner).value_or(Ink::kWhite));
                     }
             });
             o_canvas.Draw(block, Canvas::Mode::Blended);
