@@ -300,7 +300,8 @@ TEST_F(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
     anna.chat.Publish("anna1", "ours");
     boris.chat.Subscribe("anna1");
     boris.chat.Publish("English", "done");
-    ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 4; }));
+    // Boris's own line comes back to him through his process as it reaches Anna through hers.
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 4 && boris.chat.Lines().size() >= 3; }));
     EXPECT_EQ(boris.chat.Lines().size(), 3u);
     EXPECT_EQ(boris.chat.Lines().back().content, "done");
 

@@ -18,6 +18,7 @@
 #include "ui/scenes.h"
 #include "ui/toasts.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -51,6 +52,9 @@ protected:
     {
         Realtime::Connection().Disconnect();
         bob.reset();
+        // The replies that have come back are deleted later; the event loop of a test never gets to them by itself.
+        Scheduler::RunFor(0.1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static MultiplayerMenu& Menu() { return *MultiplayerMenu::instance; }
