@@ -4,7 +4,7 @@ import Salient
 
 // The realtime tab outside a room: the rooms of the region, and how many players wait in its lobby.
 ColumnLayout {
-    spacing: Theme.gap
+    spacing: Theme.compact ? Theme.smallGap : Theme.gap
 
     RowLayout {
         Layout.fillHeight: false
@@ -30,6 +30,8 @@ ColumnLayout {
 
     RowList {
         objectName: "lobby.rooms"
+        // One row stays in sight beside the chat on a phone; the others scroll.
+        Layout.minimumHeight: Theme.touch
         model: LobbyPanel.rooms
         emptyText: LobbyPanel.isReachable ? qsTrId("txt-no games hosted") : qsTrId("error-cannot reach server")
 
@@ -66,5 +68,14 @@ ColumnLayout {
     }
 
     // The lobby's chat.
-    Item { id: lobbyChat; objectName: "lobby.chat"; Layout.fillWidth: true }
+    Item {
+        id: lobbyChat
+        objectName: "lobby.chat"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        // Shares the height with the list above, so that its field stays in view on a phone.
+        Layout.preferredHeight: Theme.px(Theme.compact ? 120 : 240)
+
+        ChatBox { anchors.fill: parent }
+    }
 }

@@ -20,6 +20,8 @@ ColumnLayout {
 
     RowList {
         objectName: "room.members"
+        // One row stays in sight beside the chat on a phone; the others scroll.
+        Layout.minimumHeight: Theme.touch
         model: RoomPanel.members
 
         delegate: ListRow {
@@ -97,5 +99,14 @@ ColumnLayout {
     }
 
     // The room's chat.
-    Item { id: roomChat; objectName: "room.chat"; Layout.fillWidth: true }
+    Item {
+        id: roomChat
+        objectName: "room.chat"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        // Shares the height with the list above, so that its field stays in view on a phone.
+        Layout.preferredHeight: Theme.px(Theme.compact ? 120 : 240)
+
+        ChatBox { anchors.fill: parent }
+    }
 }

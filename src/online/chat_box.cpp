@@ -44,7 +44,9 @@ void Toast(const QString& p_text)
 
 bool IsPlayedByMailHere()
 {
-    return CurrentMap().IsOnlineGame && !MenuState::isMainMenu;
+    // In the menus there may be no game at all.
+    const auto& map = GameData::GetInstance().map;
+    return map && map->IsOnlineGame && !MenuState::isMainMenu;
 }
 
 bool IsMentioned(const QString& p_text, const QString& p_user)

@@ -1,6 +1,7 @@
 #include "online/realtime.h"
 
 #include "model/player_settings.h"
+#include "online/chat_box.h"
 #include "online/room_connection.h"
 #include "online/turn_exchange.h"
 
@@ -28,4 +29,7 @@ void Realtime::ConnectToMultiplayer()
     }
     connection.Connect(RoomConnection::RoomsAddress(TurnExchange::BaseAddress(settings.TurnServer)),
                        TurnExchange::Token(), settings.DefaultServerRegion);
+    // The chat rides on this connection from now on, rather than on one of its own.
+    if (MultiplayerChat::instance)
+        MultiplayerChat::instance->ConnectChat();
 }

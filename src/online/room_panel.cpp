@@ -8,7 +8,9 @@
 #include "model/game_data.h"
 #include "model/media_lookup.h"
 #include "model/model_events.h"
+#include "model/player_settings.h"
 #include "model/stream/object_stream.h"
+#include "online/chat_box.h"
 #include "online/handover.h"
 #include "online/lobby.h"
 #include "online/multiplayer_menu.h"
@@ -216,7 +218,13 @@ void RoomPanel::LeaveRoom(bool p_showsLobby)
     // Nobody may come into the room of a host who has gone.
     if (connection.IsHost())
         connection.SetRoomFlags(false, false);
+    const QString roomChannel = connection.RoomName();
     connection.LeaveRoom(false);
+    // Back in the lobby, the chat is the public channel again.
+    if (MultiplayerChat::instance) {
+        MultiplayerChat::instance->LeaveChat(roomChannel);
+        MultiplayerChat::instance->JoinChat(PlayerSettings::GetInstance().ChatChannel);
+    }
     BackToLobby(p_showsLobby);
 }
 

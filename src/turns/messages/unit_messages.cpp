@@ -111,7 +111,9 @@ void RPC_AttackUnit(std::shared_ptr<Unit> p_attacker, std::shared_ptr<Unit> p_de
         attacker->tileGO->RemoveFogOfWar();
     attacker->UpdateAllUnitsInfo();
     defender->UpdateAllUnitsInfo();
-    UnitGO::RotateAttackedUnit(*defender, *attacker);
+    // Both already face as they do on the sender's board, which turned only the units that it turns.
+    defender->SetUnitRotation();
+    attacker->SetUnitRotation();
     FollowWithCamera(*attacker->tileGO, *defendingUnit->OwnerPlayer);
 }
 
