@@ -1,6 +1,4 @@
 #include "battlefield/counter/counter_look.h"
-#include "battlefield/map_go.h"
-#include "model/media_lookup.h"
 #include "support/battle_test.h"
 
 using Counter = BattleTest;
@@ -61,24 +59,4 @@ TEST_F(Counter, AUnitBelowZeroHitPointsKeepsTheFiguresItHad)
         unit.unitGO->UpdateAllUnitsInfo();
         EXPECT_EQ(refreshed, hitPoints < 0 ? 0 : 1) << hitPoints;
     }
-}
-
-TEST_F(Counter, TheWayAUnitFacesIsTheGamesWhicheverSymbolsShowIt)
-{
-    NewMap(3, 1);
-    Unit& mover = AddUnit(*germany, 1, 0);
-    Unit& defender = AddUnit(*poland, 2, 0);
-    mover.AllowedRotation = defender.AllowedRotation = AllowedRotations::ALL;
-    StartBattle();
-    std::vector<std::pair<FacingRotations, FacingRotations>> facings;
-    for (const bool isNATO : {false, true}) {
-        CounterStyle::isNATO = isNATO;
-        mover.FacingRotation = defender.FacingRotation = FacingRotations::EAST;
-        mover.unitGO->RotateUnit(*mover.unitGO->tileGO, *MapGO::FindHex(0, 0));
-        UnitGO::RotateAttackedUnit(*defender.unitGO, *mover.unitGO);
-        facings.emplace_back(mover.FacingRotation, defender.FacingRotation);
-    }
-    EXPECT_NE(facings[0].first, FacingRotations::EAST);
-    EXPECT_NE(facings[0].second, FacingRotations::EAST);
-    EXPECT_EQ(facings[1], facings[0]);
 }

@@ -114,7 +114,7 @@ void UnitGO::RotateAttackedUnit(UnitGO& p_unitGOToTurn, const UnitGO& p_referenc
 {
     Unit& unit = *p_unitGOToTurn.unit;
     const AllowedRotations allowed = unit.AllowedRotation;
-    if (allowed != AllowedRotations::LEFT_RIGHT && allowed != AllowedRotations::ALL)
+    if (CounterStyle::isNATO || (allowed != AllowedRotations::LEFT_RIGHT && allowed != AllowedRotations::ALL))
         return;
 
     const Vec2 offset = p_referenceUnitGO.tileGO->position - p_unitGOToTurn.tileGO->position;

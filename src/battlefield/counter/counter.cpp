@@ -84,7 +84,8 @@ bool UnitGO::IsUndetectedMine() const
 
 void UnitGO::RotateUnit(const TileGO& p_departureTileGO, const TileGO& p_arrivalTileGO)
 {
-    // The facing is the game's own; a symbol only does not show it.
+    if (InterfaceState::isNATO)
+        return;
     const Vec2 step = p_arrivalTileGO.position - p_departureTileGO.position;
     if (unit->AllowedRotation == AllowedRotations::ALL)
         unit->FacingRotation = FacingOfStep(step, unit->FacingRotation);

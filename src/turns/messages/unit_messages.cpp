@@ -111,9 +111,7 @@ void RPC_AttackUnit(std::shared_ptr<Unit> p_attacker, std::shared_ptr<Unit> p_de
         attacker->tileGO->RemoveFogOfWar();
     attacker->UpdateAllUnitsInfo();
     defender->UpdateAllUnitsInfo();
-    // Both already face as they do on the sender's board, which turned only the units that it turns.
-    defender->SetUnitRotation();
-    attacker->SetUnitRotation();
+    UnitGO::RotateAttackedUnit(*defender, *attacker);
     FollowWithCamera(*attacker->tileGO, *defendingUnit->OwnerPlayer);
 }
 
