@@ -13,6 +13,8 @@ EngineTest::~EngineTest()
 {
     Scheduler::Reset();
     Scheduler::SetFailureHandler({});
+    // What was handed to a later deletion, as a network reply that has come back: a test's loop never gets to it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void EngineTest::EnterScene(const QString& p_name)
