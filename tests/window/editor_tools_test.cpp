@@ -24,12 +24,7 @@ protected:
         Enter(SceneNames::kMainMenu);
         FastForward(1);
         PlayerSettings::GetInstance().MoveCameraWithMouseOnEdge = false;
-        Click("play");
-        Click("openMapEditor");
-        Type("mapEditorMenu.name", "Sides");
-        Type("mapEditorMenu.sizeX", "40");
-        Type("mapEditorMenu.sizeY", "30");
-        Click("mapEditorMenu.new");
+        OpenNewMapInEditor("Sides", 40, 30);
         EXPECT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kMapEditor; }, 10));
         FastForward(1);
     }

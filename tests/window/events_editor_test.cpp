@@ -22,12 +22,7 @@ protected:
         Enter(SceneNames::kMainMenu);
         FastForward(1);
         PlayerSettings::GetInstance().MoveCameraWithMouseOnEdge = false;
-        Click("play");
-        Click("openMapEditor");
-        Type("mapEditorMenu.name", "Landing");
-        Type("mapEditorMenu.sizeX", "40");
-        Type("mapEditorMenu.sizeY", "30");
-        Click("mapEditorMenu.new");
+        OpenNewMapInEditor("Landing", 40, 30);
         EXPECT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kMapEditor; }, 10));
         FastForward(1);
         const auto& sides = GameData::GetInstance().listOfPlayers;

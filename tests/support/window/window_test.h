@@ -61,6 +61,16 @@ protected:
     void Press(Qt::Key p_key, Qt::KeyboardModifiers p_modifiers = {});
     // Replaces the field's text.
     void Type(const QString& p_field, const QString& p_text);
+    // From the main menu, a new map of this name and size opened in the editor.
+    void OpenNewMapInEditor(const QString& p_name, int p_width, int p_height)
+    {
+        Click("play");
+        Click("openMapEditor");
+        Type("mapEditorMenu.name", p_name);
+        Type("mapEditorMenu.sizeX", QString::number(p_width));
+        Type("mapEditorMenu.sizeY", QString::number(p_height));
+        Click("mapEditorMenu.new");
+    }
 
     // No text lacks its translation and no control is outside the window. (A missing picture is a warning.)
     void ExpectFinishedScreen();
