@@ -643,8 +643,13 @@ TEST_F(EventsInPlay, EveryTriggerAndEveryOfferedActionIsSavedAsMadeAndFiresInPla
     Add(MAKE_PEACE, FRANCE, ITALY);
     panel.SetTextMessage(Add(SHOW_MESSAGE), "The line is broken");
 
+    // The author reads the unit's ID off the tile panel.
+    editor.OpenTilePanel(CurrentMap().TileAt(6, 4), 0, 0);
+    const QString targetId = editor.unitId();
+    editor.CloseTilePanel();
+    ASSERT_EQ(targetId, QString::number(target.ID));
     AddEvent("Rearguard lost", CheckTypes::UNIT_DESTROYED, true);
-    panel.SetEventCheckUnitID(QString::number(target.ID));
+    panel.SetEventCheckUnitID(targetId);
     Add(CAPITULATION, ITALY);
 
     std::vector<ActionTypes> kinds;
