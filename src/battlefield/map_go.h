@@ -107,6 +107,8 @@ public:
     static inline int numberOfMajorVP = 0;
     static inline int numberOfCapturedMajorVPByFaction = 0;
     static inline bool isOver = false;
+    // Built for the scenario editor, whose counters carry the author's marks.
+    bool isEditorBoard = false;
 
     // Fog and territory
     static void PlaceFogOfWarEverywhere();

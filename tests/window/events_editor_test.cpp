@@ -1,4 +1,6 @@
 #include "battlefield/camera/camera_go.h"
+#include "battlefield/counter/counter_look.h"
+#include "battlefield/unit_go.h"
 #include "editor/events/event_panel.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
@@ -247,6 +249,14 @@ protected:
         EXPECT_EQ(TextOf("tilePanel.unitId"), QString::number(unit.ID));
         Act("tilePanel.Set kill goal");
         EXPECT_TRUE(unit.IsKillGoal);
+        if (!unit.IsDefensive) {
+            OpenTilePanel(beside);
+            Act("tilePanel.Set defensive");
+        }
+        ASSERT_TRUE(unit.unitGO);
+        const CounterLook marked = DescribeCounter(*unit.unitGO);
+        EXPECT_TRUE(marked.isMarkedGoal && marked.isMarkedDefensive);
+        Look(p_name + "-marks");
 
         // The map's tools: woods and hills over the plain, and a road between the two cities.
         Act("editor.toolsButton");
@@ -293,6 +303,9 @@ protected:
         ASSERT_TRUE(FastForwardUntil([this] { return IsVisible("event"); }, 120));
         EXPECT_EQ(CurrentMap().turnCount, 2);
         EXPECT_EQ(TextOf("event.text"), "Hold the line");
+        const Unit* inBattle = GameData::GetInstance().listOfPlayers[1]->ListOfUnits.front().get();
+        ASSERT_TRUE(inBattle->unitGO);
+        EXPECT_FALSE(DescribeCounter(*inBattle->unitGO).isMarkedGoal) << "the marks are the author's";
         Look(p_name + "-battle");
         Act("event.ok");
         // Escape closes the turn's summary first, then opens the menu.

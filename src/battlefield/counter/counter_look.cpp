@@ -210,5 +210,9 @@ CounterLook DescribeCounter(const UnitGO& p_counter)
     DescribeBadges(unit, look);
     DescribeStatus(unit, look);
     look.otherUnitMarker = OtherUnitMarker(p_counter);
+    if (MapGO::instance && MapGO::instance->isEditorBoard) {
+        look.isMarkedDefensive = unit.IsDefensive;
+        look.isMarkedGoal = unit.IsKillGoal;
+    }
     return look;
 }

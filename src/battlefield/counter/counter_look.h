@@ -36,6 +36,9 @@ struct CounterLook {
     QString politicalBadge;
     QString otherUnitMarker;
     std::vector<QString> traitBadges;
+    // On the editor's board only: a unit that the computer keeps on the defensive, and one that is to be destroyed.
+    bool isMarkedDefensive = false;
+    bool isMarkedGoal = false;
 
     std::optional<Color> morale;
     std::optional<Color> canMove;

@@ -9,6 +9,7 @@
 
 void MapGO::BuildEditorBoard()
 {
+    isEditorBoard = true;
     ListenToModel();
     const Map& map = *_map;
     {

@@ -132,6 +132,14 @@ private:
     {
         constexpr float kBadge = 22;
         _canvas.Picture(_look.otherUnitMarker, At({98, 36}), 30 * _unit);
+        // On the left corners, clear of the figures; the editor lights no lamps there. A small counter has them larger.
+        const float mark = (_pixels < kBadgesFrom ? 40 : 30) * _unit;
+        if (_look.isMarkedGoal)
+            _canvas.Picture(QStringLiteral("Prefabs/UI/Target"), At({0, 0}), mark * 1.15f);
+        if (_look.isMarkedDefensive) {
+            _canvas.Draw(Shape::Disc, At({0, 100}), mark, Ink::kCharcoal);
+            _canvas.Picture(QStringLiteral("UI/Icons/shield"), At({0, 100}), mark * 0.7f, Ink::kPaper);
+        }
         float y = 31;
         for (const auto& [warning, icon] : {std::pair{_look.fuel, QStringLiteral("UI/Icons/fuel")},
                                             std::pair{_look.ammo, QStringLiteral("UI/Icons/ammo")}}) {
