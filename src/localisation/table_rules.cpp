@@ -122,7 +122,7 @@ TableRules ChineseRules()
                      "info-request tile cost", "confirmation-redeploy unit", "info-annex tile cost", "txt-tile annexed",
                      "info-upload file size", "txt-capitulation warning all", "txt-capitulation warning any",
                      "txt-do either before turn", "error-mod file not loaded", "error-mod file not loaded from",
-                     "error-mod sound format"},
+                     "error-mod sound format", "txt-status code"},
         .sameAsEnglish = 8,
     };
 }
@@ -181,7 +181,8 @@ TableRules JapaneseRules()
                      "info-diplomacy confirmation",
                      "error-mod file not loaded",
                      "error-mod file not loaded from",
-                     "error-mod sound format"},
+                     "error-mod sound format",
+                     "txt-status code"},
         .sameAsEnglish = 3,
     };
 }
@@ -620,6 +621,7 @@ const std::vector<const char*>& TableRulesOf::FragmentKeys()
         "txt-size large",
         "txt-size medium",
         "txt-size small",
+        "txt-status code",
         "txt-tile annexed",
         "txt-tile transfer lost ownership",
         "txt-tile transfer received",
