@@ -41,6 +41,8 @@ RowLayout {
             dates.labelsVisible = moments.length > 0;
         }
 
+        objectName: "statistics.chart"
+        locale: Qt.locale(GraphPanelGO.dateLocale)
         Layout.fillWidth: true
         Layout.fillHeight: true
 
