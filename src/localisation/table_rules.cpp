@@ -501,6 +501,7 @@ const std::vector<const char*>& TableRulesOf::FragmentKeys()
         "info-downloading map",
         "info-friend online",
         "info-future cost",
+        "info-host left the game",
         "info-going to war cost",
         "info-going to war not enough funds 1",
         "info-going to war not enough funds 2",
