@@ -491,6 +491,7 @@ TEST_P(EveryScreenAndPanel, FitsEverySize)
     PlayerSettings& rules = PlayerSettings::GetInstance();
     rules.TechTree = rules.Policies = true;
     Inspect("main-menu");
+    Visit("language", "languages");
     Click("openSettings");
     InspectTabs("settings.page", "settings");
     Click("settings.page.2");
