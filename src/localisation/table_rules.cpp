@@ -121,7 +121,8 @@ TableRules ChineseRules()
                      "txt-tile transfer received", "txt-tile transfer lost ownership", "error-request not enough funds",
                      "info-request tile cost", "confirmation-redeploy unit", "info-annex tile cost", "txt-tile annexed",
                      "info-upload file size", "txt-capitulation warning all", "txt-capitulation warning any",
-                     "txt-do either before turn"},
+                     "txt-do either before turn", "error-mod file not loaded", "error-mod file not loaded from",
+                     "error-mod sound format", "txt-status code"},
         .sameAsEnglish = 8,
     };
 }
@@ -177,7 +178,11 @@ TableRules JapaneseRules()
                      "txt-X secondary objectives",
                      "notif-received funds 2",
                      "txt-tile transfer lost ownership",
-                     "info-diplomacy confirmation"},
+                     "info-diplomacy confirmation",
+                     "error-mod file not loaded",
+                     "error-mod file not loaded from",
+                     "error-mod sound format",
+                     "txt-status code"},
         .sameAsEnglish = 3,
     };
 }
@@ -449,6 +454,9 @@ const std::vector<const char*>& TableRulesOf::FragmentKeys()
         "confirmation-redeploy unit",
         "error-RPC processing",
         "error-event not properly set up",
+        "error-mod file not loaded",
+        "error-mod file not loaded from",
+        "error-mod sound format",
         "error-not enough funds invite",
         "error-not enough funds redeploy",
         "error-pbem error",
@@ -493,6 +501,7 @@ const std::vector<const char*>& TableRulesOf::FragmentKeys()
         "info-downloading map",
         "info-friend online",
         "info-future cost",
+        "info-host left the game",
         "info-going to war cost",
         "info-going to war not enough funds 1",
         "info-going to war not enough funds 2",
@@ -613,6 +622,7 @@ const std::vector<const char*>& TableRulesOf::FragmentKeys()
         "txt-size large",
         "txt-size medium",
         "txt-size small",
+        "txt-status code",
         "txt-tile annexed",
         "txt-tile transfer lost ownership",
         "txt-tile transfer received",

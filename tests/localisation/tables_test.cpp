@@ -259,7 +259,7 @@ TEST_F(TranslatedTables, BindingsAreNamedAsTheyStoodWhenTheTableWasBuilt)
     for (const GameLanguages language : TranslatedLanguages()) {
         if (!QFileInfo::exists(Locale_Base::FilePath(language)))
             continue;
-        const char* code = qPrintable(LanguageCode(language));
+        const std::string code = LanguageCode(language).toStdString();
         settings.Quicksave = KeyCode::F5;
         settings.NextUnit = KeyCode::RightBracket;
         settings.SetLanguage(language);
@@ -281,6 +281,9 @@ TEST_F(TranslatedTables, BindingsAreNamedAsTheyStoodWhenTheTableWasBuilt)
                   Text("txt-translator") + LocalizationManager::activeLocale->translator)
             << code;
         EXPECT_FALSE(LocalizationManager::activeLocale->translator.isEmpty()) << code;
+        static const QRegularExpression runOn(":[^ ]");
+        EXPECT_FALSE(LocalizationManager::GetActiveLocaleTranslator().contains(runOn))
+            << code << ": the credit runs into its label";
         EXPECT_EQ(LocalizationManager::activeLocale->language,
                   language == GameLanguages::BR ? GameLanguages::PT : language)
             << code;

@@ -1,11 +1,16 @@
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/locale.h"
+#include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
 #include "model/countries.h"
 #include "model/map.h"
+#include "model/model_events.h"
 #include "model/room.h"
+#include "model/turn_state.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
+#include "online/pbem_turns.h"
 #include "online/turn_exchange.h"
 #include "support/battle_test.h"
 #include "support/turn_server.h"
@@ -271,6 +276,22 @@ TEST_P(GameByMail, AnUploadThatFailsStaysAndIsTriedAgain)
         << qPrintable(LastToast());
     ShowTab("awaiting");
     EXPECT_EQ(GameOf(id).userTurn, "alice");
+}
+
+// A turn that ends with no side playing is not sent, and the player reads why in the language of the game.
+TEST_F(GameByMailOffline, ATurnWithoutAPlayerIsNotSent)
+{
+    PbemTurns& turns = *Scenes::Create<PbemTurns>();
+    QStringList toasts;
+    const QObject listener;
+    QObject::connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, &listener,
+                     [&](const QString& p_text) { toasts << p_text; });
+    Player* const playing = std::exchange(TurnState::currPlayer, nullptr);
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::FR);
+    turns.EndTurnMultiplayer();
+    LocalizationManager::activeLocale.reset();
+    TurnState::currPlayer = playing;
+    EXPECT_EQ(toasts, QStringList{"Aucun joueur actif : impossible d'envoyer la sauvegarde au serveur."});
 }
 
 // No server at the address: the player reads why, and nothing is remembered.
