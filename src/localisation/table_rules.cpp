@@ -228,6 +228,9 @@ TableRules KoreanRules()
                      "history-downgraded to", "history-got hero", "error-unit purchase limit reached",
                      "error-player missing vp", "error-player without faction", "error-player without country",
                      "info-upload file size", "txt-tile transfer lost ownership"},
+        // Korean heads four of the occupation policies with a line of their own.
+        .ownLines = {"poldescr-Balanced approach", "poldescr-Aggressive approach", "poldescr-Secret police",
+                     "poldescr-Forced labor"},
         .sameAsEnglish = 4,
     };
 }

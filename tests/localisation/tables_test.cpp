@@ -127,6 +127,8 @@ TEST_F(TableChecker, EachFaultIsFound)
         {"Une", "<b>Une</b>", "markup"},
         {"Une", "Une\tdeux", "control character"},
         {"Une", "Une~~deux", "another number of lines"},
+        {"Une", "Une\\ndeux", "another number of lines"},
+        {"Une", " ", "holds only blanks"},
         {"Une", "No translation", "reads as a missing text"},
         {" a été attaqué par ", "a été attaqué par ", "must begin with a blank"},
         {" a été attaqué par ", " a été attaqué par", "must end with a blank"},
