@@ -289,18 +289,22 @@ TEST_F(TranslatedTables, BindingsAreNamedAsTheyStoodWhenTheTableWasBuilt)
     }
 }
 
-// The Czech table alone names one more campaign scenario, and holds its file name where English would.
-TEST_F(TranslatedTables, OnlyTheCzechTableNamesOperationOverlord)
+// The Czech and the Chinese tables alone name one more campaign scenario, and hold its file name where English would.
+TEST_F(TranslatedTables, OnlyTheCzechAndChineseTablesNameOperationOverlord)
 {
     const QString file = "/maps/Operation Overlord.sav";
-    settings.SetLanguage(GameLanguages::CZ);
-    EXPECT_EQ(StaticClass::GetLocalizedScenario(file), "Operace Overlord");
-    const auto& entries = LocalizationManager::activeLocale->keyValuePairs;
-    const auto grapeshot = std::ranges::find(entries, QString("Operation Grapeshot.sav"),
-                                             [](const auto& p_entry) { return p_entry.first; });
-    ASSERT_NE(grapeshot, entries.end());
-    EXPECT_EQ(std::next(grapeshot)->first, "Operation Overlord.sav");
-    for (const GameLanguages language : {GameLanguages::EN, GameLanguages::PL, GameLanguages::RU}) {
+    for (const auto& [language, name] :
+         {std::pair(GameLanguages::CZ, "Operace Overlord"), std::pair(GameLanguages::CNS, "霸王行动")}) {
+        settings.SetLanguage(language);
+        EXPECT_EQ(StaticClass::GetLocalizedScenario(file), QString::fromUtf8(name));
+        const auto& entries = LocalizationManager::activeLocale->keyValuePairs;
+        const auto grapeshot = std::ranges::find(entries, QString("Operation Grapeshot.sav"),
+                                                 [](const auto& p_entry) { return p_entry.first; });
+        ASSERT_NE(grapeshot, entries.end());
+        EXPECT_EQ(std::next(grapeshot)->first, "Operation Overlord.sav");
+        EXPECT_EQ(grapeshot - entries.begin(), 129);
+    }
+    for (const GameLanguages language : {GameLanguages::EN, GameLanguages::PL, GameLanguages::RU, GameLanguages::JP}) {
         settings.SetLanguage(language);
         EXPECT_EQ(StaticClass::GetLocalizedScenario(file), "Operation Overlord") << qPrintable(LanguageCode(language));
     }
