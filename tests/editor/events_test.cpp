@@ -285,7 +285,7 @@ TEST_F(EventsEditor, SidesAreChosenAsSidesWhenTwoShareACountry)
     EXPECT_FALSE(event.HumansOnly || event.AIonly);
 }
 
-// The tile kinds are offered as the battle names them, in the player's language, and the pieces that share a name are
+// The tile kinds are offered as the battle names them, in the player's language, and the kinds that share a name are
 // told apart by their own.
 TEST_F(EventsEditor, TheTileKindsAreOfferedInThePlayersLanguage)
 {
@@ -301,9 +301,9 @@ TEST_F(EventsEditor, TheTileKindsAreOfferedInThePlayersLanguage)
     EXPECT_EQ(labels[panel.actions[0].tile], QString::fromUtf8("Lotnisko"));
     EXPECT_EQ(QSet(labels.begin(), labels.end()).size(), labels.size()) << qPrintable(labels.join(", "));
     EXPECT_TRUE(labels.contains(road)) << "the plain road keeps its name alone";
-    const qsizetype piece = labels.indexOf(road + " (Road4)");
-    ASSERT_GE(piece, 0) << qPrintable(labels.join(", "));
-    panel.SetEventTile(0, int(piece));
+    const qsizetype shaped = labels.indexOf(road + " (Road4)");
+    ASSERT_GE(shaped, 0) << qPrintable(labels.join(", "));
+    panel.SetEventTile(0, int(shaped));
     LocalizationManager::activeLocale.reset();
     EXPECT_EQ(ActionOf(0).TileName, "Road4");
 }

@@ -86,7 +86,7 @@ int IndexIn(const std::vector<QString>& p_list, const QString& p_value, int p_ab
 }
 
 // A tile offered by its name in the player's language, as the battle names a tile. Where several tiles go by one
-// name, as the pieces of a road do, the tile's own name tells them apart.
+// name, as the roads of every shape do, the tile's own name tells them apart.
 struct TileChoice {
     QString name;
     QString label;
