@@ -707,6 +707,41 @@ TEST_F(ScreensTest, AnEditorsCommandsWithoutRoomForTheirLabelsShowTheirIcons)
     EXPECT_EQ(reset.property("tooltip").toString(), LocalizationManager::Translate("btn-reset selected unit"));
 }
 
+// Polish names the computer "Sztuczna Inteligencja": a side's button widens to it where there is room, and on a phone
+// every side's button shows its icon alone, named when held, rather than a label cut short.
+TEST_F(ScreensTest, ASidesPlayerLabelIsWholeOrGivesWayToItsIcon)
+{
+    const auto chooseScenario = [&] {
+        Click("play");
+        Click("openScenarios");
+        Click("file." + ScenarioTitle("Poland 1939"));
+        FastForward(1);
+    };
+    chooseScenario();
+    Resize(kPhone);
+    Click("side.0.player");
+    EXPECT_EQ(Reach("side.0.player").property("text").toString(), LocalizationManager::Translate("drpdwn-human"))
+        << "English fits a phone";
+    Resize(kTablet);
+    Click("scenarios.close");
+    Enter(SceneNames::kMainMenu);
+    FastForward(1);
+
+    ChooseLanguage("PL");
+    chooseScenario();
+    Click("side.0.player");
+    const QQuickItem& human = Reach("side.0.player");
+    const QQuickItem& computer = Reach("side.1.player");
+    EXPECT_EQ(human.property("text").toString(), LocalizationManager::Translate("drpdwn-human"));
+    EXPECT_EQ(computer.property("text").toString(), LocalizationManager::Translate("drpdwn-IA"));
+    EXPECT_GE(computer.width(), computer.implicitWidth());
+    Resize(kPhone);
+    for (const QQuickItem* side : {&human, &computer})
+        EXPECT_EQ(side->property("text").toString(), "");
+    EXPECT_EQ(human.property("tooltip").toString(), LocalizationManager::Translate("drpdwn-human"));
+    Inspect("scenarios-sides");
+}
+
 TEST_P(EveryEditorPanel, TheMapEditorsToolsTilePanelAndStoreFitEverySize)
 {
     Click("play");
