@@ -186,6 +186,17 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     EXPECT_NE(AwaitToast(before), "");
     EXPECT_FALSE(Menu().isLobbiesShown());
     Shoot("wrong-password");
+    for (const QSize size : {kPhone, kTablet, kDesktop}) {
+        Resize(size);
+        FastForward(0.5);
+        for (const char* control : {"signIn.name", "signIn.forgotten", "signIn.go"}) {
+            const QQuickItem& item = Reach(control);
+            EXPECT_TRUE(Reach("signIn").mapRectToScene(Reach("signIn").boundingRect())
+                            .contains(item.mapRectToScene(item.boundingRect())))
+                << control << " lies within its card at " << size.width() << " by " << size.height();
+        }
+    }
+    Resize(kTablet);
     ClearToasts();
     Click("signIn.forgotten");
     Type("reset.name", "Alice");
