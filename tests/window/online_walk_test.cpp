@@ -191,7 +191,8 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
         FastForward(0.5);
         for (const char* control : {"signIn.name", "signIn.forgotten", "signIn.go"}) {
             const QQuickItem& item = Reach(control);
-            EXPECT_TRUE(Reach("signIn").mapRectToScene(Reach("signIn").boundingRect())
+            EXPECT_TRUE(Reach("signIn")
+                            .mapRectToScene(Reach("signIn").boundingRect())
                             .contains(item.mapRectToScene(item.boundingRect())))
                 << control << " lies within its card at " << size.width() << " by " << size.height();
         }
