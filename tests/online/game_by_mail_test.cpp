@@ -6,6 +6,8 @@
 #include "model/room.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
+#include "online/realtime.h"
+#include "online/room_connection.h"
 #include "online/turn_exchange.h"
 #include "support/battle_test.h"
 #include "support/turn_server.h"
@@ -236,12 +238,14 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     EXPECT_TRUE(Menu().leaderboard[0].isSignedInUser);
     EXPECT_EQ(Menu().leaderboard[1].lost, 1);
 
-    // Deleting the account signs it out and forgets it on the device.
+    // Deleting the account signs it out, of the rooms too, and forgets it on the device.
+    ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
     Menu().DeleteAccount(winner, kPassword);
     ASSERT_TRUE(WaitFor([] { return PlayerSettings::GetInstance().Username.isEmpty(); })) << qPrintable(LastToast());
     EXPECT_TRUE(PlayerSettings::GetInstance().Password.isEmpty());
     EXPECT_FALSE(TurnExchange::HasToken());
     EXPECT_FALSE(Menu().isLobbiesShown());
+    EXPECT_TRUE(WaitFor([] { return !Realtime::Connection().IsConnected(); }, 2));
 }
 
 // The server is down as Bob ends his turn: he stays on the board with the question, and once it is back, yes sends the
