@@ -1,6 +1,8 @@
 #include "battlefield/map_go.h"
+#include "engine/files.h"
 #include "engine/scenes.h"
 #include "menus/main_menu.h"
+#include "model/game_data.h"
 #include "model/player_settings.h"
 #include "online/multiplayer_menu.h"
 #include "support/turn_server.h"
@@ -222,6 +224,10 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     FastForward(1);
     Click("multiplayer.tabs.4");
     FastForward(1);
+    // The folder of the player's own maps opens beside the list.
+    Click("host.browse");
+    ASSERT_FALSE(OpenedPaths().isEmpty());
+    EXPECT_EQ(OpenedPaths().last(), Files::DataPath(kMapsFolder));
     Click("file.Tutorial");
     FastForward(1);
     Click("host.side.0.player");
