@@ -3,6 +3,7 @@
 #include "menus/main_menu.h"
 #include "model/map.h"
 #include "model/model_events.h"
+#include "model/stream/object_stream.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
 #include "online/turn_exchange.h"
@@ -20,7 +21,7 @@ using Status = QHttpServerResponse::StatusCode;
 
 constexpr char kToken[] = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 const QStringList kPaths = {"/login",  "/register", "/delete", "/password_request", "/password_reset",
-                            "/search", "/host",     "/upload", "/search_users"};
+                            "/search", "/host",     "/upload", "/search_users",     "/join"};
 
 // A server that gives each path the one answer it was told, whatever the request, and notes which paths were asked.
 class CannedServer {
@@ -183,6 +184,36 @@ TEST_F(ExchangeReplies, AHostingThatTheServerRefusesUploadsNothing)
     EXPECT_GT(ToastCount(), before);
     WaitFor([] { return false; }, 0.3);
     EXPECT_EQ(server.asked, QStringList{"/host"});
+}
+
+// A game from the server replaces the one on the device whole, its own flags included, or not at all.
+TEST_F(ExchangeReplies, AJoinTakesTheGameWholeOrNotAtAll)
+{
+    MultiplayerMenu& menu = *MultiplayerMenu::instance;
+    GameData& game = GameData::GetInstance();
+    NewMap(8, 6).ScenarioName = "Served";
+    const QByteArray served = StaticClass::ObjectToByteArray(game);
+    CurrentMap().ScenarioName = "Before";
+    game.offlinePBEM = game.endOfTurnPanelOpen = game.gameFinishedButContinue = game.violatedIronmanRule = true;
+
+    server.answers = {{"/join", {Status::Ok, "<html>Error</html>"}}};
+    const int before = ToastCount();
+    menu.canJoin = true;
+    menu.JoinOpenGame();
+    EXPECT_TRUE(menu.isLoading());
+    ASSERT_TRUE(WaitFor([&] { return ToastCount() > before; }));
+    EXPECT_FALSE(menu.isLoading());
+    EXPECT_FALSE(NewestToast().startsWith(LocalizationManager::Translate("error-request refused")))
+        << "the page was read, and it is no game";
+    EXPECT_EQ(CurrentMap().ScenarioName, "Before");
+    EXPECT_TRUE(game.offlinePBEM && game.violatedIronmanRule);
+
+    server.answers = {{"/join", {Status::Ok, served}}};
+    menu.canJoin = true;
+    menu.JoinOpenGame();
+    ASSERT_TRUE(WaitFor([] { return CurrentMap().ScenarioName == "Served"; })) << qPrintable(NewestToast());
+    EXPECT_FALSE(game.offlinePBEM || game.endOfTurnPanelOpen || game.gameFinishedButContinue ||
+                 game.violatedIronmanRule);
 }
 
 } // namespace
