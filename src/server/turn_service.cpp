@@ -226,6 +226,14 @@ Reply TurnService::DeleteAccount(const ServerRequest& p_request)
     if (const auto refusal =
             RefusalOf(_core.Users().CheckPassword(name, form->value("password"), p_request.address), *caller))
         return *refusal;
+    // The name may be taken again, and whoever takes it must find none of the games still going of the one who had it.
+    _core.Db().InTransaction([&] {
+        const QVariantList values{GameStatus::kArchived, name, name};
+        _core.Db().Run("DELETE FROM game_states WHERE game_id IN (SELECT id FROM games WHERE status <> ? AND "
+                       "(user_host = ? OR user_join = ?))",
+                       values);
+        _core.Db().Run("DELETE FROM games WHERE status <> ? AND (user_host = ? OR user_join = ?)", values);
+    });
     _core.Users().Delete(name);
     return {"Deleted", Status::Ok, name};
 }
