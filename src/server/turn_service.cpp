@@ -251,6 +251,9 @@ Reply TurnService::RequestPin(const ServerRequest& p_request)
         return {kInvalidEmail, Status::Ok};
     if (!IsPlainText(name, 64) || !_core.Users().Exists(name))
         return {kInvalidUsername, Status::Ok};
+    // Otherwise a new PIN after every few wrong tries would leave no limit on the guesses.
+    if (_core.Users().HasHadEnoughPins(name))
+        return {"Too many attempts, try again later", Status::TooManyRequests, name};
     const auto pin = _core.Users().StartReset(name, email);
     if (!pin)
         return {kInvalidEmail, Status::Ok, name};

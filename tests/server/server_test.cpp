@@ -329,6 +329,16 @@ TEST_F(Server, AccountsAreCheckedAndSignInsAreLimited)
     EXPECT_EQ(reset(pin).Text(), "Password changed!");
     EXPECT_NE(reset(pin).Text(), "Password changed!");
     EXPECT_FALSE(client.Form("/search", {{"username", "alice"}}, alice).IsSuccess());
+
+    // A few PINs, and then the account waits: a fresh PIN with fresh tries every time would let anyone guess on.
+    int mailed = 1;
+    ExchangeReply request;
+    while (mailed < 10 &&
+           (request = client.Form("/password_request", {{"username", "alice"}, {"email", "alice@example.org"}}))
+               .IsSuccess())
+        ++mailed;
+    EXPECT_EQ(mailed, 5);
+    EXPECT_EQ(request.status, 429);
 }
 
 // A name that is given up can be taken again, and whoever takes it finds none of the games still going of the one who
