@@ -13,6 +13,8 @@
 #include "online/host_panel.h"
 #include "online/lobby.h"
 #include "online/multiplayer_menu.h"
+#include "online/realtime.h"
+#include "online/room_connection.h"
 #include "online/room_panel.h"
 #include "online/room_words.h"
 #include "online/turn_exchange.h"
@@ -352,8 +354,11 @@ void MultiplayerMenu::ReceiveGame(const ExchangeReply& p_reply, bool p_isLoaded)
     GameData& game = GameData::GetInstance();
     game.Install(*received);
     game.ironManMode = false;
-    if (p_isLoaded)
+    // A game that goes on is played alone until its turn is handed on, and the sign-in back in the menu connects again.
+    if (p_isLoaded) {
         MenuState::isLoadedGame = true;
+        Realtime::Connection().Disconnect();
+    }
     if (MainMenu::instance)
         MainMenu::instance->StartBattle();
 }

@@ -195,9 +195,13 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     UIManager::instance->GoToMainMenu();
     ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance; }));
     SignIn("bob");
+    ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
     Continue(id);
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame; }));
+    EXPECT_FALSE(Realtime::Connection().IsConnected()) << "a game that goes on leaves the realtime service";
     PlayTurn();
     EXPECT_EQ(PlayerSettings::GetInstance().Username, "bob") << "back in the menu, signed in again";
+    EXPECT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
     ShowTab("awaiting");
     EXPECT_EQ(GameOf(id).userTurn, "alice");
 
