@@ -268,7 +268,9 @@ void MultiplayerMenu::Host()
         return;
     PlayClick();
     ShowOnlineMessage("info-upload start");
+    // Both ways of hosting wait for the next map: this one is now a game by mail, and no room is made of it.
     panel->canHostByMail = false;
+    panel->isMapLoaded = false;
 
     Map& map = *game.map;
     map.IsOnlineGame = true;

@@ -120,6 +120,7 @@ protected:
         host.SetPlaysFirst(0);
         ASSERT_TRUE(host.canHostByMail);
         Menu().Host();
+        EXPECT_FALSE(host.isMapLoaded()) << "the game goes by mail, and no room is made of it";
         ASSERT_TRUE(WaitFor([] { return Menu().gameFilter() == "open" && !Menu().Games().empty(); }))
             << qPrintable(LastToast());
     }
