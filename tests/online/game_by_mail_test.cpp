@@ -28,13 +28,7 @@ class GameByMail : public BattleTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
-        NewMap(8, 6).ScenarioName = "Duel";
-        AddUnit(*germany, 1, 1);
-        AddUnit(*poland, 6, 4);
-        GiveVP(*germany, 0, 0);
-        GiveVP(*poland, 7, 5);
-        Files::MakeFolder(Files::DataPath(kMapsFolder));
-        GameData::GetInstance().Save("Duel");
+        SaveDuel();
         RegisterScenes();
     }
 

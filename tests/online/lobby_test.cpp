@@ -31,13 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.IsListening());
-        NewMap(8, 6).ScenarioName = "Duel";
-        AddUnit(*germany, 1, 1);
-        AddUnit(*poland, 6, 4);
-        GiveVP(*germany, 0, 0);
-        GiveVP(*poland, 7, 5);
-        Files::MakeFolder(Files::DataPath(kMapsFolder));
-        GameData::GetInstance().Save("Duel");
+        SaveDuel();
         RegisterScenes();
         bob = std::make_unique<RoomConnection>();
         bob->Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("bob"));
