@@ -190,6 +190,20 @@ TEST_F(EventsEditor, TriggerFieldsStoreWhatTheyShowWithinTheirLimits)
     panel.SetEventCheckDay("31");
     EXPECT_EQ(date(), std::tuple(1944, 2, 1));
     EXPECT_EQ(panel.dayText(), "1");
+
+    // The date before which the event is not checked is kept by the same rule, though no kind shows it.
+    panel.SetEventCheckType(int(CheckTypes::UNIT_DESTROYED));
+    EXPECT_EQ(panel.notBeforeYearText(), "1900") << "as the turn and the date triggers left it";
+    panel.SetEventNotBeforeDateYear("1941");
+    panel.SetEventNotBeforeDateMonth("13");
+    panel.SetEventNotBeforeDateDay("31");
+    EXPECT_EQ(event.DontCheckBeforeDate, DateTime(1941, 1, 31));
+    EXPECT_EQ(panel.notBeforeMonthText(), "1");
+    EXPECT_EQ(date(), std::tuple(1944, 2, 1)) << "the trigger's own date stays";
+    EXPECT_FALSE(panel.triggerFields().contains("notBeforeDate"));
+    panel.SetEventCheckType(int(CheckTypes::DATE));
+    EXPECT_EQ(event.DontCheckBeforeDate, DateTime(1900, 1, 1));
+    EXPECT_EQ(panel.notBeforeYearText(), "1900");
 }
 
 TEST_F(EventsEditor, HexesAreCheckedAgainstTheMapAndAListKeepsNoSingleHex)
@@ -633,6 +647,8 @@ TEST_F(EventsInPlay, EveryTriggerAndEveryOfferedActionIsSavedAsMadeAndFiresInPla
     AddEvent("Bridgehead", CheckTypes::VP_LOSS, false);
     panel.SetEventCheckPosXSpawnUnitVPLoss("5");
     panel.SetEventCheckPosYSpawnUnitVPLoss("3");
+    // Kept in the file, but events do not go by it.
+    panel.SetEventNotBeforeDateYear("1990");
     const int landing = Add(SPAWN_UNIT, GERMANY);
     PickUnit(landing);
     Hex(landing, 7, 1);
@@ -655,8 +671,13 @@ TEST_F(EventsInPlay, EveryTriggerAndEveryOfferedActionIsSavedAsMadeAndFiresInPla
     Add(MAKE_PEACE, FRANCE, ITALY);
     panel.SetTextMessage(Add(SHOW_MESSAGE), "The line is broken");
 
+    // The author reads the unit's ID off the tile panel.
+    editor.OpenTilePanel(CurrentMap().TileAt(6, 4), 0, 0);
+    const QString targetId = editor.unitId();
+    editor.CloseTilePanel();
+    ASSERT_EQ(targetId, QString::number(target.ID));
     AddEvent("Rearguard lost", CheckTypes::UNIT_DESTROYED, true);
-    panel.SetEventCheckUnitID(QString::number(target.ID));
+    panel.SetEventCheckUnitID(targetId);
     Add(CAPITULATION, ITALY);
 
     std::vector<ActionTypes> kinds;
