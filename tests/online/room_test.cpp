@@ -329,7 +329,11 @@ TEST_F(Rooms, ChatLinesCarryTheirTrueSenderAndARoomsChannelIsItsMembersAlone)
     carol.room.Write({{"t", "publish"}, {"channel", "alice123"}}, ChatConnection::Record("carol", "spy", {}));
     carolChat.Subscribe("English");
     bobChat.Publish("alice123", "done");
-    ASSERT_TRUE(WaitFor([&] { return Texts(aliceChat, "alice123").size() == 2 && carolChat.IsSubscribed("English"); }));
+    // The relay writes to each listener in turn, and each socket is read when its bytes come: all are waited for.
+    ASSERT_TRUE(WaitFor([&] {
+        return Texts(aliceChat, "alice123").size() == 2 && Texts(bobChat, "alice123").size() == 2 &&
+               carolChat.IsSubscribed("English");
+    }));
     EXPECT_EQ(Texts(aliceChat, "alice123"), (QStringList{"bob: I surrender", "bob: done"}));
     EXPECT_EQ(Texts(bobChat, "alice123"), Texts(aliceChat, "alice123"));
     EXPECT_FALSE(carolChat.IsSubscribed("alice123"));
