@@ -93,9 +93,11 @@ bool AreProperties(const QJsonObject& p_properties)
 } // namespace
 
 RoomService::RoomService(ServerCore& p_core)
-    : _core(p_core), _server("salient-server", p_core.Settings().UsesTls() ? QWebSocketServer::SecureMode
-                                                                           : QWebSocketServer::NonSecureMode)
+    : _core(p_core),
+      _listener(p_core.Settings().UsesTls() ? std::make_unique<QSslServer>() : std::make_unique<QTcpServer>()),
+      _server("salient-server", QWebSocketServer::NonSecureMode)
 {
+    connect(_listener.get(), &QTcpServer::pendingConnectionAvailable, this, &RoomService::Upgrade);
     connect(&_server, &QWebSocketServer::newConnection, this, &RoomService::Accept);
 }
 
@@ -110,22 +112,22 @@ quint16 RoomService::Listen()
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setLocalCertificate(QSslCertificate(&certificateFile, QSsl::Pem));
         tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
-        _server.setSslConfiguration(tls);
+        static_cast<QSslServer&>(*_listener).setSslConfiguration(tls);
     }
-    if (!_server.listen(QHostAddress(settings.address), settings.roomsPort))
+    if (!_listener->listen(QHostAddress(settings.address), settings.roomsPort))
         return 0;
     const QHostAddress address(settings.address);
     const QString host = !settings.publicHost.isEmpty() ? settings.publicHost
                          : address == QHostAddress::AnyIPv4 || address == QHostAddress::Any || address.isNull()
                              ? QHostInfo::localHostName()
                              : settings.address;
-    _ownAddress = QString("%1://%2:%3/rooms").arg(settings.UsesTls() ? "wss" : "ws", host).arg(_server.serverPort());
+    _ownAddress = QString("%1://%2:%3/rooms").arg(settings.UsesTls() ? "wss" : "ws", host).arg(_listener->serverPort());
     // Entries of an earlier run of this process are of rooms that went with it.
     _core.Db().Change("DELETE FROM rooms WHERE address = ?", {_ownAddress});
     _core.Db().Listen(kLobbyBetweenProcesses, [this](const QString& p_payload) { HearOtherLobby(p_payload); });
     // A process that starts asks the others how many wait in their lobbies.
     ToOtherProcesses({{"kind", "roll"}});
-    return _server.serverPort();
+    return _listener->serverPort();
 }
 
 RoomService::~RoomService()
@@ -157,6 +159,15 @@ bool RoomService::IsPropertyValue(const QJsonValue& p_value)
                });
     }
     default: return false;
+    }
+}
+
+void RoomService::Upgrade()
+{
+    // A TLS connection comes once its handshake is done.
+    while (QTcpSocket* socket = _listener->nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        _server.handleConnection(socket);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QSslServer>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -58,6 +59,7 @@ public:
 
 private:
     void Accept();
+    void Upgrade();
     std::optional<QString> GuestName();
     void Drop(Client& p_client);
 
@@ -95,6 +97,10 @@ private:
     static void Refuse(Client& p_client, const QString& p_why);
 
     ServerCore& _core;
+    // Takes the connections, with TLS when the settings give a certificate, and hands each, as it comes, to the
+    // WebSocket server. Nothing of the relay waits for an acknowledgment before it sends: its frames are small and
+    // each is due at once.
+    std::unique_ptr<QTcpServer> _listener;
     QWebSocketServer _server;
     QString _ownAddress; // Where players reach the rooms of this process, and its name among the others.
     std::map<QString, std::map<QString, int>> _outsideElsewhere; // Of each other process, by region.
