@@ -1,8 +1,10 @@
 #include "server/rooms.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostInfo>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSslConfiguration>
@@ -18,6 +20,7 @@ struct RoomService::Client {
     QString roomName;     // Empty outside a room.
     int memberId = 0;
     bool inLobby = false;
+    QElapsedTimer heard; // Since the last frame.
 };
 
 struct RoomService::Member {
@@ -39,6 +42,10 @@ struct RoomService::RealtimeRoom {
     std::vector<std::unique_ptr<Member>> members; // In the order they first came.
     int hostId = 0;
     int nextId = 1;
+    // How long a dropped member's seat is kept, and how long the room stays once no member is active, in seconds.
+    int memberTtl = 0;
+    int emptyTtl = 0;
+    std::unique_ptr<QTimer> emptyTimer;
 
     Member* Find(int p_id) const
     {
@@ -99,6 +106,8 @@ RoomService::RoomService(ServerCore& p_core)
 {
     connect(_listener.get(), &QTcpServer::pendingConnectionAvailable, this, &RoomService::Upgrade);
     connect(&_server, &QWebSocketServer::newConnection, this, &RoomService::Accept);
+    connect(&_silence, &QTimer::timeout, this, &RoomService::DropSilent);
+    _silence.start(std::clamp(p_core.Settings().idleSeconds * 250, 100, 1000));
 }
 
 quint16 RoomService::Listen()
@@ -197,6 +206,7 @@ void RoomService::Accept()
         client->user = *user;
         client->isGuest = isGuest;
         client->socket = std::move(socket);
+        client->heard.start();
         Client* raw = client.get();
         _clients.push_back(std::move(client));
         connect(raw->socket.get(), &QWebSocket::binaryMessageReceived, this,
@@ -206,7 +216,8 @@ void RoomService::Accept()
         });
         connect(raw->socket.get(), &QWebSocket::disconnected, this, [this, raw] { Drop(*raw); });
         ServerCore::Log(QString("Rooms: %1 connected").arg(raw->user));
-        Send(*raw, {{"t", "welcome"}, {"user", raw->user}});
+        // The client says something at least this often, if only that it is there.
+        Send(*raw, {{"t", "welcome"}, {"user", raw->user}, {"idle", _core.Settings().idleSeconds}});
         _chat.Connected(raw, raw->user);
     }
 }
@@ -254,10 +265,13 @@ void RoomService::Refuse(Client& p_client, const QString& p_why)
 
 void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
 {
+    p_client.heard.restart();
     const std::optional<RoomFrame> frame = RoomFrame::Decode(p_bytes);
     if (!frame)
         return Refuse(p_client, "not a frame");
     const QString type = frame->Type();
+    if (type == "ping")
+        return;
     if (_chat.Receive(&p_client, p_client.user, *frame))
         return;
     if (p_client.isGuest)
@@ -270,6 +284,8 @@ void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
         Join(p_client, *frame);
     else if (type == "leave")
         Leave(p_client, frame->head.value("inactive").toBool());
+    else if (type == "props" && frame->head.contains("remove"))
+        RemoveProperties(p_client, *frame);
     else if (type == "props")
         SetProperties(p_client, *frame);
     else if (type == "flags")
@@ -328,6 +344,7 @@ void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
     room->name = name;
     room->region = p_client.region.isEmpty() ? kDefaultRegion : p_client.region;
     room->size = size;
+    room->memberTtl = room->emptyTtl = _core.Settings().seatSeconds;
     room->isOpen = p_frame.head.value("open").toBool(true);
     room->isVisible = p_frame.head.value("visible").toBool(true);
     room->properties = properties;
@@ -382,6 +399,7 @@ void RoomService::Join(Client& p_client, const RoomFrame& p_frame)
     }
     member->client = &p_client;
     member->seat.reset();
+    room.emptyTimer.reset();
     p_client.roomName = name;
     p_client.memberId = member->id;
     const bool wasInLobby = p_client.inLobby;
@@ -424,6 +442,8 @@ void RoomService::RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat)
     Member* member = p_room.Find(p_id);
     if (!member)
         return;
+    // A room whose host has gone keeps no seats.
+    p_keepSeat = p_keepSeat && p_room.memberTtl > 0;
     Client* const client = member->client;
     if (client) {
         _chat.LeftRoom(client, client->user, p_room.name);
@@ -448,7 +468,7 @@ void RoomService::RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat)
                 left->seat.release()->deleteLater();
             RemoveMember(*room->second, p_id, false);
         });
-        member->seat->start(_core.Settings().seatSeconds * 1000);
+        member->seat->start(p_room.memberTtl * 1000);
     } else {
         std::erase_if(p_room.members, [p_id](const auto& p_entry) { return p_entry->id == p_id; });
     }
@@ -456,7 +476,24 @@ void RoomService::RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat)
     if (p_room.hostId == p_id)
         PickHost(p_room);
     AnnounceRoom(p_room);
-    CloseIfEmpty(p_room);
+    if (p_room.members.empty())
+        return CloseIfEmpty(p_room);
+    if (p_room.ActiveCount() > 0 || p_room.emptyTimer)
+        return;
+    // Nobody is left but the kept seats: the room waits for them as long as it may.
+    if (p_room.emptyTtl == 0)
+        return Close(p_room);
+    p_room.emptyTimer = std::make_unique<QTimer>();
+    p_room.emptyTimer->setSingleShot(true);
+    const QString roomName = p_room.name;
+    connect(p_room.emptyTimer.get(), &QTimer::timeout, this, [this, roomName] {
+        const auto room = _rooms.find(roomName);
+        if (room == _rooms.end())
+            return;
+        room->second->emptyTimer.release()->deleteLater();
+        Close(*room->second);
+    });
+    p_room.emptyTimer->start(p_room.emptyTtl * 1000);
 }
 
 void RoomService::PickHost(RealtimeRoom& p_room)
@@ -468,6 +505,17 @@ void RoomService::PickHost(RealtimeRoom& p_room)
             SendToRoom(p_room, {{"t", "host"}, {"id", member->id}});
             return;
         }
+}
+
+void RoomService::Close(RealtimeRoom& p_room)
+{
+    ServerCore::Log(QString("Rooms: %1 gives up the seats it kept").arg(p_room.name));
+    // Seat timers may be the caller: they go after it.
+    for (const auto& member : p_room.members)
+        if (member->seat)
+            member->seat.release()->deleteLater();
+    p_room.members.clear();
+    CloseIfEmpty(p_room);
 }
 
 void RoomService::CloseIfEmpty(RealtimeRoom& p_room)
@@ -520,7 +568,52 @@ void RoomService::SetRoomFlags(Client& p_client, const RoomFrame& p_frame)
     const bool wasVisible = room.isVisible;
     room.isOpen = p_frame.head.value("open").toBool(room.isOpen);
     room.isVisible = p_frame.head.value("visible").toBool(room.isVisible);
+    // Times to live count for what comes after: a seat kept already keeps its time.
+    const auto seconds = [&](const char* p_key, int p_current) {
+        const int value = p_frame.head.value(p_key).toInt(p_current);
+        return std::clamp(value, 0, _core.Settings().seatSeconds);
+    };
+    room.emptyTtl = seconds("emptyTtl", room.emptyTtl);
+    room.memberTtl = seconds("memberTtl", room.memberTtl);
     AnnounceRoom(room, wasVisible && !room.isVisible);
+}
+
+void RoomService::RemoveProperties(Client& p_client, const RoomFrame& p_frame)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end())
+        return Refuse(p_client, "properties outside a room");
+    RealtimeRoom& room = *found->second;
+    // A member takes away its own properties only.
+    if (p_frame.head.value("member").toInt() != p_client.memberId)
+        return Refuse(p_client, "removing another member's properties");
+    Member* member = room.Find(p_client.memberId);
+    if (!member)
+        return;
+    QJsonArray removed;
+    for (const QJsonValue& key : p_frame.head.value("remove").toArray())
+        if (key.isString() && member->properties.contains(key.toString())) {
+            member->properties.remove(key.toString());
+            removed.append(key);
+        }
+    if (!removed.isEmpty())
+        SendToRoom(room, {{"t", "props"}, {"member", member->id}, {"props", QJsonObject()}, {"removed", removed}});
+}
+
+void RoomService::DropSilent()
+{
+    const qint64 longest = qint64(_core.Settings().idleSeconds) * 1000;
+    // Closing one takes it from the list: the silent are found first.
+    std::vector<QPointer<QWebSocket>> silent;
+    for (const auto& client : _clients)
+        if (client->socket && client->heard.isValid() && client->heard.elapsed() > longest &&
+            client->socket->state() == QAbstractSocket::ConnectedState) {
+            ServerCore::Log(QString("Rooms: %1 said nothing for too long").arg(client->user));
+            silent.emplace_back(client->socket.get());
+        }
+    for (const QPointer<QWebSocket>& socket : silent)
+        if (socket)
+            socket->abort();
 }
 
 void RoomService::Relay(Client& p_client, const RoomFrame& p_frame)

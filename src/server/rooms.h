@@ -69,12 +69,17 @@ private:
     void Leave(Client& p_client, bool p_keepSeat);
     void SetProperties(Client& p_client, const RoomFrame& p_frame);
     void SetRoomFlags(Client& p_client, const RoomFrame& p_frame);
+    void RemoveProperties(Client& p_client, const RoomFrame& p_frame);
     void Relay(Client& p_client, const RoomFrame& p_frame);
     void LoadScene(Client& p_client);
 
     void RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat);
     void PickHost(RealtimeRoom& p_room);
     void CloseIfEmpty(RealtimeRoom& p_room);
+    // A room whose members have all gone, kept seats and all.
+    void Close(RealtimeRoom& p_room);
+    // Closes the connections that have said nothing for the idle time; their members keep their seats.
+    void DropSilent();
 
     QJsonObject LobbyEntry(const RealtimeRoom& p_room, bool p_removed) const;
     // The lobby's entry of a room in the database, where the other processes on it read it.
@@ -106,5 +111,6 @@ private:
     std::map<QString, std::map<QString, int>> _outsideElsewhere; // Of each other process, by region.
     std::list<std::unique_ptr<Client>> _clients;
     std::map<QString, std::unique_ptr<RealtimeRoom>> _rooms;
+    QTimer _silence;
     ChatService _chat{*this, _core.Db()};
 };
