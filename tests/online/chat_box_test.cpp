@@ -170,8 +170,17 @@ TEST_F(ChatInBattle, AMentionIsAnnouncedOnceAndFriendsAreToldOfOneAnother)
     Talker carol(server, "carol");
     ASSERT_TRUE(WaitFor([&] { return toasts.contains("carol is now online."); }));
 
+    // The pop-up opens beside the pointer, and a pointer that strays more than 160 pixels from it puts it away.
+    Chat().ClickUser("carol", 100, 50, 150);
+    EXPECT_EQ(Chat().popupX(), 200);
+    EXPECT_EQ(Chat().popupY(), 50);
+    Chat().MovePointer(300, 50);
+    Chat().MovePointer(200, 210);
+    EXPECT_EQ(Chat().popupUser(), "carol");
+    Chat().MovePointer(200 + 100, 50 + 130);
+    EXPECT_EQ(Chat().popupUser(), "");
     Chat().ClickUser("boris");
-    EXPECT_EQ(Chat().popupAction(), "Add friend");
+    EXPECT_EQ(Chat().popupAction(), "Add friend") << "the button acts on the row clicked last";
     Chat().PopupButton();
     EXPECT_EQ(Chat().popupUser(), "");
     EXPECT_EQ(std::vector<QString>(rules.Friends), (std::vector<QString>{"carol", "boris"}));
