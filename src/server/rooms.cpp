@@ -136,6 +136,11 @@ quint16 RoomService::Listen()
     _core.Db().Listen(kLobbyBetweenProcesses, [this](const QString& p_payload) { HearOtherLobby(p_payload); });
     // A process that starts asks the others how many wait in their lobbies.
     ToOtherProcesses({{"kind", "roll"}});
+    if (_core.Db().IsPostgres()) {
+        Beat();
+        connect(&_heartbeat, &QTimer::timeout, this, &RoomService::Beat);
+        _heartbeat.start(std::max(100, settings.idleSeconds * 1000 / 3));
+    }
     return _listener->serverPort();
 }
 
@@ -739,6 +744,66 @@ void RoomService::HearOtherLobby(const QString& p_payload)
 void RoomService::ShareOutside(const QString& p_region)
 {
     ToOtherProcesses({{"kind", "outside"}, {"region", p_region}, {"count", CountHere(p_region)}});
+}
+
+namespace {
+constexpr char kDatabaseSeconds[] = "CAST(EXTRACT(EPOCH FROM now()) AS BIGINT)";
+} // namespace
+
+void RoomService::Beat()
+{
+    Guarded("telling the others that this process lives", [&] {
+        _core.Db().Change(QString("INSERT INTO room_processes (address, heard_at) VALUES (?, %1) ON CONFLICT (address) "
+                                  "DO UPDATE SET heard_at = excluded.heard_at")
+                              .arg(kDatabaseSeconds),
+                          {_ownAddress});
+    });
+    SweepDeadProcesses();
+}
+
+void RoomService::SweepDeadProcesses()
+{
+    struct Entry {
+        QString name, region, address;
+    };
+    std::vector<Entry> gone;
+    QStringList dead;
+    const int longest = 2 * _core.Settings().idleSeconds;
+    Guarded("sweeping the rooms of processes that are gone", [&] {
+        QSqlQuery& processes =
+            _core.Db().Run(QString("SELECT address FROM room_processes WHERE address <> ? AND heard_at < %1 - ?")
+                               .arg(kDatabaseSeconds),
+                           {_ownAddress, longest});
+        while (processes.next())
+            dead << processes.value(0).toString();
+        // A room whose process never said that it lives is as gone as one whose process stopped saying it.
+        QSqlQuery& rooms = _core.Db().Run(
+            QString("SELECT r.name, r.region, r.address FROM rooms r LEFT JOIN room_processes p ON p.address = "
+                    "r.address WHERE r.address <> ? AND (p.heard_at IS NULL OR p.heard_at < %1 - ?)")
+                .arg(kDatabaseSeconds),
+            {_ownAddress, longest});
+        while (rooms.next())
+            gone.push_back({rooms.value(0).toString(), rooms.value(1).toString(), rooms.value(2).toString()});
+        for (const Entry& entry : gone)
+            _core.Db().Change("DELETE FROM rooms WHERE name = ? AND address = ?", {entry.name, entry.address});
+        for (const QString& address : dead)
+            _core.Db().Change("DELETE FROM room_processes WHERE address = ?", {address});
+    });
+    std::set<QString> regions;
+    for (const Entry& entry : gone) {
+        ServerCore::Log(QString("Rooms: %1 went with its process %2").arg(entry.name, entry.address));
+        const QJsonObject removed{{"name", entry.name}, {"visible", false}, {"removed", true}};
+        ToLobby(entry.region, QJsonArray{removed});
+        ToOtherProcesses({{"kind", "room"}, {"region", entry.region}, {"entry", removed}});
+    }
+    for (const QString& address : dead)
+        if (const auto found = _outsideElsewhere.find(address); found != _outsideElsewhere.end()) {
+            for (const auto& [region, count] : found->second)
+                regions.insert(region);
+            _outsideElsewhere.erase(found);
+        }
+    for (const QString& region : regions)
+        ToLobby(region, {});
 }
 
 QString RoomService::AddressElsewhere(const QString& p_room)

@@ -80,6 +80,10 @@ private:
     void Close(RealtimeRoom& p_room);
     // Closes the connections that have said nothing for the idle time; their members keep their seats.
     void DropSilent();
+    // With several processes: this one tells the others that it lives, and the rooms of one that has not said so
+    // for twice the idle time leave the lobby, as does the count of its players.
+    void Beat();
+    void SweepDeadProcesses();
 
     QJsonObject LobbyEntry(const RealtimeRoom& p_room, bool p_removed) const;
     // The lobby's entry of a room in the database, where the other processes on it read it.
@@ -112,5 +116,6 @@ private:
     std::list<std::unique_ptr<Client>> _clients;
     std::map<QString, std::unique_ptr<RealtimeRoom>> _rooms;
     QTimer _silence;
+    QTimer _heartbeat;
     ChatService _chat{*this, _core.Db()};
 };
