@@ -155,6 +155,11 @@ Modal {
             options: [qsTrId("tab-open games"), qsTrId("tab-my games"), qsTrId("btn-archives"), qsTrId("btn-leaderboard"), qsTrId("btn-host game"),
                       qsTrId("tab-realtime")]
             current: view.tabWords.indexOf(MultiplayerMenu.gameFilter)
+            // The chat of the realtime tab has lines that have not been read, coloured by who wrote the last.
+            marks: ["", "", "", "", "", !MultiplayerChat.hasUnread ? ""
+                                      : MultiplayerChat.badgeKind === "admin" ? Theme.brass
+                                      : MultiplayerChat.badgeKind === "friend" ? Theme.info
+                                      : MultiplayerChat.badgeKind === "mention" ? Theme.warning : Theme.alarm]
             onChosen: index => MultiplayerMenu.SetFilter(view.tabWords[index])
         }
 

@@ -27,6 +27,7 @@ struct ServerSettings {
     QStringList bannedUsers;    // Refused by the rooms and the chat.
     QStringList administrators; // Their chat lines are marked.
     int seatSeconds = 300;      // How long a realtime room keeps the seat of a member whose connection dropped.
+    int idleSeconds = 30;       // How long a realtime connection may stay silent: its client says something sooner.
 
     bool UsesTls() const { return !certificate.isEmpty() && !privateKey.isEmpty(); }
 

@@ -242,8 +242,17 @@ TEST_P(EveryOnlineScreen, TheMultiplayerMenuFitsEverySize)
                    LobbyPanel::LobbyKeys(), RoomWords::JoiningProperties());
     Click("multiplayer.tabs.5");
     ASSERT_TRUE(AwaitServer([] { return LobbyPanel::instance->rooms.Count() == 1; }));
+    // He says hello in the lobby, and the tab marks the line that Alice has not read.
+    ChatConnection bobChat(bob);
+    bobChat.Subscribe("English");
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->users.Count() == 1; }));
+    bobChat.Publish("English", "Anyone for Poland 1939? I take the Germans.");
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->lines.Count() == 1; }));
     FastForward(1.5);
+    EXPECT_TRUE(IsVisible("multiplayer.tabs.5.mark"));
     Inspect("multiplayer-lobby");
+    Click("chatBox.input");
+    EXPECT_FALSE(IsVisible("multiplayer.tabs.5.mark")) << "read once the field is taken";
     bob.LeaveRoom();
     Click("multiplayer.tabs.4");
     FastForward(1);
@@ -258,6 +267,10 @@ TEST_P(EveryOnlineScreen, TheMultiplayerMenuFitsEverySize)
     Click("room.member.0.country.1");
     Click("room.member.0.ready");
     ASSERT_TRUE(AwaitServer([] { return RoomPanel::instance->members[0].isReady; }));
+    bobChat.Subscribe(bob.RoomName());
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->users.Count() == 1; }));
+    bobChat.Publish(bob.RoomName(), "Ready when you are.");
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->lines.Count() == 1; }));
     FastForward(1);
     Inspect("multiplayer-room");
     Click("room.leave");
