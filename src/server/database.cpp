@@ -61,7 +61,8 @@ const std::vector<Upgrade>& Upgrades()
             p_db.Run("CREATE TABLE rooms (name TEXT PRIMARY KEY, region TEXT NOT NULL, address TEXT NOT NULL, "
                      "entry TEXT NOT NULL)");
         },
-        // LZ4 halves what PostgreSQL writes of an upload, in less time than writing the other half would take.
+        // LZ4 leaves PostgreSQL a third of a small game to write and a sixth of a large one, in less time than the rest
+        // would take to write.
         [](Database& p_db) {
             if (p_db.IsPostgres())
                 p_db.Run("ALTER TABLE game_states ALTER COLUMN bytes SET STORAGE EXTENDED, ALTER COLUMN bytes SET "
