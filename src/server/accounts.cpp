@@ -141,7 +141,9 @@ QString Accounts::IssueToken(const QString& p_name)
     return token;
 }
 
-std::optional<QString> Accounts::UserOfAuthorization(const QByteArray& p_header)
+const QString Accounts::kUserOfToken = "SELECT user_name FROM sessions WHERE token_hash = ? AND expires > ?";
+
+std::optional<QVariantList> Accounts::TokenValues(const QByteArray& p_header)
 {
     static const QByteArray kScheme = "Bearer ";
     if (!p_header.startsWith(kScheme))
@@ -149,8 +151,15 @@ std::optional<QString> Accounts::UserOfAuthorization(const QByteArray& p_header)
     const QString token = QString::fromLatin1(p_header.mid(kScheme.size()).trimmed());
     if (!IsDigest(token))
         return std::nullopt;
-    QSqlQuery& query = _db.Run("SELECT user_name FROM sessions WHERE token_hash = ? AND expires > ?",
-                               {Sha256(token), Database::Now()});
+    return QVariantList{Sha256(token), Database::Now()};
+}
+
+std::optional<QString> Accounts::UserOfAuthorization(const QByteArray& p_header)
+{
+    const auto token = TokenValues(p_header);
+    if (!token)
+        return std::nullopt;
+    QSqlQuery& query = _db.Run(kUserOfToken, *token);
     if (!query.next())
         return std::nullopt;
     return query.value(0).toString();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -30,6 +31,10 @@ public:
     QString IssueToken(const QString& p_name);
     // The account that the request's Authorization header names, if its token is good.
     std::optional<QString> UserOfAuthorization(const QByteArray& p_header);
+    // For a statement that checks the caller as it goes: a query that gives that account, or none, and the values
+    // that it takes, which are nothing when the header holds no token at all.
+    static const QString kUserOfToken;
+    static std::optional<QVariantList> TokenValues(const QByteArray& p_header);
     void RecordLogin(const QString& p_name, const QString& p_platform);
 
     // The PIN to send, or nothing when the name and the e-mail do not belong together.

@@ -484,7 +484,7 @@ TEST(ServerSchema, TheGamesOfAnOlderDatabaseKeepBothTheirTurns)
     ServerSettings settings;
     settings.dataFolder = folder.path();
     Database db(settings);
-    EXPECT_EQ(db.SchemaVersion(), 4);
+    EXPECT_EQ(db.SchemaVersion(), 5);
     QSqlQuery& states = db.Run("SELECT s.bytes FROM games g JOIN game_states s ON s.game_id = g.id WHERE g.id = ? "
                                "ORDER BY s.slot = g.state_slot DESC",
                                {"Ab1"});

@@ -1,10 +1,12 @@
 #include "battlefield/map_go.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
 #include "model/game_data.h"
 #include "model/player_settings.h"
 #include "online/multiplayer_menu.h"
+#include "online/turn_exchange.h"
 #include "support/turn_server.h"
 #include "support/window/window_test.h"
 #include "ui/battle/ui_manager.h"
@@ -14,6 +16,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace {
 
@@ -284,6 +289,33 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     SignIn("Alice", "a newer secret");
     EXPECT_NE(AwaitToast(before), "");
     Shoot("server-down");
+}
+
+// A server that takes the connection and never answers: the sign-up ends at the time limit, with a toast that says so.
+TEST_F(OnlineWalk, ASilentServerIsATimedOutToast)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            held.push_back(socket);
+    });
+    PlayerSettings::GetInstance().TurnServer = QString("127.0.0.1:%1").arg(silent.serverPort());
+    TurnExchange::SetTimeLimit(1500);
+    const auto restore = qScopeGuard([] { TurnExchange::SetTimeLimit(TurnExchange::kTimeoutMilliseconds); });
+    TakeKeyboard();
+    Click("openMultiplayer");
+    Type("signUp.name", "Alice");
+    Type("signUp.password", kPassword);
+    Type("signUp.email", "alice@example.org");
+    Click("signUp.agreement");
+    const int before = Toasts::instance->rows.Count();
+    Click("signUp.go");
+    EXPECT_EQ(AwaitToast(before), LocalizationManager::Translate("error-server timed out"));
+    EXPECT_FALSE(held.empty()) << "the request reached the listener";
+    EXPECT_FALSE(Menu().isLobbiesShown());
+    Shoot("server-timed-out");
 }
 
 // Run by the test above, in a process of its own.
