@@ -667,8 +667,9 @@ TEST_P(EveryEditorPanel, TheContentEditorsAndTheModsPanelFitEverySize)
     Click("entry.Somua S35");
     ASSERT_TRUE(IsVisible("unitEditor.form"));
     Inspect("unit-editor");
-    if (GetParam() == std::string_view("EN"))
+    if (GetParam() == std::string_view("EN")) {
         EXPECT_EQ(Reach("unitEditor.reset").property("text").toString(), "Reset selected unit") << "a label with room";
+    }
     Wheel(CentreOf("unitEditor.form"), -4);
     Inspect("unit-editor-fields");
     Click("unitEditor.close");
