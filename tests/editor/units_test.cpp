@@ -1,5 +1,6 @@
 #include "content/official_content.h"
 #include "editor/editor_fixture.h"
+#include "editor/garrison_units.h"
 #include "engine/random.h"
 #include "localisation/localization_manager.h"
 #include "model/map.h"
@@ -98,6 +99,26 @@ TEST_F(PlacedUnits, GarrisonsFillTheOwnedVictoryPointsWithKindsInService)
     Editor().SpawnUnitsOnMap(true);
     ASSERT_TRUE(later.GroundUnit);
     EXPECT_EQ(later.GroundUnit->Name, "Garrison");
+}
+
+// A production date that the calendar lacks is still compared, as numbers, and never mended in the content.
+TEST_F(PlacedUnits, AKindIsInServiceFromItsYearAndMonthAsNumbers)
+{
+    struct Case {
+        int16_t year;
+        uint8_t month;
+        bool isInService;
+    };
+    constexpr Case kCases[] = {{1940, 5, true},   {1940, 6, false}, {1940, 0, true}, {1940, 200, false},
+                               {1939, 200, true}, {0, 0, true},     {1941, 1, false}};
+    const DateTime date = *DateTime::FromDate(1940, 5, 1);
+    for (const auto& [year, month, isInService] : kCases) {
+        Unit& kind = OfficialKind("Light infantry", UnitFilter::kInfantry, UnitType::kInfantry);
+        kind.ProductionYear = year;
+        kind.ProductionMonth = month;
+        EXPECT_EQ(GarrisonUnits::IsInService(kind, date), isInService) << year << "/" << int(month);
+        EXPECT_EQ(kind.ProductionMonth, month);
+    }
 }
 
 TEST_F(PlacedUnits, TheUnitFieldsKeepToTheirLimits)
