@@ -114,7 +114,9 @@ TableRules ChineseRules()
                         {"info-request tile cost", "请求此地块将花费："},
                         {"confirmation-redeploy unit", "重新部署此单位将花费："},
                         {"info-annex tile cost", "吞并此地块将花费："},
-                        {"txt-tile annexed", " 吞并："}}),
+                        {"txt-tile annexed", " 吞并："},
+                        // The whole sentence, not only its first words.
+                        {"tooltip-hold vp", "达到回合上限时必须守住此胜利点。"}}),
         .characters = "！（），：？、。《》〈〉“”—",
         .scripts = {QChar::Script_Han},
         .ownEdges = {"info-unit received hero", "relationship-support 2", "error-not enough funds redeploy",
@@ -224,7 +226,9 @@ TableRules KoreanRules()
                         {"error-player without faction", "은(는) 팩션을 설정하지 않았습니다."},
                         {"error-player without country", "은(는) 국가를 설정하지 않았습니다."},
                         {"info-upload file size", "파일 업로드 시작 (1 / 2) : "},
-                        {"txt-tile transfer lost ownership", " 의 소유권을 가져갔습니다"}}),
+                        {"txt-tile transfer lost ownership", " 의 소유권을 가져갔습니다"},
+                        // The whole sentence: the tooltip of a victory point to hold is never blank.
+                        {"tooltip-hold vp", "턴 제한에 도달했을 때 이 승리 포인트를 보유하고 있어야 합니다."}}),
         .characters = "·~",
         .scripts = {QChar::Script_Hangul},
         .ownEdges = {"info-friend online", "info-sending map to", "info-unit received hero", "txt-AI playing",
@@ -233,6 +237,9 @@ TableRules KoreanRules()
                      "history-downgraded to", "history-got hero", "error-unit purchase limit reached",
                      "error-player missing vp", "error-player without faction", "error-player without country",
                      "info-upload file size", "txt-tile transfer lost ownership"},
+        // Korean heads four of the occupation policies with a line of their own.
+        .ownLines = {"poldescr-Balanced approach", "poldescr-Aggressive approach", "poldescr-Secret police",
+                     "poldescr-Forced labor"},
         .sameAsEnglish = 4,
     };
 }

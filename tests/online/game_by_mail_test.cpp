@@ -11,6 +11,8 @@
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
 #include "online/pbem_turns.h"
+#include "online/realtime.h"
+#include "online/room_connection.h"
 #include "online/turn_exchange.h"
 #include "support/battle_test.h"
 #include "support/turn_server.h"
@@ -31,13 +33,7 @@ class GameByMail : public BattleTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
-        NewMap(8, 6).ScenarioName = "Duel";
-        AddUnit(*germany, 1, 1);
-        AddUnit(*poland, 6, 4);
-        GiveVP(*germany, 0, 0);
-        GiveVP(*poland, 7, 5);
-        Files::MakeFolder(Files::DataPath(kMapsFolder));
-        GameData::GetInstance().Save("Duel");
+        SaveDuel();
         RegisterScenes();
     }
 
@@ -123,6 +119,7 @@ protected:
         host.SetPlaysFirst(0);
         ASSERT_TRUE(host.canHostByMail);
         Menu().Host();
+        EXPECT_FALSE(host.isMapLoaded()) << "the game goes by mail, and no room is made of it";
         ASSERT_TRUE(WaitFor([] { return Menu().gameFilter() == "open" && !Menu().Games().empty(); }))
             << qPrintable(LastToast());
     }
@@ -198,9 +195,13 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     UIManager::instance->GoToMainMenu();
     ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance; }));
     SignIn("bob");
+    ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
     Continue(id);
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame; }));
+    EXPECT_FALSE(Realtime::Connection().IsConnected()) << "a game that goes on leaves the realtime service";
     PlayTurn();
     EXPECT_EQ(PlayerSettings::GetInstance().Username, "bob") << "back in the menu, signed in again";
+    EXPECT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
     ShowTab("awaiting");
     EXPECT_EQ(GameOf(id).userTurn, "alice");
 
@@ -241,12 +242,14 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     EXPECT_TRUE(Menu().leaderboard[0].isSignedInUser);
     EXPECT_EQ(Menu().leaderboard[1].lost, 1);
 
-    // Deleting the account signs it out and forgets it on the device.
+    // Deleting the account signs it out, of the rooms too, and forgets it on the device.
+    ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
     Menu().DeleteAccount(winner, kPassword);
     ASSERT_TRUE(WaitFor([] { return PlayerSettings::GetInstance().Username.isEmpty(); })) << qPrintable(LastToast());
     EXPECT_TRUE(PlayerSettings::GetInstance().Password.isEmpty());
     EXPECT_FALSE(TurnExchange::HasToken());
     EXPECT_FALSE(Menu().isLobbiesShown());
+    EXPECT_TRUE(WaitFor([] { return !Realtime::Connection().IsConnected(); }, 2));
 }
 
 // The server is down as Bob ends his turn: he stays on the board with the question, and once it is back, yes sends the

@@ -33,13 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.IsListening());
-        NewMap(8, 6).ScenarioName = "Duel";
-        AddUnit(*germany, 1, 1);
-        AddUnit(*poland, 6, 4);
-        GiveVP(*germany, 0, 0);
-        GiveVP(*poland, 7, 5);
-        Files::MakeFolder(Files::DataPath(kMapsFolder));
-        GameData::GetInstance().Save("Duel");
+        SaveDuel();
         RegisterScenes();
         bob = std::make_unique<RoomConnection>();
         bob->Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("bob"));
@@ -252,6 +246,29 @@ TEST_F(Lobby, AMemberJoinsTakesTheGameAndIsPutOutByTheHostOnly)
     EXPECT_FALSE(duel.offlinePBEM || duel.gameFinishedButContinue);
     bob->LoadScene();
     ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame; }));
+}
+
+TEST_F(Lobby, AHostWhoLeavesTakesAwayItsMarksAndItsRoomKeepsNoSeat)
+{
+    HostAndLetBobIn();
+    const int aliceId = Realtime::Connection().OwnId();
+    bool areMarksGone = false;
+    QObject::connect(bob.get(), &RoomConnection::PropertiesChanged, [&](int p_id) {
+        if (p_id == aliceId && bob->MemberStates().contains(aliceId))
+            areMarksGone = bob->MemberStates().at(aliceId).properties.isEmpty();
+    });
+    RoomOf().LeaveRoom();
+    ASSERT_TRUE(WaitFor([&] { return bob->IsHost() && bob->Members().size() == 1; }));
+    EXPECT_TRUE(areMarksGone) << "the four marks went before the host did";
+    EXPECT_FALSE(RoomOf().isInRoom());
+    EXPECT_TRUE(Lobby_().rooms.Count() == 0) << "the room is hidden";
+
+    // Its last member drops out, and nothing waits for it.
+    std::vector<QString> failures;
+    QObject::connect(bob.get(), &RoomConnection::JoinFailed, [&](const QString& p_why) { failures.push_back(p_why); });
+    bob->Cut();
+    ASSERT_TRUE(WaitFor([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<QString>{"no room"});
 }
 
 TEST_F(Lobby, AKickFromTheHostTakesAMemberBackToTheLobby)
