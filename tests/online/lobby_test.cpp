@@ -289,7 +289,7 @@ TEST_F(Lobby, AKickFromTheHostTakesAMemberBackToTheLobby)
 }
 
 // When the host goes, the others follow, and read who left in the language of their game.
-TEST_F(Lobby, AHostWhoLeavesTakesTheRoomAlong)
+TEST_F(Lobby, TheMembersOfAHostWhoLeavesAreToldAndFollow)
 {
     GameData& duel = GameData::GetInstance();
     duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
