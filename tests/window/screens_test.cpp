@@ -118,6 +118,100 @@ protected:
         return p_condition();
     }
 
+    // The multiplayer menu's panels: signing up, the games by mail, hosting and the players.
+    void WalkTheMultiplayerMenu(const TurnServer& p_server)
+    {
+        ASSERT_TRUE(p_server.IsListening());
+        PlayerSettings::GetInstance().TurnServer = p_server.Address();
+        Click("openMultiplayer");
+        ASSERT_TRUE(IsVisible("multiplayer"));
+        Inspect("multiplayer-sign-up");
+
+        Type("signUp.name", "Alice");
+        Type("signUp.password", "a long secret");
+        Type("signUp.email", "alice@example.org");
+        Click("signUp.agreement");
+        Click("signUp.go");
+        ASSERT_TRUE(AwaitServer([] { return MultiplayerMenu::instance->isLobbiesShown(); }));
+        FastForward(1);
+        Inspect("multiplayer-no-games");
+
+        Click("multiplayer.tabs.4");
+        FastForward(1);
+        Click("file." + ScenarioTitle("Poland 1939"));
+        FastForward(1);
+        Click("host.side.0.player");
+        Click("host.side.1.player");
+        Click("host.side.0.first");
+        for (const char* control : {"host.side.0.income", "host.side.0.first", "host.freeForAll"})
+            EXPECT_NE(Reach(control).property("tooltip").toString(), "") << control << " says what it changes";
+        Inspect("multiplayer-host");
+        Click("multiplayer.host");
+        ASSERT_TRUE(AwaitServer([] { return MultiplayerMenu::instance->gameSlots.Count() > 0; }));
+        Click("multiplayer.game.0");
+        Inspect("multiplayer-open-games");
+        Click("multiplayer.tabs.3");
+        FastForward(1);
+        Inspect("multiplayer-players");
+    }
+
+    // The unit, tile, hero and country editors and the mods panel.
+    void WalkTheContentEditors()
+    {
+        Click("editors");
+        Inspect("editors-menu");
+        Click("openMods");
+        Type("mods.name", "Desert Rats");
+        Click("mods.create");
+        ASSERT_TRUE(IsVisible("mod.Desert Rats"));
+        Click("mod.Desert Rats");
+        Inspect("mods");
+        Click("mods.close");
+
+        Click("openUnitEditor");
+        Type("unitEditor.search", "somua");
+        Click("unitEditor.find");
+        Click("entry.Somua S35");
+        ASSERT_TRUE(IsVisible("unitEditor.form"));
+        Inspect("unit-editor");
+        if (PlayerSettings::GetInstance().Language == GameLanguages::EN) {
+            EXPECT_EQ(Reach("unitEditor.reset").property("text").toString(), "Reset selected unit")
+                << "a label with room";
+        }
+        Wheel(CentreOf("unitEditor.form"), -4);
+        Inspect("unit-editor-fields");
+        Click("unitEditor.close");
+
+        Click("openTileEditor");
+        Click("tileEditor.find");
+        Click("entry.City");
+        ASSERT_TRUE(IsVisible("tileEditor.form"));
+        Inspect("tile-editor");
+        Click("tileEditor.close");
+        FastForward(3);
+
+        Click("openHeroesEditor");
+        Click("heroesEditor.new");
+        ASSERT_TRUE(IsVisible("heroesEditor.form"));
+        Inspect("heroes-editor");
+        Click("heroesEditor.close");
+        FastForward(3);
+
+        Click("openCountryEditor");
+        Click("countryEditor.new");
+        Inspect("country-editor");
+        Click("countryEditor.close");
+        FastForward(3);
+
+        Click("openMods");
+        Click("mod.delete.Desert Rats");
+        Inspect("mod-deletion");
+        Click("confirmation.yes");
+        FastForward(1);
+        EXPECT_FALSE(IsVisible("mod.Desert Rats"));
+        EXPECT_FALSE(QFileInfo::exists(Files::DataPath("MODS/Desert Rats")));
+    }
+
     // Chosen on the language panel, as a player would; the screenshots then carry the language's code.
     void ChooseLanguage(const QString& p_code)
     {
@@ -200,38 +294,9 @@ TEST_F(ScreensTest, EveryMenuFitsEverySize)
 TEST_P(EveryOnlineScreen, TheMultiplayerMenuFitsEverySize)
 {
     TurnServer server;
-    ASSERT_TRUE(server.IsListening());
-    PlayerSettings::GetInstance().TurnServer = server.Address();
-    Click("openMultiplayer");
-    ASSERT_TRUE(IsVisible("multiplayer"));
-    Inspect("multiplayer-sign-up");
-
-    Type("signUp.name", "Alice");
-    Type("signUp.password", "a long secret");
-    Type("signUp.email", "alice@example.org");
-    Click("signUp.agreement");
-    Click("signUp.go");
-    ASSERT_TRUE(AwaitServer([] { return MultiplayerMenu::instance->isLobbiesShown(); }));
-    FastForward(1);
-    Inspect("multiplayer-no-games");
-
-    Click("multiplayer.tabs.4");
-    FastForward(1);
-    Click("file." + ScenarioTitle("Poland 1939"));
-    FastForward(1);
-    Click("host.side.0.player");
-    Click("host.side.1.player");
-    Click("host.side.0.first");
-    for (const char* control : {"host.side.0.income", "host.side.0.first", "host.freeForAll"})
-        EXPECT_NE(Reach(control).property("tooltip").toString(), "") << control << " says what it changes";
-    Inspect("multiplayer-host");
-    Click("multiplayer.host");
-    ASSERT_TRUE(AwaitServer([] { return MultiplayerMenu::instance->gameSlots.Count() > 0; }));
-    Click("multiplayer.game.0");
-    Inspect("multiplayer-open-games");
-    Click("multiplayer.tabs.3");
-    FastForward(1);
-    Inspect("multiplayer-players");
+    WalkTheMultiplayerMenu(server);
+    if (HasFatalFailure())
+        return;
 
     // Bob hosts a real-time game, which shows in the lobby; then Alice hosts one, and he comes into hers.
     RoomConnection bob;
@@ -651,57 +716,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryOnlineScreen, testing::ValuesIn(kLangua
 
 TEST_P(EveryEditorPanel, TheContentEditorsAndTheModsPanelFitEverySize)
 {
-    Click("editors");
-    Inspect("editors-menu");
-    Click("openMods");
-    Type("mods.name", "Desert Rats");
-    Click("mods.create");
-    ASSERT_TRUE(IsVisible("mod.Desert Rats"));
-    Click("mod.Desert Rats");
-    Inspect("mods");
-    Click("mods.close");
-
-    Click("openUnitEditor");
-    Type("unitEditor.search", "somua");
-    Click("unitEditor.find");
-    Click("entry.Somua S35");
-    ASSERT_TRUE(IsVisible("unitEditor.form"));
-    Inspect("unit-editor");
-    if (GetParam() == std::string_view("EN")) {
-        EXPECT_EQ(Reach("unitEditor.reset").property("text").toString(), "Reset selected unit") << "a label with room";
-    }
-    Wheel(CentreOf("unitEditor.form"), -4);
-    Inspect("unit-editor-fields");
-    Click("unitEditor.close");
-
-    Click("openTileEditor");
-    Click("tileEditor.find");
-    Click("entry.City");
-    ASSERT_TRUE(IsVisible("tileEditor.form"));
-    Inspect("tile-editor");
-    Click("tileEditor.close");
-    FastForward(3);
-
-    Click("openHeroesEditor");
-    Click("heroesEditor.new");
-    ASSERT_TRUE(IsVisible("heroesEditor.form"));
-    Inspect("heroes-editor");
-    Click("heroesEditor.close");
-    FastForward(3);
-
-    Click("openCountryEditor");
-    Click("countryEditor.new");
-    Inspect("country-editor");
-    Click("countryEditor.close");
-    FastForward(3);
-
-    Click("openMods");
-    Click("mod.delete.Desert Rats");
-    Inspect("mod-deletion");
-    Click("confirmation.yes");
-    FastForward(1);
-    EXPECT_FALSE(IsVisible("mod.Desert Rats"));
-    EXPECT_FALSE(QFileInfo::exists(Files::DataPath("MODS/Desert Rats")));
+    WalkTheContentEditors();
 }
 
 // German labels are too long for the unit editor's row of commands even on a desktop: they shrink to their icons,
