@@ -13,11 +13,12 @@ Modal {
         return width * (index === 0 ? 2 : 1) / (Theme.compact ? 5 : 8)
     }
 
+    // As wide as its buttons need, and its fields as wide as the card.
     component AccountCard: Card {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Theme.px(Theme.compact ? 400 : 460)
+        Layout.preferredWidth: Math.max(Theme.px(Theme.compact ? 400 : 460), implicitWidth)
     }
-    component Column: ColumnLayout { spacing: Theme.gap }
+    component Column: ColumnLayout { width: parent.width; spacing: Theme.gap }
     component Entry: Field { Layout.fillWidth: true }
     component Detail: ColumnLayout {
         property string caption
@@ -43,6 +44,7 @@ Modal {
         visible: !MultiplayerMenu.isLobbiesShown
 
         AccountCard {
+            objectName: "signIn"
             visible: MultiplayerMenu.isSignInShown && !MultiplayerMenu.isResetShown
 
             Column {

@@ -250,7 +250,8 @@ void RoomPanel::OnHostSwitched()
 {
     if (!Connection().IsJoined())
         return;
-    Toast(Connection().RoomProperties().value(kHost).toString() + " left the game.");
+    Toast(Connection().RoomProperties().value(kHost).toString() +
+          LocalizationManager::Translate("info-host left the game"));
     LeaveRoom();
 }
 

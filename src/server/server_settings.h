@@ -18,6 +18,7 @@ struct ServerSettings {
     int sessionDays = 30;
     int pinMinutes = 15;
     int pinTries = 5;
+    int pinsPerAccount = 5;      // PINs mailed to one account in a window of failures, after which it waits.
     int failuresPerAccount = 10; // Failed sign-ins in a window, after which the account waits.
     int failuresPerAddress = 30;
     int failureWindowMinutes = 15;
