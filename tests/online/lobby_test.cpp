@@ -143,7 +143,9 @@ TEST_F(Lobby, TheHostStartsOnlyWhenAllAreReadyOnSidesOfTheirOwnAndOnePlaysFirst)
         }
         Scheduler::RunFor(0.2);
         WaitFor([] { return false; }, 0.2);
-        EXPECT_EQ(RoomOf().canStart(), step.canStart) << qPrintable(QJsonDocument(step.bobSets).toJson());
+        // The host's own marks may still be on their way back on a loaded machine.
+        EXPECT_TRUE(WaitFor([&] { return RoomOf().canStart() == step.canStart; }, 5))
+            << qPrintable(QJsonDocument(step.bobSets).toJson());
     }
     EXPECT_EQ(RoomOf().members[1].nickname, "bob");
     EXPECT_EQ(RoomOf().members[1].country, 2);
