@@ -174,7 +174,6 @@ void Database::Upgrade()
 
 void Database::Settle()
 {
-    _isSettling = false;
     for (auto& [sql, query] : _prepared)
         query.finish();
     _unprepared.finish();
@@ -182,9 +181,12 @@ void Database::Settle()
 
 QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
 {
-    if (!_isPostgres && !_isSettling) {
-        _isSettling = true;
-        QTimer::singleShot(0, _db.driver(), [this] { Settle(); });
+    if (!_isPostgres && !_isSettleQueued) {
+        _isSettleQueued = true;
+        QTimer::singleShot(0, _db.driver(), [this] {
+            _isSettleQueued = false;
+            Settle();
+        });
     }
     // PostgreSQL prepares no schema statements, and those never take values.
     if (p_values.size() == 0) {

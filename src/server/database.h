@@ -96,5 +96,5 @@ private:
     pg_conn* _connection = nullptr;
     std::map<QString, QByteArray> _statements; // The names of the statements prepared on that connection.
     bool _isListening = false;
-    bool _isSettling = false;
+    bool _isSettleQueued = false;
 };
