@@ -186,8 +186,17 @@ std::optional<QString> Accounts::StartReset(const QString& p_name, const QString
         _db.Run("DELETE FROM pins WHERE user_name = ?", {p_name});
         _db.Run("INSERT INTO pins (user_name, pin_hash, expires, tries) VALUES (?, ?, ?, 0)",
                 {p_name, Sha256(p_name + ':' + pin), Database::FromNow(qint64(_settings.pinMinutes) * 60)});
+        _db.Run("INSERT INTO failures (what, at) VALUES (?, ?)", {"pin:" + p_name.toLower(), Database::Now()});
     });
     return pin;
+}
+
+bool Accounts::HasHadEnoughPins(const QString& p_name)
+{
+    QSqlQuery& query =
+        _db.Run("SELECT COUNT(*) FROM failures WHERE what = ? AND at > ?",
+                {"pin:" + p_name.toLower(), Database::FromNow(-qint64(_settings.failureWindowMinutes) * 60)});
+    return query.next() && query.value(0).toInt() >= _settings.pinsPerAccount;
 }
 
 bool Accounts::FinishReset(const QString& p_name, const QString& p_pin, const QString& p_digest)

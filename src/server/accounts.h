@@ -39,6 +39,8 @@ public:
 
     // The PIN to send, or nothing when the name and the e-mail do not belong together.
     std::optional<QString> StartReset(const QString& p_name, const QString& p_email);
+    // Whether the account has been sent as many PINs as it may be for now: each new PIN comes with tries of its own.
+    bool HasHadEnoughPins(const QString& p_name);
     // Takes one try of the PIN, and sets the password when it is right.
     bool FinishReset(const QString& p_name, const QString& p_pin, const QString& p_digest);
 

@@ -62,6 +62,10 @@ const std::vector<Upgrade>& Upgrades()
             p_db.Run("CREATE TABLE rooms (name TEXT PRIMARY KEY, region TEXT NOT NULL, address TEXT NOT NULL, "
                      "entry TEXT NOT NULL)");
         },
+        [](Database& p_db) {
+            // When each process that keeps rooms last said that it lives, in seconds of the database's clock.
+            p_db.Run("CREATE TABLE room_processes (address TEXT PRIMARY KEY, heard_at BIGINT NOT NULL)");
+        },
         // LZ4 leaves PostgreSQL a third of a small game to write and a sixth of a large one, in less time than the rest
         // would take to write.
         [](Database& p_db) {

@@ -249,6 +249,14 @@ Reply TurnService::DeleteAccount(const ServerRequest& p_request)
     if (const auto refusal =
             RefusalOf(_core.Users().CheckPassword(name, form->value("password"), p_request.address), *caller))
         return *refusal;
+    // The name may be taken again, and whoever takes it must find none of the games still going of the one who had it.
+    _core.Db().InTransaction([&] {
+        const QVariantList values{GameStatus::kArchived, name, name};
+        _core.Db().Run("DELETE FROM game_states WHERE game_id IN (SELECT id FROM games WHERE status <> ? AND "
+                       "(user_host = ? OR user_join = ?))",
+                       values);
+        _core.Db().Run("DELETE FROM games WHERE status <> ? AND (user_host = ? OR user_join = ?)", values);
+    });
     _core.Users().Delete(name);
     return {"Deleted", Status::Ok, name};
 }
@@ -266,6 +274,9 @@ Reply TurnService::RequestPin(const ServerRequest& p_request)
         return {kInvalidEmail, Status::Ok};
     if (!IsPlainText(name, 64) || !_core.Users().Exists(name))
         return {kInvalidUsername, Status::Ok};
+    // Otherwise a new PIN after every few wrong tries would leave no limit on the guesses.
+    if (_core.Users().HasHadEnoughPins(name))
+        return {"Too many attempts, try again later", Status::TooManyRequests, name};
     const auto pin = _core.Users().StartReset(name, email);
     if (!pin)
         return {kInvalidEmail, Status::Ok, name};

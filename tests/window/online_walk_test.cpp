@@ -1,7 +1,9 @@
 #include "battlefield/map_go.h"
+#include "engine/files.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
+#include "model/game_data.h"
 #include "model/player_settings.h"
 #include "online/multiplayer_menu.h"
 #include "online/turn_exchange.h"
@@ -191,6 +193,18 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     EXPECT_NE(AwaitToast(before), "");
     EXPECT_FALSE(Menu().isLobbiesShown());
     Shoot("wrong-password");
+    for (const QSize size : {kPhone, kTablet, kDesktop}) {
+        Resize(size);
+        FastForward(0.5);
+        for (const char* control : {"signIn.name", "signIn.forgotten", "signIn.go"}) {
+            const QQuickItem& item = Reach(control);
+            EXPECT_TRUE(Reach("signIn")
+                            .mapRectToScene(Reach("signIn").boundingRect())
+                            .contains(item.mapRectToScene(item.boundingRect())))
+                << control << " lies within its card at " << size.width() << " by " << size.height();
+        }
+    }
+    Resize(kTablet);
     ClearToasts();
     Click("signIn.forgotten");
     Type("reset.name", "Alice");
@@ -215,6 +229,10 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     FastForward(1);
     Click("multiplayer.tabs.4");
     FastForward(1);
+    // The folder of the player's own maps opens beside the list.
+    Click("host.browse");
+    ASSERT_FALSE(OpenedPaths().isEmpty());
+    EXPECT_EQ(OpenedPaths().last(), Files::DataPath(kMapsFolder));
     Click("file.Tutorial");
     FastForward(1);
     Click("host.side.0.player");
