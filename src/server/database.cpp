@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QTimer>
 #include <QUrl>
 
 #include <libpq-fe.h>
@@ -175,8 +176,22 @@ void Database::Upgrade()
     });
 }
 
+void Database::Settle()
+{
+    for (auto& [sql, query] : _prepared)
+        query.finish();
+    _unprepared.finish();
+}
+
 QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
 {
+    if (!_isPostgres && !_isSettleQueued) {
+        _isSettleQueued = true;
+        QTimer::singleShot(0, _db.driver(), [this] {
+            _isSettleQueued = false;
+            Settle();
+        });
+    }
     // PostgreSQL prepares no schema statements, and those never take values.
     if (p_values.size() == 0) {
         _unprepared = QSqlQuery(_db);

@@ -34,6 +34,11 @@ public:
     // Runs a statement with its values bound in order. Throws DatabaseError. A statement with values is prepared once
     // and kept, so its result lasts only until the same statement runs again; one without, until the next such one.
     QSqlQuery& Run(const QString& p_sql, const QVariantList& p_values = {});
+    // Ends the reading of every kept statement. SQLite folds its log into the database only when no statement of the
+    // connection is still being read, so this comes after each request, and by itself once control is back in the
+    // event loop.
+    void Settle();
+
     // The number of rows that the statement changed.
     int Change(const QString& p_sql, const QVariantList& p_values = {});
     // The bytes in the first column of the first row, if there is one.
@@ -91,4 +96,5 @@ private:
     pg_conn* _connection = nullptr;
     std::map<QString, QByteArray> _statements; // The names of the statements prepared on that connection.
     bool _isListening = false;
+    bool _isSettleQueued = false;
 };

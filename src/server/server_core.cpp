@@ -121,8 +121,11 @@ ServerCore::Reply ServerCore::Answer(const QString& p_path, const ServerRequest&
     if (p_request.body.size() > largestBody)
         return {"Too large", QHttpServerResponse::StatusCode::PayloadTooLarge};
     try {
-        return handler(p_request);
+        Reply reply = handler(p_request);
+        _db->Settle();
+        return reply;
     } catch (const std::exception& p_failure) {
+        _db->Settle();
         Log(QString("%1 failed: %2").arg(p_path, QString::fromUtf8(p_failure.what())));
         return {"Server error", QHttpServerResponse::StatusCode::InternalServerError};
     }

@@ -5,7 +5,9 @@
 #include "model/stream/object_stream.h"
 #include "server/database.h"
 #include "server/server_client.h"
+#include "server/server_core.h"
 #include "server/server_settings.h"
+#include "server/turn_service.h"
 #include "support/model_test.h"
 #include "support/turn_server.h"
 
@@ -493,6 +495,37 @@ TEST(ServerSchema, TheGamesOfAnOlderDatabaseKeepBothTheirTurns)
         turns << states.value(0).toByteArray();
     EXPECT_EQ(turns, QList<QByteArray>({"NEW", "OLD"})) << "the last turn is the one to play";
     EXPECT_FALSE(db.Run("SELECT 1 FROM game_states WHERE game_id = ?", {"Cd2"}).next());
+}
+
+// A statement left half read keeps SQLite from folding its log into the database, which then grows without end.
+TEST(ServerDatabase, SQLiteFoldsItsLogInBetweenRequests)
+{
+    const QTemporaryDir folder;
+    ServerSettings settings;
+    settings.dataFolder = folder.path();
+    settings.passwordIterations = 1;
+    ServerCore core(settings);
+    const TurnService turns(core);
+    const QByteArray token =
+        core.Answer("/register", {"username=alice&password=" + ServerClient::Digest("alice").toLatin1() +
+                                  "&email=alice%40example.org&platform=Android"})
+            .body;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(int(core.Answer("/host", {"username=alice&mapSize=6+x+4&mapName=Duel&mapYear=1939&nation=Poland",
+                                            "Bearer " + token})
+                          .status),
+                  200);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(folder.filePath("salient-server.sqlite"));
+        ASSERT_TRUE(other.open());
+        QSqlQuery checkpoint(other);
+        ASSERT_TRUE(checkpoint.exec("PRAGMA wal_checkpoint(PASSIVE)") && checkpoint.next());
+        EXPECT_GT(checkpoint.value(1).toInt(), 0) << "the log holds the requests' changes";
+        EXPECT_EQ(checkpoint.value(2).toInt(), checkpoint.value(1).toInt())
+            << "all of the log can go into the database";
+    }
+    QSqlDatabase::removeDatabase("other");
 }
 
 TEST(ServerLimits, AnUploadBeyondTheLimitIsRefused)
