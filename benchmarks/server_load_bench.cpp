@@ -156,11 +156,11 @@ void PlayTurnsByMail(benchmark::State& p_state, const char* p_scenario, bool p_i
     }
 }
 
-BENCHMARK_CAPTURE(PlayTurnsByMail, SmallSQLite, "_Tutorial.sav", false, 4000)
+BENCHMARK_CAPTURE(PlayTurnsByMail, SmallSQLite, "_Tutorial.sav", false, 12000)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlayTurnsByMail, SmallPostgresTwoProcesses, "_Tutorial.sav", true, 4000)
+BENCHMARK_CAPTURE(PlayTurnsByMail, SmallPostgresTwoProcesses, "_Tutorial.sav", true, 12000)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

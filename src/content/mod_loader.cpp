@@ -6,6 +6,7 @@
 #include "engine/error.h"
 #include "engine/files.h"
 #include "engine/routine.h"
+#include "localisation/localization_manager.h"
 #include "model/folder_listing.h"
 #include "model/menu_state.h"
 #include "model/model_events.h"
@@ -51,6 +52,11 @@ void CountFile(const QString& p_path)
     contentBeingLoaded = QFileInfo(p_path).fileName();
 }
 
+QString Translate(const char* p_key)
+{
+    return LocalizationManager::Translate(p_key);
+}
+
 void Tell(const QString& p_text)
 {
     emit ModelEvents::Get().ToastRequested(p_text);
@@ -87,7 +93,9 @@ template <class T> void ReadContentFolder(const QString& p_modFolder, std::share
             o_record = T::Read(path);
         } catch (const Error& error) {
             qWarning().noquote() << path << error.Message();
-            Tell("Couldn't load : " + contentBeingLoaded + " from " + T::kFolder + " folder.");
+            Tell(Translate("error-mod file not loaded") + contentBeingLoaded +
+                 Translate("error-mod file not loaded from") + T::kFolder +
+                 Translate("error-mod file not loaded folder"));
         }
     }
 }
@@ -185,7 +193,7 @@ private:
                 if (MediaDecoder::Current().CanDecodeSound(path))
                     o_sounds.Add(file.completeBaseName(), path);
             } else if (file.fileName() != kFolderSettingsFile) {
-                Tell("Format error, needs to be .ogg or .wav : " + file.fileName());
+                Tell(Translate("error-mod sound format") + file.fileName());
             }
         }
     }

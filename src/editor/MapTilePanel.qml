@@ -67,13 +67,26 @@ Item {
                 Choice { button: "Remove units"; iconName: "trash"; tooltip: qsTrId("tooltip-remove all units from tile") }
                 IconButton { objectName: "tilePanel.relocate"; iconName: "reserve"; tooltip: qsTrId("tooltip-relocate unit"); onClicked: MapEditorGO.SendUnitBackIntoReserve() }
             }
-            Field {
-                objectName: "tilePanel.unitName"
+            RowLayout {
                 Layout.fillWidth: true
                 visible: MapEditorGO.tileHasUnits
-                placeholderText: qsTrId("inpt-enter unit custom name")
-                text: MapEditorGO.unitName
-                onTextEdited: MapEditorGO.RenameSelectedUnit(text)
+                spacing: Theme.smallGap
+
+                Field {
+                    objectName: "tilePanel.unitName"
+                    Layout.fillWidth: true
+                    placeholderText: qsTrId("inpt-enter unit custom name")
+                    text: MapEditorGO.unitName
+                    onTextEdited: MapEditorGO.RenameSelectedUnit(text)
+                }
+                Label { text: qsTrId("txt-event unit id"); font: Theme.smallFont; color: Theme.mutedText }
+                // Read only, to be copied into a trigger on the unit's destruction.
+                Field {
+                    objectName: "tilePanel.unitId"
+                    Layout.preferredWidth: Theme.px(Theme.compact ? 120 : 140)
+                    readOnly: true
+                    text: MapEditorGO.unitId
+                }
             }
             RowLayout {
                 Layout.fillWidth: true

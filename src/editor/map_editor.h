@@ -114,6 +114,8 @@ class MapEditorGO : public Panel, public MapEditorState {
     PANEL_PROPERTY(QString, tileManpower)
     PANEL_PROPERTY(QString, tileCityName)
     PANEL_PROPERTY(QString, unitName)
+    // What a trigger on the unit's destruction names it by.
+    PANEL_PROPERTY(QString, unitId)
     PANEL_PROPERTY(QString, unitHealth)
     PANEL_PROPERTY(QString, unitLevel)
     PANEL_PROPERTY(QString, unitEntrenchment)

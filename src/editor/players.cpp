@@ -304,12 +304,14 @@ void MapEditorGO::RemovePlayer(int p_row)
                 o_tile.IsVictoryPoint = false;
                 if (o_tile.tileGO)
                     o_tile.tileGO->SetVPFlag();
+                // No longer a victory point, it can be neither held nor lost.
+                ForgetVictoryPoint(o_tile);
             }
         }
         if (o_tile.terrainOwner == removed.get())
             o_tile.terrainOwner = nullptr;
     });
-    // Its former victory points are no longer anyone's to hold.
+    // Nor can any other tile that is no victory point.
     auto& held = map.listOfVPThatNeedsToBeHeld;
     std::vector<std::shared_ptr<Tile>> dropped;
     for (const auto& [tile, faction] : held) {

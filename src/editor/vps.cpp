@@ -124,6 +124,7 @@ void MapEditorGO::ShowTilePanel()
         selectedUnitForRename = tile->GroundUnit ? tile->GroundUnit : tile->AirUnit;
     const Unit* unit = tileHasUnits ? selectedUnitForRename.get() : nullptr;
     unitName = unit ? unit->GetUnitName() : QString();
+    unitId = unit ? QString::number(unit->ID) : QString();
     unitHealth =
         unit && unit->HPmodifierOnScenarioStart ? QString::number(*unit->HPmodifierOnScenarioStart) : QString();
     unitLevel = unit ? QString::number(unit->Lvl) : QString();

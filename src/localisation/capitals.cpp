@@ -1,5 +1,8 @@
 #include "localisation/capitals.h"
 
+#include "model/player_settings.h"
+
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 
@@ -9,6 +12,7 @@ constexpr char16_t kDialytika = u'\u0308';
 // The accents and breathings that Greek capitals drop; the dialytika stays.
 constexpr std::array<char16_t, 5> kGreekAccents = {u'\u0300', u'\u0301', u'\u0313', u'\u0314', u'\u0342'};
 constexpr char16_t kEta = u'Η';
+constexpr char16_t kDottedCapitalI = u'İ';
 
 // Two vowels that are read as one sound, unless an accent on the first keeps them apart.
 constexpr std::array<std::u16string_view, 8> kDiphthongs = {u"ΑΙ", u"ΕΙ", u"ΟΙ", u"ΥΙ", u"ΑΥ", u"ΕΥ", u"ΗΥ", u"ΟΥ"};
@@ -54,9 +58,14 @@ bool FormsDiphthong(QChar p_first, const Cluster& p_second)
 
 } // namespace
 
-QString Capitals(const QString& p_text)
+QString Capitals(const QString& p_text, GameLanguages p_language)
 {
-    std::vector<Cluster> clusters = Clusters(p_text.normalized(QString::NormalizationForm_D).toUpper());
+    // An "i" that bears another accent, as in "tarihî", loses its dot in the capital as elsewhere.
+    static const QRegularExpression plainI(R"(i(?!\p{M}))");
+    QString text = p_text.normalized(QString::NormalizationForm_D);
+    if (p_language == GameLanguages::TR)
+        text.replace(plainI, QString(kDottedCapitalI));
+    std::vector<Cluster> clusters = Clusters(text.toUpper());
     for (size_t i = 0; i < clusters.size(); ++i) {
         Cluster& cluster = clusters[i];
         if (cluster.letter.script() != QChar::Script_Greek || !HasAccent(cluster) || IsDisjunctiveEta(clusters, i))
@@ -70,4 +79,9 @@ QString Capitals(const QString& p_text)
     for (const Cluster& cluster : clusters)
         capitals += cluster.letter + cluster.marks;
     return capitals.normalized(QString::NormalizationForm_C);
+}
+
+QString Capitals(const QString& p_text)
+{
+    return Capitals(p_text, PlayerSettings::GetInstance().Language);
 }

@@ -16,6 +16,7 @@ namespace {
 
 // Only the diplomacy panel reads a table in order, and no further than this.
 constexpr size_t kOrderedEntries = 100;
+// A tooltip's lines are broken where its text has a line feed, or the mark that joins the lines of a composed one.
 constexpr QLatin1StringView kLineBreakMark{"~~"};
 constexpr const char* kSaveNameKeys[] = {"txt-autosave", "txt-autosave multiplayer", "txt-quicksave"};
 constexpr QLatin1StringView kNotInFileNames{R"(<>:"/\|?*)"};
@@ -23,6 +24,11 @@ constexpr QLatin1StringView kNotInFileNames{R"(<>:"/\|?*)"};
 QString Quoted(const QString& p_key)
 {
     return '"' + p_key + '"';
+}
+
+qsizetype LineBreaks(const QString& p_text)
+{
+    return p_text.count(u'\n') + p_text.count(kLineBreakMark);
 }
 
 bool IsBlank(QChar p_character)
@@ -122,6 +128,9 @@ private:
     {
         if (p_text.isEmpty() && !p_key.isEmpty())
             Fail(p_key, "is empty");
+        else if (const QString* english = _english.texts.Find(p_key);
+                 english && p_text.trimmed().isEmpty() && !english->trimmed().isEmpty())
+            Fail(p_key, "holds only blanks, where English has words");
         CheckForm(p_key, p_text);
         CheckBinding(p_key, p_text);
         if (const TableRules::Quote* quote = FindBy(_rules.quotes, p_key);
@@ -147,8 +156,8 @@ private:
         if (p_text == kNoTranslation)
             Fail(p_key, "reads as a missing text");
         const QString* english = _english.texts.Find(p_key);
-        if (english && p_text.count(kLineBreakMark) != english->count(kLineBreakMark))
-            Fail(p_key, "breaks its tooltip into another number of lines than English");
+        if (english && LineBreaks(p_text) != LineBreaks(*english) && !std::ranges::count(_rules.ownLines, p_key))
+            Fail(p_key, "breaks its text into another number of lines than English");
     }
 
     void CheckBinding(const QString& p_key, const QString& p_text)

@@ -114,14 +114,17 @@ TableRules ChineseRules()
                         {"info-request tile cost", "请求此地块将花费："},
                         {"confirmation-redeploy unit", "重新部署此单位将花费："},
                         {"info-annex tile cost", "吞并此地块将花费："},
-                        {"txt-tile annexed", " 吞并："}}),
+                        {"txt-tile annexed", " 吞并："},
+                        // The whole sentence, not only its first words.
+                        {"tooltip-hold vp", "达到回合上限时必须守住此胜利点。"}}),
         .characters = "！（），：？、。《》〈〉“”—",
         .scripts = {QChar::Script_Han},
         .ownEdges = {"info-unit received hero", "relationship-support 2", "error-not enough funds redeploy",
                      "txt-tile transfer received", "txt-tile transfer lost ownership", "error-request not enough funds",
                      "info-request tile cost", "confirmation-redeploy unit", "info-annex tile cost", "txt-tile annexed",
                      "info-upload file size", "txt-capitulation warning all", "txt-capitulation warning any",
-                     "txt-do either before turn"},
+                     "txt-do either before turn", "error-mod file not loaded", "error-mod file not loaded from",
+                     "error-mod sound format", "txt-status code"},
         .sameAsEnglish = 8,
     };
 }
@@ -177,7 +180,11 @@ TableRules JapaneseRules()
                      "txt-X secondary objectives",
                      "notif-received funds 2",
                      "txt-tile transfer lost ownership",
-                     "info-diplomacy confirmation"},
+                     "info-diplomacy confirmation",
+                     "error-mod file not loaded",
+                     "error-mod file not loaded from",
+                     "error-mod sound format",
+                     "txt-status code"},
         .sameAsEnglish = 3,
     };
 }
@@ -219,7 +226,9 @@ TableRules KoreanRules()
                         {"error-player without faction", "은(는) 팩션을 설정하지 않았습니다."},
                         {"error-player without country", "은(는) 국가를 설정하지 않았습니다."},
                         {"info-upload file size", "파일 업로드 시작 (1 / 2) : "},
-                        {"txt-tile transfer lost ownership", " 의 소유권을 가져갔습니다"}}),
+                        {"txt-tile transfer lost ownership", " 의 소유권을 가져갔습니다"},
+                        // The whole sentence: the tooltip of a victory point to hold is never blank.
+                        {"tooltip-hold vp", "턴 제한에 도달했을 때 이 승리 포인트를 보유하고 있어야 합니다."}}),
         .characters = "·~",
         .scripts = {QChar::Script_Hangul},
         .ownEdges = {"info-friend online", "info-sending map to", "info-unit received hero", "txt-AI playing",
@@ -228,6 +237,9 @@ TableRules KoreanRules()
                      "history-downgraded to", "history-got hero", "error-unit purchase limit reached",
                      "error-player missing vp", "error-player without faction", "error-player without country",
                      "info-upload file size", "txt-tile transfer lost ownership"},
+        // Korean heads four of the occupation policies with a line of their own.
+        .ownLines = {"poldescr-Balanced approach", "poldescr-Aggressive approach", "poldescr-Secret police",
+                     "poldescr-Forced labor"},
         .sameAsEnglish = 4,
     };
 }
@@ -449,6 +461,9 @@ const std::vector<const char*>& TableRulesOf::FragmentKeys()
         "confirmation-redeploy unit",
         "error-RPC processing",
         "error-event not properly set up",
+        "error-mod file not loaded",
+        "error-mod file not loaded from",
+        "error-mod sound format",
         "error-not enough funds invite",
         "error-not enough funds redeploy",
         "error-pbem error",
@@ -493,6 +508,7 @@ const std::vector<const char*>& TableRulesOf::FragmentKeys()
         "info-downloading map",
         "info-friend online",
         "info-future cost",
+        "info-host left the game",
         "info-going to war cost",
         "info-going to war not enough funds 1",
         "info-going to war not enough funds 2",
@@ -613,6 +629,7 @@ const std::vector<const char*>& TableRulesOf::FragmentKeys()
         "txt-size large",
         "txt-size medium",
         "txt-size small",
+        "txt-status code",
         "txt-tile annexed",
         "txt-tile transfer lost ownership",
         "txt-tile transfer received",

@@ -35,6 +35,8 @@ struct TableRules {
     // The fragments whose joining edges the language writes its own way: Chinese, Japanese and Korean often join a
     // name to the next word without a blank, or end on a full-width colon.
     std::vector<const char*> ownEdges;
+    // The texts that it breaks into other lines than English does.
+    std::vector<const char*> ownLines;
     // Turkish writes a share as "%35", which reads like the placeholder "%1" but is none.
     bool percentBeforeNumber = false;
     // How many texts may read as the English ones do, besides the empty one; -1 where none is stated.

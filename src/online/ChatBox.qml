@@ -8,6 +8,7 @@ ColumnLayout {
     id: box
 
     readonly property bool isWide: width >= Theme.px(560)
+    readonly property bool isShort: height < Theme.px(170)
     property bool usersShown: isWide
     function sendInput() {
         if (MultiplayerChat.Send(input.text))
@@ -26,8 +27,19 @@ ColumnLayout {
     spacing: Theme.smallGap
     Component.onCompleted: MultiplayerChat.Open()
 
+    HoverHandler {
+        id: pointer
+        onPointChanged: if (MultiplayerChat.popupUser !== "") MultiplayerChat.MovePointer(point.position.x / Theme.zoom, point.position.y / Theme.zoom)
+    }
+    TapHandler {
+        onTapped: (eventPoint) => MultiplayerChat.MovePointer(eventPoint.position.x / Theme.zoom, eventPoint.position.y / Theme.zoom)
+    }
+
+    // The channel's row. A box too short for it keeps it only for the choice of the channel, and a room's box, whose
+    // channel is the room, has none.
     RowLayout {
         Layout.fillHeight: false
+        visible: !box.isShort || MultiplayerChat.isChannelChoiceShown
         spacing: Theme.smallGap
 
         Dropdown {
@@ -52,15 +64,6 @@ ColumnLayout {
             text: qsTrId("info-chat reconnect")
             color: Theme.faintText
             font: Theme.smallFont
-        }
-        Spacer {}
-        IconButton {
-            objectName: "chatBox.users"
-            iconName: "players"
-            flat: true
-            selected: box.usersShown
-            badgeText: MultiplayerChat.users.count > 0 ? String(MultiplayerChat.users.count) : ""
-            onClicked: box.usersShown = !box.usersShown
         }
     }
 
@@ -125,7 +128,12 @@ ColumnLayout {
 
                     objectName: "chatBox.user." + row.name
                     selected: MultiplayerChat.popupUser === row.name
-                    onClicked: MultiplayerChat.ClickUser(row.name)
+                    onClicked: {
+                        // A touch has no pointer that hovers: the row's middle stands for it.
+                        const at = pointer.hovered ? pointer.point.position : mapToItem(box, width / 2, height / 2);
+                        MultiplayerChat.ClickUser(row.name, at.x / Theme.zoom, at.y / Theme.zoom,
+                                                  friendPopup.implicitWidth / Theme.zoom);
+                    }
 
                     contentItem: RowLayout {
                         spacing: Theme.px(8)
@@ -149,37 +157,32 @@ ColumnLayout {
             }
         }
 
+        // Beside the pointer that opened it, within the box; it goes once the pointer strays from it.
         Card {
             id: friendPopup
 
+            // The place is the box's; the pop-up stands in the part below the channel's row.
+            readonly property point place: parent.mapFromItem(box, MultiplayerChat.popupX * Theme.zoom, MultiplayerChat.popupY * Theme.zoom)
+
             objectName: "chatBox.friendPopup"
-            // Over the lines, beside the list, whichever side of the screen the box stands on.
-            anchors {
-                left: parent.left
-                right: users.visible ? users.left : parent.right
-                rightMargin: users.visible ? Theme.smallGap : 0
-                bottom: parent.bottom
-            }
+            x: Math.max(0, Math.min(parent.width - width, place.x - width / 2))
+            y: Math.max(0, Math.min(parent.height - height, place.y - height / 2))
             visible: MultiplayerChat.popupUser !== ""
             floating: true
             borderColor: Theme.darkBrass
+            padding: Theme.smallGap
 
-            contentItem: RowLayout {
-                spacing: Theme.smallGap
-
-                Label { Layout.fillWidth: true; Layout.minimumWidth: 0; text: MultiplayerChat.popupUser; font: Theme.nameFont }
-                Button {
-                    objectName: "chatBox.friendButton"
-                    text: MultiplayerChat.popupAction
-                    iconName: "star"
-                    onClicked: MultiplayerChat.PopupButton()
-                }
-                IconButton { iconName: "close"; flat: true; onClicked: MultiplayerChat.HidePopup() }
+            contentItem: Button {
+                objectName: "chatBox.friendButton"
+                text: MultiplayerChat.popupAction
+                iconName: "star"
+                onClicked: MultiplayerChat.PopupButton()
             }
         }
     }
 
     RowLayout {
+        Layout.fillWidth: true
         Layout.fillHeight: false
         spacing: Theme.smallGap
 
@@ -188,7 +191,7 @@ ColumnLayout {
 
             objectName: "chatBox.input"
             Layout.fillWidth: true
-            placeholderText: qsTrId("inpt-write message")
+            placeholderText: MultiplayerChat.isConnected ? qsTrId("inpt-write message") : qsTrId("info-chat reconnect")
             onAccepted: box.sendInput()
             onActiveFocusChanged: MultiplayerChat.SetTyping(activeFocus)
             Keys.onEscapePressed: {
@@ -203,6 +206,15 @@ ColumnLayout {
             iconName: "send"
             primary: true
             onClicked: box.sendInput()
+        }
+        IconButton {
+            objectName: "chatBox.users"
+            iconName: "players"
+            flat: true
+            selected: box.usersShown
+            tooltip: qsTrId("txt-players in chat")
+            badgeText: MultiplayerChat.users.count > 0 ? String(MultiplayerChat.users.count) : ""
+            onClicked: box.usersShown = !box.usersShown
         }
     }
 }

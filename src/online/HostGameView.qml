@@ -11,12 +11,18 @@ RowLayout {
         Layout.preferredWidth: Theme.px(Theme.compact ? 230 : 330)
         spacing: Theme.gap
 
-        Field {
-            objectName: "host.search"
-            Layout.fillWidth: true
-            placeholderText: qsTrId("txt-search")
-            text: HostPanel.search
-            onTextEdited: HostPanel.SetSearch(text)
+        RowLayout {
+            spacing: Theme.gap
+
+            Field {
+                objectName: "host.search"
+                Layout.fillWidth: true
+                placeholderText: qsTrId("txt-search")
+                text: HostPanel.search
+                onTextEdited: HostPanel.SetSearch(text)
+            }
+            // Where the player puts maps of its own to host.
+            IconButton { objectName: "host.browse"; iconName: "folder"; flat: true; tooltip: qsTrId("tooltip-browse"); onClicked: HostPanel.Browse() }
         }
         FileList { panel: HostPanel; onChosen: index => HostPanel.MapChoice(index) }
     }

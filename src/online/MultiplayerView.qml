@@ -13,11 +13,12 @@ Modal {
         return width * (index === 0 ? 2 : 1) / (Theme.compact ? 5 : 8)
     }
 
+    // As wide as its buttons need, and its fields as wide as the card.
     component AccountCard: Card {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Theme.px(Theme.compact ? 400 : 460)
+        Layout.preferredWidth: Math.max(Theme.px(Theme.compact ? 400 : 460), implicitWidth)
     }
-    component Column: ColumnLayout { spacing: Theme.gap }
+    component Column: ColumnLayout { width: parent.width; spacing: Theme.gap }
     component Entry: Field { Layout.fillWidth: true }
     component Detail: ColumnLayout {
         property string caption
@@ -43,6 +44,7 @@ Modal {
         visible: !MultiplayerMenu.isLobbiesShown
 
         AccountCard {
+            objectName: "signIn"
             visible: MultiplayerMenu.isSignInShown && !MultiplayerMenu.isResetShown
 
             Column {
@@ -153,6 +155,11 @@ Modal {
             options: [qsTrId("tab-open games"), qsTrId("tab-my games"), qsTrId("btn-archives"), qsTrId("btn-leaderboard"), qsTrId("btn-host game"),
                       qsTrId("tab-realtime")]
             current: view.tabWords.indexOf(MultiplayerMenu.gameFilter)
+            // The chat of the realtime tab has lines that have not been read, coloured by who wrote the last.
+            marks: ["", "", "", "", "", !MultiplayerChat.hasUnread ? ""
+                                      : MultiplayerChat.badgeKind === "admin" ? Theme.brass
+                                      : MultiplayerChat.badgeKind === "friend" ? Theme.info
+                                      : MultiplayerChat.badgeKind === "mention" ? Theme.warning : Theme.alarm]
             onChosen: index => MultiplayerMenu.SetFilter(view.tabWords[index])
         }
 

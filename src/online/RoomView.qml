@@ -20,8 +20,10 @@ ColumnLayout {
 
     RowList {
         objectName: "room.members"
-        // One row stays in sight beside the chat on a phone; the others scroll.
+        // As tall as its rows when there is room; one row stays in sight beside the chat on a phone, and the others
+        // scroll.
         Layout.minimumHeight: Theme.touch
+        Layout.preferredHeight: Theme.compact ? Theme.touch : contentHeight
         model: RoomPanel.members
 
         delegate: ListRow {

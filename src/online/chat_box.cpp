@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <cmath>
+
 namespace {
 // The public channels, one for each language's community.
 const QStringList kChannels{"English", "French",  "German",  "Spanish", "Italian", "Portuguese", "Polish",
@@ -364,9 +366,11 @@ void MultiplayerChat::RefreshConnectedUsers()
     users = std::move(rows);
 }
 
-void MultiplayerChat::ClickUser(const QString& p_user)
+void MultiplayerChat::ClickUser(const QString& p_user, double p_pointerX, double p_pointerY, double p_popupWidth)
 {
     popupUser = p_user;
+    popupX = p_pointerX + p_popupWidth / 1.5;
+    popupY = p_pointerY;
     const auto& friends = Account().Friends;
     popupAction =
         LocalizationManager::Translate(std::ranges::count(friends, p_user) ? "btn-remove friend" : "btn-add friend");
@@ -383,6 +387,12 @@ void MultiplayerChat::PopupButton()
         RemoveFriend(user);
     else
         AddFriend(user);
+}
+
+void MultiplayerChat::MovePointer(double p_x, double p_y)
+{
+    if (!popupUser().isEmpty() && std::hypot(p_x - popupX(), p_y - popupY()) > kPopupReach)
+        HidePopup();
 }
 
 void MultiplayerChat::HidePopup()

@@ -41,6 +41,9 @@ class MultiplayerChat : public Panel {
     PANEL_PROPERTY(QString, badgeKind) // "admin", "friend", "mention" or "other".
     PANEL_PROPERTY(QString, popupUser) // The row whose friend button shows; empty while it is hidden.
     PANEL_PROPERTY(QString, popupAction)
+    // Where the friend pop-up stands, in the box's pixels of the design: beside the pointer that opened it.
+    PANEL_PROPERTY(qreal, popupX)
+    PANEL_PROPERTY(qreal, popupY)
     PANEL_ROWS(ChatLineRow, lines)
     PANEL_ROWS(ChatUserRow, users)
 
@@ -51,6 +54,8 @@ public:
     static inline bool isTyping = false;
     static constexpr char kDefaultChannel[] = "English";
     static constexpr char kLinkColor[] = "#0096FF";
+    // A pointer further than this from the friend pop-up puts it away.
+    static constexpr double kPopupReach = 160;
 
     MultiplayerChat();
     ~MultiplayerChat() override;
@@ -72,7 +77,10 @@ public:
     Q_INVOKABLE void SetTyping(bool p_isTyping);
     // A link of a line: only a web page opens.
     Q_INVOKABLE void OpenLink(const QString& p_address);
-    Q_INVOKABLE void ClickUser(const QString& p_user);
+    // A click on a user's row, with the pointer where it was, opens the friend pop-up beside it.
+    Q_INVOKABLE void ClickUser(const QString& p_user, double p_pointerX = 0, double p_pointerY = 0,
+                               double p_popupWidth = 0);
+    Q_INVOKABLE void MovePointer(double p_x, double p_y);
     Q_INVOKABLE void PopupButton();
     Q_INVOKABLE void HidePopup();
 

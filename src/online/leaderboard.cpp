@@ -28,7 +28,7 @@ const std::vector<std::pair<QString, std::function<bool(const OnlineUser&, const
 }
 } // namespace
 
-void MultiplayerMenu::CalculateAndOrderUsersRatio(std::vector<Entry> p_users)
+void MultiplayerMenu::CalculateAndOrderUsersRatio(std::vector<Entry> p_users, QDate p_today)
 {
     for (auto& [name, user] : p_users) {
         for (const auto& [id, game] : _games) {
@@ -44,7 +44,7 @@ void MultiplayerMenu::CalculateAndOrderUsersRatio(std::vector<Entry> p_users)
                          : StaticClass::Truncate(float(user.matchWon) / float(user.matchLost), kRatioDigits);
     }
     // Friday is the loser's day: the most defeats come first.
-    if (QDate::currentDate().dayOfWeek() == Qt::Friday) {
+    if (p_today.dayOfWeek() == Qt::Friday) {
         std::ranges::stable_sort(p_users, std::greater{},
                                  [](const Entry& p_entry) { return p_entry.second.matchLost; });
         isLoserDayShown = true;

@@ -8,6 +8,7 @@
 #include "model/model_events.h"
 #include "model/player.h"
 #include "model/player_settings.h"
+#include "online/chat_box.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
 #include "online/realtime.h"
@@ -161,10 +162,13 @@ void LobbyPanel::ConnectToRegion(int p_index)
     region = p_index;
     PlayerSettings::GetInstance().DefaultServerRegion = kRegions[p_index];
     RoomConnection& connection = Realtime::Connection();
+    // The lobby of the new region comes over the same connection: its rooms, and its count of players.
     if (connection.IsConnected() && !connection.IsJoined())
         connection.EnterLobby(kRegions[p_index]);
     else if (!connection.IsConnected())
         Realtime::ConnectToMultiplayer();
+    if (MultiplayerChat::instance && MultiplayerChat::instance->IsShown())
+        MultiplayerChat::instance->ConnectChat();
 }
 
 void LobbyPanel::CreateRoom()

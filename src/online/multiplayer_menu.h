@@ -3,6 +3,8 @@
 #include "online/online_records.h"
 #include "ui/panel.h"
 
+#include <QDate>
+
 class GameData;
 struct ExchangeReply;
 
@@ -106,8 +108,10 @@ public:
 
     // Players
     Q_INVOKABLE void OrganizeLeaderboard(const QString& p_key);
-    // Adds the results of the archived games in the list, works out the ratios and orders the users.
-    void CalculateAndOrderUsersRatio(std::vector<std::pair<QString, OnlineUser>> p_users);
+    // Adds the results of the archived games in the list, works out the ratios and orders the users, by their defeats
+    // on a Friday.
+    void CalculateAndOrderUsersRatio(std::vector<std::pair<QString, OnlineUser>> p_users,
+                                     QDate p_today = QDate::currentDate());
 
     const std::vector<std::pair<QString, OnlineGame>>& Games() const { return _games; }
     const std::vector<std::pair<QString, OnlineUser>>& Users() const { return _users; }

@@ -3,9 +3,11 @@
 #include "model/model_events.h"
 #include "model/player_settings.h"
 #include "model/turn_exchange_words.h"
+#include "online/chat_box.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
 #include "online/realtime.h"
+#include "online/room_connection.h"
 #include "online/turn_exchange.h"
 
 #include <QRegularExpression>
@@ -261,6 +263,10 @@ void MultiplayerMenu::DeleteAccount(const QString& p_name, const QString& p_pass
             settings.Username = QString();
             settings.Password = QString();
             TurnExchange::ForgetToken();
+            // The rooms and the chat let go of the name as well.
+            if (MultiplayerChat::instance)
+                MultiplayerChat::instance->Disconnect();
+            Realtime::Connection().Disconnect();
             if (MainMenu::instance)
                 MainMenu::instance->CloseAllPanel();
             else

@@ -13,6 +13,8 @@
 #include "online/host_panel.h"
 #include "online/lobby.h"
 #include "online/multiplayer_menu.h"
+#include "online/realtime.h"
+#include "online/room_connection.h"
 #include "online/room_panel.h"
 #include "online/room_words.h"
 #include "online/turn_exchange.h"
@@ -266,7 +268,9 @@ void MultiplayerMenu::Host()
         return;
     PlayClick();
     ShowOnlineMessage("info-upload start");
+    // Both ways of hosting wait for the next map: this one is now a game by mail, and no room is made of it.
     panel->canHostByMail = false;
+    panel->isMapLoaded = false;
 
     Map& map = *game.map;
     map.IsOnlineGame = true;
@@ -352,8 +356,11 @@ void MultiplayerMenu::ReceiveGame(const ExchangeReply& p_reply, bool p_isLoaded)
     GameData& game = GameData::GetInstance();
     game.Install(*received);
     game.ironManMode = false;
-    if (p_isLoaded)
+    // A game that goes on is played alone until its turn is handed on, and the sign-in back in the menu connects again.
+    if (p_isLoaded) {
         MenuState::isLoadedGame = true;
+        Realtime::Connection().Disconnect();
+    }
     if (MainMenu::instance)
         MainMenu::instance->StartBattle();
 }

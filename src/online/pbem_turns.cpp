@@ -83,7 +83,7 @@ QString PbemTurns::OpponentWord()
 void PbemTurns::EndTurnMultiplayer()
 {
     if (!TurnState::currPlayer) {
-        emit ModelEvents::Get().ToastRequested("There is not active player, I cannot upload the save to the server.");
+        emit ModelEvents::Get().ToastRequested(LocalizationManager::Translate("error-no active player upload"));
         return;
     }
     Map& map = CurrentMap();
@@ -99,7 +99,7 @@ void PbemTurns::EndTurnMultiplayer()
             if (p_reply.HasFailed())
                 ShowOnlineMessage({}, p_reply.failure);
             else
-                question += "(Code: " + p_reply.StatusName() + ")";
+                question += LocalizationManager::Translate("txt-status code") + p_reply.StatusName() + ')';
             StaticClass::ShowConfirmationWindow(question, [this] { EndTurnMultiplayer(); });
             return;
         }

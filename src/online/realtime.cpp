@@ -10,7 +10,16 @@
 RoomConnection& Realtime::Connection()
 {
     // The application's own, so that it goes before the event loop does.
-    static RoomConnection* const connection = new RoomConnection(QCoreApplication::instance());
+    static RoomConnection* const connection = [] {
+        auto* made = new RoomConnection(QCoreApplication::instance());
+        // Only a graphical application goes into the background.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application &&
+            application->metaObject()->indexOfSignal("applicationStateChanged(Qt::ApplicationState)") >= 0)
+            QObject::connect(application, SIGNAL(applicationStateChanged(Qt::ApplicationState)), made,
+                             SLOT(FollowApplicationState(Qt::ApplicationState)));
+        return made;
+    }();
     return *connection;
 }
 

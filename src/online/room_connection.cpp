@@ -18,6 +18,9 @@ RoomConnection::RoomConnection(QObject* p_parent, bool p_isCurrent) : Room(p_par
     _socket.setMaxAllowedIncomingMessageSize(RoomFrame::kLargestFrame);
     _retry.setSingleShot(true);
     connect(&_retry, &QTimer::timeout, this, &RoomConnection::Open);
+    connect(&_ping, &QTimer::timeout, this, &RoomConnection::Ping);
+    _background.setSingleShot(true);
+    connect(&_background, &QTimer::timeout, &_ping, &QTimer::stop);
     connect(&_socket, &QWebSocket::binaryMessageReceived, this, &RoomConnection::Receive);
     connect(&_socket, &QWebSocket::disconnected, this, &RoomConnection::OnDropped);
 }
@@ -103,6 +106,43 @@ void RoomConnection::SetMemberProperties(int p_memberId, const QJsonObject& p_pr
     Write({{"t", "props"}, {"member", p_memberId}, {"props", p_properties}});
 }
 
+void RoomConnection::RemoveOwnProperties(const QStringList& p_keys)
+{
+    if (!IsJoined())
+        return;
+    for (const QString& key : p_keys)
+        _ownProperties.remove(key);
+    Write({{"t", "props"}, {"member", _ownId}, {"remove", QJsonArray::fromStringList(p_keys)}});
+}
+
+void RoomConnection::SetRoomTimesToLive(int p_emptyRoomSeconds, int p_memberSeconds)
+{
+    Write({{"t", "flags"}, {"emptyTtl", p_emptyRoomSeconds}, {"memberTtl", p_memberSeconds}});
+}
+
+void RoomConnection::Ping()
+{
+    Write({{"t", "ping"}});
+}
+
+void RoomConnection::SetInBackground(bool p_isInBackground)
+{
+    if (_isInBackground == p_isInBackground)
+        return;
+    _isInBackground = p_isInBackground;
+    if (_isInBackground) {
+        _background.start(_keepAliveInBackground * 1000);
+        return;
+    }
+    _background.stop();
+    if (_isWelcomed && !_ping.isActive()) {
+        Ping();
+        _ping.start();
+    }
+    if (std::exchange(_isRetryHeld, false))
+        Open();
+}
+
 void RoomConnection::SetRoomProperties(const QJsonObject& p_properties)
 {
     Write({{"t", "props"}, {"member", 0}, {"props", p_properties}});
@@ -149,6 +189,7 @@ void RoomConnection::Disconnect()
 {
     _isClosing = true;
     _retry.stop();
+    _isRetryHeld = false;
     _rejoinRoom.clear();
     _socket.close();
 }
@@ -183,7 +224,10 @@ void RoomConnection::OnDropped()
 {
     const bool wasRequested = _isClosing;
     const bool wasWelcomed = _isWelcomed;
+    // Let go in the background: it waits for the foreground.
+    const bool isHeld = _isInBackground && !_ping.isActive() && !_background.isActive();
     _isWelcomed = false;
+    _ping.stop();
     if (IsJoined() && !wasRequested)
         _rejoinRoom = _roomName;
     ClearRoom();
@@ -194,7 +238,9 @@ void RoomConnection::OnDropped()
         _rejoinRoom.clear();
         emit JoinFailed("no room");
     }
-    if (!wasRequested) {
+    if (!wasRequested && isHeld) {
+        _isRetryHeld = true;
+    } else if (!wasRequested) {
         // Each failed try waits twice as long as the one before, up to half a minute.
         _retryWait = _retryWait == 0 ? kFirstRetryWait : std::min(_retryWait * 2, kLongestRetryWait);
         _retry.start(_retryWait);
@@ -238,6 +284,10 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
         _isWelcomed = true;
         _retryWait = 0;
         _user = head.value("user").toString();
+        // Well within the time after which the server takes a silent connection for a dead one.
+        _ping.setInterval(std::max(100, head.value("idle").toInt(30) * 1000 / 3));
+        if (!_isInBackground || _background.isActive())
+            _ping.start();
         emit Connected();
         if (!_rejoinRoom.isEmpty())
             JoinRoom(_rejoinRoom, _ownProperties);
@@ -307,6 +357,8 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
         QJsonObject& target = id == 0 ? _roomProperties : _members[id].properties;
         for (auto it = properties.begin(); it != properties.end(); ++it)
             target[it.key()] = it.value();
+        for (const QJsonValue& key : head.value("removed").toArray())
+            target.remove(key.toString());
         if (id != 0)
             _members[id].member.country = target.value("PlyrCtry").toString();
         emit PropertiesChanged(id);

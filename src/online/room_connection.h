@@ -47,6 +47,11 @@ public:
     void SetMemberProperties(int p_memberId, const QJsonObject& p_properties);
     void SetRoomProperties(const QJsonObject& p_properties);
     void SetRoomFlags(bool p_isOpen, bool p_isVisible);
+    // The local member's own properties of these names go.
+    void RemoveOwnProperties(const QStringList& p_keys);
+    // How long, in seconds, the room stays once no member is active, and keeps the seat of a member who dropped out;
+    // for what comes after, and never longer than the server's seat time. Only the host sets them.
+    void SetRoomTimesToLive(int p_emptyRoomSeconds, int p_memberSeconds);
     // Sent by the host after the map: the others load the battle.
     void LoadScene();
 
@@ -70,11 +75,25 @@ public:
     // The wait before the next try of a dropped connection, in milliseconds.
     int NextRetryWait() const { return _retryWait; }
 
+    // The connection tells the server that it is there as often as the server asks. While the application is in the
+    // background it does so for this long, in seconds, and then lets the server drop it; back in the foreground it
+    // connects again and takes back its seat.
+    void SetKeepAliveInBackground(int p_seconds) { _keepAliveInBackground = p_seconds; }
+    void SetInBackground(bool p_isInBackground);
+    bool IsKeptAlive() const { return _ping.isActive(); }
+
     // A frame for the chat, which shares the connection.
     void Write(const QJsonObject& p_head, const QByteArray& p_payload = {});
 
     // Cuts the connection as a network fault would, for tests and the long self-play run.
     void Cut();
+
+public slots:
+    // A phone puts the game aside: hidden or suspended, not merely behind another window.
+    void FollowApplicationState(Qt::ApplicationState p_state)
+    {
+        SetInBackground(p_state == Qt::ApplicationSuspended || p_state == Qt::ApplicationHidden);
+    }
 
 signals:
     void Connected();
@@ -95,8 +114,15 @@ private:
     void ClearRoom();
     RoomMember MemberOf(const QJsonObject& p_entry);
 
+    void Ping();
+
     QWebSocket _socket;
     QTimer _retry;
+    QTimer _ping;
+    QTimer _background; // The keep-alive in the background.
+    int _keepAliveInBackground = 0;
+    bool _isInBackground = false;
+    bool _isRetryHeld = false; // Until the application comes back to the foreground.
     QUrl _url;
     QUrl _homeUrl; // The process that the connection was first made to.
     QByteArray _token;

@@ -77,6 +77,8 @@ void RoomPanel::OnCreate()
 
 void RoomPanel::OnJoined()
 {
+    // A phone that puts the game aside stays in the room this long.
+    Connection().SetKeepAliveInBackground(kKeepAliveInBackground);
     _hasGame = false;
     _mapInBits.clear();
     if (MultiplayerMenu::instance)
@@ -215,9 +217,12 @@ void RoomPanel::LeaveRoom(bool p_showsLobby)
     if (!connection.IsJoined())
         return;
     PlayClick();
-    // Nobody may come into the room of a host who has gone.
-    if (connection.IsHost())
+    // Nobody may come into the room of a host who has gone, and it keeps nobody's seat.
+    if (connection.IsHost()) {
         connection.SetRoomFlags(false, false);
+        connection.SetRoomTimesToLive(0, 0);
+    }
+    connection.RemoveOwnProperties({kCountry, kReady, kPlayingFirst, kPlayerName});
     const QString roomChannel = connection.RoomName();
     connection.LeaveRoom(false);
     // Back in the lobby, the chat is the public channel again.
@@ -245,7 +250,8 @@ void RoomPanel::OnHostSwitched()
 {
     if (!Connection().IsJoined())
         return;
-    Toast(Connection().RoomProperties().value(kHost).toString() + " left the game.");
+    Toast(Connection().RoomProperties().value(kHost).toString() +
+          LocalizationManager::Translate("info-host left the game"));
     LeaveRoom();
 }
 

@@ -41,6 +41,7 @@ class RoomPanel : public Panel {
 
 public:
     static inline Handle<RoomPanel> instance;
+    static constexpr int kKeepAliveInBackground = 300;
 
     RoomPanel() : Panel(false) {}
 

@@ -1,6 +1,7 @@
 #include "online/turn_exchange.h"
 
 #include "engine/error.h"
+#include "localisation/localization_manager.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player_settings.h"
@@ -21,6 +22,8 @@ constexpr int kDefaultPort = 5000;
 constexpr qint64 kLargestReply = kMaxStreamSize;
 
 QByteArray g_token;
+int g_timeLimit = TurnExchange::kTimeoutMilliseconds;
+const char kTooLarge[] = "tooLarge";
 
 QByteArray EncodeField(const QString& p_text)
 {
@@ -38,7 +41,7 @@ QByteArray FormBody(const TurnExchange::Fields& p_fields)
 QNetworkRequest RequestTo(const QString& p_path)
 {
     QNetworkRequest request(QUrl(TurnExchange::BaseAddress(PlayerSettings::GetInstance().TurnServer) + p_path.mid(1)));
-    request.setTransferTimeout(TurnExchange::kTimeoutMilliseconds);
+    request.setTransferTimeout(g_timeLimit);
     if (!g_token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + g_token);
     return request;
@@ -48,8 +51,10 @@ void Await(QNetworkReply* p_reply, const QObject* p_context, TurnExchange::Conti
 {
     QPointer<const QObject> context(p_context);
     QObject::connect(p_reply, &QNetworkReply::downloadProgress, p_reply, [p_reply](qint64 p_received, qint64) {
-        if (p_received > kLargestReply)
+        if (p_received > kLargestReply) {
+            p_reply->setProperty(kTooLarge, true);
             p_reply->abort();
+        }
     });
     QObject::connect(p_reply, &QNetworkReply::finished, p_reply, [p_reply, context, then = std::move(p_then)] {
         p_reply->deleteLater();
@@ -59,7 +64,11 @@ void Await(QNetworkReply* p_reply, const QObject* p_context, TurnExchange::Conti
         reply.headers = p_reply->rawHeaderPairs();
         reply.body = p_reply->readAll();
         // An answer of the server that is not a success is still an answer; only a missing one is a failure.
-        if (reply.status == 0)
+        // A server that stays silent is ended by the time limit, which the network calls a cancellation.
+        if (reply.status == 0 && p_reply->error() == QNetworkReply::OperationCanceledError &&
+            !p_reply->property(kTooLarge).toBool())
+            reply.failure = LocalizationManager::Translate("error-server timed out");
+        else if (reply.status == 0)
             reply.failure = p_reply->errorString().isEmpty() ? QString("No reply") : p_reply->errorString();
         if (context)
             then(reply);
@@ -178,4 +187,9 @@ QNetworkAccessManager& TurnExchange::Client()
 {
     static QNetworkAccessManager client;
     return client;
+}
+
+void TurnExchange::SetTimeLimit(int p_milliseconds)
+{
+    g_timeLimit = p_milliseconds;
 }

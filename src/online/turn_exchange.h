@@ -63,5 +63,7 @@ std::shared_ptr<GameData> ReadGame(const QByteArray& p_bytes);
 
 // For the tests and the load benchmark: every client in this process talks to this one.
 QNetworkAccessManager& Client();
+// For the tests: how long a request waits for its reply from now on, instead of kTimeoutMilliseconds.
+void SetTimeLimit(int p_milliseconds);
 
 } // namespace TurnExchange

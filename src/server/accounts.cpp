@@ -141,7 +141,9 @@ QString Accounts::IssueToken(const QString& p_name)
     return token;
 }
 
-std::optional<QString> Accounts::UserOfAuthorization(const QByteArray& p_header)
+const QString Accounts::kUserOfToken = "SELECT user_name FROM sessions WHERE token_hash = ? AND expires > ?";
+
+std::optional<QVariantList> Accounts::TokenValues(const QByteArray& p_header)
 {
     static const QByteArray kScheme = "Bearer ";
     if (!p_header.startsWith(kScheme))
@@ -149,8 +151,15 @@ std::optional<QString> Accounts::UserOfAuthorization(const QByteArray& p_header)
     const QString token = QString::fromLatin1(p_header.mid(kScheme.size()).trimmed());
     if (!IsDigest(token))
         return std::nullopt;
-    QSqlQuery& query = _db.Run("SELECT user_name FROM sessions WHERE token_hash = ? AND expires > ?",
-                               {Sha256(token), Database::Now()});
+    return QVariantList{Sha256(token), Database::Now()};
+}
+
+std::optional<QString> Accounts::UserOfAuthorization(const QByteArray& p_header)
+{
+    const auto token = TokenValues(p_header);
+    if (!token)
+        return std::nullopt;
+    QSqlQuery& query = _db.Run(kUserOfToken, *token);
     if (!query.next())
         return std::nullopt;
     return query.value(0).toString();
@@ -177,8 +186,17 @@ std::optional<QString> Accounts::StartReset(const QString& p_name, const QString
         _db.Run("DELETE FROM pins WHERE user_name = ?", {p_name});
         _db.Run("INSERT INTO pins (user_name, pin_hash, expires, tries) VALUES (?, ?, ?, 0)",
                 {p_name, Sha256(p_name + ':' + pin), Database::FromNow(qint64(_settings.pinMinutes) * 60)});
+        _db.Run("INSERT INTO failures (what, at) VALUES (?, ?)", {"pin:" + p_name.toLower(), Database::Now()});
     });
     return pin;
+}
+
+bool Accounts::HasHadEnoughPins(const QString& p_name)
+{
+    QSqlQuery& query =
+        _db.Run("SELECT COUNT(*) FROM failures WHERE what = ? AND at > ?",
+                {"pin:" + p_name.toLower(), Database::FromNow(-qint64(_settings.failureWindowMinutes) * 60)});
+    return query.next() && query.value(0).toInt() >= _settings.pinsPerAccount;
 }
 
 bool Accounts::FinishReset(const QString& p_name, const QString& p_pin, const QString& p_digest)

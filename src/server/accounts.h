@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -30,10 +31,16 @@ public:
     QString IssueToken(const QString& p_name);
     // The account that the request's Authorization header names, if its token is good.
     std::optional<QString> UserOfAuthorization(const QByteArray& p_header);
+    // For a statement that checks the caller as it goes: a query that gives that account, or none, and the values
+    // that it takes, which are nothing when the header holds no token at all.
+    static const QString kUserOfToken;
+    static std::optional<QVariantList> TokenValues(const QByteArray& p_header);
     void RecordLogin(const QString& p_name, const QString& p_platform);
 
     // The PIN to send, or nothing when the name and the e-mail do not belong together.
     std::optional<QString> StartReset(const QString& p_name, const QString& p_email);
+    // Whether the account has been sent as many PINs as it may be for now: each new PIN comes with tries of its own.
+    bool HasHadEnoughPins(const QString& p_name);
     // Takes one try of the PIN, and sets the password when it is right.
     bool FinishReset(const QString& p_name, const QString& p_pin, const QString& p_digest);
 

@@ -8,7 +8,10 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include <libpq-fe.h>
+
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -58,12 +61,50 @@ const std::vector<Upgrade>& Upgrades()
             p_db.Run("CREATE TABLE rooms (name TEXT PRIMARY KEY, region TEXT NOT NULL, address TEXT NOT NULL, "
                      "entry TEXT NOT NULL)");
         },
+        [](Database& p_db) {
+            // When each process that keeps rooms last said that it lives, in seconds of the database's clock.
+            p_db.Run("CREATE TABLE room_processes (address TEXT PRIMARY KEY, heard_at BIGINT NOT NULL)");
+        },
+        // LZ4 leaves PostgreSQL a third of a small game to write and a sixth of a large one, in less time than the rest
+        // would take to write.
+        [](Database& p_db) {
+            if (p_db.IsPostgres())
+                p_db.Run("ALTER TABLE game_states ALTER COLUMN bytes SET STORAGE EXTENDED, ALTER COLUMN bytes SET "
+                         "COMPRESSION lz4");
+        },
     };
     return steps;
 }
 
 int g_connections = 0;
+int g_statements = 0;
+
+// The type that PostgreSQL gives bytes, so that a statement takes them without a cast.
+constexpr Oid kBytesType = 17;
+constexpr int kTextFormat = 0;
+constexpr int kBinaryFormat = 1;
+
+// PostgreSQL numbers its placeholders.
+QByteArray NumberedPlaceholders(const QString& p_sql)
+{
+    QString sql;
+    int number = 0;
+    bool isQuoted = false;
+    for (const QChar character : p_sql) {
+        if (character == '\'')
+            isQuoted = !isQuoted;
+        if (character == '?' && !isQuoted)
+            sql += '$' + QString::number(++number);
+        else
+            sql += character;
+    }
+    return sql.toUtf8();
+}
 } // namespace
+
+struct Database::Result {
+    std::unique_ptr<PGresult, decltype(&PQclear)> rows{nullptr, &PQclear};
+};
 
 Database::Database(const ServerSettings& p_settings)
     : _name(QString("salient-%1").arg(++g_connections)), _isPostgres(!p_settings.databaseUrl.isEmpty())
@@ -85,7 +126,13 @@ Database::Database(const ServerSettings& p_settings)
     }
     if (!_db.open())
         throw DatabaseError("Cannot open the database: " + _db.lastError().text().toStdString());
-    if (!_isPostgres) {
+    if (_isPostgres) {
+        const QVariant handle = _db.driver()->handle();
+        if (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0)
+            _connection = *static_cast<pg_conn* const*>(handle.constData());
+        if (!_connection)
+            throw DatabaseError("The PostgreSQL driver lends no connection");
+    } else {
         // A write-ahead log keeps the last committed state whole whenever the process dies.
         Run("PRAGMA journal_mode=WAL");
         Run("PRAGMA synchronous=NORMAL");
@@ -163,7 +210,69 @@ QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
 
 int Database::Change(const QString& p_sql, const QVariantList& p_values)
 {
+    if (_isPostgres)
+        return QByteArray(PQcmdTuples(RunOnPostgres(p_sql, p_values, false).rows.get())).toInt();
     return Run(p_sql, p_values).numRowsAffected();
+}
+
+std::optional<QByteArray> Database::Bytes(const QString& p_sql, const QVariantList& p_values)
+{
+    if (_isPostgres) {
+        const Result result = RunOnPostgres(p_sql, p_values, true);
+        PGresult* rows = result.rows.get();
+        if (PQntuples(rows) == 0 || PQnfields(rows) == 0 || PQgetisnull(rows, 0, 0))
+            return std::nullopt;
+        return QByteArray(PQgetvalue(rows, 0, 0), PQgetlength(rows, 0, 0));
+    }
+    QSqlQuery& query = Run(p_sql, p_values);
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0).toByteArray();
+}
+
+Database::Result Database::RunOnPostgres(const QString& p_sql, const QVariantList& p_values, bool p_isBinaryResult)
+{
+    const auto count = size_t(p_values.size());
+    std::vector<QByteArray> texts(count);
+    std::vector<const char*> values(count);
+    std::vector<int> lengths(count);
+    std::vector<int> formats(count, kTextFormat);
+    std::vector<Oid> types(count, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const QVariant& value = p_values[qsizetype(i)];
+        if (value.typeId() == QMetaType::QByteArray) {
+            texts[i] = value.toByteArray();
+            formats[i] = kBinaryFormat;
+            types[i] = kBytesType;
+        } else {
+            texts[i] = value.toString().toUtf8();
+        }
+        values[i] = value.isValid() ? texts[i].constData() : nullptr;
+        lengths[i] = int(texts[i].size());
+    }
+    auto check = [this](const Result& p_result) {
+        const ExecStatusType status = PQresultStatus(p_result.rows.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            throw DatabaseError(p_result.rows ? PQresultErrorMessage(p_result.rows.get())
+                                              : PQerrorMessage(_connection));
+    };
+    auto found = _statements.find(p_sql);
+    if (found == _statements.end()) {
+        const QByteArray name = "salient_" + QByteArray::number(++g_statements);
+        check(Result{{PQprepare(_connection, name.constData(), NumberedPlaceholders(p_sql).constData(), int(count),
+                                types.data()),
+                      &PQclear}});
+        found = _statements.emplace(p_sql, name).first;
+    }
+    Result result{{PQexecPrepared(_connection, found->second.constData(), int(count), values.data(), lengths.data(),
+                                  formats.data(), p_isBinaryResult ? kBinaryFormat : kTextFormat),
+                   &PQclear}};
+    // The connection may have read another process's message while it waited; the driver tells of it as it does
+    // after a statement of its own.
+    if (_isListening)
+        QMetaObject::invokeMethod(_db.driver(), "_q_handleNotification", Qt::QueuedConnection);
+    check(result);
+    return result;
 }
 
 void Database::Begin()
@@ -201,6 +310,7 @@ void Database::Listen(const QString& p_channel, std::function<void(const QString
     if (!driver->subscribeToNotification(p_channel))
         throw DatabaseError("Cannot listen to " + p_channel.toStdString() + ": " +
                             driver->lastError().text().toStdString());
+    _isListening = true;
     QObject::connect(driver, &QSqlDriver::notification, driver,
                      [p_channel, hear = std::move(p_hear)](
                          const QString& p_name, QSqlDriver::NotificationSource p_source, const QVariant& p_payload) {

@@ -8,9 +8,11 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 struct ServerSettings;
+struct pg_conn;
 
 // A failure of the database itself, which the caller answers with a server error.
 class DatabaseError : public std::runtime_error {
@@ -34,6 +36,8 @@ public:
     QSqlQuery& Run(const QString& p_sql, const QVariantList& p_values = {});
     // The number of rows that the statement changed.
     int Change(const QString& p_sql, const QVariantList& p_values = {});
+    // The bytes in the first column of the first row, if there is one.
+    std::optional<QByteArray> Bytes(const QString& p_sql, const QVariantList& p_values);
 
     // Commits when the function returns, rolls back when it throws.
     template <class Function> auto InTransaction(Function&& p_function)
@@ -69,6 +73,11 @@ private:
     // PostgreSQL reads a forward-only result row by row, and the connection hears no other process's message while a
     // kept statement's rows are still unread; it reads each result whole.
     bool ForwardOnly() const { return !_isPostgres; }
+    // Runs a statement on PostgreSQL's own connection under the driver, with the bytes going both ways as they are:
+    // the driver spells bytes out as hexadecimal text, which PostgreSQL then spends more time reading than the rest
+    // of an upload.
+    struct Result;
+    Result RunOnPostgres(const QString& p_sql, const QVariantList& p_values, bool p_isBinaryResult);
     void Upgrade();
     void Begin();
     void Commit();
@@ -79,4 +88,7 @@ private:
     std::map<QString, QSqlQuery> _prepared;
     QSqlQuery _unprepared;
     bool _isPostgres = false;
+    pg_conn* _connection = nullptr;
+    std::map<QString, QByteArray> _statements; // The names of the statements prepared on that connection.
+    bool _isListening = false;
 };

@@ -1,8 +1,10 @@
 #include "server/rooms.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostInfo>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSslConfiguration>
@@ -18,6 +20,7 @@ struct RoomService::Client {
     QString roomName;     // Empty outside a room.
     int memberId = 0;
     bool inLobby = false;
+    QElapsedTimer heard; // Since the last frame.
 };
 
 struct RoomService::Member {
@@ -39,6 +42,10 @@ struct RoomService::RealtimeRoom {
     std::vector<std::unique_ptr<Member>> members; // In the order they first came.
     int hostId = 0;
     int nextId = 1;
+    // How long a dropped member's seat is kept, and how long the room stays once no member is active, in seconds.
+    int memberTtl = 0;
+    int emptyTtl = 0;
+    std::unique_ptr<QTimer> emptyTimer;
 
     Member* Find(int p_id) const
     {
@@ -93,10 +100,14 @@ bool AreProperties(const QJsonObject& p_properties)
 } // namespace
 
 RoomService::RoomService(ServerCore& p_core)
-    : _core(p_core), _server("salient-server", p_core.Settings().UsesTls() ? QWebSocketServer::SecureMode
-                                                                           : QWebSocketServer::NonSecureMode)
+    : _core(p_core),
+      _listener(p_core.Settings().UsesTls() ? std::make_unique<QSslServer>() : std::make_unique<QTcpServer>()),
+      _server("salient-server", QWebSocketServer::NonSecureMode)
 {
+    connect(_listener.get(), &QTcpServer::pendingConnectionAvailable, this, &RoomService::Upgrade);
     connect(&_server, &QWebSocketServer::newConnection, this, &RoomService::Accept);
+    connect(&_silence, &QTimer::timeout, this, &RoomService::DropSilent);
+    _silence.start(std::clamp(p_core.Settings().idleSeconds * 250, 100, 1000));
 }
 
 quint16 RoomService::Listen()
@@ -110,22 +121,27 @@ quint16 RoomService::Listen()
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setLocalCertificate(QSslCertificate(&certificateFile, QSsl::Pem));
         tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
-        _server.setSslConfiguration(tls);
+        static_cast<QSslServer&>(*_listener).setSslConfiguration(tls);
     }
-    if (!_server.listen(QHostAddress(settings.address), settings.roomsPort))
+    if (!_listener->listen(QHostAddress(settings.address), settings.roomsPort))
         return 0;
     const QHostAddress address(settings.address);
     const QString host = !settings.publicHost.isEmpty() ? settings.publicHost
                          : address == QHostAddress::AnyIPv4 || address == QHostAddress::Any || address.isNull()
                              ? QHostInfo::localHostName()
                              : settings.address;
-    _ownAddress = QString("%1://%2:%3/rooms").arg(settings.UsesTls() ? "wss" : "ws", host).arg(_server.serverPort());
+    _ownAddress = QString("%1://%2:%3/rooms").arg(settings.UsesTls() ? "wss" : "ws", host).arg(_listener->serverPort());
     // Entries of an earlier run of this process are of rooms that went with it.
     _core.Db().Change("DELETE FROM rooms WHERE address = ?", {_ownAddress});
     _core.Db().Listen(kLobbyBetweenProcesses, [this](const QString& p_payload) { HearOtherLobby(p_payload); });
     // A process that starts asks the others how many wait in their lobbies.
     ToOtherProcesses({{"kind", "roll"}});
-    return _server.serverPort();
+    if (_core.Db().IsPostgres()) {
+        Beat();
+        connect(&_heartbeat, &QTimer::timeout, this, &RoomService::Beat);
+        _heartbeat.start(std::max(100, settings.idleSeconds * 1000 / 3));
+    }
+    return _listener->serverPort();
 }
 
 RoomService::~RoomService()
@@ -160,6 +176,15 @@ bool RoomService::IsPropertyValue(const QJsonValue& p_value)
     }
 }
 
+void RoomService::Upgrade()
+{
+    // A TLS connection comes once its handshake is done.
+    while (QTcpSocket* socket = _listener->nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        _server.handleConnection(socket);
+    }
+}
+
 void RoomService::Accept()
 {
     while (_server.hasPendingConnections()) {
@@ -186,6 +211,7 @@ void RoomService::Accept()
         client->user = *user;
         client->isGuest = isGuest;
         client->socket = std::move(socket);
+        client->heard.start();
         Client* raw = client.get();
         _clients.push_back(std::move(client));
         connect(raw->socket.get(), &QWebSocket::binaryMessageReceived, this,
@@ -195,7 +221,8 @@ void RoomService::Accept()
         });
         connect(raw->socket.get(), &QWebSocket::disconnected, this, [this, raw] { Drop(*raw); });
         ServerCore::Log(QString("Rooms: %1 connected").arg(raw->user));
-        Send(*raw, {{"t", "welcome"}, {"user", raw->user}});
+        // The client says something at least this often, if only that it is there.
+        Send(*raw, {{"t", "welcome"}, {"user", raw->user}, {"idle", _core.Settings().idleSeconds}});
         _chat.Connected(raw, raw->user);
     }
 }
@@ -243,10 +270,13 @@ void RoomService::Refuse(Client& p_client, const QString& p_why)
 
 void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
 {
+    p_client.heard.restart();
     const std::optional<RoomFrame> frame = RoomFrame::Decode(p_bytes);
     if (!frame)
         return Refuse(p_client, "not a frame");
     const QString type = frame->Type();
+    if (type == "ping")
+        return;
     if (_chat.Receive(&p_client, p_client.user, *frame))
         return;
     if (p_client.isGuest)
@@ -259,6 +289,8 @@ void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
         Join(p_client, *frame);
     else if (type == "leave")
         Leave(p_client, frame->head.value("inactive").toBool());
+    else if (type == "props" && frame->head.contains("remove"))
+        RemoveProperties(p_client, *frame);
     else if (type == "props")
         SetProperties(p_client, *frame);
     else if (type == "flags")
@@ -317,6 +349,7 @@ void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
     room->name = name;
     room->region = p_client.region.isEmpty() ? kDefaultRegion : p_client.region;
     room->size = size;
+    room->memberTtl = room->emptyTtl = _core.Settings().seatSeconds;
     room->isOpen = p_frame.head.value("open").toBool(true);
     room->isVisible = p_frame.head.value("visible").toBool(true);
     room->properties = properties;
@@ -371,6 +404,7 @@ void RoomService::Join(Client& p_client, const RoomFrame& p_frame)
     }
     member->client = &p_client;
     member->seat.reset();
+    room.emptyTimer.reset();
     p_client.roomName = name;
     p_client.memberId = member->id;
     const bool wasInLobby = p_client.inLobby;
@@ -413,6 +447,8 @@ void RoomService::RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat)
     Member* member = p_room.Find(p_id);
     if (!member)
         return;
+    // A room whose host has gone keeps no seats.
+    p_keepSeat = p_keepSeat && p_room.memberTtl > 0;
     Client* const client = member->client;
     if (client) {
         _chat.LeftRoom(client, client->user, p_room.name);
@@ -437,7 +473,7 @@ void RoomService::RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat)
                 left->seat.release()->deleteLater();
             RemoveMember(*room->second, p_id, false);
         });
-        member->seat->start(_core.Settings().seatSeconds * 1000);
+        member->seat->start(p_room.memberTtl * 1000);
     } else {
         std::erase_if(p_room.members, [p_id](const auto& p_entry) { return p_entry->id == p_id; });
     }
@@ -445,7 +481,24 @@ void RoomService::RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat)
     if (p_room.hostId == p_id)
         PickHost(p_room);
     AnnounceRoom(p_room);
-    CloseIfEmpty(p_room);
+    if (p_room.members.empty())
+        return CloseIfEmpty(p_room);
+    if (p_room.ActiveCount() > 0 || p_room.emptyTimer)
+        return;
+    // Nobody is left but the kept seats: the room waits for them as long as it may.
+    if (p_room.emptyTtl == 0)
+        return Close(p_room);
+    p_room.emptyTimer = std::make_unique<QTimer>();
+    p_room.emptyTimer->setSingleShot(true);
+    const QString roomName = p_room.name;
+    connect(p_room.emptyTimer.get(), &QTimer::timeout, this, [this, roomName] {
+        const auto room = _rooms.find(roomName);
+        if (room == _rooms.end())
+            return;
+        room->second->emptyTimer.release()->deleteLater();
+        Close(*room->second);
+    });
+    p_room.emptyTimer->start(p_room.emptyTtl * 1000);
 }
 
 void RoomService::PickHost(RealtimeRoom& p_room)
@@ -457,6 +510,17 @@ void RoomService::PickHost(RealtimeRoom& p_room)
             SendToRoom(p_room, {{"t", "host"}, {"id", member->id}});
             return;
         }
+}
+
+void RoomService::Close(RealtimeRoom& p_room)
+{
+    ServerCore::Log(QString("Rooms: %1 gives up the seats it kept").arg(p_room.name));
+    // Seat timers may be the caller: they go after it.
+    for (const auto& member : p_room.members)
+        if (member->seat)
+            member->seat.release()->deleteLater();
+    p_room.members.clear();
+    CloseIfEmpty(p_room);
 }
 
 void RoomService::CloseIfEmpty(RealtimeRoom& p_room)
@@ -509,7 +573,52 @@ void RoomService::SetRoomFlags(Client& p_client, const RoomFrame& p_frame)
     const bool wasVisible = room.isVisible;
     room.isOpen = p_frame.head.value("open").toBool(room.isOpen);
     room.isVisible = p_frame.head.value("visible").toBool(room.isVisible);
+    // Times to live count for what comes after: a seat kept already keeps its time.
+    const auto seconds = [&](const char* p_key, int p_current) {
+        const int value = p_frame.head.value(p_key).toInt(p_current);
+        return std::clamp(value, 0, _core.Settings().seatSeconds);
+    };
+    room.emptyTtl = seconds("emptyTtl", room.emptyTtl);
+    room.memberTtl = seconds("memberTtl", room.memberTtl);
     AnnounceRoom(room, wasVisible && !room.isVisible);
+}
+
+void RoomService::RemoveProperties(Client& p_client, const RoomFrame& p_frame)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end())
+        return Refuse(p_client, "properties outside a room");
+    RealtimeRoom& room = *found->second;
+    // A member takes away its own properties only.
+    if (p_frame.head.value("member").toInt() != p_client.memberId)
+        return Refuse(p_client, "removing another member's properties");
+    Member* member = room.Find(p_client.memberId);
+    if (!member)
+        return;
+    QJsonArray removed;
+    for (const QJsonValue& key : p_frame.head.value("remove").toArray())
+        if (key.isString() && member->properties.contains(key.toString())) {
+            member->properties.remove(key.toString());
+            removed.append(key);
+        }
+    if (!removed.isEmpty())
+        SendToRoom(room, {{"t", "props"}, {"member", member->id}, {"props", QJsonObject()}, {"removed", removed}});
+}
+
+void RoomService::DropSilent()
+{
+    const qint64 longest = qint64(_core.Settings().idleSeconds) * 1000;
+    // Closing one takes it from the list: the silent are found first.
+    std::vector<QPointer<QWebSocket>> silent;
+    for (const auto& client : _clients)
+        if (client->socket && client->heard.isValid() && client->heard.elapsed() > longest &&
+            client->socket->state() == QAbstractSocket::ConnectedState) {
+            ServerCore::Log(QString("Rooms: %1 said nothing for too long").arg(client->user));
+            silent.emplace_back(client->socket.get());
+        }
+    for (const QPointer<QWebSocket>& socket : silent)
+        if (socket)
+            socket->abort();
 }
 
 void RoomService::Relay(Client& p_client, const RoomFrame& p_frame)
@@ -635,6 +744,66 @@ void RoomService::HearOtherLobby(const QString& p_payload)
 void RoomService::ShareOutside(const QString& p_region)
 {
     ToOtherProcesses({{"kind", "outside"}, {"region", p_region}, {"count", CountHere(p_region)}});
+}
+
+namespace {
+constexpr char kDatabaseSeconds[] = "CAST(EXTRACT(EPOCH FROM now()) AS BIGINT)";
+} // namespace
+
+void RoomService::Beat()
+{
+    Guarded("telling the others that this process lives", [&] {
+        _core.Db().Change(QString("INSERT INTO room_processes (address, heard_at) VALUES (?, %1) ON CONFLICT (address) "
+                                  "DO UPDATE SET heard_at = excluded.heard_at")
+                              .arg(kDatabaseSeconds),
+                          {_ownAddress});
+    });
+    SweepDeadProcesses();
+}
+
+void RoomService::SweepDeadProcesses()
+{
+    struct Entry {
+        QString name, region, address;
+    };
+    std::vector<Entry> gone;
+    QStringList dead;
+    const int longest = 2 * _core.Settings().idleSeconds;
+    Guarded("sweeping the rooms of processes that are gone", [&] {
+        QSqlQuery& processes =
+            _core.Db().Run(QString("SELECT address FROM room_processes WHERE address <> ? AND heard_at < %1 - ?")
+                               .arg(kDatabaseSeconds),
+                           {_ownAddress, longest});
+        while (processes.next())
+            dead << processes.value(0).toString();
+        // A room whose process never said that it lives is as gone as one whose process stopped saying it.
+        QSqlQuery& rooms = _core.Db().Run(
+            QString("SELECT r.name, r.region, r.address FROM rooms r LEFT JOIN room_processes p ON p.address = "
+                    "r.address WHERE r.address <> ? AND (p.heard_at IS NULL OR p.heard_at < %1 - ?)")
+                .arg(kDatabaseSeconds),
+            {_ownAddress, longest});
+        while (rooms.next())
+            gone.push_back({rooms.value(0).toString(), rooms.value(1).toString(), rooms.value(2).toString()});
+        for (const Entry& entry : gone)
+            _core.Db().Change("DELETE FROM rooms WHERE name = ? AND address = ?", {entry.name, entry.address});
+        for (const QString& address : dead)
+            _core.Db().Change("DELETE FROM room_processes WHERE address = ?", {address});
+    });
+    std::set<QString> regions;
+    for (const Entry& entry : gone) {
+        ServerCore::Log(QString("Rooms: %1 went with its process %2").arg(entry.name, entry.address));
+        const QJsonObject removed{{"name", entry.name}, {"visible", false}, {"removed", true}};
+        ToLobby(entry.region, QJsonArray{removed});
+        ToOtherProcesses({{"kind", "room"}, {"region", entry.region}, {"entry", removed}});
+    }
+    for (const QString& address : dead)
+        if (const auto found = _outsideElsewhere.find(address); found != _outsideElsewhere.end()) {
+            for (const auto& [region, count] : found->second)
+                regions.insert(region);
+            _outsideElsewhere.erase(found);
+        }
+    for (const QString& region : regions)
+        ToLobby(region, {});
 }
 
 QString RoomService::AddressElsewhere(const QString& p_room)

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QSslServer>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -58,6 +59,7 @@ public:
 
 private:
     void Accept();
+    void Upgrade();
     std::optional<QString> GuestName();
     void Drop(Client& p_client);
 
@@ -67,12 +69,21 @@ private:
     void Leave(Client& p_client, bool p_keepSeat);
     void SetProperties(Client& p_client, const RoomFrame& p_frame);
     void SetRoomFlags(Client& p_client, const RoomFrame& p_frame);
+    void RemoveProperties(Client& p_client, const RoomFrame& p_frame);
     void Relay(Client& p_client, const RoomFrame& p_frame);
     void LoadScene(Client& p_client);
 
     void RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat);
     void PickHost(RealtimeRoom& p_room);
     void CloseIfEmpty(RealtimeRoom& p_room);
+    // A room whose members have all gone, kept seats and all.
+    void Close(RealtimeRoom& p_room);
+    // Closes the connections that have said nothing for the idle time; their members keep their seats.
+    void DropSilent();
+    // With several processes: this one tells the others that it lives, and the rooms of one that has not said so
+    // for twice the idle time leave the lobby, as does the count of its players.
+    void Beat();
+    void SweepDeadProcesses();
 
     QJsonObject LobbyEntry(const RealtimeRoom& p_room, bool p_removed) const;
     // The lobby's entry of a room in the database, where the other processes on it read it.
@@ -95,10 +106,16 @@ private:
     static void Refuse(Client& p_client, const QString& p_why);
 
     ServerCore& _core;
+    // Takes the connections, with TLS when the settings give a certificate, and hands each, as it comes, to the
+    // WebSocket server. Nothing of the relay waits for an acknowledgment before it sends: its frames are small and
+    // each is due at once.
+    std::unique_ptr<QTcpServer> _listener;
     QWebSocketServer _server;
     QString _ownAddress; // Where players reach the rooms of this process, and its name among the others.
     std::map<QString, std::map<QString, int>> _outsideElsewhere; // Of each other process, by region.
     std::list<std::unique_ptr<Client>> _clients;
     std::map<QString, std::unique_ptr<RealtimeRoom>> _rooms;
+    QTimer _silence;
+    QTimer _heartbeat;
     ChatService _chat{*this, _core.Db()};
 };

@@ -5,8 +5,45 @@
 #include <QHttpServerRequest>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QSslServer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <cstdio>
+
+namespace {
+// A client that sends a request in several writes holds back the later ones until the first is acknowledged, and the
+// server's system acknowledges late when it has nothing to send: on loopback each upload waited 40 ms so. The server
+// acknowledges each part of a request as it comes.
+void AcknowledgeAtOnce(QTcpSocket* p_socket)
+{
+    QObject::connect(p_socket, &QTcpSocket::readyRead, p_socket, [p_socket] {
+        const int on = 1;
+        setsockopt(int(p_socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+    });
+}
+
+class PromptTcpServer : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr p_descriptor) override
+    {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(p_descriptor)) {
+            delete socket;
+            return;
+        }
+        AcknowledgeAtOnce(socket);
+        addPendingConnection(socket);
+    }
+};
+} // namespace
 
 ServerCore::ServerCore(ServerSettings p_settings)
     : _settings(std::move(p_settings)), _db(std::make_unique<Database>(_settings)), _accounts(*_db, _settings)
@@ -27,9 +64,25 @@ quint16 ServerCore::Listen()
             Log("The certificate or its key is not PEM");
             return 0;
         }
-        _http.sslSetup(certificate, key);
+        auto* server = new QSslServer(&_http);
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(certificate);
+        configuration.setPrivateKey(key);
+        server->setSslConfiguration(configuration);
+        QObject::connect(server, &QSslServer::startedEncryptionHandshake, server, &AcknowledgeAtOnce);
+        return Bind(server);
     }
-    return _http.listen(QHostAddress(_settings.address), _settings.port);
+    return Bind(new PromptTcpServer(&_http));
+}
+
+quint16 ServerCore::Bind(QTcpServer* p_server)
+{
+    if (!p_server->listen(QHostAddress(_settings.address), _settings.port)) {
+        delete p_server;
+        return 0;
+    }
+    _http.bind(p_server);
+    return p_server->serverPort();
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 
+class QTcpServer;
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +50,8 @@ public:
     static void Log(const QString& p_line);
 
 private:
+    quint16 Bind(QTcpServer* p_server);
+
     ServerSettings _settings;
     std::unique_ptr<Database> _db;
     Accounts _accounts;

@@ -36,6 +36,7 @@ QList<QCommandLineOption> Options()
          "NAMES"},
         {"administrators", "Accounts whose chat lines are marked, separated by commas.", "NAMES"},
         {"seat-seconds", "How long a room keeps the seat of a member who dropped out (300).", "N"},
+        {"idle-seconds", "How long the rooms wait for a word from a connection before they close it (30).", "N"},
     };
 }
 } // namespace
@@ -79,6 +80,7 @@ ServerSettings ServerSettings::FromArguments(const QStringList& p_arguments)
     settings.bannedUsers = parser.value("banned").split(',', Qt::SkipEmptyParts);
     settings.administrators = parser.value("administrators").split(',', Qt::SkipEmptyParts);
     settings.seatSeconds = PositiveNumber(parser, "seat-seconds", settings.seatSeconds);
+    settings.idleSeconds = PositiveNumber(parser, "idle-seconds", settings.idleSeconds);
     return settings;
 }
 

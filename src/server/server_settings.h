@@ -18,6 +18,7 @@ struct ServerSettings {
     int sessionDays = 30;
     int pinMinutes = 15;
     int pinTries = 5;
+    int pinsPerAccount = 5;      // PINs mailed to one account in a window of failures, after which it waits.
     int failuresPerAccount = 10; // Failed sign-ins in a window, after which the account waits.
     int failuresPerAddress = 30;
     int failureWindowMinutes = 15;
@@ -26,6 +27,7 @@ struct ServerSettings {
     QStringList bannedUsers;    // Refused by the rooms and the chat.
     QStringList administrators; // Their chat lines are marked.
     int seatSeconds = 300;      // How long a realtime room keeps the seat of a member whose connection dropped.
+    int idleSeconds = 30;       // How long a realtime connection may stay silent: its client says something sooner.
 
     bool UsesTls() const { return !certificate.isEmpty() && !privateKey.isEmpty(); }
 

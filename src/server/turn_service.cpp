@@ -89,16 +89,39 @@ struct Game {
     }
 };
 
+const QString kGameColumns = "g.id, g.user_host, g.user_join, g.user_turn, g.status, g.uploaded_by, g.reported_by, "
+                             "g.total_turns";
+
+// The game in the columns from the first on, if the row has one.
+std::optional<Game> GameOfRow(const QSqlQuery& p_row, int p_first = 0)
+{
+    if (p_row.value(p_first).isNull())
+        return std::nullopt;
+    auto text = [&](int p_column) { return p_row.value(p_first + p_column).toString(); };
+    return Game{text(0), text(1), text(2), text(3), text(4), text(5), text(6), p_row.value(p_first + 7).toInt()};
+}
+
 std::optional<Game> FindGame(Database& p_db, const QString& p_id)
 {
-    QSqlQuery& query = p_db.Run("SELECT id, user_host, user_join, user_turn, status, uploaded_by, reported_by, "
-                                "total_turns FROM games WHERE id = ?",
-                                {p_id});
+    QSqlQuery& query = p_db.Run("SELECT " + kGameColumns + " FROM games g WHERE g.id = ?", {p_id});
     if (!query.next())
         return std::nullopt;
-    return Game{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
-                query.value(6).toString(), query.value(7).toInt()};
+    return GameOfRow(query);
+}
+
+// The caller, and the game of this id if there is one, at the cost of one question to the database.
+std::pair<std::optional<QString>, std::optional<Game>> CallerAndGame(Database& p_db, const ServerRequest& p_request,
+                                                                     const QString& p_id)
+{
+    const auto token = Accounts::TokenValues(p_request.authorization);
+    if (!token)
+        return {};
+    QSqlQuery& row = p_db.Run("SELECT caller.user_name, " + kGameColumns + " FROM (" + Accounts::kUserOfToken +
+                                  ") caller LEFT JOIN games g ON g.id = ?",
+                              *token + QVariantList{p_id});
+    if (!row.next())
+        return {};
+    return {row.value(0).toString(), GameOfRow(row, 1)};
 }
 
 // Nothing when the password is right.
@@ -226,6 +249,14 @@ Reply TurnService::DeleteAccount(const ServerRequest& p_request)
     if (const auto refusal =
             RefusalOf(_core.Users().CheckPassword(name, form->value("password"), p_request.address), *caller))
         return *refusal;
+    // The name may be taken again, and whoever takes it must find none of the games still going of the one who had it.
+    _core.Db().InTransaction([&] {
+        const QVariantList values{GameStatus::kArchived, name, name};
+        _core.Db().Run("DELETE FROM game_states WHERE game_id IN (SELECT id FROM games WHERE status <> ? AND "
+                       "(user_host = ? OR user_join = ?))",
+                       values);
+        _core.Db().Run("DELETE FROM games WHERE status <> ? AND (user_host = ? OR user_join = ?)", values);
+    });
     _core.Users().Delete(name);
     return {"Deleted", Status::Ok, name};
 }
@@ -243,6 +274,9 @@ Reply TurnService::RequestPin(const ServerRequest& p_request)
         return {kInvalidEmail, Status::Ok};
     if (!IsPlainText(name, 64) || !_core.Users().Exists(name))
         return {kInvalidUsername, Status::Ok};
+    // Otherwise a new PIN after every few wrong tries would leave no limit on the guesses.
+    if (_core.Users().HasHadEnoughPins(name))
+        return {"Too many attempts, try again later", Status::TooManyRequests, name};
     const auto pin = _core.Users().StartReset(name, email);
     if (!pin)
         return {kInvalidEmail, Status::Ok, name};
@@ -373,18 +407,16 @@ Reply TurnService::Host(const ServerRequest& p_request)
 // beside the one before until the next one is stored.
 Reply TurnService::Upload(const ServerRequest& p_request)
 {
-    const auto caller = Caller(p_request);
+    const auto file = Forms::ReadMultipart(p_request.contentType, p_request.body);
+    const bool isGameFile = file && file->field == "file" && file->fileName.endsWith(kGameFileExtension);
+    const QString id = isGameFile ? file->fileName.chopped(kGameFileExtension.size()) : QString();
+    if (!IsGameId(id))
+        return Caller(p_request) ? Malformed() : NotSignedIn();
+    const auto [caller, game] = CallerAndGame(_core.Db(), p_request, id);
     if (!caller)
         return NotSignedIn();
-    const auto file = Forms::ReadMultipart(p_request.contentType, p_request.body);
-    if (!file || file->field != "file" || !file->fileName.endsWith(kGameFileExtension))
-        return Malformed();
-    const QString id = file->fileName.chopped(kGameFileExtension.size());
-    if (!IsGameId(id))
-        return Malformed();
     if (file->content.size() > _core.Settings().largestUpload)
         return {"Too large", Status::PayloadTooLarge, *caller};
-    const auto game = FindGame(_core.Db(), id);
     if (!game || !game->HasPlayer(*caller))
         return Forbidden(*caller);
     const bool isOpening = game->status == GameStatus::kNew || game->status == GameStatus::kOpen;
@@ -454,12 +486,12 @@ Reply TurnService::Join(const ServerRequest& p_request)
 
 Reply TurnService::TurnToPlay(const QString& p_id, const QString& p_caller)
 {
-    QSqlQuery& state = _core.Db().Run("SELECT s.bytes FROM games g JOIN game_states s ON s.game_id = g.id AND s.slot = "
-                                      "g.state_slot WHERE g.id = ? AND g.status = ? AND g.user_turn = ?",
-                                      {p_id, GameStatus::kAwaiting, p_caller});
-    if (!state.next())
+    const auto state = _core.Db().Bytes("SELECT s.bytes FROM games g JOIN game_states s ON s.game_id = g.id AND "
+                                        "s.slot = g.state_slot WHERE g.id = ? AND g.status = ? AND g.user_turn = ?",
+                                        {p_id, GameStatus::kAwaiting, p_caller});
+    if (!state)
         return Forbidden(p_caller);
-    return {state.value(0).toByteArray(), Status::Ok, p_caller};
+    return {*state, Status::Ok, p_caller};
 }
 
 Reply TurnService::StartTurn(const ServerRequest& p_request)
@@ -495,6 +527,25 @@ Reply TurnService::DeleteMatch(const ServerRequest& p_request)
     return {kOk, Status::Ok, *caller};
 }
 
+// The report of a turn just uploaded, by the player on turn, in one statement that checks all that the longer way
+// below does. Whatever it does not take goes that way, to be told why.
+std::optional<QString> TurnService::HandOnTurn(const ServerRequest& p_request)
+{
+    const auto token = Accounts::TokenValues(p_request.authorization);
+    const auto report = ReadTurnReport(p_request.body);
+    if (!token || !report)
+        return std::nullopt;
+    const int changed = _core.Db().Change(
+        "UPDATE games SET user_turn = CASE WHEN user_turn = user_host THEN user_join ELSE user_host END, uploaded_by = "
+        "'', reported_by = user_turn, total_turns = ?, last_turn = ? WHERE id = ? AND status = ? AND user_turn = ? "
+        "AND uploaded_by = user_turn AND user_turn = (" +
+            Accounts::kUserOfToken + ")",
+        QVariantList{report->turns, Database::Now(), report->id, GameStatus::kAwaiting, report->user} + *token);
+    if (changed != 1)
+        return std::nullopt;
+    return report->user;
+}
+
 std::variant<Reply, TurnService::ReportedGame> TurnService::ReadReport(const ServerRequest& p_request)
 {
     const auto caller = Caller(p_request);
@@ -520,6 +571,8 @@ std::variant<Reply, TurnService::ReportedGame> TurnService::ReadReport(const Ser
 // Hands the turn on once for each upload: the same report again changes nothing.
 Reply TurnService::EndTurn(const ServerRequest& p_request)
 {
+    if (const auto handedOn = HandOnTurn(p_request))
+        return {kOk, Status::Ok, *handedOn};
     const auto read = ReadReport(p_request);
     if (const Reply* refusal = std::get_if<Reply>(&read))
         return *refusal;

@@ -53,6 +53,8 @@ private:
     // The game as the caller is to play it: only on its turn.
     Reply TurnToPlay(const QString& p_id, const QString& p_caller);
     std::optional<QString> Caller(const ServerRequest& p_request);
+    // The caller's name when the report of its turn is taken at once.
+    std::optional<QString> HandOnTurn(const ServerRequest& p_request);
     void SendPin(const QString& p_email, const QString& p_pin);
 
     ServerCore& _core;

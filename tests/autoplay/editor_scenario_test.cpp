@@ -1,4 +1,6 @@
 #include "autoplay/autoplay.h"
+#include "battlefield/tile_go.h"
+#include "battlefield/unit_go.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
 #include "engine/scenes.h"
@@ -142,4 +144,57 @@ TEST(WholeGames, AScenarioMadeInTheEditorIsPlayedWithoutBreakingAnything)
     const GameReport report = game.Play(30);
     EXPECT_EQ(report.violations.join('\n'), "");
     EXPECT_TRUE(report.rounds == 30 || report.isOver) << report.rounds;
+}
+
+// Every number at the end of its range that the editor lets through still makes a game that plays.
+TEST(WholeGames, AScenarioAtTheEditorsExtremesIsPlayedWithoutBreakingAnything)
+{
+    Autoplay game(5);
+    OpenNewMap("Extremes", 14, 10);
+    MapEditorGO& editor = *MapEditorGO::instance;
+    Paint("FilterVP", "City", 1, {{2, 5}});
+    Paint("FilterVP", "Town", 1, {{11, 5}});
+    editor.ManageMapSettingsMenu();
+    SetUpSide(0, "France", Factions::kAllies, true);
+    SetUpSide(1, "Poland", Factions::kAxis, false);
+    for (const auto& [side, money, hq] : {std::tuple(0, "-2147483648", "-32768"), {1, "2147483647", "32767"}}) {
+        editor.SetMoneyAmount(side, money);
+        editor.ChangePlayerFixedIncome(side, money);
+        editor.ChangePlayerHQpoints(side, hq);
+    }
+    editor.ManageMapSettingsMenu();
+    for (const auto& [side, cell, income, manpower] :
+         {std::tuple(0, HexCell{2, 5}, "-32768", "-2147483648"), {1, HexCell{11, 5}, "32767", "2147483647"}}) {
+        GiveVictoryPoint(side, cell);
+        editor.SetEditorIncomeOverwrite(income);
+        editor.SetEditorManpowerOverwrite(manpower);
+    }
+    Garrison(0, {"Infantry", "Infantry"}, {3, 4});
+    Garrison(1, {"Infantry", "Infantry"}, {10, 4});
+    for (const auto& side : GameData::GetInstance().listOfPlayers) {
+        for (const auto& unit : side->ListOfUnits) {
+            const Tile& tile = *unit->unitGO->tileGO->tile;
+            editor.TapAt(tile.PosX, tile.PosY);
+            ASSERT_EQ(MapEditorGO::selectedUnitForRename, unit);
+            editor.ChangeHPmodifierOnScenarioStart("1");
+            editor.ChangeUnitLevel("5");
+            editor.ChangeEntrenchmentLevelOnScenarioStart("10");
+        }
+    }
+    // The last year has no units in service, so it comes after they are bought.
+    enum { YEAR = 0, DAYS_PER_TURN = 3 };
+    editor.SetDateNumber(YEAR, "9999");
+    editor.SetDateNumber(DAYS_PER_TURN, "2147483647");
+    editor.CheckMapReadyToPlay();
+    EXPECT_FALSE(editor.isMessageError) << qPrintable(editor.message());
+    editor.SaveTheMap();
+    ASSERT_FALSE(editor.isMessageError) << qPrintable(editor.message());
+    const QString file = MenuState::selectedMap;
+    Scenes::Load(SceneNames::kMainMenu);
+    Scheduler::RunFor(0.2);
+
+    game.Load(file);
+    const GameReport report = game.Play(3);
+    EXPECT_EQ(report.violations.join('\n'), "");
+    EXPECT_EQ(report.rounds, 3);
 }

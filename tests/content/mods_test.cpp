@@ -6,6 +6,8 @@
 #include "engine/error.h"
 #include "engine/files.h"
 #include "engine/scheduler.h"
+#include "localisation/locale.h"
+#include "localisation/localization_manager.h"
 #include "model/folder_listing.h"
 #include "model/menu_state.h"
 #include "model/model_events.h"
@@ -140,6 +142,18 @@ TEST_F(Mods, FindsMediaAndSkipsWhatCannotBeUsed)
     EXPECT_EQ(ModdedPictureArea(hill, {2500, 2000}), QRect(0, 0, 2000, 2000));
     EXPECT_EQ(ModdedPictureArea(hill, {2500, 1000}), QRect(0, 0, 2500, 1000));
     EXPECT_EQ(ModdedPictureArea(Folder("A/Graphics/Heroes/France/a.png"), {300, 400}), QRect(0, 92, 213, 308));
+}
+
+// What the loader tells of a file that it cannot use reads in the player's language.
+TEST_F(Mods, TheFilesThatCannotBeUsedAreNamedInThePlayersLanguage)
+{
+    Put("A/Musics/notes.txt");
+    Put("A/Custom units/Custom units.txt", ObjectToByteArray(CustomTiles()));
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::DE);
+    Load({"A"});
+    LocalizationManager::activeLocale.reset();
+    EXPECT_THAT(toasts, ElementsAre("Laden fehlgeschlagen: Custom units.txt aus dem Ordner Custom units.",
+                                    "Formatfehler, nötig ist .ogg oder .wav: notes.txt"));
 }
 
 TEST_F(Mods, LoadingAgainEndsTheLoadingUnderWay)

@@ -6,6 +6,7 @@
 #include "engine/files.h"
 #include "engine/input.h"
 #include "engine/scenes.h"
+#include "localisation/locale.h"
 #include "localisation/localization_manager.h"
 #include "menus/scenario_files.h"
 #include "model/countries.h"
@@ -24,6 +25,9 @@
 #include "ui/battle/reserve/reserve_panel.h"
 #include "ui/battle/store/store.h"
 #include "ui/confirmation.h"
+
+#include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -186,6 +190,20 @@ TEST_F(EventsEditor, TriggerFieldsStoreWhatTheyShowWithinTheirLimits)
     panel.SetEventCheckDay("31");
     EXPECT_EQ(date(), std::tuple(1944, 2, 1));
     EXPECT_EQ(panel.dayText(), "1");
+
+    // The date before which the event is not checked is kept by the same rule, though no kind shows it.
+    panel.SetEventCheckType(int(CheckTypes::UNIT_DESTROYED));
+    EXPECT_EQ(panel.notBeforeYearText(), "1900") << "as the turn and the date triggers left it";
+    panel.SetEventNotBeforeDateYear("1941");
+    panel.SetEventNotBeforeDateMonth("13");
+    panel.SetEventNotBeforeDateDay("31");
+    EXPECT_EQ(event.DontCheckBeforeDate, DateTime(1941, 1, 31));
+    EXPECT_EQ(panel.notBeforeMonthText(), "1");
+    EXPECT_EQ(date(), std::tuple(1944, 2, 1)) << "the trigger's own date stays";
+    EXPECT_FALSE(panel.triggerFields().contains("notBeforeDate"));
+    panel.SetEventCheckType(int(CheckTypes::DATE));
+    EXPECT_EQ(event.DontCheckBeforeDate, DateTime(1900, 1, 1));
+    EXPECT_EQ(panel.notBeforeYearText(), "1900");
 }
 
 TEST_F(EventsEditor, HexesAreCheckedAgainstTheMapAndAListKeepsNoSingleHex)
@@ -281,6 +299,29 @@ TEST_F(EventsEditor, SidesAreChosenAsSidesWhenTwoShareACountry)
     EXPECT_FALSE(event.HumansOnly || event.AIonly);
 }
 
+// The tile kinds are offered as the battle names them, in the player's language, and the kinds that share a name are
+// told apart by their own.
+TEST_F(EventsEditor, TheTileKindsAreOfferedInThePlayersLanguage)
+{
+    if (!QFileInfo::exists(Locale_Base::FilePath(GameLanguages::PL)))
+        GTEST_SKIP();
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::PL);
+    EventPanelGO& panel = Panel();
+    AddSelected();
+    panel.AddAction_Button();
+    panel.SetActionType(0, int(SET_TILE));
+    const QStringList labels = panel.actions[0].tileNames;
+    const QString road = LocalizationManager::Translate("Road");
+    EXPECT_EQ(labels[panel.actions[0].tile], QString::fromUtf8("Lotnisko"));
+    EXPECT_EQ(QSet(labels.begin(), labels.end()).size(), labels.size()) << qPrintable(labels.join(", "));
+    EXPECT_TRUE(labels.contains(road)) << "the plain road keeps its name alone";
+    const qsizetype shaped = labels.indexOf(road + " (Road4)");
+    ASSERT_GE(shaped, 0) << qPrintable(labels.join(", "));
+    panel.SetEventTile(0, int(shaped));
+    LocalizationManager::activeLocale.reset();
+    EXPECT_EQ(ActionOf(0).TileName, "Road4");
+}
+
 TEST_F(EventsEditor, EachActionKindShowsItsFieldsAndTheyStoreWhatTheyShow)
 {
     EventPanelGO& panel = Panel();
@@ -295,11 +336,12 @@ TEST_F(EventsEditor, EachActionKindShowsItsFieldsAndTheyStoreWhatTheyShow)
     panel.SetActionType(0, int(SET_TILE));
     EXPECT_EQ(std::pair(action.TileName, action.TileSeason), (std::pair<QString, QString>("Airport", "Summer")));
     EXPECT_EQ(panel.actions[0].fields, QStringList({"season", "tile", "x", "y"}));
-    EXPECT_EQ(panel.actions[0].tileNames[panel.actions[0].tile], "Airport");
+    EXPECT_EQ(panel.actions[0].tileNames[panel.actions[0].tile], "Airfield");
     const auto winter = std::ranges::find(MenuState::listOfAllSeasons, Seasons::kWinter);
     panel.SetEventSeason(0, int(winter - MenuState::listOfAllSeasons.begin()));
     EXPECT_EQ(action.TileSeason, "Winter");
-    EXPECT_EQ(action.TileName, panel.actions[0].tileNames[panel.actions[0].tile]) << "the tile shown is the one kept";
+    EXPECT_EQ(action.TileName, "Airport");
+    EXPECT_EQ(panel.actions[0].tileNames[panel.actions[0].tile], "Airfield") << "the tile shown is the one kept";
     panel.SetActionType(0, int(ADD_MONEY));
     EXPECT_TRUE(action.TileName.isNull() && action.TileSeason.isNull());
 
@@ -605,6 +647,8 @@ TEST_F(EventsInPlay, EveryTriggerAndEveryOfferedActionIsSavedAsMadeAndFiresInPla
     AddEvent("Bridgehead", CheckTypes::VP_LOSS, false);
     panel.SetEventCheckPosXSpawnUnitVPLoss("5");
     panel.SetEventCheckPosYSpawnUnitVPLoss("3");
+    // Kept in the file, but events do not go by it.
+    panel.SetEventNotBeforeDateYear("1990");
     const int landing = Add(SPAWN_UNIT, GERMANY);
     PickUnit(landing);
     Hex(landing, 7, 1);
@@ -627,8 +671,13 @@ TEST_F(EventsInPlay, EveryTriggerAndEveryOfferedActionIsSavedAsMadeAndFiresInPla
     Add(MAKE_PEACE, FRANCE, ITALY);
     panel.SetTextMessage(Add(SHOW_MESSAGE), "The line is broken");
 
+    // The author reads the unit's ID off the tile panel.
+    editor.OpenTilePanel(CurrentMap().TileAt(6, 4), 0, 0);
+    const QString targetId = editor.unitId();
+    editor.CloseTilePanel();
+    ASSERT_EQ(targetId, QString::number(target.ID));
     AddEvent("Rearguard lost", CheckTypes::UNIT_DESTROYED, true);
-    panel.SetEventCheckUnitID(QString::number(target.ID));
+    panel.SetEventCheckUnitID(targetId);
     Add(CAPITULATION, ITALY);
 
     std::vector<ActionTypes> kinds;

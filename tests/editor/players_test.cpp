@@ -160,6 +160,7 @@ TEST_F(ScenarioPlayers, ARemovedSideLeavesNothingThatNamesOrPointsAtIt)
         map.listOfUnitsThatNeedToBeKilled.insert(unit->shared_from_this(), false);
 
     auto event = std::make_shared<Event>();
+    event->VPsToBeLost = std::vector<Coordinates>{Coordinates(2, 3), Coordinates(7, 3)};
     auto action = std::make_shared<EventAction>();
     action->TargetPlayerName1 = gone.Name;
     action->TargetPlayerName2 = kept.Name;
@@ -179,6 +180,9 @@ TEST_F(ScenarioPlayers, ARemovedSideLeavesNothingThatNamesOrPointsAtIt)
     EXPECT_FALSE(map.TileAt(3, 3).GroundUnit);
     ASSERT_EQ(map.listOfVPThatNeedsToBeHeld.size(), 1u);
     EXPECT_EQ(map.listOfVPThatNeedsToBeHeld.begin()->first.get(), &map.TileAt(7, 3));
+    EXPECT_EQ(static_cast<const std::vector<Coordinates>&>(event->VPsToBeLost),
+              std::vector<Coordinates>{Coordinates(7, 3)})
+        << "its city can no longer be lost";
     ASSERT_EQ(map.listOfUnitsThatNeedToBeKilled.size(), 1u);
     EXPECT_EQ(map.listOfUnitsThatNeedToBeKilled.begin()->first.get(), &ours);
     EXPECT_TRUE(action->TargetPlayerName1.isNull());

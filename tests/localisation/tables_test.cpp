@@ -127,6 +127,8 @@ TEST_F(TableChecker, EachFaultIsFound)
         {"Une", "<b>Une</b>", "markup"},
         {"Une", "Une\tdeux", "control character"},
         {"Une", "Une~~deux", "another number of lines"},
+        {"Une", "Une\\ndeux", "another number of lines"},
+        {"Une", " ", "holds only blanks"},
         {"Une", "No translation", "reads as a missing text"},
         {" a été attaqué par ", "a été attaqué par ", "must begin with a blank"},
         {" a été attaqué par ", " a été attaqué par", "must end with a blank"},
@@ -259,7 +261,7 @@ TEST_F(TranslatedTables, BindingsAreNamedAsTheyStoodWhenTheTableWasBuilt)
     for (const GameLanguages language : TranslatedLanguages()) {
         if (!QFileInfo::exists(Locale_Base::FilePath(language)))
             continue;
-        const char* code = qPrintable(LanguageCode(language));
+        const std::string code = LanguageCode(language).toStdString();
         settings.Quicksave = KeyCode::F5;
         settings.NextUnit = KeyCode::RightBracket;
         settings.SetLanguage(language);
@@ -281,24 +283,31 @@ TEST_F(TranslatedTables, BindingsAreNamedAsTheyStoodWhenTheTableWasBuilt)
                   Text("txt-translator") + LocalizationManager::activeLocale->translator)
             << code;
         EXPECT_FALSE(LocalizationManager::activeLocale->translator.isEmpty()) << code;
+        static const QRegularExpression runOn(":[^ ]");
+        EXPECT_FALSE(LocalizationManager::GetActiveLocaleTranslator().contains(runOn))
+            << code << ": the credit runs into its label";
         EXPECT_EQ(LocalizationManager::activeLocale->language,
                   language == GameLanguages::BR ? GameLanguages::PT : language)
             << code;
     }
 }
 
-// The Czech table alone names one more campaign scenario, and holds its file name where English would.
-TEST_F(TranslatedTables, OnlyTheCzechTableNamesOperationOverlord)
+// The Czech and the Chinese tables alone name one more campaign scenario, and hold its file name where English would.
+TEST_F(TranslatedTables, OnlyTheCzechAndChineseTablesNameOperationOverlord)
 {
     const QString file = "/maps/Operation Overlord.sav";
-    settings.SetLanguage(GameLanguages::CZ);
-    EXPECT_EQ(StaticClass::GetLocalizedScenario(file), "Operace Overlord");
-    const auto& entries = LocalizationManager::activeLocale->keyValuePairs;
-    const auto grapeshot = std::ranges::find(entries, QString("Operation Grapeshot.sav"),
-                                             [](const auto& p_entry) { return p_entry.first; });
-    ASSERT_NE(grapeshot, entries.end());
-    EXPECT_EQ(std::next(grapeshot)->first, "Operation Overlord.sav");
-    for (const GameLanguages language : {GameLanguages::EN, GameLanguages::PL, GameLanguages::RU}) {
+    for (const auto& [language, name] :
+         {std::pair(GameLanguages::CZ, "Operace Overlord"), std::pair(GameLanguages::CNS, "霸王行动")}) {
+        settings.SetLanguage(language);
+        EXPECT_EQ(StaticClass::GetLocalizedScenario(file), QString::fromUtf8(name));
+        const auto& entries = LocalizationManager::activeLocale->keyValuePairs;
+        const auto grapeshot = std::ranges::find(entries, QString("Operation Grapeshot.sav"),
+                                                 [](const auto& p_entry) { return p_entry.first; });
+        ASSERT_NE(grapeshot, entries.end());
+        EXPECT_EQ(std::next(grapeshot)->first, "Operation Overlord.sav");
+        EXPECT_EQ(grapeshot - entries.begin(), 129);
+    }
+    for (const GameLanguages language : {GameLanguages::EN, GameLanguages::PL, GameLanguages::RU, GameLanguages::JP}) {
         settings.SetLanguage(language);
         EXPECT_EQ(StaticClass::GetLocalizedScenario(file), "Operation Overlord") << qPrintable(LanguageCode(language));
     }

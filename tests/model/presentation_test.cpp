@@ -32,7 +32,16 @@ TEST_F(PresentationTest, ManpowerIsCutNotRounded)
 TEST_F(PresentationTest, DatesFollowTheChosenLanguage)
 {
     const std::tuple<GameLanguages, DateTime, const char*, const char*> cases[] = {
+        {GameLanguages::FR, {1940, 5, 10}, "10 mai 1940", "mai 1940"},
+        {GameLanguages::DE, {1944, 6, 6}, "6 Juni 1944", "Juni 1944"},
+        {GameLanguages::ES, {1939, 9, 1}, "1 septiembre 1939", "septiembre 1939"},
+        {GameLanguages::IT, {1943, 7, 10}, "10 luglio 1943", "luglio 1943"},
+        {GameLanguages::PT, {1939, 9, 1}, "1 setembro 1939", "setembro 1939"},
+        {GameLanguages::SE, {1940, 4, 9}, "9 april 1940", "april 1940"},
         {GameLanguages::NL, {1939, 9, 1}, "1 September 1939", "September 1939"},
+        {GameLanguages::NO, {1940, 4, 9}, "9 April 1940", "April 1940"},
+        {GameLanguages::CA, {1939, 9, 1}, "1 September 1939", "September 1939"},
+        {GameLanguages::BR, {1942, 8, 22}, "22 August 1942", "August 1942"},
         {GameLanguages::PL, {1939, 9, 1}, "1 września 1939", "wrzesień 1939"},
         {GameLanguages::CZ, {1945, 5, 5}, "5 května 1945", "květen 1945"},
         {GameLanguages::RU, {1941, 6, 22}, "22 июня 1941", "июнь 1941"},

@@ -170,8 +170,17 @@ TEST_F(ChatInBattle, AMentionIsAnnouncedOnceAndFriendsAreToldOfOneAnother)
     Talker carol(server, "carol");
     ASSERT_TRUE(WaitFor([&] { return toasts.contains("carol is now online."); }));
 
+    // The pop-up opens beside the pointer, and a pointer that strays more than 160 pixels from it puts it away.
+    Chat().ClickUser("carol", 100, 50, 150);
+    EXPECT_EQ(Chat().popupX(), 200);
+    EXPECT_EQ(Chat().popupY(), 50);
+    Chat().MovePointer(300, 50);
+    Chat().MovePointer(200, 210);
+    EXPECT_EQ(Chat().popupUser(), "carol");
+    Chat().MovePointer(200 + 100, 50 + 130);
+    EXPECT_EQ(Chat().popupUser(), "");
     Chat().ClickUser("boris");
-    EXPECT_EQ(Chat().popupAction(), "Add friend");
+    EXPECT_EQ(Chat().popupAction(), "Add friend") << "the button acts on the row clicked last";
     Chat().PopupButton();
     EXPECT_EQ(Chat().popupUser(), "");
     EXPECT_EQ(std::vector<QString>(rules.Friends), (std::vector<QString>{"carol", "boris"}));
@@ -369,6 +378,39 @@ TEST_F(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
     carol.room.JoinRoom("anna2", kJoining);
     ASSERT_TRUE(WaitFor([&] { return failure == "no room" && carol.room.IsConnected(); }));
     EXPECT_FALSE(carol.room.IsJoined());
+}
+
+TEST(LobbyOfADeadProcess, ItsRoomsAndPlayersLeaveTheLobbyOfTheOthers)
+{
+    const PostgresCluster cluster;
+    if (cluster.Url().isEmpty())
+        GTEST_SKIP() << qPrintable(cluster.Failure());
+    // Each process says that it lives three times a second, and one silent for two seconds is dead.
+    const QStringList quick{"--idle-seconds", "1"};
+    auto first = std::make_unique<TurnServer>(cluster.Url(), quick);
+    TurnServer second(cluster.Url(), quick);
+    ASSERT_TRUE(first->IsListening() && second.IsListening());
+    Talker anna(*first, "anna"), dora(*first, "dora"), boris(second, "boris");
+    ASSERT_TRUE(WaitFor([&] { return anna.room.IsConnected() && boris.room.IsConnected(); }));
+    anna.room.CreateRoom("anna1", 2, {{"Hst", "anna"}}, {"Hst"}, kJoining);
+    boris.room.CreateRoom("boris1", 2, {{"Hst", "boris"}}, {"Hst"}, kJoining);
+    ASSERT_TRUE(WaitFor([&] {
+        return dora.room.Lobby().contains("boris1") && dora.room.UsersOutsideRooms() == 1 && anna.room.IsJoined() &&
+               boris.room.IsJoined();
+    }));
+    Talker carol(second, "carol");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("anna1") && carol.room.UsersOutsideRooms() == 2; }));
+
+    // Live, a room stays in the lobby however long its process says nothing of it.
+    EXPECT_FALSE(WaitFor([&] { return !carol.room.Lobby().contains("anna1"); }, 3));
+    first->Kill();
+    ASSERT_TRUE(WaitFor([&] { return !carol.room.Lobby().contains("anna1"); }, 10));
+    ASSERT_TRUE(WaitFor([&] { return carol.room.UsersOutsideRooms() == 1; })) << "Dora went with her process";
+    EXPECT_TRUE(carol.room.Lobby().contains("boris1"));
+    // One who comes later reads no entry of it either.
+    Talker eve(second, "eve");
+    ASSERT_TRUE(WaitFor([&] { return eve.room.Lobby().contains("boris1"); }));
+    EXPECT_FALSE(eve.room.Lobby().contains("anna1"));
 }
 
 } // namespace

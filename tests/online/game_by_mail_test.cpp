@@ -1,11 +1,18 @@
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/locale.h"
+#include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
 #include "model/countries.h"
 #include "model/map.h"
+#include "model/model_events.h"
 #include "model/room.h"
+#include "model/turn_state.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
+#include "online/pbem_turns.h"
+#include "online/realtime.h"
+#include "online/room_connection.h"
 #include "online/turn_exchange.h"
 #include "support/battle_test.h"
 #include "support/turn_server.h"
@@ -26,13 +33,7 @@ class GameByMail : public BattleTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
-        NewMap(8, 6).ScenarioName = "Duel";
-        AddUnit(*germany, 1, 1);
-        AddUnit(*poland, 6, 4);
-        GiveVP(*germany, 0, 0);
-        GiveVP(*poland, 7, 5);
-        Files::MakeFolder(Files::DataPath(kMapsFolder));
-        GameData::GetInstance().Save("Duel");
+        SaveDuel();
         RegisterScenes();
     }
 
@@ -118,6 +119,7 @@ protected:
         host.SetPlaysFirst(0);
         ASSERT_TRUE(host.canHostByMail);
         Menu().Host();
+        EXPECT_FALSE(host.isMapLoaded()) << "the game goes by mail, and no room is made of it";
         ASSERT_TRUE(WaitFor([] { return Menu().gameFilter() == "open" && !Menu().Games().empty(); }))
             << qPrintable(LastToast());
     }
@@ -193,9 +195,13 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     UIManager::instance->GoToMainMenu();
     ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance; }));
     SignIn("bob");
+    ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
     Continue(id);
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame; }));
+    EXPECT_FALSE(Realtime::Connection().IsConnected()) << "a game that goes on leaves the realtime service";
     PlayTurn();
     EXPECT_EQ(PlayerSettings::GetInstance().Username, "bob") << "back in the menu, signed in again";
+    EXPECT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
     ShowTab("awaiting");
     EXPECT_EQ(GameOf(id).userTurn, "alice");
 
@@ -236,12 +242,14 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     EXPECT_TRUE(Menu().leaderboard[0].isSignedInUser);
     EXPECT_EQ(Menu().leaderboard[1].lost, 1);
 
-    // Deleting the account signs it out and forgets it on the device.
+    // Deleting the account signs it out, of the rooms too, and forgets it on the device.
+    ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
     Menu().DeleteAccount(winner, kPassword);
     ASSERT_TRUE(WaitFor([] { return PlayerSettings::GetInstance().Username.isEmpty(); })) << qPrintable(LastToast());
     EXPECT_TRUE(PlayerSettings::GetInstance().Password.isEmpty());
     EXPECT_FALSE(TurnExchange::HasToken());
     EXPECT_FALSE(Menu().isLobbiesShown());
+    EXPECT_TRUE(WaitFor([] { return !Realtime::Connection().IsConnected(); }, 2));
 }
 
 // The server is down as Bob ends his turn: he stays on the board with the question, and once it is back, yes sends the
@@ -277,6 +285,22 @@ TEST_P(GameByMail, AnUploadThatFailsStaysAndIsTriedAgain)
         << qPrintable(LastToast());
     ShowTab("awaiting");
     EXPECT_EQ(GameOf(id).userTurn, "alice");
+}
+
+// A turn that ends with no side playing is not sent, and the player reads why in the language of the game.
+TEST_F(GameByMailOffline, ATurnWithoutAPlayerIsNotSent)
+{
+    PbemTurns& turns = *Scenes::Create<PbemTurns>();
+    QStringList toasts;
+    const QObject listener;
+    QObject::connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, &listener,
+                     [&](const QString& p_text) { toasts << p_text; });
+    Player* const playing = std::exchange(TurnState::currPlayer, nullptr);
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::FR);
+    turns.EndTurnMultiplayer();
+    LocalizationManager::activeLocale.reset();
+    TurnState::currPlayer = playing;
+    EXPECT_EQ(toasts, QStringList{"Aucun joueur actif : impossible d'envoyer la sauvegarde au serveur."});
 }
 
 // No server at the address: the player reads why, and nothing is remembered.

@@ -47,11 +47,10 @@ TEST_F(Leaderboard, RatiosAreTruncatedQuotientsOfSinglePrecision)
 
 TEST_F(Leaderboard, OneDirectionServesEveryColumnAndHiddenUsersStillSort)
 {
+    const QDate thursday(2026, 12, 31);
     menu->CalculateAndOrderUsersRatio(
-        {User("few", 1, 5), User("many", 9, 1), User("pc", 5, 2, "PC"), User("idle", 0, 0)});
-    if (QDate::currentDate().dayOfWeek() != Qt::Friday) {
-        EXPECT_EQ(Order(), QStringList({"many", "pc", "few", "idle"}));
-    }
+        {User("few", 1, 5), User("many", 9, 1), User("pc", 5, 2, "PC"), User("idle", 0, 0)}, thursday);
+    EXPECT_EQ(Order(), QStringList({"many", "pc", "few", "idle"}));
     menu->gameFilter = QString("players");
     menu->OrganizeLeaderboard("won");
     EXPECT_EQ(Order(), QStringList({"many", "pc", "few", "idle"}));
@@ -64,6 +63,24 @@ TEST_F(Leaderboard, OneDirectionServesEveryColumnAndHiddenUsersStillSort)
     // Neither the computer's platform nor a player without results gets a row.
     ASSERT_EQ(menu->leaderboard.Count(), 2);
     EXPECT_EQ(menu->leaderboard[0].username, "many");
+}
+
+// Friday is the loser's day; on the day after, the order is by wins again, and the day's label stays.
+TEST_F(Leaderboard, OnAFridayTheMostDefeatsComeFirst)
+{
+    const QDate friday(2027, 1, 1);
+    ASSERT_EQ(friday.dayOfWeek(), Qt::Friday);
+    const std::vector<std::pair<QString, OnlineUser>> users = {User("few", 1, 5), User("many", 9, 1),
+                                                               User("even", 4, 5)};
+    menu->CalculateAndOrderUsersRatio(users, friday.addDays(-1));
+    EXPECT_EQ(Order(), QStringList({"many", "even", "few"}));
+    EXPECT_FALSE(menu->isLoserDayShown());
+    menu->CalculateAndOrderUsersRatio(users, friday);
+    EXPECT_EQ(Order(), QStringList({"few", "even", "many"})) << "equal defeats keep the order of the reply";
+    EXPECT_TRUE(menu->isLoserDayShown());
+    menu->CalculateAndOrderUsersRatio(users, friday.addDays(1));
+    EXPECT_EQ(Order(), QStringList({"many", "even", "few"}));
+    EXPECT_TRUE(menu->isLoserDayShown());
 }
 
 TEST_F(Leaderboard, DatesAreWrittenAsTheChosenLanguageWritesThem)

@@ -1,5 +1,7 @@
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/locale.h"
+#include "localisation/localization_manager.h"
 #include "model/countries.h"
 #include "model/map.h"
 #include "model/menu_state.h"
@@ -31,13 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.IsListening());
-        NewMap(8, 6).ScenarioName = "Duel";
-        AddUnit(*germany, 1, 1);
-        AddUnit(*poland, 6, 4);
-        GiveVP(*germany, 0, 0);
-        GiveVP(*poland, 7, 5);
-        Files::MakeFolder(Files::DataPath(kMapsFolder));
-        GameData::GetInstance().Save("Duel");
+        SaveDuel();
         RegisterScenes();
         bob = std::make_unique<RoomConnection>();
         bob->Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("bob"));
@@ -252,6 +248,29 @@ TEST_F(Lobby, AMemberJoinsTakesTheGameAndIsPutOutByTheHostOnly)
     ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame; }));
 }
 
+TEST_F(Lobby, AHostWhoLeavesTakesAwayItsMarksAndItsRoomKeepsNoSeat)
+{
+    HostAndLetBobIn();
+    const int aliceId = Realtime::Connection().OwnId();
+    bool areMarksGone = false;
+    QObject::connect(bob.get(), &RoomConnection::PropertiesChanged, [&](int p_id) {
+        if (p_id == aliceId && bob->MemberStates().contains(aliceId))
+            areMarksGone = bob->MemberStates().at(aliceId).properties.isEmpty();
+    });
+    RoomOf().LeaveRoom();
+    ASSERT_TRUE(WaitFor([&] { return bob->IsHost() && bob->Members().size() == 1; }));
+    EXPECT_TRUE(areMarksGone) << "the four marks went before the host did";
+    EXPECT_FALSE(RoomOf().isInRoom());
+    EXPECT_TRUE(Lobby_().rooms.Count() == 0) << "the room is hidden";
+
+    // Its last member drops out, and nothing waits for it.
+    std::vector<QString> failures;
+    QObject::connect(bob.get(), &RoomConnection::JoinFailed, [&](const QString& p_why) { failures.push_back(p_why); });
+    bob->Cut();
+    ASSERT_TRUE(WaitFor([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<QString>{"no room"});
+}
+
 TEST_F(Lobby, AKickFromTheHostTakesAMemberBackToTheLobby)
 {
     GameData& duel = GameData::GetInstance();
@@ -267,6 +286,25 @@ TEST_F(Lobby, AKickFromTheHostTakesAMemberBackToTheLobby)
     EXPECT_EQ(LastToast(), "You have been kicked from the game by the host.");
     EXPECT_EQ(Menu().gameFilter(), kRealtimeTab);
     EXPECT_EQ(Lobby_().rooms[0].playerCount, "1 / 2");
+}
+
+// When the host goes, the others follow, and read who left in the language of their game.
+TEST_F(Lobby, AHostWhoLeavesTakesTheRoomAlong)
+{
+    GameData& duel = GameData::GetInstance();
+    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
+    bob->CreateRoom("bob9", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()), LobbyPanel::LobbyKeys(),
+                    JoiningProperties());
+    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    Lobby_().JoinRoom(0);
+    ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::FR);
+    bob->LeaveRoom();
+    const bool isOut = WaitFor([] { return !RoomOf().isInRoom(); });
+    const QString toast = LastToast();
+    LocalizationManager::activeLocale.reset();
+    ASSERT_TRUE(isOut);
+    EXPECT_EQ(toast, "alice a quitté la partie.");
 }
 
 TEST_F(Lobby, WithoutAServerTheTabSaysSoAndNothingElseChanges)

@@ -231,6 +231,105 @@ TEST_F(Rooms, ASeatIsGivenUpAfterTheSeatTimeAndARequestedDisconnectStaysDown)
     EXPECT_FALSE(bob->room.IsConnected()) << "nothing tries again after a requested disconnect";
 }
 
+TEST_F(Rooms, AMemberTakesAwayItsOwnPropertiesAndNobodyElses)
+{
+    const int aliceId = alice->IdOf("alice");
+    bob->room.RemoveOwnProperties({"PlrRdy", "PlyrCtry", "Unheard"});
+    bob->room.Write({{"t", "props"}, {"member", aliceId}, {"remove", QJsonArray{"PlrRdy"}}});
+    bob->room.SetMemberProperties(bob->IdOf("bob"), {{"PlyrNme", "Jozef"}});
+    ASSERT_TRUE(WaitFor([&] { return alice->Property("bob", "PlyrNme") == "Jozef"; }));
+    for (Member* seer : {alice.get(), bob.get()}) {
+        EXPECT_TRUE(seer->Property("bob", "PlrRdy").isUndefined());
+        EXPECT_TRUE(seer->Property("bob", "PlyrCtry").isUndefined());
+        EXPECT_EQ(seer->Property("bob", "PlrPlgFrst"), false);
+        EXPECT_EQ(seer->Property("alice", "PlrRdy"), false) << "another member's properties stay";
+    }
+}
+
+TEST_F(Rooms, ARoomWhoseTimesToLiveAreNoneKeepsNoSeatAndClosesOnceNobodyIsActive)
+{
+    Member carol(server, "carol");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("alice123"); }));
+    // Only the host sets them.
+    bob->room.SetRoomTimesToLive(0, 0);
+    bob->room.Cut();
+    ASSERT_TRUE(WaitFor([&] { return bob->room.IsJoined() && alice->room.Members().size() == 2; }))
+        << "a member's times to live do not count";
+
+    // The empty room's time goes first: Alice's seat would be kept, but the room does not wait for it.
+    alice->room.SetRoomTimesToLive(0, 2);
+    Count<RoomMember> leaves(&alice->room, &Room::MemberLeft);
+    bob->room.Cut();
+    ASSERT_TRUE(WaitFor([&] { return leaves.times == 1; }));
+    EXPECT_EQ(alice->room.MemberStates().size(), 2u) << "Bob's seat is kept";
+    alice->room.SetRoomTimesToLive(0, 0);
+    ASSERT_TRUE(WaitFor([&] { return bob->room.IsJoined() && alice->room.Members().size() == 2; }));
+    bob->room.Cut();
+    ASSERT_TRUE(WaitFor([&] { return leaves.times == 2; }));
+    EXPECT_EQ(alice->room.MemberStates().size(), 1u) << "no seat is kept any more";
+
+    Count<QString> failures(&alice->room, &RoomConnection::JoinFailed);
+    alice->room.SetRoomTimesToLive(0, 2);
+    alice->room.Cut();
+    ASSERT_TRUE(WaitFor([&] { return !carol.room.Lobby().contains("alice123"); }))
+        << "the room closed with its last active member";
+    ASSERT_TRUE(WaitFor([&] { return failures.times == 1; })) << "and Alice's seat went with it";
+    EXPECT_EQ(std::get<0>(failures.last), "no room");
+    EXPECT_FALSE(alice->room.IsJoined());
+}
+
+TEST_F(Rooms, TheLobbyOfAnotherRegionComesOverTheSameConnection)
+{
+    Member carol(server, "carol"), dave(server, "dave");
+    ASSERT_TRUE(
+        WaitFor([&] { return carol.room.Lobby().contains("alice123") && dave.room.Lobby().contains("alice123"); }));
+    carol.room.EnterLobby("US");
+    carol.room.CreateRoom("carolUS", 2, {{"Hst", "carol"}}, {"Hst"}, kJoining);
+    ASSERT_TRUE(WaitFor([&] { return carol.room.IsJoined(); }));
+    EXPECT_FALSE(dave.room.Lobby().contains("carolUS")) << "Europe's lobby shows only its own rooms";
+
+    Count<> changes(&dave.room, &RoomConnection::LobbyChanged);
+    dave.room.EnterLobby("US");
+    ASSERT_TRUE(WaitFor([&] { return dave.room.Lobby().contains("carolUS"); }));
+    EXPECT_FALSE(dave.room.Lobby().contains("alice123"));
+    EXPECT_EQ(dave.room.UsersOutsideRooms(), 1) << "Dave alone waits in America's lobby";
+    EXPECT_TRUE(dave.room.IsConnected());
+    dave.room.EnterLobby("EU");
+    ASSERT_TRUE(WaitFor([&] { return dave.room.Lobby().contains("alice123"); }));
+    EXPECT_FALSE(dave.room.Lobby().contains("carolUS"));
+    dave.room.JoinRoom("alice123", kJoining);
+    ASSERT_TRUE(WaitFor([&] { return alice->room.Members().size() == 3; }));
+}
+
+TEST(RoomsInTheBackground, AConnectionIsKeptAliveForItsTimeAndThenWaitsForTheForeground)
+{
+    // Silent for a second, a connection counts as dead.
+    TurnServer server{{}, {"--idle-seconds", "1", "--seat-seconds", "60"}};
+    Member alice(server, "alice"), bob(server, "bob");
+    ASSERT_TRUE(WaitFor([&] { return alice.room.IsConnected() && bob.room.IsConnected(); }));
+    alice.room.CreateRoom("alice1", 2, {}, {}, kJoining);
+    ASSERT_TRUE(WaitFor([&] { return alice.room.IsJoined(); }));
+    bob.room.JoinRoom("alice1", kJoining);
+    ASSERT_TRUE(WaitFor([&] { return alice.room.Members().size() == 2; }));
+    const int bobId = bob.room.OwnId();
+
+    Count<RoomMember> leaves(&alice.room, &Room::MemberLeft);
+    bob.room.SetKeepAliveInBackground(3);
+    bob.room.SetInBackground(true);
+    // Past the idle time, within the keep-alive.
+    EXPECT_FALSE(WaitFor([&] { return leaves.times > 0; }, 2));
+    EXPECT_TRUE(bob.room.IsJoined());
+    ASSERT_TRUE(WaitFor([&] { return leaves.times == 1; }, 10)) << "the server lets the silent connection go";
+    EXPECT_EQ(alice.room.MemberStates().size(), 2u) << "and keeps its seat";
+    EXPECT_FALSE(WaitFor([&] { return bob.room.IsConnected(); }, 2)) << "nothing is tried in the background";
+
+    bob.room.SetInBackground(false);
+    ASSERT_TRUE(WaitFor([&] { return bob.room.IsJoined() && alice.room.Members().size() == 2; }));
+    EXPECT_EQ(bob.room.OwnId(), bobId);
+    EXPECT_TRUE(bob.room.IsKeptAlive());
+    EXPECT_FALSE(WaitFor([&] { return leaves.times > 1; }, 2)) << "in the foreground it is kept alive";
+}
+
 TEST_F(Rooms, StrangersAndBadRoomsAreRefused)
 {
     Member carol(server, "carol");
@@ -329,7 +428,11 @@ TEST_F(Rooms, ChatLinesCarryTheirTrueSenderAndARoomsChannelIsItsMembersAlone)
     carol.room.Write({{"t", "publish"}, {"channel", "alice123"}}, ChatConnection::Record("carol", "spy", {}));
     carolChat.Subscribe("English");
     bobChat.Publish("alice123", "done");
-    ASSERT_TRUE(WaitFor([&] { return Texts(aliceChat, "alice123").size() == 2 && carolChat.IsSubscribed("English"); }));
+    // The relay writes to each listener in turn, and each socket is read when its bytes come: all are waited for.
+    ASSERT_TRUE(WaitFor([&] {
+        return Texts(aliceChat, "alice123").size() == 2 && Texts(bobChat, "alice123").size() == 2 &&
+               carolChat.IsSubscribed("English");
+    }));
     EXPECT_EQ(Texts(aliceChat, "alice123"), (QStringList{"bob: I surrender", "bob: done"}));
     EXPECT_EQ(Texts(bobChat, "alice123"), Texts(aliceChat, "alice123"));
     EXPECT_FALSE(carolChat.IsSubscribed("alice123"));

@@ -329,6 +329,40 @@ TEST_F(Server, AccountsAreCheckedAndSignInsAreLimited)
     EXPECT_EQ(reset(pin).Text(), "Password changed!");
     EXPECT_NE(reset(pin).Text(), "Password changed!");
     EXPECT_FALSE(client.Form("/search", {{"username", "alice"}}, alice).IsSuccess());
+
+    // A few PINs, and then the account waits: a fresh PIN with fresh tries every time would let anyone guess on.
+    int mailed = 1;
+    ExchangeReply request;
+    while (mailed < 10 &&
+           (request = client.Form("/password_request", {{"username", "alice"}, {"email", "alice@example.org"}}))
+               .IsSuccess())
+        ++mailed;
+    EXPECT_EQ(mailed, 5);
+    EXPECT_EQ(request.status, 429);
+}
+
+// A name that is given up can be taken again, and whoever takes it finds none of the games still going of the one who
+// had it.
+TEST_F(Server, ADeletedAccountLeavesNoGameToTheNextOwnerOfItsName)
+{
+    MakePlayers();
+    const auto idsOf = [&](const QString& p_name, const QByteArray& p_token) {
+        return QJsonDocument::fromJson(client.Form("/search", {{"username", p_name}}, p_token).body).object().keys();
+    };
+    ASSERT_TRUE(idsOf("bob", bob).contains(game));
+    ASSERT_TRUE(client
+                    .Form("/delete",
+                          {{"username", "alice"}, {"password", ServerClient::Digest("alice")}, {"platform", "Android"}},
+                          alice)
+                    .IsSuccess());
+    const QByteArray impostor = client.Register("alice");
+    ASSERT_TRUE(TurnExchange::IsToken(impostor));
+    EXPECT_FALSE(client.Upload(openGame + ".sav", GameBytes(openGame), impostor).IsSuccess());
+    EXPECT_FALSE(client.Form("/delete_match", {{"mapID", game}, {"username", "alice"}}, impostor).IsSuccess());
+    EXPECT_FALSE(client.Upload(game + ".sav", GameBytes(game), bob).IsSuccess()) << "the game has lost a player";
+    EXPECT_TRUE(idsOf("alice", impostor).isEmpty());
+    EXPECT_FALSE(idsOf("bob", bob).contains(game));
+    EXPECT_FALSE(idsOf("carol", carol).contains(openGame));
 }
 
 TEST_F(Server, BadInputIsRefusedAndChangesNothing)
@@ -450,7 +484,7 @@ TEST(ServerSchema, TheGamesOfAnOlderDatabaseKeepBothTheirTurns)
     ServerSettings settings;
     settings.dataFolder = folder.path();
     Database db(settings);
-    EXPECT_EQ(db.SchemaVersion(), 3);
+    EXPECT_EQ(db.SchemaVersion(), 5);
     QSqlQuery& states = db.Run("SELECT s.bytes FROM games g JOIN game_states s ON s.game_id = g.id WHERE g.id = ? "
                                "ORDER BY s.slot = g.state_slot DESC",
                                {"Ab1"});

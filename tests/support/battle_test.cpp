@@ -122,6 +122,17 @@ void BattleTest::StartBattle()
     MapGO::instance->StartScenario();
 }
 
+void BattleTest::SaveDuel()
+{
+    NewMap(8, 6).ScenarioName = "Duel";
+    AddUnit(*germany, 1, 1);
+    AddUnit(*poland, 6, 4);
+    GiveVP(*germany, 0, 0);
+    GiveVP(*poland, 7, 5);
+    Files::MakeFolder(Files::DataPath(kMapsFolder));
+    GameData::GetInstance().Save("Duel");
+}
+
 void BattleTest::SaveAndReload()
 {
     GameData& game = GameData::GetInstance();

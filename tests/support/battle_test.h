@@ -25,6 +25,8 @@ protected:
     // A kind of the owner's country from the real databases, which from then on also give the terrain its values.
     static Unit& AddRealUnit(const QString& p_kind, Player& p_owner, int p_x, int p_y);
     static Tile& GiveVP(Player& p_owner, int p_x, int p_y);
+    // An infantry unit and a victory point for each side on 8x6, saved among the maps as "Duel", for hosting online.
+    void SaveDuel();
 
     // Builds the scene and waits out the set-up; StartBattle also presses the start button.
     void OpenBattle();

@@ -19,6 +19,8 @@
 #include "ui/panels/research.h"
 #include "ui/widgets/app.h"
 
+#include <QLocale>
+
 namespace {
 constexpr HexCell kOurs{9, 8};
 constexpr HexCell kTheirs{10, 8};
@@ -175,7 +177,11 @@ TEST_F(Cards, ExplainTheTopBarAndChartThePlayers)
     Wait(300);
     InspectAtEverySize("cards-bars");
     EXPECT_EQ(&Side(0), first) << "sorting the bars must leave the order of turns alone";
+    // The dates name their months in the game's language, whatever the device's is.
+    const GameLanguages language = std::exchange(PlayerSettings::GetInstance().Language, GameLanguages::FR);
     Click("statistics.switch");
+    PlayerSettings::GetInstance().Language = language;
+    EXPECT_EQ(Reach("statistics.chart").property("locale").value<QLocale>().name(), "fr_FR");
     InspectAtEverySize("cards-lines");
     Press(Qt::Key_Escape);
     EXPECT_FALSE(IsVisible("statistics"));

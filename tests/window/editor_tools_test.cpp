@@ -117,6 +117,7 @@ TEST_F(EditorToolsOnScreen, SidesAreSetInTheSettingsAndTheirVictoryPointsOnTheTi
     FastForward(0.2);
     Type("tilePanel.unitLevel", "3");
     EXPECT_EQ(tile.GroundUnit->Lvl, 3);
+    EXPECT_EQ(Find("tilePanel.unitId")->property("text").toString(), QString::number(tile.GroundUnit->ID));
     InspectAtEverySize("map-editor-tile-panel-unit");
     Click("tilePanel.relocate");
     EXPECT_FALSE(tile.GroundUnit);

@@ -1,8 +1,12 @@
 #include "battlefield/map_go.h"
+#include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
+#include "model/game_data.h"
 #include "model/player_settings.h"
 #include "online/multiplayer_menu.h"
+#include "online/turn_exchange.h"
 #include "support/turn_server.h"
 #include "support/window/window_test.h"
 #include "ui/battle/ui_manager.h"
@@ -12,6 +16,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace {
 
@@ -186,6 +193,18 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     EXPECT_NE(AwaitToast(before), "");
     EXPECT_FALSE(Menu().isLobbiesShown());
     Shoot("wrong-password");
+    for (const QSize size : {kPhone, kTablet, kDesktop}) {
+        Resize(size);
+        FastForward(0.5);
+        for (const char* control : {"signIn.name", "signIn.forgotten", "signIn.go"}) {
+            const QQuickItem& item = Reach(control);
+            EXPECT_TRUE(Reach("signIn")
+                            .mapRectToScene(Reach("signIn").boundingRect())
+                            .contains(item.mapRectToScene(item.boundingRect())))
+                << control << " lies within its card at " << size.width() << " by " << size.height();
+        }
+    }
+    Resize(kTablet);
     ClearToasts();
     Click("signIn.forgotten");
     Type("reset.name", "Alice");
@@ -210,6 +229,10 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     FastForward(1);
     Click("multiplayer.tabs.4");
     FastForward(1);
+    // The folder of the player's own maps opens beside the list.
+    Click("host.browse");
+    ASSERT_FALSE(OpenedPaths().isEmpty());
+    EXPECT_EQ(OpenedPaths().last(), Files::DataPath(kMapsFolder));
     Click("file.Tutorial");
     FastForward(1);
     Click("host.side.0.player");
@@ -266,6 +289,33 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     SignIn("Alice", "a newer secret");
     EXPECT_NE(AwaitToast(before), "");
     Shoot("server-down");
+}
+
+// A server that takes the connection and never answers: the sign-up ends at the time limit, with a toast that says so.
+TEST_F(OnlineWalk, ASilentServerIsATimedOutToast)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            held.push_back(socket);
+    });
+    PlayerSettings::GetInstance().TurnServer = QString("127.0.0.1:%1").arg(silent.serverPort());
+    TurnExchange::SetTimeLimit(1500);
+    const auto restore = qScopeGuard([] { TurnExchange::SetTimeLimit(TurnExchange::kTimeoutMilliseconds); });
+    TakeKeyboard();
+    Click("openMultiplayer");
+    Type("signUp.name", "Alice");
+    Type("signUp.password", kPassword);
+    Type("signUp.email", "alice@example.org");
+    Click("signUp.agreement");
+    const int before = Toasts::instance->rows.Count();
+    Click("signUp.go");
+    EXPECT_EQ(AwaitToast(before), LocalizationManager::Translate("error-server timed out"));
+    EXPECT_FALSE(held.empty()) << "the request reached the listener";
+    EXPECT_FALSE(Menu().isLobbiesShown());
+    Shoot("server-timed-out");
 }
 
 // Run by the test above, in a process of its own.

@@ -145,6 +145,24 @@ protected:
 // The languages with a table of their own, and English.
 class EveryScreenAndPanel : public ScreensTest, public testing::WithParamInterface<const char*> {};
 
+// A test that begins on the main menu in one of the languages.
+class InEveryLanguage : public ScreensTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        const QString code = GetParam();
+        if (code != "EN" && !QFileInfo::exists(Locale_Base::FilePath(*ParseLanguageCode(code))))
+            GTEST_SKIP() << "no table yet";
+        ChooseLanguage(code);
+    }
+};
+
+// The editors, whose labels sit in narrow cells, in every language.
+class EveryEditorPanel : public InEveryLanguage {};
+// The multiplayer menu and its lobbies, in every language.
+class EveryOnlineScreen : public InEveryLanguage {};
+
 TEST_F(ScreensTest, EveryMenuFitsEverySize)
 {
     Inspect("main-menu");
@@ -179,7 +197,7 @@ TEST_F(ScreensTest, EveryMenuFitsEverySize)
     EXPECT_EQ(GameData::GetInstance().listOfPlayers.size(), 2u);
 }
 
-TEST_F(ScreensTest, TheMultiplayerMenuFitsEverySize)
+TEST_P(EveryOnlineScreen, TheMultiplayerMenuFitsEverySize)
 {
     TurnServer server;
     ASSERT_TRUE(server.IsListening());
@@ -199,7 +217,7 @@ TEST_F(ScreensTest, TheMultiplayerMenuFitsEverySize)
 
     Click("multiplayer.tabs.4");
     FastForward(1);
-    Click("file.Poland 1939");
+    Click("file." + ScenarioTitle("Poland 1939"));
     FastForward(1);
     Click("host.side.0.player");
     Click("host.side.1.player");
@@ -224,12 +242,21 @@ TEST_F(ScreensTest, TheMultiplayerMenuFitsEverySize)
                    LobbyPanel::LobbyKeys(), RoomWords::JoiningProperties());
     Click("multiplayer.tabs.5");
     ASSERT_TRUE(AwaitServer([] { return LobbyPanel::instance->rooms.Count() == 1; }));
+    // He says hello in the lobby, and the tab marks the line that Alice has not read.
+    ChatConnection bobChat(bob);
+    bobChat.Subscribe("English");
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->users.Count() == 1; }));
+    bobChat.Publish("English", "Anyone for Poland 1939? I take the Germans.");
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->lines.Count() == 1; }));
     FastForward(1.5);
+    EXPECT_TRUE(IsVisible("multiplayer.tabs.5.mark"));
     Inspect("multiplayer-lobby");
+    Click("chatBox.input");
+    EXPECT_FALSE(IsVisible("multiplayer.tabs.5.mark")) << "read once the field is taken";
     bob.LeaveRoom();
     Click("multiplayer.tabs.4");
     FastForward(1);
-    Click("file.Poland 1939");
+    Click("file." + ScenarioTitle("Poland 1939"));
     FastForward(1);
     Click("multiplayer.hostRealtime");
     ASSERT_TRUE(AwaitServer([&] { return RoomPanel::instance->isInRoom() && !bob.Lobby().empty(); }));
@@ -240,6 +267,10 @@ TEST_F(ScreensTest, TheMultiplayerMenuFitsEverySize)
     Click("room.member.0.country.1");
     Click("room.member.0.ready");
     ASSERT_TRUE(AwaitServer([] { return RoomPanel::instance->members[0].isReady; }));
+    bobChat.Subscribe(bob.RoomName());
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->users.Count() == 1; }));
+    bobChat.Publish(bob.RoomName(), "Ready when you are.");
+    ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->lines.Count() == 1; }));
     FastForward(1);
     Inspect("multiplayer-room");
     Click("room.leave");
@@ -473,6 +504,7 @@ TEST_P(EveryScreenAndPanel, FitsEverySize)
     PlayerSettings& rules = PlayerSettings::GetInstance();
     rules.TechTree = rules.Policies = true;
     Inspect("main-menu");
+    Visit("language", "languages");
     Click("openSettings");
     InspectTabs("settings.page", "settings");
     Click("settings.page.2");
@@ -613,23 +645,11 @@ std::string LanguageName(const testing::TestParamInfo<const char*>& p_info)
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenAndPanel, testing::ValuesIn(kLanguages), LanguageName);
 
-// The map editor's tools and the scenario's events, whose labels sit in narrow cells, in every language.
-class EveryEditorPanel : public ScreensTest, public testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override
-    {
-        ScreensTest::SetUp();
-        const QString code = GetParam();
-        if (code != "EN" && !QFileInfo::exists(Locale_Base::FilePath(*ParseLanguageCode(code))))
-            GTEST_SKIP() << "no table yet";
-        ChooseLanguage(code);
-    }
-};
-
 INSTANTIATE_TEST_SUITE_P(Languages, EveryEditorPanel, testing::ValuesIn(kLanguages), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, EveryOnlineScreen, testing::ValuesIn(kLanguages), LanguageName);
 } // namespace
 
-TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
+TEST_P(EveryEditorPanel, TheContentEditorsAndTheModsPanelFitEverySize)
 {
     Click("editors");
     Inspect("editors-menu");
@@ -647,7 +667,9 @@ TEST_F(ScreensTest, TheContentEditorsAndTheModsPanelFitEverySize)
     Click("entry.Somua S35");
     ASSERT_TRUE(IsVisible("unitEditor.form"));
     Inspect("unit-editor");
-    EXPECT_EQ(Reach("unitEditor.reset").property("text").toString(), "Reset selected unit") << "a label with room";
+    if (GetParam() == std::string_view("EN")) {
+        EXPECT_EQ(Reach("unitEditor.reset").property("text").toString(), "Reset selected unit") << "a label with room";
+    }
     Wheel(CentreOf("unitEditor.form"), -4);
     Inspect("unit-editor-fields");
     Click("unitEditor.close");
@@ -697,6 +719,41 @@ TEST_F(ScreensTest, AnEditorsCommandsWithoutRoomForTheirLabelsShowTheirIcons)
     const QQuickItem& reset = Reach("unitEditor.reset");
     EXPECT_EQ(reset.property("text").toString(), "");
     EXPECT_EQ(reset.property("tooltip").toString(), LocalizationManager::Translate("btn-reset selected unit"));
+}
+
+// Polish names the computer "Sztuczna Inteligencja": a side's button widens to it where there is room, and on a phone
+// every side's button shows its icon alone, named when held, rather than a label cut short.
+TEST_F(ScreensTest, ASidesPlayerLabelIsWholeOrGivesWayToItsIcon)
+{
+    const auto chooseScenario = [&] {
+        Click("play");
+        Click("openScenarios");
+        Click("file." + ScenarioTitle("Poland 1939"));
+        FastForward(1);
+    };
+    chooseScenario();
+    Resize(kPhone);
+    Click("side.0.player");
+    EXPECT_EQ(Reach("side.0.player").property("text").toString(), LocalizationManager::Translate("drpdwn-human"))
+        << "English fits a phone";
+    Resize(kTablet);
+    Click("scenarios.close");
+    Enter(SceneNames::kMainMenu);
+    FastForward(1);
+
+    ChooseLanguage("PL");
+    chooseScenario();
+    Click("side.0.player");
+    const QQuickItem& human = Reach("side.0.player");
+    const QQuickItem& computer = Reach("side.1.player");
+    EXPECT_EQ(human.property("text").toString(), LocalizationManager::Translate("drpdwn-human"));
+    EXPECT_EQ(computer.property("text").toString(), LocalizationManager::Translate("drpdwn-IA"));
+    EXPECT_GE(computer.width(), computer.implicitWidth());
+    Resize(kPhone);
+    for (const QQuickItem* side : {&human, &computer})
+        EXPECT_EQ(side->property("text").toString(), "");
+    EXPECT_EQ(human.property("tooltip").toString(), LocalizationManager::Translate("drpdwn-human"));
+    Inspect("scenarios-sides");
 }
 
 TEST_P(EveryEditorPanel, TheMapEditorsToolsTilePanelAndStoreFitEverySize)

@@ -132,6 +132,14 @@ ColumnLayout {
             label: qsTrId("txt-event unit id")
             Number { objectName: "events.unitId"; placeholderText: qsTrId("inpt-unit ID"); text: EventPanelGO.unitIdText; onEntered: text => EventPanelGO.SetEventCheckUnitID(text) }
         }
+        // No kind of trigger shows it: when events run, they do not go by this date.
+        Cell {
+            visible: section.fields.includes("notBeforeDate")
+            label: qsTrId("txt-not before date")
+            Number { objectName: "events.notBeforeDay"; text: EventPanelGO.notBeforeDayText; onEntered: text => EventPanelGO.SetEventNotBeforeDateDay(text) }
+            Number { objectName: "events.notBeforeMonth"; text: EventPanelGO.notBeforeMonthText; onEntered: text => EventPanelGO.SetEventNotBeforeDateMonth(text) }
+            Number { objectName: "events.notBeforeYear"; Layout.preferredWidth: Theme.px(90); text: EventPanelGO.notBeforeYearText; onEntered: text => EventPanelGO.SetEventNotBeforeDateYear(text) }
+        }
         Cell {
             visible: section.fields.includes("notBeforeTurn")
             label: qsTrId("txt-not before turn")

@@ -20,6 +20,7 @@
 #include "ui/battle/store/store.h"
 
 #include <QCollator>
+#include <algorithm>
 
 namespace {
 
@@ -84,17 +85,38 @@ int IndexIn(const std::vector<QString>& p_list, const QString& p_value, int p_ab
     return found == p_list.end() ? p_absent : int(found - p_list.begin());
 }
 
-// The tiles of a season by name, as the tile list offers them.
+// A tile offered by its name in the player's language, as the battle names a tile. Where several tiles go by one
+// name, as the roads of every shape do, the tile's own name tells them apart.
+struct TileChoice {
+    QString name;
+    QString label;
+};
+
+std::vector<TileChoice> TileChoicesOfSeason(const QString& p_season)
+{
+    std::vector<TileChoice> choices;
+    for (const auto& tile : StaticClass::GetAllTiles()) {
+        if (tile->Season == p_season)
+            choices.push_back({tile->Name, tile->GetLocalizedDisplayName()});
+    }
+    std::vector<TileChoice> labelled = choices;
+    for (TileChoice& choice : labelled) {
+        const bool isShared = std::ranges::count(choices, choice.label, &TileChoice::label) > 1;
+        if (isShared && LocalizationManager::Translate(choice.name) != choice.label)
+            choice.label += " (" + choice.name + ')';
+    }
+    const QCollator collator;
+    std::ranges::stable_sort(labelled, [&](const TileChoice& p_a, const TileChoice& p_b) {
+        return collator.compare(p_a.label, p_b.label) < 0;
+    });
+    return labelled;
+}
+
 std::vector<QString> TileNamesOfSeason(const QString& p_season)
 {
     std::vector<QString> names;
-    for (const auto& tile : StaticClass::GetAllTiles()) {
-        if (tile->Season == p_season)
-            names.push_back(tile->Name);
-    }
-    const QCollator collator;
-    std::ranges::stable_sort(names,
-                             [&](const QString& p_a, const QString& p_b) { return collator.compare(p_a, p_b) < 0; });
+    for (const TileChoice& choice : TileChoicesOfSeason(p_season))
+        names.push_back(choice.name);
     return names;
 }
 
@@ -172,11 +194,14 @@ void EventPanelGO::EchoInRow(int p_row, QString EventActionSlot::*p_field, const
 EventActionSlot EventPanelGO::SlotOf(const EventAction& p_action) const
 {
     const auto shown = std::ranges::find(kActionFields, p_action.Type, &ActionFields::kind);
-    const std::vector<QString> tiles = TileNamesOfSeason(p_action.TileSeason);
-    const std::vector<QString> units = UnitNamesOfCountry(p_action.UnitCountry);
+    const std::vector<TileChoice> tileChoices = TileChoicesOfSeason(p_action.TileSeason);
+    std::vector<QString> tiles;
     QStringList tileNames;
-    for (const QString& name : tiles)
-        tileNames << name;
+    for (const TileChoice& choice : tileChoices) {
+        tiles.push_back(choice.name);
+        tileNames << choice.label;
+    }
+    const std::vector<QString> units = UnitNamesOfCountry(p_action.UnitCountry);
     QStringList unitNames;
     for (const QString& name : units)
         unitNames << name;

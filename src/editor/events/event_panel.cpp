@@ -192,9 +192,8 @@ void EventPanelGO::RefreshSelectedEventInfos()
     const auto shown = std::ranges::find(kTriggerFields, event->CheckType, &TriggerFields::kind);
     triggerFields = shown == std::end(kTriggerFields) ? QStringList() : shown->fields;
     turnText = QString::number(event->CheckTurnCount);
-    yearText = QString::number(event->CheckDate.Year());
-    monthText = QString::number(event->CheckDate.Month());
-    dayText = QString::number(event->CheckDate.Day());
+    ShowDate(&Event::CheckDate);
+    ShowDate(&Event::DontCheckBeforeDate);
     notBeforeTurnText = QString::number(event->DontCheckBeforeTurnCount);
     if (event->CheckType == CheckTypes::VP_LOSS) {
         posXText = QString::number(event->CheckTileCoordinateX);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/date_time.h"
 #include "ui/panel.h"
 
 #include <QStringList>
@@ -73,6 +74,9 @@ class EventPanelGO : public Panel {
     PANEL_PROPERTY(QString, posXText)
     PANEL_PROPERTY(QString, posYText)
     PANEL_PROPERTY(QString, notBeforeTurnText)
+    PANEL_PROPERTY(QString, notBeforeYearText)
+    PANEL_PROPERTY(QString, notBeforeMonthText)
+    PANEL_PROPERTY(QString, notBeforeDayText)
     PANEL_PROPERTY(bool, isHistoricalFocusOnly)
     PANEL_PROPERTY(bool, isForcedOnHumans)
     PANEL_PROPERTY(bool, isAIOnly)
@@ -90,7 +94,7 @@ class EventPanelGO : public Panel {
     PANEL_PROPERTY(QStringList, vpNames)
     PANEL_PROPERTY(int, vpChoice)
     // The parameters of the trigger's kind: "turn", "date", "coordinates", "vpList", "players", "unitId",
-    // "notBeforeTurn".
+    // "notBeforeTurn". No kind shows "notBeforeDate", which events do not go by when they run.
     PANEL_PROPERTY(QStringList, triggerFields)
 
     PANEL_ROWS(EventActionSlot, actions)
@@ -149,6 +153,9 @@ public:
     Q_INVOKABLE void ChooseVPToBeLost(int p_choice);
     Q_INVOKABLE void SetEventCheckUnitID(const QString& p_text);
     Q_INVOKABLE void SetEventNotBeforeTurn(const QString& p_text);
+    Q_INVOKABLE void SetEventNotBeforeDateYear(const QString& p_text);
+    Q_INVOKABLE void SetEventNotBeforeDateMonth(const QString& p_text);
+    Q_INVOKABLE void SetEventNotBeforeDateDay(const QString& p_text);
 
     // The action rows, by their index in the selected event.
     Q_INVOKABLE void SetActionType(int p_row, int p_kind);
@@ -188,7 +195,8 @@ private:
     void RefreshVPsToBeLostDropdown();
     void SetCountryOfEvent(QString Event::*p_field, Observed<int>& o_shown, int p_choice);
     void SetSideOfTrigger(QString Event::*p_field, Observed<int>& o_shown, int p_choice);
-    void SetCheckDate(int p_part, const QString& p_text);
+    void SetDate(DateTime Event::*p_date, int p_part, const QString& p_text);
+    void ShowDate(DateTime Event::*p_date);
     void SetEventCheckCoordinate(bool p_isX, const QString& p_text);
     void SetActionCoordinate(int p_row, bool p_isX, const QString& p_text);
     void SetActionText(int p_row, QString EventAction::*p_field, const QString& p_text, bool p_isReadiness);

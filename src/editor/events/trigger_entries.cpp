@@ -107,26 +107,41 @@ void EventPanelGO::SetEventCheckUnitID(const QString& p_text)
 
 void EventPanelGO::SetEventCheckYear(const QString& p_text)
 {
-    SetCheckDate(YEAR, p_text);
+    SetDate(&Event::CheckDate, YEAR, p_text);
 }
 
 void EventPanelGO::SetEventCheckMonth(const QString& p_text)
 {
-    SetCheckDate(MONTH, p_text);
+    SetDate(&Event::CheckDate, MONTH, p_text);
 }
 
 void EventPanelGO::SetEventCheckDay(const QString& p_text)
 {
-    SetCheckDate(DAY, p_text);
+    SetDate(&Event::CheckDate, DAY, p_text);
+}
+
+void EventPanelGO::SetEventNotBeforeDateYear(const QString& p_text)
+{
+    SetDate(&Event::DontCheckBeforeDate, YEAR, p_text);
+}
+
+void EventPanelGO::SetEventNotBeforeDateMonth(const QString& p_text)
+{
+    SetDate(&Event::DontCheckBeforeDate, MONTH, p_text);
+}
+
+void EventPanelGO::SetEventNotBeforeDateDay(const QString& p_text)
+{
+    SetDate(&Event::DontCheckBeforeDate, DAY, p_text);
 }
 
 // A part that gives no date falls back to its first value; when even that gives none, the date stays.
-void EventPanelGO::SetCheckDate(int p_part, const QString& p_text)
+void EventPanelGO::SetDate(DateTime Event::*p_date, int p_part, const QString& p_text)
 {
     PlayClick();
     if (!_selectedEvent)
         return;
-    DateTime& date = _selectedEvent->CheckDate;
+    DateTime& date = (*_selectedEvent).*p_date;
     const auto dateWith = [&](int p_value) {
         int parts[] = {date.Year(), date.Month(), date.Day()};
         parts[p_part] = p_value;
@@ -137,11 +152,21 @@ void EventPanelGO::SetCheckDate(int p_part, const QString& p_text)
         date = *chosen;
     else if (std::optional<DateTime> fallback = dateWith(kFallbackOfPart[p_part]))
         date = *fallback;
-    Observed<QString>* fields[] = {&yearText, &monthText, &dayText};
+    const bool isCheckDate = p_date == &Event::CheckDate;
+    Observed<QString>* fields[] = {isCheckDate ? &yearText : &notBeforeYearText,
+                                   isCheckDate ? &monthText : &notBeforeMonthText,
+                                   isCheckDate ? &dayText : &notBeforeDayText};
     *fields[p_part] = p_text;
-    yearText = QString::number(date.Year());
-    monthText = QString::number(date.Month());
-    dayText = QString::number(date.Day());
+    ShowDate(p_date);
+}
+
+void EventPanelGO::ShowDate(DateTime Event::*p_date)
+{
+    const DateTime& date = (*_selectedEvent).*p_date;
+    const bool isCheckDate = p_date == &Event::CheckDate;
+    (isCheckDate ? yearText : notBeforeYearText) = QString::number(date.Year());
+    (isCheckDate ? monthText : notBeforeMonthText) = QString::number(date.Month());
+    (isCheckDate ? dayText : notBeforeDayText) = QString::number(date.Day());
 }
 
 void EventPanelGO::SetEventCheckPosXSpawnUnitVPLoss(const QString& p_text)

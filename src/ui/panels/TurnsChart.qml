@@ -41,10 +41,13 @@ RowLayout {
             dates.labelsVisible = moments.length > 0;
         }
 
+        objectName: "statistics.chart"
         Layout.fillWidth: true
         Layout.fillHeight: true
 
         Component.onCompleted: {
+            // The dates name their months in the game's language, not the device's.
+            chart.locale = Qt.locale(GraphPanelGO.dateLocale);
             const time = GraphPanelGO.hasDates ? dates : turns;
             const points = [].concat(...allSeries.map(player => Array.from(player.points)));
             allSeries.forEach(player => drawLine(player, time));

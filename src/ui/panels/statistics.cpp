@@ -1,5 +1,6 @@
 #include "ui/panels/statistics.h"
 
+#include "model/display_texts.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/media_lookup.h"
@@ -121,6 +122,7 @@ void GraphPanelGO::GenerateGraphChart(int p_figure)
 {
     const Map& map = CurrentMap();
     hasDates = map.NumberOfDaysThatGoesByPerTurn >= 1;
+    dateLocale = StaticClass::GetCultureInfo().name();
     figureKeys = KeysOf(kTurnFigures);
     figure = p_figure;
     series = SeriesOfPlayers([&](const Player& p_player, ChartSeries& o_line) {

@@ -24,6 +24,8 @@ class GraphPanelGO : public Panel {
     QML_PANEL
     PANEL_PROPERTY(bool, isBarChart)
     PANEL_PROPERTY(bool, hasDates)
+    // The locale whose month names the dates along the lines take: the game's language, not the device's.
+    PANEL_PROPERTY(QString, dateLocale)
     // The text keys of the figures that this kind of chart offers, and the place among them of the one drawn.
     PANEL_PROPERTY(QStringList, figureKeys)
     PANEL_PROPERTY(int, figure)

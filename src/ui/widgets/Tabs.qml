@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Salient
 
-// A strip of tabs. With `pictures` the tabs show those, and their texts become tooltips.
+// A strip of tabs. With `pictures` the tabs show those, and their texts become tooltips. A tab whose entry in
+// `marks` is a colour carries a dot of that colour.
 Item {
     id: tabs
 
     property var options: []
     property var pictures: []
+    property var marks: []
     property int current: 0
 
     signal chosen(int index)
@@ -56,6 +58,12 @@ Item {
                     size: Theme.px(28)
                     path: tab.picture
                     tint: tab.foreground
+                }
+                Badge {
+                    objectName: tab.objectName + ".mark"
+                    anchors { right: parent.right; top: parent.top; margins: Theme.px(6) }
+                    visible: (tabs.marks[tab.index] ?? "") !== ""
+                    color: tabs.marks[tab.index] || Theme.alarm
                 }
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
