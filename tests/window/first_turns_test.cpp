@@ -128,7 +128,7 @@ protected:
         return false;
     }
 
-    // The first of the player's troops that may still move goes as far as it can towards the enemy's side of the map.
+    // The first of the player's troops that may still move goes as far as it can.
     bool Move()
     {
         for (Unit* unit : OwnTroopsOnTheMap()) {
