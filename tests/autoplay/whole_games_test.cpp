@@ -109,10 +109,12 @@ TEST(WholeGames, EveryBuiltInScenarioPlaysItsFirstRoundsAndTheAttackerHoldsHisGa
     }
 }
 
-// In the battles for islands the side that opens must carry its troops over the sea, put them ashore and gain towns.
+// In the battles for islands the side that opens must carry its troops over the sea, put them ashore and gain towns,
+// the first of them within its first few days.
 TEST(WholeGames, TheAttackerLandsOnTheIslandsAndGainsTowns)
 {
     constexpr int kRounds = 10;
+    constexpr int kRoundsToAFirstGain = 3;
     for (const char* file : {"Campaigns/Japan/Eastern/1941/Philippines campaign.sav",
                              "Standalone Scenarios/Pacific 1942.sav", "Standalone Scenarios/Pacific 1943.sav",
                              "Standalone Scenarios/Pacific 1944.sav", "Standalone Scenarios/Pacific 1945.sav"}) {
@@ -124,13 +126,17 @@ TEST(WholeGames, TheAttackerLandsOnTheIslandsAndGainsTowns)
         deeds.Note(attacker);
         const int before = game.Start().sides.front().victoryPoints;
         int after = 0;
+        int firstGain = 0;
         const GameReport report = game.Play(kRounds, [&](const RoundReport& p_round) {
             deeds.Note(attacker);
             after = p_round.sides.front().victoryPoints;
+            if (!firstGain && after > before)
+                firstGain = p_round.round;
         });
         EXPECT_EQ(report.violations.join('\n'), "");
         EXPECT_TRUE(deeds.seen.contains("lands"));
         EXPECT_GT(after, before);
+        EXPECT_THAT(firstGain, testing::AllOf(testing::Gt(0), testing::Le(kRoundsToAFirstGain)));
     }
 }
 

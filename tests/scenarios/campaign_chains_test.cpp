@@ -76,4 +76,30 @@ TEST_F(CampaignChains, TheCoreUnitsOfEveryBattleReachTheNext)
     }
 }
 
+// A campaign goes on into a later year, whatever the outcome it names, and ends only where its front has no later
+// battle for that country.
+TEST_F(CampaignChains, EveryCampaignRunsOnToItsFrontsLastYear)
+{
+    const QStringList files = BuiltInCampaignFiles();
+    const auto yearOf = [](const QString& p_path) { return p_path.section(u'/', -2, -2).toInt(); };
+    GameData& game = GameData::GetInstance();
+    for (const QString& file : files) {
+        SCOPED_TRACE(qPrintable(file));
+        game.Load(file);
+        const Map& map = CurrentMap();
+        const QString countryFolder = file.section(u'/', 0, -4) + u'/';
+        const QString frontFolder = file.section(u'/', 0, -3) + u'/';
+        for (const QString& next : {map.NextMap, map.NextMap2, map.NextMapDefeat, map.NextMap2Defeat}) {
+            const QStringList found =
+                next.isEmpty() ? QStringList() : files.filter(countryFolder).filter(u'/' + next + ".sav");
+            for (const QString& later : found)
+                EXPECT_GT(yearOf(later), yearOf(file)) << qPrintable(later);
+        }
+        if (!map.NextMap.isEmpty())
+            continue;
+        for (const QString& other : files.filter(frontFolder))
+            EXPECT_LE(yearOf(other), yearOf(file)) << "the campaign ends before " << qPrintable(other);
+    }
+}
+
 } // namespace

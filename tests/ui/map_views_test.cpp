@@ -63,25 +63,35 @@ TEST_F(MapViews, EveryPointNearACentreLiesInThatHex)
             EXPECT_EQ(HexAt(HexCentre(cell) + offset), cell);
 }
 
-// On a wide map the middle shows neither army: the view opens on the body of the player's own, or else where it is.
-TEST_F(MapViews, TheCameraOpensOnTheOwnArmyWhereTheMiddleShowsNoneOfIt)
+// On a wide map the view opens where it shows the most of the player's own army: on its body, and not on a straggler,
+// even one that stands in the middle of the map.
+TEST_F(MapViews, TheCameraOpensWhereItShowsTheMostOfTheOwnArmy)
 {
-    for (const bool isGermanyComputer : {false, true}) {
-        NewMap(90, 20);
-        for (Player* side : {germany, poland})
-            side->ListOfUnits.clear();
-        AddUnit(*germany, 3, 3);
-        AddUnit(*germany, 5, 4);
-        AddUnit(*germany, 20, 4); // a straggler
-        AddUnit(*poland, 86, 16);
-        germany->IsComputer = isGermanyComputer;
-        OpenBattle();
-        const HexCell seen = isGermanyComputer ? HexCell{86, 16} : HexCell{5, 4};
-        EXPECT_EQ(CameraGO::instance->Position(), HexCentre(seen)) << "Germany by the computer: " << isGermanyComputer;
-        Scenes::Unload();
+    const auto isInView = [](HexCell p_cell) { return CameraGO::instance->cam.Shows(HexCentre(p_cell)); };
+    for (const HexCell straggler : {HexCell{20, 4}, HexCell{45, 10}}) {
+        for (const bool isGermanyComputer : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "straggler at " << straggler.x << ", " << straggler.y
+                                            << ", Germany by the computer: " << isGermanyComputer);
+            NewMap(90, 20);
+            for (Player* side : {germany, poland})
+                side->ListOfUnits.clear();
+            AddUnit(*germany, 3, 3);
+            AddUnit(*germany, 5, 4);
+            AddUnit(*germany, straggler.x, straggler.y);
+            AddUnit(*poland, 86, 16);
+            germany->IsComputer = isGermanyComputer;
+            OpenBattle();
+            if (isGermanyComputer) {
+                EXPECT_TRUE(isInView({86, 16}));
+            } else {
+                EXPECT_TRUE(isInView({3, 3}) && isInView({5, 4}));
+                EXPECT_FALSE(isInView(straggler));
+            }
+            Scenes::Unload();
+        }
     }
 
-    // Where the middle already shows some of them, the view opens there.
+    // Where the middle shows as much of it as any other view, the view opens there.
     NewMap(20, 20);
     for (Player* side : {germany, poland})
         side->ListOfUnits.clear();

@@ -87,6 +87,32 @@ Vec2 MiddlemostOf(const std::vector<Vec2>& p_points)
     const Vec2 middle = sum / float(p_points.size());
     return *std::ranges::min_element(p_points, {}, [&](Vec2 p_point) { return Distance(p_point, middle); });
 }
+
+std::vector<Vec2> ShownFrom(Lens p_view, Vec2 p_centre, const std::vector<Vec2>& p_points)
+{
+    p_view.position = p_centre;
+    std::vector<Vec2> shown;
+    std::ranges::copy_if(p_points, std::back_inserter(shown), [&](Vec2 p_point) { return p_view.Shows(p_point); });
+    return shown;
+}
+
+// The view that shows the most of an army: the one it has, unless a view on one of the army's hexes shows more, so
+// that a straggler in the middle of a large map does not keep the view away from the army's body.
+Vec2 BestViewOf(Lens p_view, const std::vector<Vec2>& p_points)
+{
+    const Vec2 here = p_view.position;
+    const auto countShown = [&](Vec2 p_centre) {
+        p_view.position = p_centre;
+        return std::ranges::count_if(p_points, [&](Vec2 p_point) { return p_view.Shows(p_point); });
+    };
+    Vec2 best = here;
+    for (auto most = countShown(here); const Vec2 point : p_points)
+        if (const auto shown = countShown(point); shown > most) {
+            most = shown;
+            best = point;
+        }
+    return best == here ? here : MiddlemostOf(ShownFrom(p_view, best, p_points));
+}
 } // namespace
 
 void CameraGO::OnCreate()
@@ -106,15 +132,14 @@ void CameraGO::OnBegin()
     _lastPointer = Input::PointerPosition();
 }
 
-// The map's middle is where the view opens, unless none of the player's own units can be seen from there.
+// The map's middle is where the view opens, unless more of the player's own army can be seen from elsewhere.
 void CameraGO::OpenOnOwnSide()
 {
     const Player* side = MenuState::isEditor ? nullptr : OwnSide();
     if (!side)
         return;
-    const std::vector<Vec2> stands = WhereSideStands(CurrentMap(), *side);
-    if (!stands.empty() && std::ranges::none_of(stands, [&](Vec2 p_point) { return cam.Shows(p_point); }))
-        SetPosition(MiddlemostOf(stands));
+    if (const std::vector<Vec2> stands = WhereSideStands(CurrentMap(), *side); !stands.empty())
+        SetPosition(BestViewOf(cam, stands));
 }
 
 void CameraGO::OnRemove()
