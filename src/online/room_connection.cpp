@@ -53,9 +53,14 @@ void RoomConnection::Connect(const QUrl& p_address, const QByteArray& p_token, c
 
 void RoomConnection::Open()
 {
-    _isClosing = false;
-    if (_socket.state() != QAbstractSocket::UnconnectedState)
+    // A try that was waiting is this one; the socket that this one replaces is let go on purpose, and nothing tries
+    // again for it, or that later try would cut this connection.
+    _retry.stop();
+    if (_socket.state() != QAbstractSocket::UnconnectedState) {
+        _isClosing = true;
         _socket.abort();
+    }
+    _isClosing = false;
     QNetworkRequest request(_url);
     // Without a sign-in the server takes the connection for a guest of the chat.
     if (!_token.isEmpty())
@@ -181,7 +186,12 @@ void RoomConnection::ReconnectAndRejoin()
 {
     if (IsJoined())
         _rejoinRoom = _roomName;
+    // A connection that is up, or on its way up, is left as it is: opening again would cut it, and one who asks again
+    // each second until it is up would never see it up.
+    if (_socket.state() != QAbstractSocket::UnconnectedState)
+        return;
     _retry.stop();
+    _isRetryHeld = false;
     Open();
 }
 

@@ -218,6 +218,27 @@ TEST_F(Rooms, ADroppedMemberKeepsItsSeatAndTheHostRoleMoves)
     EXPECT_EQ(alice->room.Lobby().at("alice123").count, 1);
 }
 
+TEST_F(Rooms, AskingAgainAndAgainToReconnectLeavesAConnectionThatIsComingUpAlone)
+{
+    Count<RoomMember> leaves(&alice->room, &Room::MemberLeft);
+    bob->room.Cut();
+    ASSERT_TRUE(WaitFor([&] { return leaves.times == 1; }));
+    // As the battle's reconnect button does, each moment until the connection is back.
+    for (int i = 0; i < 8; ++i) {
+        bob->room.ReconnectAndRejoin();
+        WaitFor([] { return false; }, 0.25);
+    }
+    EXPECT_TRUE(bob->room.IsJoined());
+    EXPECT_EQ(leaves.times, 1) << "nothing cut the connection that came back";
+    EXPECT_EQ(alice->room.Members().size(), 2u);
+
+    // A sign-in that connects again while a try is waiting: the waiting try does not cut the new connection.
+    bob->room.Cut();
+    bob->room.Connect(server.RoomsAddress(), ServerClient(server.Port()).Login("bob"));
+    ASSERT_TRUE(WaitFor([&] { return bob->room.IsConnected(); }));
+    EXPECT_FALSE(WaitFor([&] { return !bob->room.IsConnected(); }, 2.5));
+}
+
 TEST_F(Rooms, ASeatIsGivenUpAfterTheSeatTimeAndARequestedDisconnectStaysDown)
 {
     Count<RoomMember> leaves(&alice->room, &Room::MemberLeft);
