@@ -44,11 +44,7 @@ protected:
 TEST_P(BattleOpenings, ShowTheOwnArmy)
 {
     const Opening opening = GetParam();
-    for (const QString& button : {QString("play"), QString("openCampaigns"), QString("campaign.") + opening.country,
-                                  QString("campaign.") + opening.front, QString("campaign.") + opening.year})
-        Click(button);
-    Click("campaigns.start");
-    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
+    ASSERT_TRUE(StartCampaign(opening.country, opening.front, opening.year));
     FastForward(2);
     const QString name = QString("opening-%1-%2").arg(opening.country, opening.front).replace(' ', '-');
     Screenshot(name + "-briefing");
@@ -96,14 +92,7 @@ TEST_F(StandaloneOpenings, ShowTheOwnArmy)
                                 "Stalingrad 1942",
                                 "Winter War 1939"};
     for (const QString& title : titles) {
-        Click("play");
-        Click("openScenarios");
-        Click("file." + title);
-        FastForward(1);
-        Click("side.0.player");
-        Click("side.0.first");
-        Click("scenarios.start");
-        ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
+        ASSERT_TRUE(StartStandaloneBattle(title));
         FastForward(2);
         ASSERT_TRUE(TurnState::humanPlayer);
         EXPECT_GT(CountOwnUnitsInView(), 0) << qPrintable(title);

@@ -43,21 +43,8 @@ protected:
 
     void Open(const Battle& p_battle)
     {
-        Click("play");
-        if (p_battle.country) {
-            Click("openCampaigns");
-            for (const char* choice : {p_battle.country, p_battle.front, p_battle.year})
-                Click(QString("campaign.") + choice);
-            Click("campaigns.start");
-        } else {
-            Click("openScenarios");
-            Click(QString("file.") + p_battle.title);
-            FastForward(1);
-            Click("side.0.player");
-            Click("side.0.first");
-            Click("scenarios.start");
-        }
-        ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10));
+        ASSERT_TRUE(p_battle.country ? StartCampaign(p_battle.country, p_battle.front, p_battle.year)
+                                     : StartStandaloneBattle(p_battle.title));
         FastForward(2);
         ASSERT_TRUE(TurnState::humanPlayer);
         human = TurnState::humanPlayer;

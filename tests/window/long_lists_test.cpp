@@ -49,7 +49,8 @@ protected:
         ASSERT_TRUE(list);
         const QRectF area = list->mapRectToScene(list->boundingRect());
         const int x = int(area.right()) - kGrip;
-        Drag(QPoint(x, int(area.top()) + kGrip), QPoint(x, int(area.bottom()) + 50));
+        // The pointer is let go over the list: over the map it would pick whatever counter lies under it.
+        Drag(QPoint(x, int(area.top()) + kGrip), QPoint(x, int(area.bottom()) - 1));
     }
 
     void OpenStaffPanel(const QString& p_button)

@@ -96,8 +96,8 @@ std::vector<Vec2> ShownFrom(Lens p_view, Vec2 p_centre, const std::vector<Vec2>&
     return shown;
 }
 
-// The view that shows the most of an army: the one it has, unless a view on one of the army's hexes shows more, so
-// that a straggler in the middle of a large map does not keep the view away from the army's body.
+// The view that shows the most of an army: the one it has, unless a view on one of the army's hexes shows at least
+// twice as much of it, so that a straggler in the middle of a large map does not keep the view from the army's body.
 Vec2 BestViewOf(Lens p_view, const std::vector<Vec2>& p_points)
 {
     const Vec2 here = p_view.position;
@@ -105,13 +105,15 @@ Vec2 BestViewOf(Lens p_view, const std::vector<Vec2>& p_points)
         p_view.position = p_centre;
         return std::ranges::count_if(p_points, [&](Vec2 p_point) { return p_view.Shows(p_point); });
     };
+    const auto shownHere = countShown(here);
+    auto most = shownHere;
     Vec2 best = here;
-    for (auto most = countShown(here); const Vec2 point : p_points)
+    for (const Vec2 point : p_points)
         if (const auto shown = countShown(point); shown > most) {
             most = shown;
             best = point;
         }
-    return best == here ? here : MiddlemostOf(ShownFrom(p_view, best, p_points));
+    return most > shownHere && most >= 2 * shownHere ? MiddlemostOf(ShownFrom(p_view, best, p_points)) : here;
 }
 } // namespace
 
@@ -132,7 +134,7 @@ void CameraGO::OnBegin()
     _lastPointer = Input::PointerPosition();
 }
 
-// The map's middle is where the view opens, unless more of the player's own army can be seen from elsewhere.
+// The map's middle is where the view opens, unless far more of the player's own army can be seen from elsewhere.
 void CameraGO::OpenOnOwnSide()
 {
     const Player* side = MenuState::isEditor ? nullptr : OwnSide();

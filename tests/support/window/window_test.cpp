@@ -121,6 +121,26 @@ void WindowTest::Enter(const QString& p_scene)
     Settle();
 }
 
+bool WindowTest::StartCampaign(const QString& p_country, const QString& p_front, const QString& p_year)
+{
+    for (const QString& button : {QString("play"), QString("openCampaigns"), "campaign." + p_country,
+                                  "campaign." + p_front, "campaign." + p_year, QString("campaigns.start")})
+        Click(button);
+    return FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10);
+}
+
+bool WindowTest::StartStandaloneBattle(const QString& p_title)
+{
+    Click("play");
+    Click("openScenarios");
+    Click("file." + p_title);
+    FastForward(1);
+    Click("side.0.player");
+    Click("side.0.first");
+    Click("scenarios.start");
+    return FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10);
+}
+
 void WindowTest::Settle()
 {
     for (int frame = 0; frame < kFramesToSettle; ++frame) {

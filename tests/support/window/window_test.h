@@ -72,6 +72,11 @@ protected:
         Click("mapEditorMenu.new");
     }
 
+    // From the main menu to the briefing of a campaign's first battle, or of a standalone battle played by its first
+    // side. True once the battle's scene is there.
+    bool StartCampaign(const QString& p_country, const QString& p_front, const QString& p_year);
+    bool StartStandaloneBattle(const QString& p_title);
+
     // No text lacks its translation and no control is outside the window. (A missing picture is a warning.)
     void ExpectFinishedScreen();
     // Saves "screenshots/<name>-<width>x<height>.png" in the build folder.
