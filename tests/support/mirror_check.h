@@ -34,7 +34,9 @@ private:
     struct Message {
         QString name;
         QByteArray payload;
-        QStringList gameBefore; // only for an end of turn
+        // Only for an end of turn: what it was about, and the whole game as the digest of a room's members sees it.
+        QStringList gameBefore;
+        QByteArray storedBefore;
     };
 
     QByteArray _start;
