@@ -55,7 +55,8 @@ inline constexpr std::string_view kMirroredPlayerFields[] = {
     "FixedIncome",
     // What the side has bought prices its next purchases, and what it has dealt is in its statistics.
     "PurchasedUnits", "TotalDamageDealt", "TotalTilesBombed", "SafariKillCount",
-    // A capitulation sets how hard it is for partisans to rise.
-    "NumberOfPartisansLost",
+    // A capitulation sets how hard it is for partisans to rise, and the last turn's figures count those that did.
+    "NumberOfPartisansLost", "TurnUnitsBoughtBackup", "TurnUnitsDestroyedBackup", "TurnUnitsLostBackup",
+    "TurnMoneySpentBackup", "TurnMoneyEarnedBackup",
 };
 // clang-format on
