@@ -69,7 +69,7 @@ void Turns::OnBegin()
     ShowTurnNumberAndDate();
     ManageNotifications();
     DoMapFogOfWar();
-    MenuState::isLoadedGame = false;
+    MenuState::isLoadedGame = MenuState::isHostsRunningGame = false;
     emit BoardEvents::Get().ReserveChanged();
     NoteWhetherRealtime();
     emit BoardEvents::Get().CurrentPlayerChanged();

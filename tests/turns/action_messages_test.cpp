@@ -176,6 +176,30 @@ TEST_F(ActionMessages, ALateJoinerTakesOverTheGameAndMissesNothingMeanwhile)
     ExpectSoundGame();
 }
 
+TEST_F(ActionMessages, TheHostsRunningGameOpensHereWithItsUnitsAsTheyStand)
+{
+    // Neither is as the databases and a fresh start would make it.
+    Unit& veteran = AddRealUnit("Infantry", *germany, 5, 5);
+    veteran.MaxMP = veteran.CurrMP = 1;
+    veteran.SoftDamage = 3;
+    Unit& recruit = AddReserve(*poland);
+    recruit.StuffThatHappened.SetNull();
+    const QByteArray game = StaticClass::ConvertObjectToByteArray(GameData::GetInstance());
+    const QString veteransSide = germany->Name, recruitsSide = poland->Name;
+    const int32_t veteranID = veteran.ID, recruitID = recruit.ID;
+
+    Receive(Rpc::kSyncMap, Pack(game, false), kHost);
+    Scheduler::RunFor(2);
+    // Every record is the received one.
+    const GameData& received = GameData::GetInstance();
+    const auto opened = received.FindPlayerByName(veteransSide)->FindUnit(veteranID);
+    const auto waiting = received.FindPlayerByName(recruitsSide)->FindUnit(recruitID);
+    ASSERT_TRUE(opened && waiting);
+    EXPECT_EQ(opened->MaxMP, 1);
+    EXPECT_EQ(opened->SoftDamage, 3);
+    EXPECT_TRUE(waiting->StuffThatHappened.IsNull());
+}
+
 TEST_F(ActionMessages, TheHostHandsOverTheGameOrTellsBothSidesWhyNot)
 {
     const RoomMember newcomer{4, "O", "Italy"};

@@ -79,6 +79,7 @@ void RoomLink::OnRemove()
     game.gameSettings = next->gameSettings;
     // Also in the first round: a fresh start would hand out the starting money and the first move again.
     MenuState::isLoadedGame = true;
+    MenuState::isHostsRunningGame = true;
 }
 
 void RoomLink::OnAppQuit()
