@@ -121,6 +121,12 @@ TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
     EXPECT_EQ(poland->LineDatas.size(), 1u);
     Receive(Rpc::kEndTurn, "anything");
     EXPECT_EQ(TurnState::currPlayer, poland);
+
+    // Once Germany's member has left, the host plays its side.
+    EndTurn();
+    room.members = {kHost, kPole};
+    Receive(Rpc::kMoveUnit, Pack(2_s, 3_s, tank.ID, us, 2_s, 2_s), kHost);
+    EXPECT_EQ(At(2, 2).GroundUnit.get(), &tank);
 }
 
 TEST_F(ActionMessages, ASwapWithAUnitOfASideThatHasLeftStillTakesPlace)
