@@ -67,6 +67,22 @@ struct GestureState {
     static inline Stopwatch timeElapsedAfterReleasedTwoFingersStopwatch;
 };
 
+// One of the rules that play out after a pause, such as the fire of units that support an attacked one, for as long as
+// it lives. A turn ends only once none is under way: what they change belongs to the turn in which they began, on every
+// member's board.
+class ActionUnderWay {
+public:
+    ActionUnderWay() { ++_count; }
+    ~ActionUnderWay() { --_count; }
+    ActionUnderWay(const ActionUnderWay&) = delete;
+    ActionUnderWay& operator=(const ActionUnderWay&) = delete;
+
+    static bool Any() { return _count > 0; }
+
+private:
+    static inline int _count = 0;
+};
+
 // A pause that an action asks the computer to make. It is shared, because a walk still adjusts it once it is queued.
 struct AIWaitInstruction {
     float waitTime = 0;

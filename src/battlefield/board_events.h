@@ -58,6 +58,8 @@ signals:
 
     void UnitLayerChanged(); // MapGO::areUnitsShown, or the air or ground view
     void PoliticalMapDue();
+    // The board's start-up steps are done: from now on what the others play can be applied to it.
+    void BoardSetUp();
     void CounterDeployed(UnitGO& p_counter); // in plain view
     void WaypointsShown(Unit& p_unit);       // until the selection is cleared
     void CounterSelected(UnitGO& p_counter, bool p_isAnimated);

@@ -42,6 +42,8 @@ public:
     void StartScenario();
     // The start-scenario panel is up until then.
     bool HasStarted() const { return _hasStarted; }
+    // Its delayed start-up steps have changed the game as they do on every member's board.
+    bool IsSetUp() const { return _isSetUp; }
 
     static inline bool IsAIOnly = false;
     static inline bool INeedToMakeABackupOfTheCampaign = false;
@@ -143,4 +145,5 @@ private:
     std::shared_ptr<Map> _map;
     std::vector<std::shared_ptr<Player>> _sides;
     bool _hasStarted = false;
+    bool _isSetUp = false;
 };

@@ -22,6 +22,9 @@ struct MenuState {
     static inline bool isMainMenu = false;
     static inline bool isTablet = false;
     static inline bool isLoadedGame = false;
+    // The running game of a realtime room, as its host sent it: the battle opens it without refreshing its units from
+    // the databases, which the host did when the game began.
+    static inline bool isHostsRunningGame = false;
     static inline bool needsToLoadMultiplayerMenu = false;
     static inline QString selectedMap;               // The scenario or save of the next scene; null for none.
     static inline GameSettings gameSettingsBackup;   // The player's own rules while a battle runs.

@@ -80,6 +80,8 @@ public:
     std::shared_ptr<Unit> FindUnit(int p_id) const;
     void AssignUnitCategoryID(Unit& p_unit);
     void RemoveUnitCategoryID(Unit& p_unit);
+    // The number that another member of a room gave the unit, in place of the one it has here.
+    void TakeUnitCategoryID(Unit& p_unit, int16_t p_number);
     void CheckForMissingUnitsCategories();
     void DestroyAndResetAllUnits();
     int CountCurrCoreUnits() const;

@@ -96,6 +96,6 @@ void Handover::Install(GameData& o_game, const GameData& p_received)
     o_game.gameFinishedButContinue = p_received.gameFinishedButContinue;
     o_game.violatedIronmanRule = p_received.violatedIronmanRule;
     o_game.ironManMode = p_received.ironManMode;
-    if (o_game.map->turnCount > 1)
-        MenuState::isLoadedGame = true;
+    // As the host opens it: a flag left from this member's last game would have it number the units otherwise.
+    MenuState::isLoadedGame = o_game.map->turnCount > 1;
 }

@@ -67,5 +67,7 @@ Routine Turns::CR_MoveUnitsWaypoints()
         while (counter && counter->isMoving)
             co_await NextFrame{};
     }
+    while (ActionUnderWay::Any())
+        co_await NextFrame{};
     NextTurn(true);
 }

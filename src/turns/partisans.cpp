@@ -177,24 +177,27 @@ std::shared_ptr<Unit> RaiseBand(Player& p_side, const Unit& p_kind)
 
 } // namespace
 
-void SpawnPartisans(Player& p_side)
+bool SpawnPartisans(Player& p_side)
 {
     if (!PlayerSettings::GetInstance().Partisans || p_side.IsAtPeace() ||
         (StaticClass::IsRealtimeMultiplayer() && !StaticClass::IsMasterClient()))
-        return;
+        return false;
     const auto kind = ChooseKind(p_side);
     if (!kind)
-        return;
+        return false;
 
     const std::vector<Tile*> points = ListOccupiedPoints(p_side);
     const float chance = DrawChance(p_side, points);
     if (chance <= 0 || chance < StaticClass::RandomNumber(100))
-        return;
+        return false;
 
     std::vector<TileGO*> hideouts = ListHideouts(p_side, points);
+    bool hasRisen = false;
     for (int left = CountBands(chance, static_cast<int>(points.size())); left > 0 && !hideouts.empty(); --left) {
         const auto hideout = hideouts.begin() + Random::Range(0, static_cast<int>(hideouts.size()));
         DeployAt(RaiseBand(p_side, *kind), **hideout);
         hideouts.erase(hideout);
+        hasRisen = true;
     }
+    return hasRisen;
 }

@@ -6,7 +6,8 @@ class Player;
 
 // When a side's turn ends
 void BurnFuelOfParkedPlanes(const Player& p_side);
-void SpawnPartisans(Player& p_side);
+// True when a band has risen.
+bool SpawnPartisans(Player& p_side);
 
 // When it begins
 void DoPlayerResearch(Player& p_side);

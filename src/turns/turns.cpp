@@ -69,7 +69,7 @@ void Turns::OnBegin()
     ShowTurnNumberAndDate();
     ManageNotifications();
     DoMapFogOfWar();
-    MenuState::isLoadedGame = false;
+    MenuState::isLoadedGame = MenuState::isHostsRunningGame = false;
     emit BoardEvents::Get().ReserveChanged();
     NoteWhetherRealtime();
     emit BoardEvents::Get().CurrentPlayerChanged();
@@ -131,9 +131,12 @@ void Turns::FinishTurn()
     if (!side.IsComputer)
         ManageAutoResupply(side, true);
     side.NumberOfPartisansLost = static_cast<int16_t>(std::max(side.NumberOfPartisansLost - 1, 0));
-    SpawnPartisans(side);
+    const bool haveRisen = SpawnPartisans(side);
     side.BackupTurnStatsAndReset();
     side.AddTurnStats();
+    // Only the host raises them, when the others have counted this turn already: they take its count.
+    if (haveRisen)
+        side.Sync();
 }
 
 // True when the new side opens a round.

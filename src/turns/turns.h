@@ -78,6 +78,7 @@ private:
     Routine _seasonChange;
     std::vector<const Event*> _runningEvents;
     bool _haveEventsActed = false;
+    bool _isProcessingEvents = false;
     // Their units and hexes still point at them.
     std::vector<std::shared_ptr<Player>> _removedSides;
 };

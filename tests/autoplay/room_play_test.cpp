@@ -9,8 +9,7 @@
 namespace {
 
 // Two members on a real server play the tutorial, moving, fighting and buying: after every turn their games are alike.
-// Off until a known fault is mended: on a loaded machine the members part on a unit's facing in the first round.
-TEST(RoomPlay, DISABLED_MembersAgreeAfterEveryTurn)
+TEST(RoomPlay, MembersAgreeAfterEveryTurn)
 {
     TurnServer server{{}, {"--seat-seconds", "30"}};
     ASSERT_TRUE(server.IsListening());

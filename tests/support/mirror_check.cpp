@@ -9,6 +9,8 @@
 #include "model/notification.h"
 #include "model/player.h"
 #include "model/player_settings.h"
+#include "model/stream/field_access.h"
+#include "model/stream/object_stream.h"
 #include "model/tile.h"
 #include "model/turn_state.h"
 #include "model/unit.h"
@@ -81,6 +83,26 @@ QStringList DescribeGame(bool p_withNotifications)
     return lines;
 }
 
+// As the digest of a room's members reads it: all but the time played.
+QByteArray StoredGame()
+{
+    Map& map = CurrentMap();
+    const float timePlayed = std::exchange(map.timePlayed, 0.0f);
+    QByteArray stored = StaticClass::ObjectToByteArray(GameData::GetInstance());
+    map.timePlayed = timePlayed;
+    return stored;
+}
+
+// Every stored field, down to a unit's facing and the order of a side's units.
+void ExpectStoredGame(const QByteArray& p_played)
+{
+    if (p_played.isEmpty() || StoredGame() == p_played)
+        return;
+    const auto played = ObjectGraph(p_played).Root<GameData>();
+    const auto mirrored = ObjectGraph(StoredGame()).Root<GameData>();
+    ADD_FAILURE() << "The guest's game differs at " << qPrintable(FirstDifference(*played, *mirrored));
+}
+
 void ExpectGame(const QStringList& p_played, bool p_withNotifications)
 {
     const QStringList mirrored = DescribeGame(p_withNotifications);
@@ -117,7 +139,7 @@ void MirrorCheck::StartRecording()
     _messages.clear();
 }
 
-void MirrorCheck::ExpectGuestToKeepInStep(const std::function<void()>& p_openBattle)
+void MirrorCheck::ExpectGuestToKeepInStep(const std::function<void()>& p_openBattle, bool p_comparesEveryField)
 {
     const bool endsWithTurn = !_messages.empty() && _messages.back().name == Rpc::kEndTurn;
     const QStringList end = DescribeGame(endsWithTurn);
@@ -131,8 +153,11 @@ void MirrorCheck::ExpectGuestToKeepInStep(const std::function<void()>& p_openBat
 
     for (const Message& message : _messages) {
         const bool endsTurn = message.name == Rpc::kEndTurn;
-        if (endsTurn)
+        if (endsTurn) {
             ExpectGame(message.gameBefore, true);
+            if (p_comparesEveryField)
+                ExpectStoredGame(message.storedBefore);
+        }
         _sentByGuest.clear();
         emit MessageReceived(message.name, message.payload, kHost);
         EXPECT_TRUE(endsTurn || _sentByGuest.empty())
@@ -156,8 +181,10 @@ std::vector<RoomMember> MirrorCheck::Members() const
 
 void MirrorCheck::Send(const QString& p_name, const QByteArray& p_payload, Audience)
 {
+    const bool endsTurn = p_name == Rpc::kEndTurn;
     if (_isHost)
-        _messages.push_back({p_name, p_payload, p_name == Rpc::kEndTurn ? DescribeGame(true) : QStringList()});
+        _messages.push_back(
+            {p_name, p_payload, endsTurn ? DescribeGame(true) : QStringList(), endsTurn ? StoredGame() : QByteArray()});
     else
         _sentByGuest << p_name;
 }

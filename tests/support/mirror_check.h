@@ -17,7 +17,8 @@ public:
     void StartRecording();
     // Opens that copy as a guest and feeds it the messages. The units, hexes and money must be those of the played
     // game at each end of turn, and at the last. p_openBattle builds and starts the scene from the game in GameData.
-    void ExpectGuestToKeepInStep(const std::function<void()>& p_openBattle);
+    // p_comparesEveryField also holds every stored field of the game to the played one's.
+    void ExpectGuestToKeepInStep(const std::function<void()>& p_openBattle, bool p_comparesEveryField = true);
 
     bool HasSent(QLatin1StringView p_name) const;
 
@@ -34,7 +35,9 @@ private:
     struct Message {
         QString name;
         QByteArray payload;
-        QStringList gameBefore; // only for an end of turn
+        // Only for an end of turn: what it was about, and the whole game as the digest of a room's members sees it.
+        QStringList gameBefore;
+        QByteArray storedBefore;
     };
 
     QByteArray _start;

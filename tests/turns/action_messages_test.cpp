@@ -2,6 +2,7 @@
 #include "battlefield/game_checks.h"
 #include "engine/scenes.h"
 #include "model/line_data.h"
+#include "model/menu_state.h"
 #include "model/model_events.h"
 #include "support/mirror_check.h"
 #include "support/recording_room.h"
@@ -120,6 +121,12 @@ TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
     EXPECT_EQ(poland->LineDatas.size(), 1u);
     Receive(Rpc::kEndTurn, "anything");
     EXPECT_EQ(TurnState::currPlayer, poland);
+
+    // Once Germany's member has left, the host plays its side.
+    EndTurn();
+    room.members = {kHost, kPole};
+    Receive(Rpc::kMoveUnit, Pack(2_s, 3_s, tank.ID, us, 2_s, 2_s), kHost);
+    EXPECT_EQ(At(2, 2).GroundUnit.get(), &tank);
 }
 
 TEST_F(ActionMessages, ASwapWithAUnitOfASideThatHasLeftStillTakesPlace)
@@ -175,6 +182,30 @@ TEST_F(ActionMessages, ALateJoinerTakesOverTheGameAndMissesNothingMeanwhile)
     ExpectSoundGame();
 }
 
+TEST_F(ActionMessages, TheHostsRunningGameOpensHereWithItsUnitsAsTheyStand)
+{
+    // Neither is as the databases and a fresh start would make it.
+    Unit& veteran = AddRealUnit("Infantry", *germany, 5, 5);
+    veteran.MaxMP = veteran.CurrMP = 1;
+    veteran.SoftDamage = 3;
+    Unit& recruit = AddReserve(*poland);
+    recruit.StuffThatHappened.SetNull();
+    const QByteArray game = StaticClass::ConvertObjectToByteArray(GameData::GetInstance());
+    const QString veteransSide = germany->Name, recruitsSide = poland->Name;
+    const int32_t veteranID = veteran.ID, recruitID = recruit.ID;
+
+    Receive(Rpc::kSyncMap, Pack(game, false), kHost);
+    Scheduler::RunFor(2);
+    // Every record is the received one.
+    const GameData& received = GameData::GetInstance();
+    const auto opened = received.FindPlayerByName(veteransSide)->FindUnit(veteranID);
+    const auto waiting = received.FindPlayerByName(recruitsSide)->FindUnit(recruitID);
+    ASSERT_TRUE(opened && waiting);
+    EXPECT_EQ(opened->MaxMP, 1);
+    EXPECT_EQ(opened->SoftDamage, 3);
+    EXPECT_TRUE(waiting->StuffThatHappened.IsNull());
+}
+
 TEST_F(ActionMessages, TheHostHandsOverTheGameOrTellsBothSidesWhyNot)
 {
     const RoomMember newcomer{4, "O", "Italy"};
@@ -223,7 +254,105 @@ TEST_F(ActionMessages, AnotherMembersUnitRetreatsFromOurAttack)
     EXPECT_EQ(At(2, 2).GroundUnit.get(), &tank);
 }
 
+TEST_F(ActionMessages, UnitsFaceAsTheSenderTurnedThemWhicheverSymbolsAndSpeedThisPlayerChose)
+{
+    tank.AllowedRotation = infantry.AllowedRotation = AllowedRotations::ALL;
+    Unit attacker = tank;
+    Unit defender = infantry;
+    // Neither is turned towards the other: the sender's rules left them so.
+    attacker.FacingRotation = FacingRotations::NORTH_WEST;
+    defender.FacingRotation = FacingRotations::SOUTH_EAST;
+    const QByteArray attack = Pack(attacker, defender);
+    std::vector<FacingRotations> afterMoves;
+    for (const bool isNATO : {false, true}) {
+        for (const bool isQuick : {false, true}) {
+            CounterStyle::isNATO = isNATO;
+            rules.IsQuickMovement = isQuick;
+            tank.FacingRotation = infantry.FacingRotation = FacingRotations::EAST;
+            Receive(Rpc::kMoveUnit, Pack(2_s, 2_s, tank.ID, germany->Name, 2_s, 3_s));
+            afterMoves.push_back(tank.FacingRotation);
+            Receive(Rpc::kAttackUnit, attack);
+            EXPECT_EQ(tank.FacingRotation, FacingRotations::NORTH_WEST) << isNATO << isQuick;
+            EXPECT_EQ(infantry.FacingRotation, FacingRotations::SOUTH_EAST) << isNATO << isQuick;
+            Receive(Rpc::kMoveUnit, Pack(2_s, 3_s, tank.ID, germany->Name, 2_s, 2_s));
+        }
+    }
+    EXPECT_NE(afterMoves[0], FacingRotations::EAST);
+    EXPECT_EQ(std::ranges::count(afterMoves, afterMoves[0]), 4);
+}
+
+TEST_F(ActionMessages, WhatComesWhileTheBoardIsSetUpWaitsForIt)
+{
+    Scenes::Unload();
+    MenuState::isLoadedGame = false;
+    EnterScene(SceneNames::kGame);
+    Unit moved = tank;
+    moved.FacingRotation = FacingRotations::SOUTH_WEST;
+    moved.Morale = 42;
+    Receive(Rpc::kSyncUnit, Pack(moved, false));
+    EXPECT_NE(tank.Morale, 42);
+
+    // The board's own start-up steps, which turn every unit towards the enemy, have come first.
+    Scheduler::RunFor(1);
+    EXPECT_EQ(tank.Morale, 42);
+    EXPECT_EQ(tank.FacingRotation, FacingRotations::SOUTH_WEST);
+}
+
+TEST_F(ActionMessages, ASidesRecordGivesTheOrderOfItsUnitsAndTheirNumbers)
+{
+    Unit& second = AddUnit(*germany, 5, 5);
+    Unit& third = AddReserve(*germany);
+    MapGO::PutOnBoard(second.shared_from_this(), Hex(5, 5));
+    // The sender has the three the other way round, and a fourth that this member has not heard of yet.
+    Player sent = *germany;
+    std::ranges::reverse(sent.ListOfUnits);
+    sent.ListOfUnits.insert(sent.ListOfUnits.begin() + 1, std::make_shared<Unit>(*infantry.shared_from_this()));
+    sent.ListOfUnits[1]->ID = 777;
+    Receive(Rpc::kSyncPlayer, Pack(sent));
+    const std::vector<Unit*> order{germany->ListOfUnits[0].get(), germany->ListOfUnits[1].get(),
+                                   germany->ListOfUnits[2].get()};
+    EXPECT_EQ(order, (std::vector<Unit*>{&third, &second, &tank}));
+
+    // A unit that it adds, or numbers anew as a kind of its own, keeps the sender's number and name.
+    auto recruit = std::make_shared<Unit>(third);
+    recruit->ID = 778;
+    recruit->CategoryID = 9;
+    recruit->CustomName = "9th Test unit";
+    recruit->IsReserve = true;
+    Receive(Rpc::kAddUnit, Pack(*recruit));
+    const std::shared_ptr<Unit> added = germany->FindUnit(778);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->CategoryID, 9);
+    EXPECT_EQ(added->CustomName, "9th Test unit");
+    Unit renumbered = tank;
+    renumbered.CategoryID = 12;
+    Receive(Rpc::kSyncUnit, Pack(renumbered, false));
+    EXPECT_EQ(tank.CategoryID, 12);
+    EXPECT_TRUE(germany->UnitCategoriesQuantity[tank.GetUnitCategory()].contains(12));
+    EXPECT_TRUE(germany->UnitCategoriesQuantity[added->GetUnitCategory()].contains(9));
+}
+
 class MirroredGame : public CombatTest {};
+
+TEST_F(MirroredGame, ATurnEndsOnlyOnceTheFireThatAnswersItsAttacksHasLanded)
+{
+    Unit& attacker = AddUnit(*germany, 3, 2);
+    Unit& defender = AddUnit(*poland, 3, 3);
+    AddUnit(*poland, 3, 4, UnitType::kArtillery, UnitFilter::kArtillery);
+    MirrorCheck mirror;
+    StartBattle();
+    mirror.StartRecording();
+    int hitPointsAtTheEnd = -1;
+    On(&BoardEvents::TurnEnding, [&] { hitPointsAtTheEnd = attacker.CurrHP; });
+
+    Order(attacker, defender);
+    Turns::instance->NextTurnConfirmation();
+    Settle();
+    ASSERT_EQ(TurnState::currPlayer, poland);
+    EXPECT_LT(attacker.CurrHP, 100 - 20) << "the guns beside the defender have fired";
+    EXPECT_EQ(hitPointsAtTheEnd, attacker.CurrHP);
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
 
 TEST_F(MirroredGame, AGuestKeepsInStepThroughEveryKindOfAction)
 {

@@ -2,6 +2,7 @@
 #include "localisation/localization_manager.h"
 #include "model/notification.h"
 #include "support/battle_test.h"
+#include "support/mirror_check.h"
 #include "turns/round_weather.h"
 
 #include <QDir>
@@ -265,6 +266,26 @@ TEST_F(TurnSequence, PartisansRiseInOccupiedCountryAndLeaveNoUnitSelected)
     EXPECT_TRUE(poland->ListOfUnits[0]->IsPartisans && poland->ListOfUnits[0]->IsOnBoard());
     EXPECT_FALSE(DeploymentState::selectedUnit);
     ExpectSoundGame();
+}
+
+TEST_F(TurnSequence, PartisansThatTheHostRaisesAsATurnEndsCountAlikeForTheOthers)
+{
+    AddRealUnit("Infantry", *germany, 1, 1);
+    rules.Partisans = true;
+    CurrentMap().Date = DateTime(1942, 6, 1);
+    for (int x = 1; x <= 5; ++x) {
+        GiveVP(*germany, x, 0);
+        At(x, 0).OriginalCountryOwner = poland->Country;
+        At(x, 0).NumberOfTurnsSinceVPGotCaptured = 30;
+    }
+    MirrorCheck room;
+    StartBattle();
+    room.StartRecording();
+    for (int round = 0; round < 50 && poland->ListOfUnits.empty(); ++round)
+        PlayRounds(1);
+    ASSERT_FALSE(poland->ListOfUnits.empty());
+    PlayRounds(1);
+    room.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
 
 TEST_F(TurnSequence, TheHandOverTakesAPasswordAndThenAsksForIt)

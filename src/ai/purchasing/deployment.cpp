@@ -59,6 +59,9 @@ public:
         }
         DeploymentState::selectedUnit = nullptr;
         MapGO::listOfSpawnableTiles.clear();
+        // The others strike them off now, and so does this side, whose next pass over its units may be a turn away.
+        for (const std::shared_ptr<Unit>& unit : std::exchange(_disbanded, {}))
+            _us.RemoveUnit(*unit, true);
     }
 
 private:
@@ -258,9 +261,9 @@ private:
                _ai.GetUpkeepToBaseIncomeRatio() > _ai.GetUpkeepThresholdForAcceptingNewUnits();
     }
 
-    // The record stays in the side's list until the next pass over its units.
     void DisbandUnit(Unit& o_unit)
     {
+        _disbanded.push_back(o_unit.shared_from_this());
         o_unit.CurrHP = 0;
         o_unit.IsDead = true;
         o_unit.IsReserve = false;
@@ -271,6 +274,7 @@ private:
     AI& _ai;
     Player& _us = *TurnState::currPlayer;
     std::vector<Recruit> _recruits;
+    std::vector<std::shared_ptr<Unit>> _disbanded;
     std::vector<Point> _points;
     int _placements = 0;
 };

@@ -161,7 +161,9 @@ Routine AI::CR_TakeTurn()
     MapGO::selectedUnitGO = nullptr;
     SetProgress(1);
     co_await CR_HoldWhilePaused();
-    co_await NextFrame{};
+    do
+        co_await NextFrame{};
+    while (ActionUnderWay::Any());
     HandTurnOn();
 }
 

@@ -142,6 +142,7 @@ Routine AI::CR_PlayUnit(std::shared_ptr<Unit> p_unit, Pass p_pass)
     if (!ValidSelectedUnitGO())
         co_return;
     PrepareUnit(*MapGO::selectedUnitGO, p_pass);
+    const bool wasDefensive = p_unit->IsDefensive;
 
     if (ValidSelectedUnitGO() && AttacksBeforeMoving(*p_unit))
         co_await CR_AttackBeforeMoving();
@@ -164,6 +165,9 @@ Routine AI::CR_PlayUnit(std::shared_ptr<Unit> p_unit, Pass p_pass)
         co_return;
 
     FinishUnit(*MapGO::selectedUnitGO, p_pass);
+    // A unit that gave up its stance and then stayed has not told the others by a move.
+    if (p_unit->IsDefensive != wasDefensive)
+        p_unit->Sync(false);
     co_await CR_DrainWaits();
     MapGO::selectedUnitGO = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "battlefield/unit_go.h"
 #include "localisation/localization_manager.h"
 #include "model/media_lookup.h"
+#include "model/player.h"
 #include "model/player_settings.h"
 #include "model/turn_state.h"
 
@@ -79,7 +80,15 @@ void RefundReactionFire(Unit& p_unit)
 {
     p_unit.HasAttacked = false;
     p_unit.AddRemoveActionPoints(1);
+    SyncAfterReaction(p_unit);
+}
+
+void SyncAfterReaction(const Unit& p_unit)
+{
     p_unit.Sync();
+    // The side on turn tells its own at the end of the turn.
+    if (p_unit.OwnerPlayer != TurnState::currPlayer)
+        p_unit.OwnerPlayer->Sync();
 }
 
 void SyncIfAlive(const UnitGO& p_counter)
@@ -114,7 +123,7 @@ void UnitGO::RotateAttackedUnit(UnitGO& p_unitGOToTurn, const UnitGO& p_referenc
 {
     Unit& unit = *p_unitGOToTurn.unit;
     const AllowedRotations allowed = unit.AllowedRotation;
-    if (CounterStyle::isNATO || (allowed != AllowedRotations::LEFT_RIGHT && allowed != AllowedRotations::ALL))
+    if (allowed != AllowedRotations::LEFT_RIGHT && allowed != AllowedRotations::ALL)
         return;
 
     const Vec2 offset = p_referenceUnitGO.tileGO->position - p_unitGOToTurn.tileGO->position;

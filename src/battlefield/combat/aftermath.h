@@ -19,6 +19,8 @@ QString WithPlace(const QString& p_deed, const TileGO& p_hex);
 void LetPlaneFlyOn(Unit& p_unit);
 // Fire in answer to another unit's action does not use up the turn.
 void RefundReactionFire(Unit& p_unit);
+// The others hear of a unit that has fired in another side's turn, and of what its own side has earned by it.
+void SyncAfterReaction(const Unit& p_unit);
 // For the other members of a realtime game, who no longer know a unit that has died.
 void SyncIfAlive(const UnitGO& p_counter);
 

@@ -94,4 +94,7 @@ void UnitGO::Overrun()
     unit->HasAttacked = false;
     unit->HasOverrun = true;
     canUndo = false;
+    // A walk that is still on its way tells the others of both when it arrives.
+    if (!isMoving)
+        unit->Sync();
 }

@@ -53,6 +53,7 @@ Routine CR_SupportAttackedUnit(UnitGO& p_supporter, Handle<UnitGO> p_attacker)
 {
     if (!IsStillThere(p_attacker))
         co_return;
+    const ActionUnderWay underWay;
     AIState::QueueWait(PauseFor(*p_supporter.unit, *p_supporter.tileGO, *p_attacker->tileGO, kSupportPace));
     co_await Seconds{DelayOfSupport(p_supporter, *p_attacker)};
     if (!IsStillThere(p_attacker) || p_supporter.isDying)

@@ -84,8 +84,7 @@ bool UnitGO::IsUndetectedMine() const
 
 void UnitGO::RotateUnit(const TileGO& p_departureTileGO, const TileGO& p_arrivalTileGO)
 {
-    if (InterfaceState::isNATO)
-        return;
+    // The facing is the game's own, whether a player's symbols show it or not.
     const Vec2 step = p_arrivalTileGO.position - p_departureTileGO.position;
     if (unit->AllowedRotation == AllowedRotations::ALL)
         unit->FacingRotation = FacingOfStep(step, unit->FacingRotation);

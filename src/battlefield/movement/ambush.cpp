@@ -1,4 +1,5 @@
 #include "battlefield/board_events.h"
+#include "battlefield/combat/aftermath.h"
 #include "battlefield/combat/sides.h"
 #include "battlefield/map_go.h"
 #include "battlefield/movement/hazards.h"
@@ -32,6 +33,8 @@ void OpenFire(UnitGO& p_ambusher, UnitGO& p_victim)
     if (lacksSelection)
         MapGO::selectedUnitGO = nullptr;
     unit.HasAttacked = false;
+    if (!p_ambusher.isDying)
+        SyncAfterReaction(unit);
 }
 
 // A unit that is caught outside its own turn must not be handed to the side that is playing.
@@ -51,6 +54,7 @@ Routine CR_Ambush(UnitGO& p_victim, Handle<UnitGO> p_ambusher)
     const Unit& ambusher = *p_ambusher->unit;
     if (p_victim.unit->IsSubmerged || (ambusher.IsPlane() && !ambusher.IsFilterFighter()))
         co_return;
+    const ActionUnderWay underWay;
 
     const bool isSeen = !p_victim.tileGO->isInFogOfWar || !p_ambusher->tileGO->isInFogOfWar;
     AIState::QueueWait(PauseFor(*p_victim.unit, *p_victim.tileGO, *p_ambusher->tileGO, kAmbushPace));
@@ -63,6 +67,8 @@ Routine CR_Ambush(UnitGO& p_victim, Handle<UnitGO> p_ambusher)
     if (HasLeftBoard(p_victim) || !p_ambusher || HasLeftBoard(*p_ambusher))
         co_return;
     p_victim.unit->NumberOfTimesTheUnitMoved = kNoMovesLeft;
+    // Even when the ambusher then finds no shot at it.
+    p_victim.unit->Sync();
     OpenFire(*p_ambusher, p_victim);
     RestoreSelection(p_victim);
 }

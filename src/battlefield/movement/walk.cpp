@@ -308,6 +308,7 @@ private:
 
 Routine CR_MoveUnitToAllTilesOfItsPath(UnitGO& p_counter, TileGO& p_targetTileGO, bool p_isQuick)
 {
+    const ActionUnderWay underWay;
     Walk walk(p_counter, p_targetTileGO, p_isQuick);
     walk.Start();
     for (TileGO* hex : walk.Route()) {

@@ -134,11 +134,14 @@ void RespawnPlayerUnits(TileGO& p_hex, const std::shared_ptr<Unit>& p_unit, cons
     UnitGO& counter = MapGO::PutOnBoard(p_unit, p_hex);
     if (StartsAsleep(*p_unit, *p_hex.tile))
         p_unit->AsleepState = AsleepStates::SLEEP;
-    StaticClass::UpdateUnitStatsOnTurnOne(*p_unit, p_kinds);
+    const bool isRefreshed = !MenuState::isHostsRunningGame;
+    if (isRefreshed)
+        StaticClass::UpdateUnitStatsOnTurnOne(*p_unit, p_kinds);
     if (NeedsTransport(*p_unit, *p_hex.tile)) {
         p_unit->IsOnBoat = true;
         p_unit->Type = UnitType::kBoat;
-        StaticClass::UpdateUnitStatsOnTurnOne(*p_unit, p_kinds);
+        if (isRefreshed)
+            StaticClass::UpdateUnitStatsOnTurnOne(*p_unit, p_kinds);
     }
     p_unit->SetDefaultAuthorizedRotation();
     counter.SetSprite();

@@ -153,8 +153,12 @@ void MapGO::OnBegin()
 
     Invoke(kAreasDelay, StaticClass::AssignGeographicalAreas);
     Invoke(kHarboursDelay, [this] { SetupValidHarboursForAI(); });
-    if (!MenuState::isLoadedGame)
-        Invoke(kFacingDelay, [this] { MakeUnitsFaceRightDirection(); });
+    Invoke(kFacingDelay, [this, isNewGame = !MenuState::isLoadedGame] {
+        if (isNewGame)
+            MakeUnitsFaceRightDirection();
+        _isSetUp = true;
+        emit BoardEvents::Get().BoardSetUp();
+    });
     Invoke(kPoliticalMapDelay, [] { emit BoardEvents::Get().PoliticalMapDue(); });
 }
 

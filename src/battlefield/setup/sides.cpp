@@ -74,10 +74,12 @@ void InitializeUnits(Player& p_side, const UnitKindIndex& p_kinds)
     for (const auto& unit : p_side.ListOfUnits) {
         unit->OwnerPlayer = &p_side;
         unit->OwnerName = p_side.Name;
-        unit->SetCommissionDate();
+        if (!MenuState::isHostsRunningGame)
+            unit->SetCommissionDate();
         unit->CalculateAndSetManpowerCost();
         if (unit->IsReserve) {
-            StaticClass::UpdateUnitStatsOnTurnOne(*unit, p_kinds);
+            if (!MenuState::isHostsRunningGame)
+                StaticClass::UpdateUnitStatsOnTurnOne(*unit, p_kinds);
             unit->SetDefaultAuthorizedRotation();
         }
         if (needsNumbers)

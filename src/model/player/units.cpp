@@ -40,6 +40,8 @@ void Player::AddUnit(std::shared_ptr<Unit> p_unit, bool p_sendRPC)
 {
     p_unit->OwnerName = Name;
     p_unit->OwnerPlayer = this;
+    // As a battle that opens from a save reckons it, and as every member of a room does for the unit that it is sent.
+    p_unit->CalculateAndSetManpowerCost();
     AssignUnitCategoryID(*p_unit);
     p_unit->SetUnitCustomName();
     ListOfUnits.push_back(p_unit);
@@ -84,6 +86,14 @@ void Player::RemoveUnitCategoryID(Unit& p_unit)
     if (OrderedSet<int16_t>* taken = UnitCategoriesQuantity.Find(p_unit.GetUnitCategory()))
         taken->erase(p_unit.CategoryID);
     p_unit.CategoryID = 0;
+}
+
+void Player::TakeUnitCategoryID(Unit& p_unit, int16_t p_number)
+{
+    RemoveUnitCategoryID(p_unit);
+    p_unit.CategoryID = p_number;
+    if (p_number != 0)
+        UnitCategoriesQuantity[p_unit.GetUnitCategory()].insert(p_number);
 }
 
 void Player::CheckForMissingUnitsCategories()

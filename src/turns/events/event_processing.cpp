@@ -175,6 +175,8 @@ void Turns::ProcessEvents()
 
     Map& map = CurrentMap();
     std::vector<int32_t> spent;
+    _isProcessingEvents = true;
+    const auto finish = qScopeGuard([this] { _isProcessingEvents = false; });
     for (const auto& event : std::vector(map.Events)) {
         if (!event->FullyProcessed() && EventRun{*event, {}}.IsTimed())
             ProcessSingleEvent(event);
@@ -204,12 +206,16 @@ void Turns::ProcessSingleEvent(const std::shared_ptr<Event>& p_event, const Even
     const auto finish = qScopeGuard([this] { _runningEvents.pop_back(); });
     EventRun run{*p_event, p_eventData ? std::optional(*p_eventData) : std::nullopt};
     RunActions(run);
+    // One that a capture or a death set off: the others would count its runs and its actions otherwise.
+    if (!_isProcessingEvents)
+        Execute_RPC(Rpc::kSyncEvents, Rpc::kOthers, CurrentMap().Events);
 }
 
 Routine Turns::CR_AddEventAsync(std::shared_ptr<Event> p_event)
 {
     co_await Seconds{kNewEventDelay};
     CurrentMap().Events.push_back(p_event);
+    Execute_RPC(Rpc::kSyncEvents, Rpc::kOthers, CurrentMap().Events);
 }
 
 void RefreshFogAfterEvent()

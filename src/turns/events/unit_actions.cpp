@@ -62,9 +62,12 @@ bool HasRoomFor(const Tile& p_tile, const Unit& p_unit)
 
 void Enlist(const std::shared_ptr<Unit>& p_unit, Player& p_side)
 {
-    if (p_unit->MaxPurchaseTime >= 1)
-        ++p_side.PurchasedUnits[p_unit->Name];
     p_side.AddUnit(p_unit, true);
+    // What a side has of a kind limits what it may buy, on every member's board.
+    if (p_unit->MaxPurchaseTime >= 1) {
+        ++p_side.PurchasedUnits[p_unit->Name];
+        p_side.Sync();
+    }
 }
 
 void NotifyOfReinforcements(const Player& p_side, Vec2 p_position)

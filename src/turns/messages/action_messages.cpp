@@ -128,11 +128,20 @@ constexpr MessageKind kMessages[] = {
 };
 // clang-format on
 
+bool IsAmongMembers(const QString& p_nickname)
+{
+    const std::vector<RoomMember> members = Room::Current()->Members();
+    return std::ranges::find(members, p_nickname, &RoomMember::nickname) != members.end();
+}
+
+// The host plays the computer's sides, and a side whose member has left the room.
 bool Plays(const RoomMember& p_member, const Player* p_side)
 {
     if (!p_side)
         return false;
-    return p_side->IsComputer ? p_member.isHost : !p_member.nickname.isEmpty() && p_member.nickname == p_side->Nickname;
+    if (p_side->IsComputer || (p_member.isHost && !IsAmongMembers(p_side->Nickname)))
+        return p_member.isHost;
+    return !p_member.nickname.isEmpty() && p_member.nickname == p_side->Nickname;
 }
 
 bool HasTheSay(const RoomMember& p_sender, From p_from)

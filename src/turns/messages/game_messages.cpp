@@ -14,6 +14,8 @@
 #include "turns/messages/room_link.h"
 #include "turns/turns.h"
 
+#include <QHash>
+
 namespace {
 Player* FindSide(const QString& p_name)
 {
@@ -31,6 +33,26 @@ void ChangeColours(Player& p_side, const QString& p_country)
     RedrawSide(p_side);
 }
 
+// The sender's rules may reorder a side's units, as the computer does to play them: this member's records follow the
+// order of the sender's, and any that the sender has not listed keep theirs behind them.
+void TakeOrderOfUnits(Player& o_side, const Player& p_received)
+{
+    std::vector<std::shared_ptr<Unit>> rest = std::move(o_side.ListOfUnits);
+    QHash<int32_t, size_t> positions;
+    for (size_t k = rest.size(); k-- > 0;)
+        positions.insert(rest[k]->ID, k);
+    std::vector<std::shared_ptr<Unit>> ordered;
+    ordered.reserve(rest.size());
+    for (const auto& received : p_received.ListOfUnits) {
+        const auto found = positions.constFind(received->ID);
+        if (found == positions.cend() || !rest[*found])
+            continue;
+        ordered.push_back(std::exchange(rest[*found], nullptr));
+    }
+    std::ranges::copy_if(rest, std::back_inserter(ordered), [](const auto& p_unit) { return p_unit != nullptr; });
+    o_side.ListOfUnits = std::move(ordered);
+}
+
 // The side that has taken over the record's values, if any.
 Player* MirrorSide(Player& p_received)
 {
@@ -41,6 +63,7 @@ Player* MirrorSide(Player& p_received)
     MendSide(p_received);
     CopyFields(*side, p_received, kMirroredPlayerFields);
     side->SetAvailableManpower(p_received.ManpowerAvailable);
+    TakeOrderOfUnits(*side, p_received);
     return side;
 }
 } // namespace

@@ -28,7 +28,7 @@ inline constexpr std::string_view kMirroredUnitFields[] = {
     "AutoSupplies", "NumberOfTilesMovedDuringCurrentTurn",
     // Kept in the game, so every member's copy of it holds them: what the unit has taken this turn, and whether the
     // computer keeps it back.
-    "HasResuppliedAmmo", "HasResuppliedFuel", "IsDefensive",
+    "HasResuppliedAmmo", "HasResuppliedFuel", "IsDefensive", "HasOverrun",
     // A refit or a change of kind sets the figures that the unit's level and hero start from.
     "Country", "AttackSound", "MovementSound", "BaseMaxMP", "BaseMaxHP", "BaseMaxAutonomy", "BaseVisibility",
 };
@@ -54,6 +54,9 @@ inline constexpr std::string_view kMirroredPlayerFields[] = {
     "TotalMoneySpent", "PlayersAtWar", "AlliedPlayers", "Truces", "Stats", "IncomeModifier", "EventMoneyToProcess",
     "FixedIncome",
     // What the side has bought prices its next purchases, and what it has dealt is in its statistics.
-    "PurchasedUnits", "TotalDamageDealt",
+    "PurchasedUnits", "TotalDamageDealt", "TotalTilesBombed", "SafariKillCount",
+    // A capitulation sets how hard it is for partisans to rise, and the last turn's figures count those that did.
+    "NumberOfPartisansLost", "TurnUnitsBoughtBackup", "TurnUnitsDestroyedBackup", "TurnUnitsLostBackup",
+    "TurnMoneySpentBackup", "TurnMoneyEarnedBackup",
 };
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include "battlefield/battle_state.h"
 #include "battlefield/board_events.h"
+#include "battlefield/map_go.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
 #include "model/display_texts.h"
@@ -61,12 +62,8 @@ void RoomLink::OnCreate()
     connect(room, &Room::MemberEntered, this, &RoomLink::OnMemberEntered);
     connect(room, &Room::MemberLeft, this, &RoomLink::OnMemberLeft);
     connect(room, &Room::HostSwitched, this, &RoomLink::OnHostSwitched);
-}
-
-void RoomLink::OnBegin()
-{
-    _hasBegun = true;
-    DeliverMessages();
+    // The board's own start-up steps come first, as they came first on the sender's board.
+    connect(&BoardEvents::Get(), &BoardEvents::BoardSetUp, this, &RoomLink::DeliverMessages);
 }
 
 void RoomLink::OnRemove()
@@ -82,6 +79,7 @@ void RoomLink::OnRemove()
     game.gameSettings = next->gameSettings;
     // Also in the first round: a fresh start would hand out the starting money and the first move again.
     MenuState::isLoadedGame = true;
+    MenuState::isHostsRunningGame = true;
 }
 
 void RoomLink::OnAppQuit()
@@ -104,7 +102,7 @@ void RoomLink::OnMessageReceived(const QString& p_name, const QByteArray& p_payl
 
 void RoomLink::DeliverMessages()
 {
-    while (_hasBegun && !Scenes::IsLoadPending() && !_undelivered.empty()) {
+    while (MapGO::instance && MapGO::instance->IsSetUp() && !Scenes::IsLoadPending() && !_undelivered.empty()) {
         const Message message = std::move(_undelivered.front());
         _undelivered.pop_front();
         ReceiveActionMessage(message.name, message.payload, message.sender);

@@ -14,11 +14,8 @@ public:
     static constexpr qsizetype kLargestHandOver = 500'000;
 
     void OnCreate() override;
-    void OnBegin() override;
     void OnRemove() override;
     void OnAppQuit() override;
-    // After the board and the turn engine.
-    int BeginOrder() const override { return 1; }
 
     // Ends this battle between frames, and goes on with that game in its place.
     static void RestartWith(std::shared_ptr<GameData> p_game);
@@ -45,5 +42,4 @@ private:
     static inline std::deque<Message> _undelivered;
     static inline std::shared_ptr<GameData> _nextGame;
     static inline QMetaObject::Connection _holding;
-    bool _hasBegun = false;
 };

@@ -83,7 +83,13 @@ void RPC_SyncUnit(std::shared_ptr<Unit> p_received, bool p_spriteChanged)
         return;
 
     const bool isUpgraded = unit->Name != p_received->Name;
+    // Numbered anew by the sender, as after a change of kind: the old number is freed among those of the old kind.
+    const bool isRenumbered = unit->CategoryID != p_received->CategoryID;
+    if (isRenumbered)
+        unit->OwnerPlayer->RemoveUnitCategoryID(*unit);
     CopyFields(*unit, *p_received, kMirroredUnitFields);
+    if (isRenumbered)
+        unit->OwnerPlayer->TakeUnitCategoryID(*unit, p_received->CategoryID);
     if (isUpgraded)
         unit->CalculateAndSetManpowerCost();
 
@@ -111,7 +117,9 @@ void RPC_AttackUnit(std::shared_ptr<Unit> p_attacker, std::shared_ptr<Unit> p_de
         attacker->tileGO->RemoveFogOfWar();
     attacker->UpdateAllUnitsInfo();
     defender->UpdateAllUnitsInfo();
-    UnitGO::RotateAttackedUnit(*defender, *attacker);
+    // Both face as the sender's rules turned them, which came with the records.
+    defender->SetUnitRotation();
+    attacker->SetUnitRotation();
     FollowWithCamera(*attacker->tileGO, *defendingUnit->OwnerPlayer);
 }
 
@@ -121,8 +129,12 @@ void RPC_AddUnit(std::shared_ptr<Unit> p_received)
     if (!owner || owner->FindUnit(p_received->ID) || !Admit(*p_received))
         return;
 
+    // Numbered and named as the sender has it: this member's numbers in use may be behind the sender's.
+    const int16_t number = p_received->CategoryID;
+    const QString name = p_received->CustomName;
     owner->AddUnit(p_received, false);
-    p_received->CalculateAndSetManpowerCost();
+    owner->TakeUnitCategoryID(*p_received, number);
+    p_received->CustomName = name;
     if (!p_received->IsReserve)
         TakeOverCounter(p_received);
 }
@@ -157,8 +169,9 @@ void RPC_MoveUnit(int16_t p_fromX, int16_t p_fromY, int32_t p_id, QString p_owne
     counter->RemoveFogOfWarAroundUnit();
 
     FollowWithCamera(*to, *counter->unit->OwnerPlayer);
+    // Whatever this player's setting, the game turns the unit: only its glide is a matter of taste.
+    counter->RotateUnit(from, *to);
     if (!PlayerSettings::GetInstance().IsQuickMovement) {
-        counter->RotateUnit(from, *to);
         emit BoardEvents::Get().CounterGlides(*counter, from, *to, Distance(from, *to) / kGlideSpeed);
     }
 }
