@@ -49,8 +49,8 @@ protected:
         ASSERT_TRUE(list);
         const QRectF area = list->mapRectToScene(list->boundingRect());
         const int x = int(area.right()) - kGrip;
-        // The pointer is let go over the list: over the map it would pick whatever counter lies under it.
-        Drag(QPoint(x, int(area.top()) + kGrip), QPoint(x, int(area.bottom()) - 1));
+        // Let go over the map, which must pick none of the counters under it.
+        Drag(QPoint(x, int(area.top()) + kGrip), QPoint(x, int(area.bottom()) + 50));
     }
 
     void OpenStaffPanel(const QString& p_button)

@@ -7,9 +7,12 @@
 #include "model/player_settings.h"
 #include "model/turn_state.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kLongestClickSeconds = 0.2f;
+constexpr KeyCode kMouseButtons[] = {KeyCode::Mouse0, KeyCode::Mouse1, KeyCode::Mouse2};
 
 UnitGO* ShownCounterOn(const TileGO* p_hex)
 {
@@ -41,6 +44,7 @@ void TimeLeftButton()
 void BoardPointer::OnCreate()
 {
     instance = this;
+    _isPressOnInterface = false;
     InterfaceState::LeftClickTime = 0;
     MenuState::stopwatchAttackMovement.Restart();
     GestureState::lastAttackStopwatch.Restart();
@@ -56,6 +60,7 @@ void BoardPointer::OnRemove()
 
 void BoardPointer::OnFrame()
 {
+    NotePresses();
     TimeTouches();
     Hover(findHex ? findHex(Input::PointerPosition()) : nullptr);
     if (_hex && IsAnyTouch(TouchPhase::Ended)) {
@@ -68,6 +73,8 @@ void BoardPointer::OnFrame()
 
 bool BoardPointer::IsClick()
 {
+    if (_isPressOnInterface)
+        return false;
     return !PlayerSettings::GetInstance().MoveCameraWithLeftClick ||
            InterfaceState::LeftClickTime < kLongestClickSeconds;
 }
@@ -75,6 +82,17 @@ bool BoardPointer::IsClick()
 bool BoardPointer::CanGiveOrders()
 {
     return !TurnState::currPlayer->IsComputer;
+}
+
+// Kept from a button's press until the frame after it is let go.
+void BoardPointer::NotePresses()
+{
+    if (std::ranges::any_of(kMouseButtons, [](KeyCode p_button) { return Input::WasPressed(p_button); }))
+        _isPressOnInterface = Input::IsPointerOverInterface();
+    else if (std::ranges::none_of(kMouseButtons, [](KeyCode p_button) {
+                 return Input::IsHeld(p_button) || Input::WasReleased(p_button);
+             }))
+        _isPressOnInterface = false;
 }
 
 void BoardPointer::TimeTouches()

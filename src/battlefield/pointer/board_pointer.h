@@ -18,7 +18,8 @@ public:
     void OnFrame() override;
     void OnRemove() override;
 
-    // With the camera on the left button, a long press is a drag instead.
+    // With the camera on the left button, a long press is a drag instead. A press that began on a panel, such as on its
+    // scroll bar, is no click on the board wherever it is let go.
     static bool IsClick();
     // The computer's units take no orders from the pointer.
     static bool CanGiveOrders();
@@ -30,10 +31,12 @@ public:
 
 private:
     void TimeTouches();
+    static void NotePresses();
     void Hover(TileGO* p_hex);
 
     TileGO* _hex = nullptr;
     Handle<UnitGO> _counter;
     bool _wasOnCounter = false;
     int _touchCount = 0;
+    static inline bool _isPressOnInterface = false;
 };
