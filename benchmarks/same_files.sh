@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two builds read and write games alike: each reads every built-in scenario and two large generated maps, plays a
-# round and saves, and the saves must be the same bytes; then each reads the other's save and writes it back
-# unchanged. A faster reader or writer thereby keeps the format, reads the old files and is read by the old code.
+# round and saves, and the saves must be the same bytes; then each reads the other's save and saves it again without
+# playing, and those two must be the same bytes. A faster reader or writer thereby keeps the format, reads the old
+# files and is read by the old code.
 #   benchmarks/same_files.sh OLD_BUILD NEW_BUILD [ROUNDS]
 # A build is a build folder, such as build/release, whose bin/ holds salient-autoplay.
 set -euo pipefail

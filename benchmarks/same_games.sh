@@ -10,17 +10,24 @@ play() {
     "$1/bin/salient-autoplay" --generate 280x200 --players 24 --seed "$2" --rounds "$rounds"
 }
 
-hashes() { grep -o '"hash":"[0-9a-f]*","ms"' <<<"$1" | cut -d'"' -f4; }
+# A line "ROUND HASH" for each round played.
+hashes() { sed -nE 's/.*"hash":"([0-9a-f]+)","ms":[0-9.]*,"round":([0-9]+).*/\2 \1/p' <<<"$1"; }
+# The first round whose hash differs, or in which only one build played.
+first_difference() { paste -d' ' <(hashes "$1") <(hashes "$2") | awk '$1 != $3 || $2 != $4 { print $1; exit }'; }
 per_unit() { grep -o '"ms_per_unit_turn":[0-9.]*' <<<"$1" | cut -d: -f2; }
 
 differ=0
 for seed in $(seq "$seeds"); do
     before=$(play "$old" "$seed")
     after=$(play "$new" "$seed")
-    if [[ "$(hashes "$before")" == "$(hashes "$after")" ]]; then
-        verdict="same $(hashes "$after" | wc -l) rounds"
+    played=$(hashes "$after" | wc -l)
+    if ((played == 0)); then
+        verdict="no round's hash found"
+        differ=1
+    elif [[ "$(hashes "$before")" == "$(hashes "$after")" ]]; then
+        verdict="same $played rounds"
     else
-        verdict="DIFFERENT from round $(diff <(hashes "$before") <(hashes "$after") | head -1 | grep -o '^[0-9]*')"
+        verdict="DIFFERENT from round $(first_difference "$before" "$after")"
         differ=1
     fi
     echo "seed $seed: $verdict; ms a unit a turn $(per_unit "$before") before, $(per_unit "$after") after"
