@@ -158,14 +158,17 @@ TEST_F(ComputerStrategy, NeverOverdrawsItsHQPointsForACommander)
 
 TEST_F(ComputerStrategy, DisbandsWhatFindsNoPlaceExceptVeteransAndKillGoals)
 {
-    const Unit& recruit = AddReserve(*germany, UnitType::kBoat, UnitFilter::kBoat);
+    // Held here, since a disbanded unit leaves its side at once.
+    const std::shared_ptr<Unit> recruit =
+        germany->FindUnit(AddReserve(*germany, UnitType::kBoat, UnitFilter::kBoat).ID);
     Unit& veteran = AddReserve(*germany, UnitType::kBoat, UnitFilter::kBoat);
     Unit& goal = AddReserve(*germany, UnitType::kBoat, UnitFilter::kBoat);
     OpenBattle();
     veteran.Lvl = 3;
     goal.IsKillGoal = true;
     TakeStock().DeployUnits();
-    EXPECT_TRUE(recruit.IsDead);
-    EXPECT_EQ(germany->MoneyAmount, recruit.Cost);
+    EXPECT_TRUE(recruit->IsDead);
+    EXPECT_FALSE(germany->FindUnit(recruit->ID));
+    EXPECT_EQ(germany->MoneyAmount, recruit->Cost);
     EXPECT_TRUE(veteran.IsReserve && goal.IsReserve);
 }

@@ -343,7 +343,8 @@ TEST_F(MirroredGame, ATurnEndsOnlyOnceTheFireThatAnswersItsAttacksHasLanded)
     StartBattle();
     mirror.StartRecording();
     int hitPointsAtTheEnd = -1;
-    On(&BoardEvents::TurnEnding, [&] { hitPointsAtTheEnd = attacker.CurrHP; });
+    const QMetaObject::Connection watch =
+        QObject::connect(&BoardEvents::Get(), &BoardEvents::TurnEnding, [&] { hitPointsAtTheEnd = attacker.CurrHP; });
 
     Order(attacker, defender);
     Turns::instance->NextTurnConfirmation();
@@ -351,6 +352,8 @@ TEST_F(MirroredGame, ATurnEndsOnlyOnceTheFireThatAnswersItsAttacksHasLanded)
     ASSERT_EQ(TurnState::currPlayer, poland);
     EXPECT_LT(attacker.CurrHP, 100 - 20) << "the guns beside the defender have fired";
     EXPECT_EQ(hitPointsAtTheEnd, attacker.CurrHP);
+    // The guest's game has units of its own.
+    QObject::disconnect(watch);
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
 
