@@ -28,6 +28,23 @@ Item {
         IntegerInputField { id: field; Layout.fillWidth: true; Layout.minimumWidth: Theme.px(Theme.compact ? 96 : 120); text: number.value; onTextEdited: number.edited(text) }
     }
 
+    // A mouse pointer that leaves the panel takes it away. The margin is for a panel kept inside the window, which opens
+    // a few pixels off the pointer. A finger has no hover: on a phone a button, the close button or a pan takes it away.
+    function closeOnceLeft() {
+        if (App.touchInUse)
+            return;
+        const pointer = panel.mapFromItem(null, App.pointer);
+        if (pointer.x < -Theme.gap || pointer.y < -Theme.gap || pointer.x > panel.width + Theme.gap || pointer.y > panel.height + Theme.gap)
+            MapEditorGO.CloseTilePanel();
+    }
+
+    Connections {
+        target: App
+
+        function onPointerChanged() { area.closeOnceLeft(); }
+        function onTouchInUseChanged() { area.closeOnceLeft(); }
+    }
+
     Card {
         id: panel
 

@@ -124,6 +124,50 @@ TEST_F(EditorToolsOnScreen, SidesAreSetInTheSettingsAndTheirVictoryPointsOnTheTi
     EXPECT_TRUE(GameData::GetInstance().listOfPlayers[0]->ListOfUnits.front()->IsReserve);
 }
 
+TEST_F(EditorToolsOnScreen, TheTilePanelStaysWhileTheMouseIsOnItAndGoesWhenItLeaves)
+{
+    const HexCell centre = HexAt(CameraGO::instance->cam.position);
+    // The panel opens to the right of the pointer, so these hexes lie off it.
+    const QPoint offThePanel = PixelOf({centre.x - 6, centre.y});
+    Click(PixelOf(centre), Qt::RightButton);
+    FastForward(0.2);
+    ASSERT_TRUE(IsVisible("editor.tilePanel"));
+    const QQuickItem& panel = Reach("editor.tilePanel");
+    const QRect area = panel.mapRectToScene(panel.boundingRect()).toAlignedRect();
+    for (const QPoint within : {CentreOf("tilePanel.Reset"), CentreOf("tilePanel.manpower"),
+                                area.bottomRight() - QPoint(2, 2), area.topLeft() + QPoint(2, 2)}) {
+        Hover(within);
+        FastForward(0.1);
+        EXPECT_TRUE(IsVisible("editor.tilePanel")) << within.x() << ", " << within.y();
+    }
+    Hover(offThePanel);
+    FastForward(0.1);
+    EXPECT_FALSE(IsVisible("editor.tilePanel"));
+    EXPECT_FALSE(CurrentMap().TileAt(centre.x, centre.y).IsVictoryPoint);
+
+    // Opened in the window's corner, the panel is kept inside the window, a little off the pointer, and stays.
+    const QPoint corner(Window().width() - 3, Window().height() - 3);
+    Click(corner, Qt::RightButton);
+    FastForward(0.2);
+    ASSERT_TRUE(IsVisible("editor.tilePanel"));
+    Hover(corner - QPoint(1, 1));
+    FastForward(0.1);
+    EXPECT_TRUE(IsVisible("editor.tilePanel"));
+    Hover(offThePanel);
+    FastForward(0.1);
+    EXPECT_FALSE(IsVisible("editor.tilePanel"));
+
+    // Opened by a finger, it stays when the finger is lifted, and the mouse that comes back takes it away.
+    TouchDown(PixelOf(centre));
+    FastForward(0.6);
+    TouchUp(PixelOf(centre));
+    FastForward(0.2);
+    ASSERT_TRUE(IsVisible("editor.tilePanel"));
+    Hover(offThePanel + QPoint(0, 20));
+    FastForward(0.1);
+    EXPECT_FALSE(IsVisible("editor.tilePanel"));
+}
+
 TEST_F(EditorToolsOnScreen, OwnersSetByHandDrawTheirBordersAndUnitsFromTheStoreArePlacedByMouse)
 {
     const auto& players = GameData::GetInstance().listOfPlayers;
