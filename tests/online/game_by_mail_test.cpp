@@ -388,6 +388,24 @@ TEST_P(GameByMail, AGameThatEndsWithTheTurnReportsTheTurnAndThenTheResult)
     EXPECT_EQ(Menu().gameSlots[RowOf(id)].loser, "alice");
 }
 
+// A result refused for the sign-in is not asked again, which would only be refused again: the player reads why.
+TEST_P(GameByMail, AResultRefusedForAStaleSignInSaysSoAndAsksNothing)
+{
+    Connect();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    BobPlaysTheFirstTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    TurnExchange::SetToken(QByteArray(64, 'a'));
+    UIManager::matchResult = EndGameResults::VICTORY;
+    MapGO::isOver = true;
+    ASSERT_TRUE(WaitFor([] { return LastToast() == LocalizationManager::Translate("error-pbem sign in again"); }))
+        << qPrintable(LastToast());
+    Scheduler::RunFor(1);
+    EXPECT_EQ(StaticClass::activeConfirmationWindow.Get(), nullptr);
+    EXPECT_FALSE(TurnExchange::HasToken());
+}
+
 // A turn that ends with no side playing is not sent, and the player reads why in the language of the game.
 TEST_F(GameByMailOffline, ATurnWithoutAPlayerIsNotSent)
 {
