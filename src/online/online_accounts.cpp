@@ -6,6 +6,7 @@
 #include "online/chat_box.h"
 #include "online/host_panel.h"
 #include "online/multiplayer_menu.h"
+#include "online/pbem_turns.h"
 #include "online/realtime.h"
 #include "online/room_connection.h"
 #include "online/turn_exchange.h"
@@ -134,6 +135,7 @@ void MultiplayerMenu::SignIn(const QString& p_name, const QString& p_password)
             ShowSignedIn(p_name, p_password, p_reply.body);
             MenuState::needsToLoadMultiplayerMenu = false;
             Attempt(PlayerSettings::Save);
+            PbemTurns::SendHeldTurns(this, [this] { Refresh(); });
         });
 }
 

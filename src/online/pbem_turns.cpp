@@ -3,6 +3,8 @@
 #include "battlefield/battle_state.h"
 #include "battlefield/board_events.h"
 #include "battlefield/map_go.h"
+#include "engine/error.h"
+#include "engine/files.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
 #include "model/display_texts.h"
@@ -19,9 +21,14 @@
 #include "ui/battle/reports/end_panel.h"
 #include "ui/battle/ui_manager.h"
 #include "ui/confirmation.h"
+#include "ui/panel.h"
+
+#include <QDir>
 
 namespace {
 constexpr int kFirstTurnToSurrender = 5;
+constexpr int kUnauthorized = 401;
+constexpr int kForbidden = 403;
 constexpr char kComputerWinner[] = "AI";
 
 QString SignedInUser()
@@ -89,18 +96,51 @@ void PbemTurns::EndTurnMultiplayer()
     Map& map = CurrentMap();
     if (!map.IsOnlineGame || !HasAccount())
         return;
+    Enqueue([this] { SendTurn(); });
+}
+
+void PbemTurns::Enqueue(std::function<void()> p_step)
+{
+    if (_isSending)
+        return _waiting.push_back(std::move(p_step));
+    _isSending = true;
+    p_step();
+}
+
+void PbemTurns::Done()
+{
+    _isSending = false;
+    if (!_waiting.empty()) {
+        auto next = std::move(_waiting.front());
+        _waiting.pop_front();
+        return Enqueue(std::move(next));
+    }
+    // A game that ended with the turn goes to the menu once its result is told too, which follows in the next frame.
+    const bool isResultToCome = MapGO::isOver && !_hasReportedResult && !_hasSurrendered;
+    if (_isMenuNext && !isResultToCome) {
+        _isMenuNext = false;
+        Scenes::Load(SceneNames::kMainMenu);
+    }
+}
+
+// A refused upload is tried again from here, with the time played since the last try.
+void PbemTurns::SendTurn()
+{
+    Map& map = CurrentMap();
     map.timePlayed += float(MapGO::timeElapsedSinceGameStarted.ElapsedMilliseconds());
     MapGO::timeElapsedSinceGameStarted.Restart();
     const QByteArray game = StaticClass::ObjectToByteArray(GameData::GetInstance());
     ShowOnlineMessage("info-upload file size", StaticClass::GetSizeInMB(game));
     TurnExchange::Upload(map.ID + kGameFileExtension, game, this, [this](const ExchangeReply& p_reply) {
+        if (p_reply.status == kUnauthorized)
+            return HoldTurn();
         if (!p_reply.IsSuccess()) {
             QString question = LocalizationManager::Translate("info-try send file again");
             if (p_reply.HasFailed())
                 ShowOnlineMessage({}, p_reply.failure);
             else
                 question += LocalizationManager::Translate("txt-status code") + p_reply.StatusName() + ')';
-            StaticClass::ShowConfirmationWindow(question, [this] { EndTurnMultiplayer(); });
+            StaticClass::ShowConfirmationWindow(question, [this] { SendTurn(); });
             return;
         }
         ShowOnlineMessage("info-end turn pbem 1");
@@ -116,10 +156,12 @@ void PbemTurns::ReportTurn()
     TurnExchange::Post(
         "/endturn", {{"username", SignedInUser()}, {"mapID", map.ID}, {"totalTurns", QString::number(map.turnCount)}},
         this, [this](const ExchangeReply& p_reply) {
+            if (p_reply.status == kUnauthorized)
+                return HoldTurn();
             if (p_reply.IsSuccess()) {
                 ShowOnlineMessage("info-end turn pbem 2");
-                Scenes::Load(SceneNames::kMainMenu);
-                return;
+                _isMenuNext = true;
+                return Done();
             }
             ShowOnlineMessage(p_reply.HasFailed() ? QString() : QString("error-pbem error"),
                               p_reply.HasFailed() ? p_reply.failure : p_reply.Description());
@@ -136,7 +178,7 @@ void PbemTurns::EndOfGameMultiplayer()
     QString winner = isVictory ? SignedInUser() : OtherUser();
     if (IsSharedSide())
         winner = isVictory && TurnState::humanPlayer ? TurnState::humanPlayer->Faction : QString(kComputerWinner);
-    ReportWinner(winner, false);
+    Enqueue([this, winner] { ReportWinner(winner, false); });
 }
 
 void PbemTurns::ResignMultiplayerGame()
@@ -145,7 +187,7 @@ void PbemTurns::ResignMultiplayerGame()
         return;
     if (CurrentMap().turnCount < kFirstTurnToSurrender)
         return ShowOnlineMessage("error-cannot surrender pbem");
-    ReportWinner(OpponentWord(), true);
+    Enqueue([this] { ReportWinner(OpponentWord(), true); });
 }
 
 void PbemTurns::ReportWinner(const QString& p_winner, bool p_isSurrender)
@@ -154,6 +196,13 @@ void PbemTurns::ReportWinner(const QString& p_winner, bool p_isSurrender)
     TurnExchange::Post("/endgame",
                        {{"username", p_winner}, {"mapID", map.ID}, {"totalTurns", QString::number(map.turnCount)}},
                        this, [this, p_winner, p_isSurrender](const ExchangeReply& p_reply) {
+                           // Asking again would be refused again: the player signs in from the menu first.
+                           if (p_reply.status == kUnauthorized) {
+                               TurnExchange::ForgetToken();
+                               _waiting.clear();
+                               _isSending = false;
+                               return ShowOnlineMessage("error-pbem sign in again");
+                           }
                            if (!p_reply.IsSuccess()) {
                                ShowOnlineMessage(p_reply.HasFailed() ? QString() : QString("error-pbem error"),
                                                  p_reply.HasFailed() ? p_reply.failure : p_reply.StatusName());
@@ -162,10 +211,98 @@ void PbemTurns::ReportWinner(const QString& p_winner, bool p_isSurrender)
                                    [this, p_winner, p_isSurrender] { ReportWinner(p_winner, p_isSurrender); });
                                return;
                            }
-                           if (!p_isSurrender)
-                               return ShowOnlineMessage("info-end game pbem");
-                           _hasSurrendered = true;
-                           if (UIManager::instance)
-                               UIManager::instance->Concede();
+                           _hasReportedResult = true;
+                           if (!p_isSurrender) {
+                               ShowOnlineMessage("info-end game pbem");
+                           } else {
+                               _hasSurrendered = true;
+                               if (UIManager::instance)
+                                   UIManager::instance->Concede();
+                           }
+                           Done();
                        });
+}
+
+QString PbemTurns::HeldTurnsFolder(const QString& p_user)
+{
+    return Files::Child(Files::DataPath("HeldTurns"), Files::ToPlainName(p_user));
+}
+
+// The game as it was to be uploaded, at the start of the next player's turn, under its id.
+void PbemTurns::HoldTurn()
+{
+    const Map& map = CurrentMap();
+    const bool isHeld = Attempt([&] {
+        const QString folder = HeldTurnsFolder(SignedInUser());
+        Files::MakeFolder(folder);
+        Files::Write(Files::Child(folder, map.ID + kGameFileExtension),
+                     StaticClass::ObjectToByteArray(GameData::GetInstance()));
+    });
+    if (!isHeld) {
+        StaticClass::ShowConfirmationWindow(LocalizationManager::Translate("info-try send file again"),
+                                            [this] { SendTurn(); });
+        return;
+    }
+    TurnExchange::ForgetToken();
+    ShowOnlineMessage("error-pbem turn held");
+    _waiting.clear();
+    _isSending = false;
+    MenuState::needsToLoadMultiplayerMenu = true;
+    Scenes::Load(SceneNames::kMainMenu);
+}
+
+void PbemTurns::SendHeldTurns(const QObject* p_context, std::function<void()> p_then)
+{
+    const QString user = SignedInUser();
+    QString folder;
+    if (!Attempt([&] { folder = HeldTurnsFolder(user); }))
+        return;
+    const QStringList names = QDir(folder).entryList({QString("*") + kGameFileExtension}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        return;
+    const QString path = folder + '/' + names.front();
+    std::shared_ptr<GameData> game;
+    QByteArray bytes;
+    try {
+        bytes = Files::Read(path, kMaxStreamSize);
+        game = TurnExchange::ReadGame(bytes);
+    } catch (const Error& p_error) {
+        ShowOnlineMessage({}, p_error.Message());
+        Attempt([&] { Files::MoveAside(path); });
+        return SendHeldTurns(p_context, std::move(p_then));
+    }
+    const QString id = game->map->ID;
+    const QString turns = QString::number(game->map->turnCount);
+    // Taken, or refused for good: a game deleted, ended or handed on meanwhile.
+    auto isSettled = [path](const ExchangeReply& p_reply) {
+        if (p_reply.IsSuccess() || p_reply.status == kForbidden) {
+            QFile::remove(path);
+            return true;
+        }
+        return false;
+    };
+    auto fail = [](const ExchangeReply& p_reply) {
+        ShowOnlineMessage(p_reply.HasFailed() ? QString() : QString("error-pbem error"),
+                          p_reply.HasFailed() ? p_reply.failure : p_reply.StatusName());
+    };
+    TurnExchange::Upload(
+        id + kGameFileExtension, bytes, p_context,
+        [p_context, id, turns, user, isSettled, fail, then = std::move(p_then)](const ExchangeReply& p_upload) {
+            if (!p_upload.IsSuccess()) {
+                fail(p_upload);
+                isSettled(p_upload);
+                return;
+            }
+            TurnExchange::Post("/endturn", {{"username", user}, {"mapID", id}, {"totalTurns", turns}}, p_context,
+                               [p_context, isSettled, fail, then](const ExchangeReply& p_report) {
+                                   if (!p_report.IsSuccess())
+                                       fail(p_report);
+                                   if (!isSettled(p_report))
+                                       return;
+                                   if (p_report.IsSuccess())
+                                       ShowOnlineMessage("info-pbem held turn sent");
+                                   then();
+                                   SendHeldTurns(p_context, then);
+                               });
+        });
 }

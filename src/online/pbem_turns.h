@@ -4,11 +4,15 @@
 
 #include <QObject>
 
+#include <deque>
+#include <functional>
+
 struct ExchangeReply;
 
 // The battle's side of a game by mail: at the end of a human turn the game goes to the server and the player back to
 // the menu; the end of the game and a surrender report the winner. A request that fails leaves the game where it is
-// and asks whether to try again.
+// and asks whether to try again. The requests of the game go one after the other, each once the one before is taken, so
+// that the server hears of a turn before of the result that it brought.
 class PbemTurns : public QObject, public SceneObject {
     Q_OBJECT
 
@@ -25,10 +29,25 @@ public:
     // The other account of the game, or "AI" when the two humans are on one side.
     static QString OpponentWord();
 
+    // A turn that the server would not take from a sign-in it no longer knows is kept on the device, and sent once the
+    // player is signed in again; then comes p_then, if anything was sent.
+    static void SendHeldTurns(const QObject* p_context, std::function<void()> p_then);
+    static QString HeldTurnsFolder(const QString& p_user);
+
 private:
+    // Runs the step now, or once those before it are done; a step calls Done when the server has taken it.
+    void Enqueue(std::function<void()> p_step);
+    void Done();
+    void SendTurn();
     void ReportTurn();
     void ReportWinner(const QString& p_winner, bool p_isSurrender);
     static bool HasAccount();
+    // For a request refused for its sign-in: the turn stays on the device, and the player goes to sign in again.
+    void HoldTurn();
 
     bool _hasSurrendered = false;
+    bool _hasReportedResult = false;
+    std::deque<std::function<void()>> _waiting;
+    bool _isSending = false;
+    bool _isMenuNext = false; // The turn is handed on, and the menu follows the last request.
 };

@@ -21,6 +21,8 @@
 #include "ui/scenes.h"
 #include "ui/toasts.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr char kPassword[] = "pass word";
@@ -160,6 +162,24 @@ protected:
         return {};
     }
 
+    // Alice hosts, Bob joins and is on the board at his first turn; gives the game's id.
+    QString BobPlaysTheFirstTurn()
+    {
+        SignUp("alice");
+        Host();
+        const QString id = Menu().Games().front().first;
+        Menu().CloseLobbiesPanel();
+        SignUp("bob");
+        ShowTab("open");
+        Menu().ChooseMap(RowOf(id));
+        Menu().JoinOpenGame();
+        EXPECT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
+        Scheduler::RunFor(1);
+        MapGO::instance->StartScenario();
+        Scheduler::RunFor(1);
+        return id;
+    }
+
     std::unique_ptr<PostgresCluster> cluster;
     std::vector<std::unique_ptr<TurnServer>> servers;
 };
@@ -285,6 +305,105 @@ TEST_P(GameByMail, AnUploadThatFailsStaysAndIsTriedAgain)
         << qPrintable(LastToast());
     ShowTab("awaiting");
     EXPECT_EQ(GameOf(id).userTurn, "alice");
+}
+
+// Bob's password is reset on another device while he plays, which ends his sign-in. Asking again would be refused
+// again: his turn stays on the device, the menu asks him to sign in, and once he has, the turn goes.
+TEST_P(GameByMail, ATurnRefusedForAStaleSignInIsKeptAndSentAfterTheNextSignIn)
+{
+    Connect();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const QString id = BobPlaysTheFirstTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    const int turn = CurrentMap().turnCount;
+    const QObject elsewhere;
+    bool isReset = false;
+    TurnExchange::Post("/password_request", {{"username", "bob"}, {"email", "bob@example.org"}}, &elsewhere,
+                       [](const ExchangeReply&) {});
+    ASSERT_TRUE(WaitFor([&] { return !servers.back()->LastPin().isEmpty(); }));
+    TurnExchange::Post(
+        "/password_reset",
+        {{"username", "bob"}, {"password", TurnExchange::Sha256("new word")}, {"pin", servers.back()->LastPin()}},
+        &elsewhere, [&](const ExchangeReply& p_reply) { isReset = p_reply.Text() == "Password changed!"; });
+    ASSERT_TRUE(WaitFor([&] { return isReset; }));
+
+    bool hasAskedAgain = false;
+    EndTurn();
+    ASSERT_TRUE(WaitFor([&] {
+        hasAskedAgain |= StaticClass::activeConfirmationWindow.Get() != nullptr;
+        return hasAskedAgain || (Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance);
+    })) << qPrintable(LastToast());
+    ASSERT_FALSE(hasAskedAgain) << "the same refusal would come again";
+    const QString held = PbemTurns::HeldTurnsFolder("bob");
+    EXPECT_EQ(QDir(held).entryList(QDir::Files).size(), 1);
+    // The password on the device is the old one.
+    ASSERT_TRUE(WaitFor([] { return LastToast() == LocalizationManager::Translate("error-invalid password"); }));
+    EXPECT_FALSE(Menu().isLobbiesShown());
+
+    Menu().SignIn("bob", "new word");
+    ASSERT_TRUE(WaitFor([&] { return Menu().isLobbiesShown() && QDir(held).entryList(QDir::Files).isEmpty(); }))
+        << qPrintable(LastToast());
+    EXPECT_TRUE(WaitFor([] { return LastToast() == LocalizationManager::Translate("info-pbem held turn sent"); }));
+    ShowTab("awaiting");
+    EXPECT_EQ(GameOf(id).userTurn, "alice");
+    EXPECT_EQ(GameOf(id).totalTurns, QString::number(turn));
+
+    // Alice takes up the game as Bob left it.
+    SignIn("alice");
+    Continue(id);
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
+    EXPECT_EQ(CurrentMap().turnCount, turn);
+}
+
+// The game ends with Bob's turn: the result is told after the turn, which the server takes first, and both are kept.
+TEST_P(GameByMail, AGameThatEndsWithTheTurnReportsTheTurnAndThenTheResult)
+{
+    Connect();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const QString id = BobPlaysTheFirstTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    // As the victory checks do just before the turn is handed on.
+    On(&BoardEvents::OnlineTurnEnded, [] {
+        UIManager::matchResult = EndGameResults::VICTORY;
+        MapGO::isOver = true;
+    });
+    QStringList toasts;
+    const QObject listener;
+    QObject::connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, &listener,
+                     [&](const QString& p_text) { toasts << p_text; });
+    bool hasAskedAgain = false;
+    EndTurn();
+    ASSERT_TRUE(WaitFor([&] {
+        hasAskedAgain |= StaticClass::activeConfirmationWindow.Get() != nullptr;
+        return hasAskedAgain || (Scenes::ActiveName() == SceneNames::kMainMenu && Menu().isLobbiesShown());
+    })) << qPrintable(toasts.join('\n'));
+    ASSERT_FALSE(hasAskedAgain) << qPrintable(toasts.join('\n'));
+    EXPECT_TRUE(toasts.contains(LocalizationManager::Translate("info-end turn pbem 2")));
+    EXPECT_TRUE(toasts.contains(LocalizationManager::Translate("info-end game pbem")));
+    ShowTab("archived");
+    ASSERT_GE(RowOf(id), 0);
+    EXPECT_EQ(Menu().gameSlots[RowOf(id)].winner, "bob");
+    EXPECT_EQ(Menu().gameSlots[RowOf(id)].loser, "alice");
+}
+
+// A result refused for the sign-in is not asked again, which would only be refused again: the player reads why.
+TEST_P(GameByMail, AResultRefusedForAStaleSignInSaysSoAndAsksNothing)
+{
+    Connect();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    BobPlaysTheFirstTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    TurnExchange::SetToken(QByteArray(64, 'a'));
+    UIManager::matchResult = EndGameResults::VICTORY;
+    MapGO::isOver = true;
+    ASSERT_TRUE(WaitFor([] { return LastToast() == LocalizationManager::Translate("error-pbem sign in again"); }))
+        << qPrintable(LastToast());
+    Scheduler::RunFor(1);
+    EXPECT_EQ(StaticClass::activeConfirmationWindow.Get(), nullptr);
+    EXPECT_FALSE(TurnExchange::HasToken());
 }
 
 // A turn that ends with no side playing is not sent, and the player reads why in the language of the game.
