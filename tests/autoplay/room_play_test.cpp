@@ -6,28 +6,71 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
+
+struct Outcome {
+    bool hasFinished = false;
+    int exitCode = -1;
+    QList<QByteArray> lines;
+    QJsonObject totals;
+};
+
+// Self-play of a standalone scenario in a room of a real server. A run that outlasts the limit is ended with its
+// members, which share its process group.
+Outcome PlayInRoom(const QString& p_scenario, const QStringList& p_arguments, int p_limitMilliseconds)
+{
+    TurnServer server{{}, {"--seat-seconds", "30"}};
+    if (!server.IsListening())
+        return {};
+    QProcess autoplay;
+    autoplay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    autoplay.setChildProcessModifier([] { setpgid(0, 0); });
+    autoplay.start(SALIENT_AUTOPLAY_PROGRAM,
+                   QStringList{BuiltIn::Folder() + "/scenarios/Standalone Scenarios/" + p_scenario + ".sav", "--room",
+                               server.Address()} +
+                       p_arguments);
+    Outcome outcome;
+    outcome.hasFinished = autoplay.waitForFinished(p_limitMilliseconds);
+    if (!outcome.hasFinished) {
+        kill(-pid_t(autoplay.processId()), SIGKILL);
+        autoplay.waitForFinished();
+        return outcome;
+    }
+    outcome.exitCode = autoplay.exitCode();
+    outcome.lines = autoplay.readAllStandardOutput().trimmed().split('\n');
+    outcome.totals = QJsonDocument::fromJson(outcome.lines.back()).object();
+    return outcome;
+}
 
 // Two members on a real server play the tutorial, moving, fighting and buying: after every turn their games are alike.
 TEST(RoomPlay, MembersAgreeAfterEveryTurn)
 {
-    TurnServer server{{}, {"--seat-seconds", "30"}};
-    ASSERT_TRUE(server.IsListening());
-    QProcess autoplay;
-    autoplay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    autoplay.start(SALIENT_AUTOPLAY_PROGRAM,
-                   {BuiltIn::Folder() + "/scenarios/Standalone Scenarios/_Tutorial.sav", "--seed", "3", "--rounds", "4",
-                    "--room", server.Address(), "--members", "2"});
-    ASSERT_TRUE(autoplay.waitForFinished(600'000));
-    const QList<QByteArray> lines = autoplay.readAllStandardOutput().trimmed().split('\n');
-    const QJsonObject totals = QJsonDocument::fromJson(lines.back()).object();
-    EXPECT_EQ(autoplay.exitCode(), 0) << lines.back().constData();
-    EXPECT_EQ(totals.value("disagreements"), 0);
-    EXPECT_EQ(totals.value("finished"), 2);
-    EXPECT_GE(totals.value("turns").toInt(), 6);
-    EXPECT_GT(totals.value("attacks").toInt(), 0);
-    EXPECT_GT(totals.value("purchases").toInt(), 0);
-    EXPECT_GE(lines.size(), 3) << "a line a round";
+    const Outcome outcome = PlayInRoom("_Tutorial", {"--seed", "3", "--rounds", "4", "--members", "2"}, 600'000);
+    ASSERT_TRUE(outcome.hasFinished);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
+    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
+    EXPECT_EQ(outcome.totals.value("finished"), 2);
+    EXPECT_GE(outcome.totals.value("turns").toInt(), 6);
+    EXPECT_GT(outcome.totals.value("attacks").toInt(), 0);
+    EXPECT_GT(outcome.totals.value("purchases").toInt(), 0);
+    EXPECT_GE(outcome.lines.size(), 3) << "a line a round";
+}
+
+// The last member's connection is cut during its turn, which the host then plays for it: the host's own turn, handed
+// on to it by that stand-in, is played too, and the game goes on past the member's return.
+TEST(RoomPlay, HostPlaysOnAfterStandingInForACutMember)
+{
+    const Outcome outcome = PlayInRoom(
+        "Operation Overlord 1944", {"--seed", "1", "--rounds", "3", "--members", "3", "--cut-member", "2"}, 180'000);
+    ASSERT_TRUE(outcome.hasFinished) << "the room stood still";
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
+    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
+    EXPECT_EQ(outcome.totals.value("finished"), 3);
+    EXPECT_EQ(outcome.totals.value("rounds"), 3);
+    EXPECT_GE(outcome.totals.value("drops").toInt(), 1);
 }
 
 } // namespace

@@ -226,7 +226,10 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
             if (isReplaced && Room::IsInRoom())
                 isResyncing = isReplaced = false;
         }
-        // A member plays nothing from the old game while the host's is on its way.
+        // A member plays nothing from the old game while the host's is on its way; none comes to one that has become
+        // the host itself, as the others left while it was away.
+        if (isResyncing && !isReplaced && Room::IsInRoom() && Room::IsLocalHost())
+            isResyncing = false;
         AIState::standsInForHumans = !isResyncing;
         if (p_member == cutMember && turnsToCut == 0 && Scheduler::UnscaledTime() >= cutAt && Room::IsInRoom() &&
             !isResyncing) {

@@ -91,15 +91,19 @@ void AI::OnLateFrame()
 {
     if (MapGO::isOver || !Turns::currPlayer)
         return;
-    if (!Turns::currPlayer->IsComputer) {
-        const std::pair<int, const Player*> turn{CurrentMap().turnCount, Turns::currPlayer};
+    const bool isStandIn = !Turns::currPlayer->IsComputer;
+    const std::pair<int, const Player*> turn{CurrentMap().turnCount, Turns::currPlayer};
+    if (isStandIn) {
         if (!StandsInForCurrentHuman() || isPlaying || turn == _standInTurn)
             return;
-        _standInTurn = turn;
         startTurn = true;
     }
-    if (startTurn && Scheduler::FrameCount() != _frameOfHandOver)
+    if (startTurn && Scheduler::FrameCount() != _frameOfHandOver) {
+        // Taken only once it begins: a turn handed on in this frame, as from a side stood in for, waits for the next.
+        if (isStandIn)
+            _standInTurn = turn;
         StartTurn();
+    }
     ServeSpeedKey();
     FollowUnitWithCamera();
 }

@@ -132,9 +132,10 @@ void RespawnPlayerUnits(TileGO& p_hex, const std::shared_ptr<Unit>& p_unit, cons
         return StandDown(*p_unit);
 
     UnitGO& counter = MapGO::PutOnBoard(p_unit, p_hex);
-    if (StartsAsleep(*p_unit, *p_hex.tile))
-        p_unit->AsleepState = AsleepStates::SLEEP;
+    // The host's running game comes as it stands: a unit that its sight woke stays awake.
     const bool isRefreshed = !MenuState::isHostsRunningGame;
+    if (isRefreshed && StartsAsleep(*p_unit, *p_hex.tile))
+        p_unit->AsleepState = AsleepStates::SLEEP;
     if (isRefreshed)
         StaticClass::UpdateUnitStatsOnTurnOne(*p_unit, p_kinds);
     if (NeedsTransport(*p_unit, *p_hex.tile)) {
