@@ -84,17 +84,6 @@ protected:
         Resize(kTablet);
     }
 
-    // The first side is a human's, and plays first.
-    void ChooseScenario(const QString& p_title)
-    {
-        Click("play");
-        Click("openScenarios");
-        Click("file." + p_title);
-        FastForward(1);
-        Click("side.0.player");
-        Click("side.0.first");
-    }
-
     // The store's first kind goes into the basket and is bought; the reserve, where it waits, is looked at too.
     void BuyTheFirstKindAndLookAtTheReserve()
     {

@@ -131,14 +131,19 @@ bool WindowTest::StartCampaign(const QString& p_country, const QString& p_front,
 
 bool WindowTest::StartStandaloneBattle(const QString& p_title)
 {
+    ChooseScenario(p_title);
+    Click("scenarios.start");
+    return FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10);
+}
+
+void WindowTest::ChooseScenario(const QString& p_title)
+{
     Click("play");
     Click("openScenarios");
     Click("file." + p_title);
     FastForward(1);
     Click("side.0.player");
     Click("side.0.first");
-    Click("scenarios.start");
-    return FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kGame; }, 10);
 }
 
 void WindowTest::Settle()

@@ -76,6 +76,8 @@ protected:
     // side. True once the battle's scene is there.
     bool StartCampaign(const QString& p_country, const QString& p_front, const QString& p_year);
     bool StartStandaloneBattle(const QString& p_title);
+    // From the main menu to a standalone battle's sides, the first a human's who plays first.
+    void ChooseScenario(const QString& p_title);
 
     // No text lacks its translation and no control is outside the window. (A missing picture is a warning.)
     void ExpectFinishedScreen();
