@@ -279,18 +279,8 @@ TEST_P(GameByMail, AnUploadThatFailsStaysAndIsTriedAgain)
     Connect();
     if (IsSkipped() || HasFatalFailure())
         return;
-    SignUp("alice");
-    Host();
-    const QString id = Menu().Games().front().first;
-    Menu().CloseLobbiesPanel();
-    SignUp("bob");
-    ShowTab("open");
-    Menu().ChooseMap(RowOf(id));
-    Menu().JoinOpenGame();
-    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
-    Scheduler::RunFor(1);
-    MapGO::instance->StartScenario();
-    Scheduler::RunFor(1);
+    const QString id = BobPlaysTheFirstTurn();
+    ASSERT_FALSE(HasFailure());
 
     servers.back()->Kill();
     EndTurn();
