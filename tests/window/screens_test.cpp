@@ -144,6 +144,17 @@ protected:
         Inspect("multiplayer-players");
     }
 
+    // From the editors' menu to a tank's form in the unit editor, looked at.
+    void OpenTheSomuaInTheUnitEditor()
+    {
+        Click("openUnitEditor");
+        Type("unitEditor.search", "somua");
+        Click("unitEditor.find");
+        Click("entry.Somua S35");
+        ASSERT_TRUE(IsVisible("unitEditor.form"));
+        Inspect("unit-editor");
+    }
+
     // The unit, tile, hero and country editors and the mods panel.
     void WalkTheContentEditors()
     {
@@ -157,12 +168,9 @@ protected:
         Inspect("mods");
         Click("mods.close");
 
-        Click("openUnitEditor");
-        Type("unitEditor.search", "somua");
-        Click("unitEditor.find");
-        Click("entry.Somua S35");
-        ASSERT_TRUE(IsVisible("unitEditor.form"));
-        Inspect("unit-editor");
+        OpenTheSomuaInTheUnitEditor();
+        if (HasFatalFailure())
+            return;
         if (PlayerSettings::GetInstance().Language == GameLanguages::EN) {
             EXPECT_EQ(Reach("unitEditor.reset").property("text").toString(), "Reset selected unit")
                 << "a label with room";
@@ -714,12 +722,8 @@ TEST_F(ScreensTest, AnEditorsCommandsWithoutRoomForTheirLabelsShowTheirIcons)
 {
     ChooseLanguage("DE");
     Click("editors");
-    Click("openUnitEditor");
-    Type("unitEditor.search", "somua");
-    Click("unitEditor.find");
-    Click("entry.Somua S35");
-    ASSERT_TRUE(IsVisible("unitEditor.form"));
-    Inspect("unit-editor");
+    OpenTheSomuaInTheUnitEditor();
+    ASSERT_FALSE(HasFatalFailure());
     const QQuickItem& reset = Reach("unitEditor.reset");
     EXPECT_EQ(reset.property("text").toString(), "");
     EXPECT_EQ(reset.property("tooltip").toString(), LocalizationManager::Translate("btn-reset selected unit"));
