@@ -5,10 +5,12 @@
 #include "engine/built_in.h"
 #include "engine/scenes.h"
 #include "model/game_data.h"
+#include "model/hex_grid.h"
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/player.h"
 #include "model/tile.h"
+#include "model/tile_kinds.h"
 #include "ui/scenes.h"
 
 #include <benchmark/benchmark.h>
@@ -90,9 +92,36 @@ void BorderRebuild(benchmark::State& p_state)
     Scenes::Unload();
 }
 
+// Hundreds of towns joined by roads on the largest map, flat or wrapping east-west.
+void RoadNetwork(benchmark::State& p_state)
+{
+    PrepareEditor();
+    NewLargestMap();
+    Map& map = CurrentMap();
+    map.CircularMap = p_state.range(0) != 0;
+    StaticClass::GetAllTilesNeighbours();
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        for (const auto& tile : map.TilesTable) {
+            tile->Name = tile->Type = TileType::kPlain;
+            tile->hasRoads = tile->hasBeenLinked = false;
+        }
+        for (int town = 0; town < kOwnedTowns; ++town) {
+            Tile& tile = map.TileAt((town * 97) % kLargestSide, (town * 61) % kLargestSide);
+            tile.Name = tile.Type = TileType::kCity;
+            tile.IsVictoryPoint = true;
+        }
+        p_state.ResumeTiming();
+        MapEditorGO::instance->GenerateRoadsOnMap();
+    }
+    p_state.counters["roads"] = double(std::ranges::count(map.TilesTable, true, &Tile::hasRoads));
+    Scenes::Unload();
+}
+
 } // namespace
 
-// The budgets: 1 s to open the map, 16 ms for a step of the stroke, 50 ms for the borders.
+// The budgets: 1 s to open the map, 16 ms for a step of the stroke, 50 ms for the borders, 1 s for the roads.
 BENCHMARK(OpenEurope1939)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(LargestBrushStroke)->Iterations(kLargestSide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BorderRebuild)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoadNetwork)->ArgName("wraps")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -243,4 +243,51 @@ TEST_F(MapGenerator, RoadsReachThirtyHexes)
     }
 }
 
+TEST_F(MapGenerator, ARoadToATownThatIsNoVictoryPointEndsOnTheTown)
+{
+    // The one cheap way winds through rivers, so the search keeps finding cheaper ways to where it has been.
+    DrawMap({"........C", //
+             ".rrrrrrrr", //
+             ".rrrrrrrr", //
+             ".rrrrrrrr", //
+             ".rrrrrrrr", //
+             ".........", //
+             "rrrrrrrr.", //
+             "rrrrrrrr.", //
+             "rrrrrrrr.", //
+             "rrrrrrrr.", //
+             ".........", //
+             "Crrrrrrrr"});
+    At(8, 11).IsVictoryPoint = false;
+    GenerateRoads(RoadGoals::EverySettlement);
+
+    EXPECT_TRUE(At(0, 0).hasBeenLinked);
+    EXPECT_TRUE(At(8, 11).hasRoads) << "the town's own hex is on the road";
+    EXPECT_EQ(At(8, 11).Type, TileType::kCity);
+    for (const auto& tile : CurrentMap().TilesTable)
+        EXPECT_FALSE(tile->hasRoads && tile->Type == TileType::kRiver) << tile->PosX << ',' << tile->PosY;
+}
+
+TEST_F(MapGenerator, RoadsOfAMapThatWrapsCrossTheSeamOfAnOddNumberOfColumns)
+{
+    DrawMap({"...M...", //
+             "...M...", //
+             ".C.M.C.", //
+             "...M...", //
+             "...M..."});
+    CurrentMap().CircularMap = true;
+    StaticClass::GetAllTilesNeighbours();
+    GenerateRoads();
+
+    std::vector<std::pair<int, int>> roads;
+    for (const auto& tile : CurrentMap().TilesTable) {
+        if (tile->hasRoads)
+            roads.emplace_back(tile->PosX, tile->PosY);
+    }
+    EXPECT_EQ(roads, (std::vector<std::pair<int, int>>{{0, 2}, {6, 2}}));
+    EXPECT_TRUE(At(1, 2).hasBeenLinked);
+    EXPECT_EQ(At(0, 2).Name, "Road");
+    EXPECT_EQ(At(6, 2).Name, "Road");
+}
+
 } // namespace

@@ -152,4 +152,43 @@ TEST_F(TerrainTools, ARoadAcrossTheSeamOfAWrappingMapIsNamedWithoutTheWayItCanno
     EXPECT_TRUE(map.TileAt(9, 3).Name.startsWith("Road"));
 }
 
+TEST_F(TerrainTools, CitiesOnEitherSideOfTheSeamAreJoinedAcrossItOnlyWhenTheMapWraps)
+{
+    Map& map = CurrentMap();
+    for (const bool isCircular : {true, false}) {
+        map.CircularMap = isCircular;
+        StaticClass::GetAllTilesNeighbours();
+        for (const auto& tile : map.TilesTable) {
+            // Mountains down the middle part the two.
+            const bool isWall = tile->PosX == 4 || tile->PosX == 5;
+            tile->Name = tile->Type = isWall ? TileType::kMountain : TileType::kPlain;
+            tile->IsVictoryPoint = tile->hasRoads = tile->hasBeenLinked = false;
+        }
+        for (const int x : {1, 8}) {
+            Tile& city = map.TileAt(x, 3);
+            city.Name = city.Type = TileType::kCity;
+            city.IsVictoryPoint = true;
+        }
+        Editor().GenerateRoadsOnMap();
+
+        // The cheapest way, first found: west from the first city, over the seam, and down to the other.
+        std::vector<std::pair<int, int>> roads;
+        for (const auto& tile : map.TilesTable) {
+            if (tile->hasRoads)
+                roads.emplace_back(tile->PosX, tile->PosY);
+        }
+        const std::vector<std::pair<int, int>> way = {{0, 3}, {9, 4}};
+        EXPECT_EQ(roads, isCircular ? way : decltype(way){}) << isCircular;
+        EXPECT_EQ(map.TileAt(1, 3).hasBeenLinked, isCircular);
+        EXPECT_FALSE(map.TileAt(8, 3).hasBeenLinked) << "the other finds no city left to join";
+        // Each road's way across the seam counts but has no piece; its way to its city is not enough for one.
+        for (const auto& [x, y] : roads) {
+            EXPECT_EQ(map.TileAt(x, y).Name, TileType::kRoad);
+            EXPECT_EQ(map.TileAt(x, y).Type, TileType::kRoad);
+        }
+        EXPECT_EQ(map.TileAt(1, 3).Name, TileType::kCity);
+        EXPECT_EQ(map.TileAt(8, 3).Name, TileType::kCity);
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/map.h"
 #include "model/tile_kinds.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -27,6 +28,17 @@ int StepCost(const Tile& p_tile)
     return p_tile.Type == TileType::kPlain ? kPlainCost : p_tile.MPCost * kCostPerMovementPoint;
 }
 
+// A neighbour across the seam lies on no side of the tile.
+bool CrossesTheSeam(const Map& p_map)
+{
+    for (int y = 0; p_map.SizeX > 0 && y < p_map.SizeY; ++y) {
+        const Tile& west = p_map.TileAt(0, y);
+        if (std::ranges::any_of(west.neighbours, [&](const Tile* p_tile) { return !DirectionBetween(west, *p_tile); }))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 RoadGrid::RoadGrid(const Map& p_map)
@@ -48,6 +60,10 @@ RoadGrid::RoadGrid(const Map& p_map)
         hex.isOddColumn = tile->PosX & 1;
         _hasFreeGround |= hex.stepCost == 0 && !tile->IsVictoryPoint && !tile->hasRoads;
     }
+    if (CrossesTheSeam(p_map)) {
+        FollowNeighbours();
+        return;
+    }
     for (int index = 0; index < std::ssize(_freeGroup); ++index)
         _freeGroup[index] = index;
     for (int index = 0; index < std::ssize(_hexes); ++index) {
@@ -67,29 +83,77 @@ Tile& RoadGrid::TileAt(int p_index) const
     return _map.TileAt(p_index / _height - 1, p_index % _height - 1);
 }
 
+void RoadGrid::FollowNeighbours()
+{
+    // The first hex of the frame is never entered.
+    _neighbours.assign(_hexes.size(), {});
+    for (const auto& tile : _map.TilesTable) {
+        std::array<int, 6>& neighbours = _neighbours[IndexOf(*tile)];
+        std::ranges::transform(tile->neighbours, neighbours.begin(),
+                               [&](const Tile* p_tile) { return IndexOf(*p_tile); });
+    }
+}
+
+bool RoadGrid::CanReach(int p_start, int p_goal)
+{
+    if (_neighbours.empty())
+        return _landMass[p_start] == _landMass[p_goal];
+    return SearchOnwards(p_start, p_goal).has_value();
+}
+
+std::optional<int> RoadGrid::SearchOnwards(int p_start, int p_goal)
+{
+    if (std::exchange(_searchedFrom, p_start) != p_start)
+        _forwards.Start(p_start);
+    while (!_forwards.CostTo(p_goal) && !_forwards.IsExhausted())
+        _forwards.Expand(*this, -1);
+    return _forwards.CostTo(p_goal);
+}
+
 const std::vector<int>* RoadGrid::FindWay(int p_start, int p_goal)
 {
-    const std::optional<int> leastCost = FindLeastCost(p_start, p_goal);
-    if (!leastCost)
+    if (!_neighbours.empty()) {
+        const std::optional<int> leastCost = SearchOnwards(p_start, p_goal);
+        if (!leastCost)
+            return nullptr;
+        StartChoosing(p_start);
+        ChooseWay(p_goal, *leastCost, std::numeric_limits<size_t>::max(),
+                  [neighbours = _neighbours.data()](int p_from) {
+                      return Around{0, &neighbours[p_from]};
+                  });
+        return &WalkBack(p_start, p_goal);
+    }
+    const std::optional<int> costBetween = FindLeastCost(p_start, p_goal);
+    if (!costBetween)
         return nullptr;
+    // A goal that is no place costs what it costs to enter it as well.
+    const int leastCost = *costBetween + _hexes[p_goal].stepCost;
     // A long search spends itself on ways that are never taken. When the cheapest ways all add the same hexes, which
     // of them is taken makes no difference.
     StartChoosing(p_start);
-    if (!ChooseWay(p_goal, *leastCost, _hexes.size())) {
-        if (FindTheOnlyNewRoad(p_start, p_goal, *leastCost))
+    if (!ChooseWay(p_goal, leastCost, _hexes.size())) {
+        if (FindTheOnlyNewRoad(p_start, p_goal, leastCost))
             return &_way;
-        ChooseWay(p_goal, *leastCost, std::numeric_limits<size_t>::max());
+        ChooseWay(p_goal, leastCost, std::numeric_limits<size_t>::max());
     }
+    return &WalkBack(p_start, p_goal);
+}
+
+const std::vector<int>& RoadGrid::WalkBack(int p_start, int p_goal)
+{
     _way.clear();
     for (int index = p_goal; index != p_start; index = _parent[index])
         _way.push_back(index);
-    return &_way;
+    return _way;
 }
 
 void RoadGrid::LayRoad(const std::vector<int>& p_way)
 {
     for (const int index : p_way)
         _hexes[index].stepCost = 0;
+    _searchedFrom = -1;
+    if (!_neighbours.empty())
+        return;
     for (const int index : p_way)
         JoinFreeNeighbours(index);
 }
@@ -166,35 +230,46 @@ void RoadGrid::StartChoosing(int p_start)
     _queue[_tail++] = p_start;
 }
 
+bool RoadGrid::ChooseWay(int p_goal, int p_leastCost, size_t p_steps)
+{
+    const std::array<std::array<int, 6>, 2> steps = _steps;
+    const Hex* const hexes = _hexes.data();
+    return ChooseWay(p_goal, p_leastCost, p_steps, [&steps, hexes](int p_from) {
+        return Around{p_from, &steps[hexes[p_from].isOddColumn]};
+    });
+}
+
 // First come, first served: a hex's way is only replaced by a cheaper one. Once the goal has its least cost, so has
 // every hex on the way there, and no parent among them can change any more.
-bool RoadGrid::ChooseWay(int p_goal, int p_leastCost, size_t p_steps)
+template <class Neighbours>
+bool RoadGrid::ChooseWay(int p_goal, int p_leastCost, size_t p_steps, Neighbours p_neighbours)
 {
     Hex* const hexes = _hexes.data();
     int* const parents = _parent.data();
     int* const queue = _queue.data();
     const size_t ringSize = _queue.size();
-    const std::array<std::array<int, 6>, 2> steps = _steps;
     for (; _head != _tail && p_steps != 0; --p_steps) {
         const int from = queue[_head];
         _head = _head + 1 == ringSize ? 0 : _head + 1;
         hexes[from].isQueued = false;
         const int costSoFar = hexes[from].cost;
+        const auto [base, offsets] = p_neighbours(from);
         // Unrolled, each direction's test is a branch of its own, which is foreseen far better than one for all six.
 #pragma GCC unroll 6
-        for (const int step : steps[hexes[from].isOddColumn]) {
-            Hex& to = hexes[from + step];
+        for (const int offset : *offsets) {
+            const int next = base + offset;
+            Hex& to = hexes[next];
             const int cost = costSoFar + to.stepCost;
             if (cost >= to.cost)
                 continue;
             if (to.cost == kUnreached)
-                _touched.push_back(from + step);
+                _touched.push_back(next);
             to.cost = cost;
-            parents[from + step] = from;
-            if (from + step == p_goal && cost == p_leastCost)
+            parents[next] = from;
+            if (next == p_goal && cost == p_leastCost)
                 return true;
             if (!std::exchange(to.isQueued, true)) {
-                queue[_tail] = from + step;
+                queue[_tail] = next;
                 _tail = _tail + 1 == ringSize ? 0 : _tail + 1;
             }
         }
@@ -217,10 +292,12 @@ bool RoadGrid::FindTheOnlyNewRoad(int p_start, int p_goal, int p_leastCost)
     _backwards.ExpandUpTo(*this, p_leastCost);
     _way.clear();
     int cost = 0;
+    // The way back from the goal does not pay for the goal itself.
+    const int goalCost = _hexes[p_goal].stepCost;
     _forwards.ForEachUpTo(p_leastCost, [&](int p_index, int p_costThere) {
         const int stepCost = _hexes[p_index].stepCost;
         const std::optional<int> costOnwards = _backwards.CostTo(p_index);
-        if (stepCost > 0 && costOnwards && p_costThere + *costOnwards - stepCost == p_leastCost) {
+        if (stepCost > 0 && costOnwards && p_costThere + *costOnwards - stepCost + goalCost == p_leastCost) {
             _way.push_back(p_index);
             cost += stepCost;
         }
@@ -250,8 +327,9 @@ std::optional<int> RoadGrid::CheapestFirst::Expand(RoadGrid& p_grid, int p_goal)
     const int from = _openByCost[_cost][_next++];
     // Every neighbour is seen to, so that the search can go on from here.
     bool isAtGoal = false;
-    for (const int step : p_grid.StepsFrom(from)) {
-        const int to = from + step;
+    const auto [base, offsets] = p_grid.AroundOf(from);
+    for (const int offset : *offsets) {
+        const int to = base + offset;
         const int stepCost = p_grid._hexes[to].stepCost;
         if (stepCost == kImpassable || _reached[to].search == _search)
             continue;

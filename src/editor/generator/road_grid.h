@@ -9,7 +9,9 @@ class Map;
 class Tile;
 
 // The map as the road builder sees it: what each hex costs to enter, in a flat grid framed by a border that cannot be
-// entered, so that a step to a neighbour is plain arithmetic. A generated map does not wrap.
+// entered, so that a step to a neighbour is plain arithmetic. A generated map does not wrap. On one whose tiles are
+// neighbours across the east-west seam, each hex keeps its tile's own neighbours, and a way is searched from the start
+// alone: the shortcuts rely on a neighbour being one both ways, which the seam of an odd number of columns is not.
 class RoadGrid {
 public:
     static constexpr int kImpassable = -1;
@@ -18,8 +20,8 @@ public:
 
     int IndexOf(const Tile& p_tile) const;
     Tile& TileAt(int p_index) const;
-    // Hexes of one land mass can reach each other.
-    bool AreJoinedByLand(int p_a, int p_b) const { return _landMass[p_a] == _landMass[p_b]; }
+    // Whether a way leads from one to the other. Hexes of one land mass can reach each other.
+    bool CanReach(int p_start, int p_goal);
 
     // The hexes of the chosen way from the goal back to the start, the start left out; or, when every cheapest way
     // adds the same hexes to the roads, only those. Null when there is no way.
@@ -71,21 +73,41 @@ private:
     };
 
     const std::array<int, 6>& StepsFrom(int p_index) const { return _steps[_hexes[p_index].isOddColumn]; }
+    // The neighbours of a hex are the base plus each of the six offsets.
+    struct Around {
+        int base;
+        const std::array<int, 6>* offsets;
+    };
+    Around AroundOf(int p_index) const
+    {
+        return _neighbours.empty() ? Around{p_index, &StepsFrom(p_index)} : Around{0, &_neighbours[p_index]};
+    }
+    void FollowNeighbours();
     // The group of hexes free to enter that join each other, by its first member.
     int FreeGroupOf(int p_index);
     void JoinFreeNeighbours(int p_index);
     void NumberLandMasses();
 
-    // Both ways at once, each until it meets the free hexes around the other end: one of them is short.
+    // Both ways at once, each until it meets the free hexes around the other end: one of them is short. What the goal
+    // itself costs to enter is left out.
     std::optional<int> FindLeastCost(int p_start, int p_goal);
     void StartChoosing(int p_start);
     // Whether the goal has been given its least cost within that many steps. Another call goes on from there.
     bool ChooseWay(int p_goal, int p_leastCost, size_t p_steps);
+    template <class Neighbours> bool ChooseWay(int p_goal, int p_leastCost, size_t p_steps, Neighbours p_neighbours);
+    // The search onwards from the start, on a map that wraps, until it reaches the goal; its cost, if it does.
+    std::optional<int> SearchOnwards(int p_start, int p_goal);
+    // The hexes of the way found, from the goal back to the start, the start left out.
+    const std::vector<int>& WalkBack(int p_start, int p_goal);
     bool FindTheOnlyNewRoad(int p_start, int p_goal, int p_leastCost);
 
     const Map& _map;
     int _height;
     std::array<std::array<int, 6>, 2> _steps;
+    // By hex, when the map wraps: its tile's neighbours, the list filled up with a hex of the border.
+    std::vector<std::array<int, 6>> _neighbours;
+    // The start that the onward search has gone from, while no road has been laid since.
+    int _searchedFrom = -1;
     std::vector<Hex> _hexes;
     std::vector<int> _landMass;
     std::vector<int> _freeGroup;

@@ -42,14 +42,14 @@ public:
 
 private:
     // The nearest that can be reached and has not linked itself to another yet.
-    const Tile* FindPartner(Tile& p_settlement) const
+    const Tile* FindPartner(Tile& p_settlement)
     {
         const int start = _grid.IndexOf(p_settlement);
         for (const int radius : kSearchRadii) {
             for (const Tile* tile : StaticClass::GetAllTilesInRadiusAround(p_settlement, radius)) {
                 const bool isGoal = tile->IsVictoryPoint || _goals == RoadGoals::EverySettlement;
                 if (isGoal && tile != &p_settlement && !tile->hasBeenLinked && IsSettlement(*tile) &&
-                    _grid.AreJoinedByLand(start, _grid.IndexOf(*tile)))
+                    _grid.CanReach(start, _grid.IndexOf(*tile)))
                     return tile;
             }
         }
