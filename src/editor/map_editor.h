@@ -125,6 +125,8 @@ class MapEditorGO : public Panel, public MapEditorState {
 
 public:
     static constexpr int kLargestBrush = 12;
+    // A unit's health at the scenario's start, in per cent, when it starts whole.
+    static constexpr int kFullHealth = 100;
 
     static inline Handle<MapEditorGO> instance;
 

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kMostDraws = 503;
-constexpr int kFullHealth = 100;
 constexpr int kDeepestEntrenchment = 10;
 constexpr int kFirstFreeYear = 1931;
 constexpr int kLastFreeYear = 1945;

@@ -122,7 +122,11 @@ void MapEditorGO::ShowTilePanel()
         QString::number(tile->EditorOverwrite_manpower != 0 ? tile->EditorOverwrite_manpower : tile->Manpower);
     if (tile->GroundUnit || tile->AirUnit)
         selectedUnitForRename = tile->GroundUnit ? tile->GroundUnit : tile->AirUnit;
-    const Unit* unit = tileHasUnits ? selectedUnitForRename.get() : nullptr;
+    Unit* unit = tileHasUnits ? selectedUnitForRename.get() : nullptr;
+    // A modifier that the game does not apply is shown, and kept, as full health.
+    if (unit && unit->HPmodifierOnScenarioStart &&
+        (*unit->HPmodifierOnScenarioStart == 0 || *unit->HPmodifierOnScenarioStart > kFullHealth))
+        unit->HPmodifierOnScenarioStart = uint8_t(kFullHealth);
     unitName = unit ? unit->GetUnitName() : QString();
     unitId = unit ? QString::number(unit->ID) : QString();
     unitHealth =

@@ -162,6 +162,16 @@ TEST_F(PlacedUnits, TheUnitFieldsKeepToTheirLimits)
     EXPECT_EQ(unit.ForcedCustomName, "1st Paris");
     editor.RenameSelectedUnit("Infantry");
     EXPECT_TRUE(unit.ForcedCustomName.isNull());
+
+    // The tile panel shows a modifier that the game would not apply as full health, and keeps it so.
+    const std::pair<std::optional<uint8_t>, std::optional<uint8_t>> kShown[] = {
+        {0, 100}, {250, 100}, {101, 100}, {40, 40}, {100, 100}, {std::nullopt, std::nullopt}};
+    for (const auto& [stored, shown] : kShown) {
+        unit.HPmodifierOnScenarioStart = stored;
+        editor.OpenTilePanel(CurrentMap().TileAt(2, 2), 0, 0);
+        EXPECT_EQ(unit.HPmodifierOnScenarioStart, shown);
+        EXPECT_EQ(editor.unitHealth(), shown ? QString::number(*shown) : QString());
+    }
 }
 
 TEST_F(PlacedUnits, RemovingAllUnitsGivesBackPurchasesAndDropsTheirGoals)
