@@ -11,7 +11,6 @@
 #include "model/unit.h"
 #include "support/window/window_test.h"
 #include "ui/battle/reserve/reserve_panel.h"
-#include "ui/battle/store/store.h"
 
 namespace {
 
@@ -55,18 +54,6 @@ protected:
         ASSERT_TRUE(IsVisible("editor.tilePanel"));
         Click("tilePanel." + p_button);
         FastForward(0.2);
-    }
-
-    // Bought for the selected side, and chosen in its reserve.
-    void BuyAndChooseTheFirstKind()
-    {
-        Click("editor.storeButton");
-        ASSERT_TRUE(IsVisible("store"));
-        const QString kind = StoreGO::instance->catalogue[0].name;
-        Click("store.add." + kind);
-        Click("store.buy");
-        ASSERT_TRUE(IsVisible("reserve"));
-        Click("reserve.unit.0");
     }
 
     static int IndexIn(const std::vector<QString>& p_list, const QString& p_value)
@@ -210,7 +197,7 @@ TEST_F(EditorToolsOnScreen, OwnersSetByHandDrawTheirBordersAndUnitsFromTheStoreA
 
     // A unit from the store, placed with a click; the store gave it for nothing.
     const int money = players[0]->MoneyAmount;
-    BuyAndChooseTheFirstKind();
+    BuyTheFirstKindInTheEditor();
     InspectAtEverySize("map-editor-reserve");
     const HexCell target{centre.x - 2, centre.y};
     Click(PixelOf(target));
@@ -240,13 +227,7 @@ TEST_F(EditorToolsOnScreen, APhonePlacesAUnitByATapAndOpensTheTilePanelByHolding
     Tap("editor.settingsButton");
     Tap("players.select.Player1");
     Tap("editor.settings.close");
-    Tap("editor.storeButton");
-    ASSERT_TRUE(IsVisible("store"));
-    const QString kind = StoreGO::instance->catalogue[0].name;
-    Tap("store.add." + kind);
-    Tap("store.buy");
-    ASSERT_TRUE(IsVisible("reserve"));
-    Tap("reserve.unit.0");
+    BuyTheFirstKindInTheEditor(true);
     InspectAtEverySize("map-editor-reserve-phone");
     Resize(kPhone);
 

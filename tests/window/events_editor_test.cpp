@@ -128,13 +128,7 @@ TEST_F(EventsEditorOnScreen, AnEventIsMadeWithItsTriggerAndAnActionWhoseUnitIsPi
 // event, saved, played, and opened again.
 class AuthorsRoad : public EventsEditorOnScreen {
 protected:
-    void Act(const QString& p_name)
-    {
-        if (isTouch)
-            Tap(p_name);
-        else
-            Click(p_name);
-    }
+    void Act(const QString& p_name) { ClickOrTap(p_name, isTouch); }
 
     void ActAt(HexCell p_cell)
     {
@@ -230,13 +224,7 @@ protected:
         Look(p_name + "-owners");
 
         // A unit for the second side, from the store, placed beside its city.
-        Act("editor.storeButton");
-        ASSERT_TRUE(IsVisible("store"));
-        const QString kind = StoreGO::instance->catalogue[0].name;
-        Act("store.add." + kind);
-        Act("store.buy");
-        ASSERT_TRUE(IsVisible("reserve"));
-        Act("reserve.unit.0");
+        BuyTheFirstKindInTheEditor(isTouch);
         const HexCell beside{east.x - 1, east.y};
         ActAt(beside);
         const Tile& held = CurrentMap().TileAt(beside.x, beside.y);

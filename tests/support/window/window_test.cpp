@@ -4,6 +4,7 @@
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
 #include "model/platform.h"
+#include "ui/battle/store/store.h"
 #include "ui/scenes.h"
 
 #include <QDir>
@@ -144,6 +145,17 @@ void WindowTest::ChooseScenario(const QString& p_title)
     FastForward(1);
     Click("side.0.player");
     Click("side.0.first");
+}
+
+void WindowTest::BuyTheFirstKindInTheEditor(bool p_byTouch)
+{
+    ClickOrTap("editor.storeButton", p_byTouch);
+    ASSERT_TRUE(IsVisible("store"));
+    const QString kind = StoreGO::instance->catalogue[0].name;
+    ClickOrTap("store.add." + kind, p_byTouch);
+    ClickOrTap("store.buy", p_byTouch);
+    ASSERT_TRUE(IsVisible("reserve"));
+    ClickOrTap("reserve.unit.0", p_byTouch);
 }
 
 void WindowTest::Settle()

@@ -55,6 +55,7 @@ protected:
     // Two fingers, from one distance apart to another.
     void Pinch(QPoint p_centre, int p_from, int p_to);
     void Tap(const QString& p_name) { Tap(CentreOf(p_name)); }
+    void ClickOrTap(const QString& p_name, bool p_byTouch) { p_byTouch ? Tap(p_name) : Click(p_name); }
 
     void KeyDown(Qt::Key p_key, Qt::KeyboardModifiers p_modifiers = {});
     void KeyUp(Qt::Key p_key, Qt::KeyboardModifiers p_modifiers = {});
@@ -71,6 +72,8 @@ protected:
         Type("mapEditorMenu.sizeY", QString::number(p_height));
         Click("mapEditorMenu.new");
     }
+    // In the editor, with a side selected: the store's first kind bought for it, and chosen in its reserve.
+    void BuyTheFirstKindInTheEditor(bool p_byTouch = false);
 
     // From the main menu to the briefing of a campaign's first battle, or of a standalone battle played by its first
     // side. True once the battle's scene is there.
