@@ -4,6 +4,7 @@
 #include "model/countries.h"
 #include "model/display_texts.h"
 #include "model/game_data.h"
+#include "model/hex_grid.h"
 #include "model/map.h"
 #include "model/player.h"
 #include "ui/battle/reserve/reserve_panel.h"
@@ -242,6 +243,11 @@ void MapEditorGO::FlipSetting(int p_row)
     PlayClick();
     bool& flag = CurrentMap().*kSwitches[p_row].flag;
     flag = !flag;
+    // The tiles at the east and west edges become neighbours, or cease to be, for territory and roads at once.
+    if (kSwitches[p_row].flag == &Map::CircularMap) {
+        StaticClass::GetAllTilesNeighbours();
+        GenerateBorders();
+    }
     ShowSettings();
 }
 

@@ -367,9 +367,18 @@ TEST_F(ScenarioFiles, SettingsCorrectOrRefuseWhatTheCalendarAndTheRulesDoNotAllo
     editor.SetFactionDamageToWin(1);
     EXPECT_EQ(CurrentMap().DamageToWinFaction, "Axis");
 
+    // The edges of a map that comes to wrap are neighbours at once.
+    const auto isNeighbourAcrossTheSeam = [] {
+        const Map& map = CurrentMap();
+        return std::ranges::find(map.TileAt(0, 0).neighbours, &map.TileAt(map.SizeX - 1, 0)) !=
+               map.TileAt(0, 0).neighbours.end();
+    };
     const bool wraps = CurrentMap().CircularMap;
     editor.FlipSetting(2);
     EXPECT_NE(CurrentMap().CircularMap, wraps);
+    EXPECT_EQ(isNeighbourAcrossTheSeam(), !wraps);
+    editor.FlipSetting(2);
+    EXPECT_EQ(isNeighbourAcrossTheSeam(), wraps);
 
     editor.ManageWeatherPanel();
     constexpr int kFirstMonth = 3;
