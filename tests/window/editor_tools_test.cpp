@@ -5,6 +5,7 @@
 #include "model/hex_grid.h"
 #include "model/map.h"
 #include "model/menu_state.h"
+#include "model/model_events.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/tile.h"
@@ -217,6 +218,47 @@ TEST_F(EditorToolsOnScreen, OwnersSetByHandDrawTheirBordersAndUnitsFromTheStoreA
     EXPECT_EQ(placed.IsSubmerged, wasSubmerged);
     EXPECT_TRUE(MapEditorGO::instance->isMessageShown);
     EXPECT_FALSE(MapEditorGO::instance->isMessageError) << qPrintable(MapEditorGO::instance->message());
+}
+
+TEST_F(EditorToolsOnScreen, TheRoadsOfAMapThatWrapsJoinTownsAcrossTheSeam)
+{
+    Click("editor.settingsButton");
+    Click("tggl-circular map");
+    Click("editor.settings.close");
+    ASSERT_TRUE(CurrentMap().CircularMap);
+    // Mountains down the middle: the towns at the two edges meet only across the seam.
+    Map& map = CurrentMap();
+    for (int y = 0; y < map.SizeY; ++y) {
+        for (const int x : {19, 20}) {
+            map.TileAt(x, y).Name = map.TileAt(x, y).Type = "Mountain";
+            emit ModelEvents::Get().TileChanged(map.TileAt(x, y));
+        }
+    }
+    for (const int x : {1, 38}) {
+        Tile& town = map.TileAt(x, 15);
+        town.Name = town.Type = "City";
+        town.IsVictoryPoint = true;
+        emit ModelEvents::Get().TileChanged(town);
+    }
+    Click("editor.toolsButton");
+    Click("tools.roads");
+    Click("editor.toolsPanel.close");
+    FastForward(0.2);
+
+    EXPECT_TRUE(map.TileAt(1, 15).hasBeenLinked);
+    int roads = 0;
+    for (const auto& tile : map.TilesTable) {
+        if (tile->hasRoads) {
+            ++roads;
+            EXPECT_TRUE(tile->PosX == 0 || tile->PosX == 39) << tile->PosX << ',' << tile->PosY;
+        }
+    }
+    EXPECT_EQ(roads, 2);
+    for (const int x : {1, 38}) {
+        CameraGO::instance->cam.position = HexCentre({x, 15});
+        FastForward(0.2);
+        InspectAtEverySize(x == 1 ? "map-editor-roads-west-edge" : "map-editor-roads-east-edge");
+    }
 }
 
 TEST_F(EditorToolsOnScreen, APhonePlacesAUnitByATapAndOpensTheTilePanelByHoldingAFinger)
