@@ -66,6 +66,21 @@ void ChatService::LeftRoom(void* p_client, const QString& p_user, const QString&
     Unsubscribe(p_client, p_user, p_room);
 }
 
+void ChatService::OpenRoomChannel(const QString& p_room)
+{
+    const auto found = _channels.find(p_room);
+    if (found == _channels.end())
+        return;
+    if (!found->second.listeners.empty() || !found->second.history.empty())
+        ServerCore::Log(QString("Chat: %1 becomes a room's channel: its %2 listeners and its lines go")
+                            .arg(p_room)
+                            .arg(found->second.listeners.size()));
+    const bool hadListeners = !found->second.listeners.empty();
+    _channels.erase(found);
+    if (hadListeners)
+        ShareListeners(p_room);
+}
+
 void ChatService::Subscribe(void* p_client, const QString& p_user, const QString& p_channel)
 {
     if (!IsChannelName(p_channel))

@@ -30,6 +30,8 @@ public:
     void Disconnected(void* p_client, const QString& p_user);
     // A room's member who leaves it leaves its channel.
     void LeftRoom(void* p_client, const QString& p_user, const QString& p_room);
+    // Comes before the room of that name is made: whoever listened under its name, and what was said there, go.
+    void OpenRoomChannel(const QString& p_room);
 
 private:
     struct Line {

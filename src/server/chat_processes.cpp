@@ -43,9 +43,11 @@ QStringList ChatService::LocalListeners(const QString& p_channel) const
 QStringList ChatService::AllListeners(const QString& p_channel) const
 {
     QStringList users = LocalListeners(p_channel);
-    for (const auto& [process, other] : _others)
-        if (const auto found = other.listeners.find(p_channel); found != other.listeners.end())
-            users << found->second;
+    // Whoever listens under a room's name elsewhere is not in the room.
+    if (!_rooms.IsRoom(p_channel))
+        for (const auto& [process, other] : _others)
+            if (const auto found = other.listeners.find(p_channel); found != other.listeners.end())
+                users << found->second;
     users.removeDuplicates();
     // By name, not by the order of connections in memory.
     users.sort();

@@ -357,6 +357,7 @@ void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
         if (properties.contains(key.toString()))
             room->lobbyKeys.append(key.toString());
     RealtimeRoom& created = *room;
+    _chat.OpenRoomChannel(name);
     _rooms[name] = std::move(room);
     ServerCore::Log(QString("Rooms: %1 created %2 for %3").arg(p_client.user, name).arg(size));
     RoomFrame join{{{"t", "join"}, {"room", name}, {"memberProps", memberProperties}}, {}};

@@ -301,11 +301,14 @@ TEST_F(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
         EXPECT_EQ(talker->chat.Lines()[1].sender, "boris");
     }
 
-    // A room's channel stays on its process.
+    // A room's channel stays on its process, and who listened under its name elsewhere before it was made is not in it.
+    anna.chat.Subscribe("anna1");
+    boris.chat.Subscribe("anna1");
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Listeners("anna1").size() == 2; }));
     anna.room.CreateRoom("anna1", 2, {}, {}, kJoining);
     ASSERT_TRUE(WaitFor([&] { return anna.room.IsJoined(); }));
     anna.chat.Subscribe("anna1");
-    ASSERT_TRUE(WaitFor([&] { return anna.chat.IsSubscribed("anna1"); }));
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Listeners("anna1") == QStringList{"anna"}; }));
     anna.chat.Publish("anna1", "ours");
     boris.chat.Subscribe("anna1");
     boris.chat.Publish("English", "done");

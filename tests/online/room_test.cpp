@@ -473,6 +473,30 @@ TEST_F(Rooms, ChatLinesCarryTheirTrueSenderAndARoomsChannelIsItsMembersAlone)
     ASSERT_TRUE(WaitFor([&] { return aliceChat.Listeners("alice123") == QStringList{"alice"}; }));
 }
 
+TEST_F(Rooms, ARoomsChannelOpensEmptyToItsMembersAloneWhoeverListenedUnderItsNameBefore)
+{
+    Member carol(server, "carol"), dave(server, "dave");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.IsConnected() && dave.room.IsConnected(); }));
+    ChatConnection carolChat(carol.room), daveChat(dave.room);
+    // Carol waits under the name that Dave's room will have, and leaves a line there.
+    carolChat.Subscribe("dave1");
+    ASSERT_TRUE(WaitFor([&] { return carolChat.IsSubscribed("dave1"); }));
+    carolChat.Publish("dave1", "planted");
+    ASSERT_TRUE(WaitFor([&] { return Texts(carolChat, "dave1").size() == 1; }));
+
+    dave.room.CreateRoom("dave1", 2, {}, {}, kJoining);
+    ASSERT_TRUE(WaitFor([&] { return dave.room.IsJoined(); }));
+    daveChat.Subscribe("dave1");
+    ASSERT_TRUE(WaitFor([&] { return daveChat.IsSubscribed("dave1"); }));
+    EXPECT_EQ(daveChat.Listeners("dave1"), QStringList{"dave"});
+    daveChat.Publish("dave1", "our plan");
+    ASSERT_TRUE(WaitFor([&] { return Texts(daveChat, "dave1").size() == 1; }));
+    EXPECT_EQ(Texts(daveChat, "dave1"), QStringList{"dave: our plan"}) << "no line from before the room";
+    carolChat.Publish("dave1", "still here?");
+    EXPECT_FALSE(
+        WaitFor([&] { return Texts(carolChat, "dave1").size() > 1 || Texts(daveChat, "dave1").size() > 1; }, 1));
+}
+
 TEST_F(Rooms, FriendsHearOfOneAnotherAndTheBannedAreRefused)
 {
     ChatConnection aliceChat(alice->room);
