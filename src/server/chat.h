@@ -24,6 +24,12 @@ public:
 
     ChatService(RoomService& p_rooms, Database& p_db);
 
+    // Begins to hear the other processes, under this process's name among them.
+    void Start(const QString& p_process);
+    // What another process said of its listeners and who is online goes, as though they had all left: the process
+    // has died, or starts afresh.
+    void ForgetProcess(const QString& p_process);
+
     // Whether the frame was the chat's.
     bool Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame);
     void Connected(void* p_client, const QString& p_user);

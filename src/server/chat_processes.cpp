@@ -6,7 +6,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QUuid>
 
 namespace {
 constexpr char kChatBetweenProcesses[] = "salient_chat";
@@ -22,12 +21,28 @@ QStringList Texts(const QJsonValue& p_array)
 }
 } // namespace
 
-ChatService::ChatService(RoomService& p_rooms, Database& p_db)
-    : _rooms(p_rooms), _db(p_db), _process(QUuid::createUuid().toString(QUuid::WithoutBraces))
+ChatService::ChatService(RoomService& p_rooms, Database& p_db) : _rooms(p_rooms), _db(p_db) {}
+
+void ChatService::Start(const QString& p_process)
 {
+    _process = p_process;
     _db.Listen(kChatBetweenProcesses, [this](const QString& p_payload) { HearOtherProcess(p_payload); });
     // A process that starts asks the others who is where.
     ToOtherProcesses({{"kind", "roll"}});
+}
+
+void ChatService::ForgetProcess(const QString& p_process)
+{
+    const auto found = _others.find(p_process);
+    if (found == _others.end())
+        return;
+    std::vector<QString> channels;
+    for (const auto& [channel, users] : found->second.listeners)
+        channels.push_back(channel);
+    for (const QString& channel : channels)
+        HearListeners(p_process, channel, {});
+    HearOnline(p_process, {});
+    _others.erase(p_process);
 }
 
 QStringList ChatService::LocalListeners(const QString& p_channel) const
@@ -122,10 +137,13 @@ void ChatService::HearOtherProcess(const QString& p_payload)
         HearListeners(process, channel, Texts(news.value("users")));
     else if (kind == "online")
         HearOnline(process, Texts(news.value("users")));
-    else if (kind == "roll")
+    else if (kind == "roll") {
+        // What it said in an earlier run holds no more.
+        ForgetProcess(process);
         ShareAll();
-    else
+    } else {
         ServerCore::Log("Chat: dropped news from another process that does not read");
+    }
 }
 
 void ChatService::HearListeners(const QString& p_process, const QString& p_channel, const QStringList& p_users)

@@ -134,6 +134,7 @@ quint16 RoomService::Listen()
     // Entries of an earlier run of this process are of rooms that went with it.
     _core.Db().Change("DELETE FROM rooms WHERE address = ?", {_ownAddress});
     _core.Db().Listen(kLobbyBetweenProcesses, [this](const QString& p_payload) { HearOtherLobby(p_payload); });
+    _chat.Start(_ownAddress);
     // A process that starts asks the others how many wait in their lobbies.
     ToOtherProcesses({{"kind", "roll"}});
     if (_core.Db().IsPostgres()) {
@@ -730,7 +731,11 @@ void RoomService::HearOtherLobby(const QString& p_payload)
     } else if (kind == "outside" && IsPlainName(region, 16)) {
         _outsideElsewhere[process][region] = std::max(0, change.value("count").toInt());
         ToLobby(region, {});
+    } else if (kind == "gone" && !change.value("address").toString().isEmpty()) {
+        ForgetProcess(change.value("address").toString());
     } else if (kind == "roll") {
+        // What it said in an earlier run holds no more.
+        ForgetProcess(process);
         std::set<QString> regions;
         for (const auto& client : _clients)
             if (client->inLobby)
@@ -790,19 +795,30 @@ void RoomService::SweepDeadProcesses()
         for (const QString& address : dead)
             _core.Db().Change("DELETE FROM room_processes WHERE address = ?", {address});
     });
-    std::set<QString> regions;
     for (const Entry& entry : gone) {
         ServerCore::Log(QString("Rooms: %1 went with its process %2").arg(entry.name, entry.address));
         const QJsonObject removed{{"name", entry.name}, {"visible", false}, {"removed", true}};
         ToLobby(entry.region, QJsonArray{removed});
         ToOtherProcesses({{"kind", "room"}, {"region", entry.region}, {"entry", removed}});
     }
-    for (const QString& address : dead)
-        if (const auto found = _outsideElsewhere.find(address); found != _outsideElsewhere.end()) {
-            for (const auto& [region, count] : found->second)
-                regions.insert(region);
-            _outsideElsewhere.erase(found);
-        }
+    // The first process to find one dead takes away its row: it tells the others, who would no longer find it.
+    for (const QString& address : dead) {
+        ServerCore::Log(QString("Rooms: the process %1 is gone").arg(address));
+        ForgetProcess(address);
+        ToOtherProcesses({{"kind", "gone"}, {"address", address}});
+    }
+}
+
+void RoomService::ForgetProcess(const QString& p_address)
+{
+    _chat.ForgetProcess(p_address);
+    const auto found = _outsideElsewhere.find(p_address);
+    if (found == _outsideElsewhere.end())
+        return;
+    std::set<QString> regions;
+    for (const auto& [region, count] : found->second)
+        regions.insert(region);
+    _outsideElsewhere.erase(found);
     for (const QString& region : regions)
         ToLobby(region, {});
 }

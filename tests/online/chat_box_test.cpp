@@ -383,7 +383,7 @@ TEST_F(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
     EXPECT_FALSE(carol.room.IsJoined());
 }
 
-TEST(LobbyOfADeadProcess, ItsRoomsAndPlayersLeaveTheLobbyOfTheOthers)
+TEST(LobbyOfADeadProcess, ItsRoomsPlayersAndListenersLeaveTheLobbyAndTheChatOfTheOthers)
 {
     const PostgresCluster cluster;
     if (cluster.Url().isEmpty())
@@ -391,25 +391,43 @@ TEST(LobbyOfADeadProcess, ItsRoomsAndPlayersLeaveTheLobbyOfTheOthers)
     // Each process says that it lives three times a second, and one silent for two seconds is dead.
     const QStringList quick{"--idle-seconds", "1"};
     auto first = std::make_unique<TurnServer>(cluster.Url(), quick);
-    TurnServer second(cluster.Url(), quick);
-    ASSERT_TRUE(first->IsListening() && second.IsListening());
+    TurnServer second(cluster.Url(), quick), third(cluster.Url(), quick);
+    ASSERT_TRUE(first->IsListening() && second.IsListening() && third.IsListening());
     Talker anna(*first, "anna"), dora(*first, "dora"), boris(second, "boris");
     ASSERT_TRUE(WaitFor([&] { return anna.room.IsConnected() && boris.room.IsConnected(); }));
+    // Dora talks on the first process; Boris, on the second, and Fay, on the third, listen and call her a friend.
+    Talker fay(third, "fay");
+    for (Talker* talker : {&dora, &boris, &fay}) {
+        ASSERT_TRUE(WaitFor([&] { return talker->room.IsConnected(); }));
+        talker->chat.Subscribe("English");
+    }
+    for (Talker* listener : {&boris, &fay})
+        listener->chat.SetFriends({"dora"});
+    ASSERT_TRUE(WaitFor([&] {
+        return boris.chat.Listeners("English").size() == 3 && fay.chat.Listeners("English").size() == 3 &&
+               boris.chat.IsOnline("dora") && fay.chat.IsOnline("dora");
+    }));
     anna.room.CreateRoom("anna1", 2, {{"Hst", "anna"}}, {"Hst"}, kJoining);
     boris.room.CreateRoom("boris1", 2, {{"Hst", "boris"}}, {"Hst"}, kJoining);
     ASSERT_TRUE(WaitFor([&] {
-        return dora.room.Lobby().contains("boris1") && dora.room.UsersOutsideRooms() == 1 && anna.room.IsJoined() &&
+        return dora.room.Lobby().contains("boris1") && dora.room.UsersOutsideRooms() == 2 && anna.room.IsJoined() &&
                boris.room.IsJoined();
     }));
     Talker carol(second, "carol");
-    ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("anna1") && carol.room.UsersOutsideRooms() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("anna1") && carol.room.UsersOutsideRooms() == 3; }));
 
     // Live, a room stays in the lobby however long its process says nothing of it.
     EXPECT_FALSE(WaitFor([&] { return !carol.room.Lobby().contains("anna1"); }, 3));
     first->Kill();
     ASSERT_TRUE(WaitFor([&] { return !carol.room.Lobby().contains("anna1"); }, 10));
-    ASSERT_TRUE(WaitFor([&] { return carol.room.UsersOutsideRooms() == 1; })) << "Dora went with her process";
+    ASSERT_TRUE(WaitFor([&] { return carol.room.UsersOutsideRooms() == 2 && fay.room.UsersOutsideRooms() == 2; }))
+        << "Dora went with her process";
     EXPECT_TRUE(carol.room.Lobby().contains("boris1"));
+    // Whichever of the others found it dead first, both hear that she is gone from the channel and offline.
+    for (Talker* listener : {&boris, &fay}) {
+        ASSERT_TRUE(WaitFor([&] { return !listener->chat.IsOnline("dora"); }));
+        EXPECT_EQ(listener->chat.Listeners("English"), (QStringList{"boris", "fay"}));
+    }
     // One who comes later reads no entry of it either.
     Talker eve(second, "eve");
     ASSERT_TRUE(WaitFor([&] { return eve.room.Lobby().contains("boris1"); }));
