@@ -95,11 +95,6 @@ void ChatService::Subscribe(void* p_client, const QString& p_user, const QString
         p_channel,
         {{"t", "userJoined"}, {"channel", p_channel}, {"user", p_user}, {"admin", _rooms.IsAdministrator(p_user)}});
     channel.listeners[p_client] = p_user;
-    QJsonArray history;
-    for (const Line& line : channel.history)
-        history.append(QJsonObject{{"sender", line.sender},
-                                   {"record", QString::fromUtf8(line.record)},
-                                   {"admin", _rooms.IsAdministrator(line.sender)}});
     ShareListeners(p_channel);
     const QStringList users = AllListeners(p_channel);
     QStringList administrators;
@@ -108,9 +103,16 @@ void ChatService::Subscribe(void* p_client, const QString& p_user, const QString
             administrators << user;
     _rooms.SendTo(p_client, {{"t", "subscribed"},
                              {"channel", p_channel},
-                             {"history", history},
                              {"users", QJsonArray::fromStringList(users)},
                              {"admins", QJsonArray::fromStringList(administrators)}});
+    // The last lines follow one by one, each as it came: together they would be more than one frame's head carries.
+    for (const Line& line : channel.history)
+        _rooms.SendTo(p_client,
+                      {{"t", "message"},
+                       {"channel", p_channel},
+                       {"sender", line.sender},
+                       {"admin", _rooms.IsAdministrator(line.sender)}},
+                      line.record);
 }
 
 void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QString& p_channel)

@@ -97,6 +97,28 @@ bool AreProperties(const QJsonObject& p_properties)
             return false;
     return true;
 }
+
+// The room's properties, and those of each of its members, stay within what one frame's head carries to a newcomer:
+// the room with all its members when it joins, and the lobby's entry.
+constexpr qsizetype kLargestRoomProperties = 16 << 10;
+constexpr qsizetype kLargestMemberProperties = 2 << 10;
+// The lobby goes to a newcomer in frames of about this many bytes of entries.
+constexpr qsizetype kLobbyFrameEntries = 32 << 10;
+
+qsizetype SizeOf(const QJsonObject& p_object)
+{
+    return QJsonDocument(p_object).toJson(QJsonDocument::Compact).size();
+}
+
+// The properties as they are after the change, or none when they would be more than a room or a member may have.
+std::optional<QJsonObject> Changed(QJsonObject p_properties, const QJsonObject& p_change, qsizetype p_largest)
+{
+    for (auto it = p_change.begin(); it != p_change.end(); ++it)
+        p_properties[it.key()] = it.value();
+    if (SizeOf(p_properties) > p_largest)
+        return std::nullopt;
+    return p_properties;
+}
 } // namespace
 
 RoomService::RoomService(ServerCore& p_core)
@@ -313,18 +335,31 @@ void RoomService::EnterLobby(Client& p_client, const RoomFrame& p_frame)
     p_client.region = region;
     p_client.inLobby = true;
     QJsonArray entries;
+    qsizetype size = 0;
+    const auto send = [&] {
+        Send(p_client, {{"t", "lobby"}, {"region", region}, {"rooms", entries}, {"outside", CountOutside(region)}});
+        entries = {};
+        size = 0;
+    };
+    const auto add = [&](const QJsonObject& p_entry) {
+        const qsizetype entrySize = SizeOf(p_entry);
+        if (!entries.isEmpty() && size + entrySize > kLobbyFrameEntries)
+            send();
+        entries.append(p_entry);
+        size += entrySize;
+    };
     for (const auto& [name, room] : _rooms)
         if (room->region == region && room->isVisible)
-            entries.append(LobbyEntry(*room, false));
+            add(LobbyEntry(*room, false));
     Guarded("reading the lobby", [&] {
         QSqlQuery& others = _core.Db().Run("SELECT entry FROM rooms WHERE region = ? AND address <> ? ORDER BY name",
                                            {region, _ownAddress});
         while (others.next())
             if (const QJsonObject entry = QJsonDocument::fromJson(others.value(0).toByteArray()).object();
                 entry.value("visible").toBool())
-                entries.append(entry);
+                add(entry);
     });
-    Send(p_client, {{"t", "lobby"}, {"region", region}, {"rooms", entries}, {"outside", CountOutside(region)}});
+    send();
     if (!previous.isEmpty() && previous != region)
         AnnounceOutside(previous);
     AnnounceOutside(region);
@@ -342,7 +377,8 @@ void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
     if (!p_client.roomName.isEmpty())
         return fail("in a room");
     if (!IsPlainName(name, 64) || size < kSmallestRoom || size > kLargestRoom || !AreProperties(properties) ||
-        !AreProperties(memberProperties))
+        !AreProperties(memberProperties) || SizeOf(properties) > kLargestRoomProperties ||
+        SizeOf(memberProperties) > kLargestMemberProperties)
         return fail("bad room");
     if (_rooms.contains(name) || !AddressElsewhere(name).isEmpty())
         return fail("taken");
@@ -383,7 +419,7 @@ void RoomService::Join(Client& p_client, const RoomFrame& p_frame)
             return Send(p_client, {{"t", "elsewhere"}, {"room", name}, {"address", address}});
         return fail("no room");
     }
-    if (!AreProperties(properties))
+    if (!AreProperties(properties) || SizeOf(properties) > kLargestMemberProperties)
         return fail("bad properties");
     RealtimeRoom& room = *found->second;
 
@@ -548,8 +584,10 @@ void RoomService::SetProperties(Client& p_client, const RoomFrame& p_frame)
     if (target == 0) {
         if (!isHost)
             return Refuse(p_client, "room properties from a member who does not host");
-        for (auto it = properties.begin(); it != properties.end(); ++it)
-            room.properties[it.key()] = it.value();
+        const std::optional<QJsonObject> changed = Changed(room.properties, properties, kLargestRoomProperties);
+        if (!changed)
+            return Refuse(p_client, "room properties beyond the largest");
+        room.properties = *changed;
         SendToRoom(room, {{"t", "props"}, {"member", 0}, {"props", properties}});
         AnnounceRoom(room);
         return;
@@ -561,8 +599,10 @@ void RoomService::SetProperties(Client& p_client, const RoomFrame& p_frame)
     if (target != p_client.memberId &&
         !(isHost && properties.size() == 1 && properties.contains("PlrPlgFrst") && properties["PlrPlgFrst"].isBool()))
         return Refuse(p_client, "another member's properties");
-    for (auto it = properties.begin(); it != properties.end(); ++it)
-        member->properties[it.key()] = it.value();
+    const std::optional<QJsonObject> changed = Changed(member->properties, properties, kLargestMemberProperties);
+    if (!changed)
+        return Refuse(p_client, "a member's properties beyond the largest");
+    member->properties = *changed;
     SendToRoom(room, {{"t", "props"}, {"member", target}, {"props", properties}});
 }
 

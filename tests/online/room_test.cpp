@@ -428,6 +428,62 @@ QStringList Texts(const ChatConnection& p_chat, const QString& p_channel)
     return texts;
 }
 
+// Properties of that many keys, each of a long text.
+QJsonObject LongProperties(int p_count, const QString& p_prefix = "k")
+{
+    QJsonObject properties;
+    for (int i = 0; i < p_count; ++i)
+        properties[p_prefix + QString::number(i)] = QString(1000, 'x');
+    return properties;
+}
+
+TEST_F(Rooms, NoRoomMemberOrChannelGrowsPastWhatTheFramesOfANewcomerCarry)
+{
+    ChatConnection aliceChat(alice->room);
+    aliceChat.Subscribe("English");
+    for (int i = 0; i < ChatConnection::kHistorySize; ++i)
+        aliceChat.Publish("English", QString::number(i) + QString(3800, 'x'));
+    // Each of five rooms shows all that a room may show in the lobby: together more than one frame carries.
+    std::vector<std::unique_ptr<Member>> hosts;
+    for (int i = 0; i < 5; ++i) {
+        hosts.push_back(std::make_unique<Member>(server, QString("host%1").arg(i)));
+        ASSERT_TRUE(WaitFor([&] { return hosts.back()->room.IsConnected(); }));
+        const QJsonObject properties = LongProperties(15);
+        hosts.back()->room.CreateRoom(QString("big%1").arg(i), 2, properties, properties.keys(), kJoining);
+        ASSERT_TRUE(WaitFor([&] { return hosts.back()->room.IsJoined(); }));
+    }
+    // Beyond that a room is refused, as are a member's properties that would grow beyond what a member may have.
+    Member carol(server, "carol");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.IsConnected(); }));
+    Count<QString> failures(&carol.room, &RoomConnection::JoinFailed);
+    carol.room.CreateRoom("huge", 2, LongProperties(40), LongProperties(40).keys(), kJoining);
+    ASSERT_TRUE(WaitFor([&] { return failures.times == 1; }));
+    EXPECT_EQ(std::get<0>(failures.last), "bad room");
+    carol.room.JoinRoom("alice123", LongProperties(3));
+    ASSERT_TRUE(WaitFor([&] { return failures.times == 2; }));
+    EXPECT_EQ(std::get<0>(failures.last), "bad properties");
+    const int bobId = bob->IdOf("bob");
+    for (int i = 0; i < 40; ++i)
+        bob->room.SetMemberProperties(bobId, LongProperties(1, QString("b%1_").arg(i)));
+    alice->room.SetRoomProperties(LongProperties(20, "r"));
+    bob->room.SetMemberProperties(bobId, {{"PlyrNme", "Jozef"}});
+    ASSERT_TRUE(WaitFor([&] { return alice->Property("bob", "PlyrNme") == "Jozef"; }));
+    EXPECT_EQ(alice->room.MemberStates().at(bobId).properties.size(), 5) << "one long property, not forty";
+
+    Member dave(server, "dave");
+    ASSERT_TRUE(WaitFor([&] { return dave.room.Lobby().size() == 6; })) << "the newcomer reads the whole lobby";
+    EXPECT_EQ(dave.room.Lobby().at("big4").properties.size(), 15);
+    dave.room.JoinRoom("alice123", kJoining);
+    ASSERT_TRUE(WaitFor([&] { return dave.room.IsJoined(); })) << "and the whole room";
+    EXPECT_EQ(dave.room.MemberStates().size(), 3u);
+    ChatConnection daveChat(dave.room);
+    daveChat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return Texts(daveChat, "English").size() == ChatConnection::kHistorySize; }))
+        << "and the channel's last lines";
+    EXPECT_TRUE(Texts(daveChat, "English").front().startsWith("alice: 0x"));
+    EXPECT_EQ(daveChat.Listeners("English"), (QStringList{"alice", "dave"}));
+}
+
 TEST_F(Rooms, ChatLinesCarryTheirTrueSenderAndARoomsChannelIsItsMembersAlone)
 {
     ChatConnection aliceChat(alice->room), bobChat(bob->room);
