@@ -404,9 +404,12 @@ TEST_F(Rooms, BadFramesAreDroppedAndOnlyAnOversizedOneClosesTheConnection)
     for (const QByteArray& frame : bad)
         dave.sendBinaryMessage(frame);
     dave.sendTextMessage(R"({"t":"call","name":"RPC_Text"})");
-    dave.sendBinaryMessage(RoomFrame{{{"t", "call"}, {"name", "RPC_Fine"}}, "after all that"}.Encode());
+    // A sender that the frame names itself counts for nothing.
+    dave.sendBinaryMessage(
+        RoomFrame{{{"t", "call"}, {"name", "RPC_Fine"}, {"from", alice->IdOf("bob")}}, "after all that"}.Encode());
     ASSERT_TRUE(WaitFor([&] { return alice->heard.size() == 1; }));
     EXPECT_EQ(alice->HeardNames(), QStringList{"RPC_Fine"});
+    EXPECT_EQ(alice->heard[0].sender, "dave");
     EXPECT_EQ(alice->Property("dave", "PlrRdy"), false);
     EXPECT_TRUE(alice->Property("dave", "Di").isUndefined());
 
