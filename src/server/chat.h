@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 class Database;
@@ -64,6 +65,9 @@ private:
     void ShareLine(const QString& p_channel, const QString& p_sender, const QByteArray& p_record);
     void ShareListeners(const QString& p_channel);
     void ShareOnline();
+    void ShareList(QJsonObject p_news, const QStringList& p_users);
+    // The whole list once its last part has come.
+    std::optional<QStringList> HearPart(const QString& p_process, const QString& p_list, const QJsonObject& p_news);
     void ShareAll();
     void ToOtherProcesses(QJsonObject p_news);
     void HearOtherProcess(const QString& p_payload);
@@ -80,6 +84,7 @@ private:
     struct OtherProcess {
         std::map<QString, QStringList> listeners; // Of each public channel.
         QStringList online;
+        std::map<QString, QStringList> parts; // Of the lists that come in several.
     };
     QString _process; // This process's name among the others.
     std::map<QString, OtherProcess> _others;

@@ -84,9 +84,7 @@ void ChatService::ShareListeners(const QString& p_channel)
 {
     // A room and all its members are on this process.
     if (!_rooms.IsRoom(p_channel))
-        ToOtherProcesses({{"kind", "listeners"},
-                          {"channel", p_channel},
-                          {"users", QJsonArray::fromStringList(LocalListeners(p_channel))}});
+        ShareList({{"kind", "listeners"}, {"channel", p_channel}}, LocalListeners(p_channel));
 }
 
 void ChatService::ShareOnline()
@@ -94,7 +92,52 @@ void ChatService::ShareOnline()
     QStringList users;
     for (const auto& [user, connections] : _online)
         users << user;
-    ToOtherProcesses({{"kind", "online"}, {"users", QJsonArray::fromStringList(users)}});
+    ShareList({{"kind", "online"}}, users);
+}
+
+void ChatService::ShareList(QJsonObject p_news, const QStringList& p_users)
+{
+    // A list longer than one notification carries goes in parts, which the others put together before they read it.
+    p_news["process"] = _process;
+    p_news["users"] = QJsonArray();
+    p_news["first"] = false;
+    p_news["last"] = false;
+    const qsizetype bare = QJsonDocument(p_news).toJson(QJsonDocument::Compact).size();
+    QJsonArray part;
+    qsizetype size = bare;
+    bool isFirst = true;
+    const auto send = [&](bool p_isLast) {
+        p_news["users"] = part;
+        p_news["first"] = isFirst;
+        p_news["last"] = p_isLast;
+        ToOtherProcesses(p_news);
+        part = {};
+        size = bare;
+        isFirst = false;
+    };
+    for (const QString& user : p_users) {
+        // As it is written in the list, with the comma after it.
+        const qsizetype userSize = QJsonDocument(QJsonArray{user}).toJson(QJsonDocument::Compact).size() - 1;
+        if (!part.isEmpty() && size + userSize > kLargestNotification)
+            send(false);
+        part.append(user);
+        size += userSize;
+    }
+    send(true);
+}
+
+std::optional<QStringList> ChatService::HearPart(const QString& p_process, const QString& p_list,
+                                                 const QJsonObject& p_news)
+{
+    QStringList& parts = _others[p_process].parts[p_list];
+    if (p_news.value("first").toBool(true))
+        parts.clear();
+    parts << Texts(p_news.value("users"));
+    if (!p_news.value("last").toBool(true))
+        return std::nullopt;
+    const QStringList users = std::move(parts);
+    _others[p_process].parts.erase(p_list);
+    return users;
 }
 
 void ChatService::ShareAll()
@@ -133,11 +176,13 @@ void ChatService::HearOtherProcess(const QString& p_payload)
     if (kind == "line" && IsChannelName(channel) && !news.value("sender").toString().isEmpty() &&
         !_rooms.IsRoom(channel))
         Keep(channel, news.value("sender").toString(), news.value("record").toString().toUtf8());
-    else if (kind == "listeners" && IsChannelName(channel) && !_rooms.IsRoom(channel))
-        HearListeners(process, channel, Texts(news.value("users")));
-    else if (kind == "online")
-        HearOnline(process, Texts(news.value("users")));
-    else if (kind == "roll") {
+    else if (kind == "listeners" && IsChannelName(channel) && !_rooms.IsRoom(channel)) {
+        if (const std::optional<QStringList> users = HearPart(process, "listeners of " + channel, news))
+            HearListeners(process, channel, *users);
+    } else if (kind == "online") {
+        if (const std::optional<QStringList> users = HearPart(process, "online", news))
+            HearOnline(process, *users);
+    } else if (kind == "roll") {
         // What it said in an earlier run holds no more.
         ForgetProcess(process);
         ShareAll();

@@ -332,6 +332,27 @@ TEST_F(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
     ASSERT_TRUE(WaitFor([&] { return anna.chat.Listeners("English") == QStringList{"anna"}; }));
 }
 
+TEST_F(ChatAcrossProcesses, WhoListensAndWhoIsOnlineReachTheOthersHoweverManyTheyAre)
+{
+    // More of them, under long names, than one notification between the processes carries.
+    std::vector<std::unique_ptr<Talker>> crowd;
+    for (int i = 0; i < 240; ++i)
+        crowd.push_back(std::make_unique<Talker>(*first, QString("listener%1").arg(i).leftJustified(32, 'x')));
+    for (const auto& talker : crowd) {
+        ASSERT_TRUE(WaitFor([&] { return talker->room.IsConnected(); }));
+        talker->chat.Subscribe("English");
+    }
+    const QString last = QString("listener239").leftJustified(32, 'x');
+    const auto everyone = qsizetype(crowd.size());
+    ASSERT_TRUE(WaitFor([&] { return crowd.back()->chat.Listeners("English").size() == everyone; }));
+    Talker& boris = *borisTalks;
+    boris.chat.SetFriends({last});
+    boris.chat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return boris.chat.IsOnline(last); }));
+    ASSERT_TRUE(WaitFor([&] { return boris.chat.Listeners("English").size() == everyone + 1; }));
+    EXPECT_TRUE(boris.chat.Listeners("English").contains(last));
+}
+
 TEST_F(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
 {
     Talker& anna = *annaTalks;
