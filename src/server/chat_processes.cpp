@@ -76,8 +76,11 @@ bool ChatService::IsOnlineElsewhere(const QString& p_user) const
 
 void ChatService::ShareLine(const QString& p_channel, const QString& p_sender, const QByteArray& p_record)
 {
-    ToOtherProcesses(
-        {{"kind", "line"}, {"channel", p_channel}, {"sender", p_sender}, {"record", QString::fromUtf8(p_record)}});
+    // Written out as JSON text, a line of quotes would take twice the room of a notification that it takes as a line.
+    ToOtherProcesses({{"kind", "line"},
+                      {"channel", p_channel},
+                      {"sender", p_sender},
+                      {"bytes", QString::fromLatin1(p_record.toBase64())}});
 }
 
 void ChatService::ShareListeners(const QString& p_channel)
@@ -175,7 +178,8 @@ void ChatService::HearOtherProcess(const QString& p_payload)
         return;
     if (kind == "line" && IsChannelName(channel) && !news.value("sender").toString().isEmpty() &&
         !_rooms.IsRoom(channel))
-        Keep(channel, news.value("sender").toString(), news.value("record").toString().toUtf8());
+        Keep(channel, news.value("sender").toString(),
+             QByteArray::fromBase64(news.value("bytes").toString().toLatin1()).left(kLargestLine));
     else if (kind == "listeners" && IsChannelName(channel) && !_rooms.IsRoom(channel)) {
         if (const std::optional<QStringList> users = HearPart(process, "listeners of " + channel, news))
             HearListeners(process, channel, *users);

@@ -300,6 +300,12 @@ TEST_F(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
         EXPECT_EQ(talker->chat.Lines()[0].sender, "anna") << "the name in the record counts on no process";
         EXPECT_EQ(talker->chat.Lines()[1].sender, "boris");
     }
+    // A line as long as a line may be, of the character that takes the most room when it is written out.
+    const QString quotes(1980, '"');
+    ASSERT_LE(ChatConnection::Record("boris", quotes, QDateTime::currentDateTimeUtc()).size(), 4096);
+    boris.chat.Publish("English", quotes);
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 3 && boris.chat.Lines().size() == 3; }));
+    EXPECT_EQ(anna.chat.Lines().back().content, quotes);
 
     // A room's channel stays on its process, and who listened under its name elsewhere before it was made is not in it.
     anna.chat.Subscribe("anna1");
@@ -313,8 +319,8 @@ TEST_F(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
     boris.chat.Subscribe("anna1");
     boris.chat.Publish("English", "done");
     // Boris's own line comes back to him through his process as it reaches Anna through hers.
-    ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 4 && boris.chat.Lines().size() >= 3; }));
-    EXPECT_EQ(boris.chat.Lines().size(), 3u);
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 5 && boris.chat.Lines().size() >= 4; }));
+    EXPECT_EQ(boris.chat.Lines().size(), 4u);
     EXPECT_EQ(boris.chat.Lines().back().content, "done");
 
     // Friends hear of one another across the processes.
