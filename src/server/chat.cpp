@@ -43,15 +43,14 @@ void ChatService::Connected(void* p_client, const QString& p_user)
 void ChatService::Disconnected(void* p_client, const QString& p_user)
 {
     QStringList left;
-    for (auto it = _channels.begin(); it != _channels.end();) {
-        if (it->second.listeners.erase(p_client)) {
-            ToChannel(it->first, {{"t", "userLeft"}, {"channel", it->first}, {"user", p_user}});
-            left << it->first;
-        }
-        it = it->second.listeners.empty() && it->second.history.empty() ? _channels.erase(it) : std::next(it);
-    }
+    for (auto& [name, channel] : _channels)
+        if (channel.listeners.erase(p_client))
+            left << name;
     for (const QString& channel : left)
-        ShareListeners(channel);
+        StoppedListening(channel, p_user);
+    std::erase_if(_channels, [](const auto& p_channel) {
+        return p_channel.second.listeners.empty() && p_channel.second.history.empty();
+    });
     _friends.erase(p_client);
     if (--_online[p_user] <= 0) {
         _online.erase(p_user);
@@ -91,11 +90,15 @@ void ChatService::Subscribe(void* p_client, const QString& p_user, const QString
     Channel& channel = _channels[p_channel];
     if (channel.listeners.contains(p_client))
         return;
-    ToChannel(
-        p_channel,
-        {{"t", "userJoined"}, {"channel", p_channel}, {"user", p_user}, {"admin", _rooms.IsAdministrator(p_user)}});
+    // A user who listens already, through another connection or on another process, is there once.
+    if (!AllListeners(p_channel).contains(p_user))
+        ToChannel(
+            p_channel,
+            {{"t", "userJoined"}, {"channel", p_channel}, {"user", p_user}, {"admin", _rooms.IsAdministrator(p_user)}});
+    const bool wasHere = LocalListeners(p_channel).contains(p_user);
     channel.listeners[p_client] = p_user;
-    ShareListeners(p_channel);
+    if (!wasHere)
+        ShareListeners(p_channel);
     const QStringList users = AllListeners(p_channel);
     QStringList administrators;
     for (const QString& user : users)
@@ -120,11 +123,19 @@ void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QStri
     const auto found = _channels.find(p_channel);
     if (found == _channels.end() || !found->second.listeners.erase(p_client))
         return;
-    ToChannel(p_channel, {{"t", "userLeft"}, {"channel", p_channel}, {"user", p_user}});
+    StoppedListening(p_channel, p_user);
     // A room's lines go with its last listener.
     if (found->second.listeners.empty() && _rooms.IsRoom(p_channel))
         _channels.erase(found);
-    ShareListeners(p_channel);
+}
+
+void ChatService::StoppedListening(const QString& p_channel, const QString& p_user)
+{
+    // The user may listen still, through another connection or on another process.
+    if (!AllListeners(p_channel).contains(p_user))
+        ToChannel(p_channel, {{"t", "userLeft"}, {"channel", p_channel}, {"user", p_user}});
+    if (!LocalListeners(p_channel).contains(p_user))
+        ShareListeners(p_channel);
 }
 
 void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame& p_frame)

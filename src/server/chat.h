@@ -52,6 +52,8 @@ private:
 
     void Subscribe(void* p_client, const QString& p_user, const QString& p_channel);
     void Unsubscribe(void* p_client, const QString& p_user, const QString& p_channel);
+    // One of the user's connections has left the channel.
+    void StoppedListening(const QString& p_channel, const QString& p_user);
     void Publish(void* p_client, const QString& p_user, const RoomFrame& p_frame);
     void SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head);
     void TellFriends(const QString& p_user, bool p_isOnline);

@@ -556,6 +556,25 @@ TEST_F(Rooms, ARoomsChannelOpensEmptyToItsMembersAloneWhoeverListenedUnderItsNam
         WaitFor([&] { return Texts(carolChat, "dave1").size() > 1 || Texts(daveChat, "dave1").size() > 1; }, 1));
 }
 
+TEST_F(Rooms, AListenerOnTwoConnectionsIsListedOnceUntilBothHaveGone)
+{
+    ChatConnection aliceChat(alice->room), bobChat(bob->room);
+    // Alice again, as from a second device or a connection that comes back before the server has seen the old one go.
+    RoomConnection again;
+    again.Connect(server.RoomsAddress(), ServerClient(server.Port()).Login("alice"));
+    ChatConnection againChat(again);
+    ASSERT_TRUE(WaitFor([&] { return again.IsConnected(); }));
+    bobChat.Subscribe("English");
+    aliceChat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return bobChat.Listeners("English") == QStringList{"alice", "bob"}; }));
+    againChat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return againChat.IsSubscribed("English"); }));
+    again.Disconnect();
+    EXPECT_FALSE(WaitFor([&] { return bobChat.Listeners("English") != QStringList{"alice", "bob"}; }, 1));
+    aliceChat.Unsubscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return bobChat.Listeners("English") == QStringList{"bob"}; }));
+}
+
 TEST_F(Rooms, FriendsHearOfOneAnotherAndTheBannedAreRefused)
 {
     ChatConnection aliceChat(alice->room);
