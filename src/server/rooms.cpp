@@ -423,6 +423,23 @@ void RoomService::Join(Client& p_client, const RoomFrame& p_frame)
         return fail("bad properties");
     RealtimeRoom& room = *found->second;
 
+    // An account that comes back on a new connection before the old one is seen to go, as after a change of network:
+    // the old one is let go as though it had dropped, and the new one takes the seat back below.
+    for (const auto& seat : room.members)
+        if (seat->client && seat->user == p_client.user) {
+            Client& old = *seat->client;
+            ServerCore::Log(QString("Rooms: %1 comes back to %2 on a new connection").arg(p_client.user, name));
+            _chat.LeftRoom(&old, old.user, name);
+            old.roomName.clear();
+            old.memberId = 0;
+            Send(old, {{"t", "left"}, {"id", seat->id}, {"inactive", false}});
+            seat->client = nullptr;
+            SendToRoom(room, {{"t", "left"}, {"id", seat->id}, {"inactive", true}});
+            if (room.hostId == seat->id)
+                PickHost(room);
+            break;
+        }
+
     // A member who dropped out takes its kept seat back, closed room or not.
     Member* member = nullptr;
     for (const auto& seat : room.members)

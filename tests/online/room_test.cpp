@@ -239,6 +239,28 @@ TEST_F(Rooms, AskingAgainAndAgainToReconnectLeavesAConnectionThatIsComingUpAlone
     EXPECT_FALSE(WaitFor([&] { return !bob->room.IsConnected(); }, 2.5));
 }
 
+TEST_F(Rooms, AMemberWhoComesBackBeforeItsOldConnectionIsSeenToGoTakesItsSeatInAClosedRoom)
+{
+    const int bobId = alice->IdOf("bob");
+    alice->room.SetRoomFlags(false, false);
+    Count<RoomMember> leaves(&alice->room, &Room::MemberLeft);
+    Count<RoomMember> comings(&alice->room, &Room::MemberEntered);
+    // The old connection stays up, as one does whose network went away without a word.
+    RoomConnection again;
+    again.Connect(server.RoomsAddress(), ServerClient(server.Port()).Login("bob"));
+    ASSERT_TRUE(WaitFor([&] { return again.IsConnected(); }));
+    again.JoinRoom("alice123", kJoining);
+    ASSERT_TRUE(WaitFor([&] { return again.IsJoined() && comings.times == 1; }));
+    EXPECT_EQ(again.OwnId(), bobId);
+    EXPECT_EQ(leaves.times, 1);
+    EXPECT_EQ(alice->room.Members().size(), 2u);
+    ASSERT_TRUE(WaitFor([&] { return !bob->room.IsJoined(); })) << "the old connection is told that it is out";
+    bob->room.Send("RPC_Old", {}, Room::Audience::Others);
+    again.Send("RPC_New", {}, Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([&] { return !alice->heard.empty(); }));
+    EXPECT_EQ(alice->HeardNames(), QStringList{"RPC_New"});
+}
+
 TEST_F(Rooms, ASeatIsGivenUpAfterTheSeatTimeAndARequestedDisconnectStaysDown)
 {
     Count<RoomMember> leaves(&alice->room, &Room::MemberLeft);
