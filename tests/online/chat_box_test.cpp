@@ -453,7 +453,9 @@ TEST(LobbyOfADeadProcess, ItsRoomsPlayersAndListenersLeaveTheLobbyAndTheChatOfTh
     // Whichever of the others found it dead first, both hear that she is gone from the channel and offline.
     for (Talker* listener : {&boris, &fay}) {
         ASSERT_TRUE(WaitFor([&] { return !listener->chat.IsOnline("dora"); }));
-        EXPECT_EQ(listener->chat.Listeners("English"), (QStringList{"boris", "fay"}));
+        QStringList listeners = listener->chat.Listeners("English");
+        listeners.sort();
+        EXPECT_EQ(listeners, (QStringList{"boris", "fay"}));
     }
     // One who comes later reads no entry of it either.
     Talker eve(second, "eve");

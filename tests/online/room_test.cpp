@@ -587,12 +587,14 @@ TEST_F(Rooms, AListenerOnTwoConnectionsIsListedOnceUntilBothHaveGone)
     ChatConnection againChat(again);
     ASSERT_TRUE(WaitFor([&] { return again.IsConnected(); }));
     bobChat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return bobChat.IsSubscribed("English"); }));
     aliceChat.Subscribe("English");
-    ASSERT_TRUE(WaitFor([&] { return bobChat.Listeners("English") == QStringList{"alice", "bob"}; }));
+    const QStringList both{"bob", "alice"}; // In the order they came.
+    ASSERT_TRUE(WaitFor([&] { return bobChat.Listeners("English") == both; }));
     againChat.Subscribe("English");
     ASSERT_TRUE(WaitFor([&] { return againChat.IsSubscribed("English"); }));
     again.Disconnect();
-    EXPECT_FALSE(WaitFor([&] { return bobChat.Listeners("English") != QStringList{"alice", "bob"}; }, 1));
+    EXPECT_FALSE(WaitFor([&] { return bobChat.Listeners("English") != both; }, 1));
     aliceChat.Unsubscribe("English");
     ASSERT_TRUE(WaitFor([&] { return bobChat.Listeners("English") == QStringList{"bob"}; }));
 }
