@@ -43,15 +43,14 @@ void ChatService::Connected(void* p_client, const QString& p_user)
 void ChatService::Disconnected(void* p_client, const QString& p_user)
 {
     QStringList left;
-    for (auto it = _channels.begin(); it != _channels.end();) {
-        if (it->second.listeners.erase(p_client)) {
-            ToChannel(it->first, {{"t", "userLeft"}, {"channel", it->first}, {"user", p_user}});
-            left << it->first;
-        }
-        it = it->second.listeners.empty() && it->second.history.empty() ? _channels.erase(it) : std::next(it);
-    }
+    for (auto& [name, channel] : _channels)
+        if (channel.listeners.erase(p_client))
+            left << name;
     for (const QString& channel : left)
-        ShareListeners(channel);
+        StoppedListening(channel, p_user);
+    std::erase_if(_channels, [](const auto& p_channel) {
+        return p_channel.second.listeners.empty() && p_channel.second.history.empty();
+    });
     _friends.erase(p_client);
     if (--_online[p_user] <= 0) {
         _online.erase(p_user);
@@ -66,6 +65,21 @@ void ChatService::LeftRoom(void* p_client, const QString& p_user, const QString&
     Unsubscribe(p_client, p_user, p_room);
 }
 
+void ChatService::OpenRoomChannel(const QString& p_room)
+{
+    const auto found = _channels.find(p_room);
+    if (found == _channels.end())
+        return;
+    if (!found->second.listeners.empty() || !found->second.history.empty())
+        ServerCore::Log(QString("Chat: %1 becomes a room's channel: its %2 listeners and its lines go")
+                            .arg(p_room)
+                            .arg(found->second.listeners.size()));
+    const bool hadListeners = !found->second.listeners.empty();
+    _channels.erase(found);
+    if (hadListeners)
+        ShareListeners(p_room);
+}
+
 void ChatService::Subscribe(void* p_client, const QString& p_user, const QString& p_channel)
 {
     if (!IsChannelName(p_channel))
@@ -76,16 +90,15 @@ void ChatService::Subscribe(void* p_client, const QString& p_user, const QString
     Channel& channel = _channels[p_channel];
     if (channel.listeners.contains(p_client))
         return;
-    ToChannel(
-        p_channel,
-        {{"t", "userJoined"}, {"channel", p_channel}, {"user", p_user}, {"admin", _rooms.IsAdministrator(p_user)}});
+    // A user who listens already, through another connection or on another process, is there once.
+    if (!AllListeners(p_channel).contains(p_user))
+        ToChannel(
+            p_channel,
+            {{"t", "userJoined"}, {"channel", p_channel}, {"user", p_user}, {"admin", _rooms.IsAdministrator(p_user)}});
+    const bool wasHere = LocalListeners(p_channel).contains(p_user);
     channel.listeners[p_client] = p_user;
-    QJsonArray history;
-    for (const Line& line : channel.history)
-        history.append(QJsonObject{{"sender", line.sender},
-                                   {"record", QString::fromUtf8(line.record)},
-                                   {"admin", _rooms.IsAdministrator(line.sender)}});
-    ShareListeners(p_channel);
+    if (!wasHere)
+        ShareListeners(p_channel);
     const QStringList users = AllListeners(p_channel);
     QStringList administrators;
     for (const QString& user : users)
@@ -93,9 +106,16 @@ void ChatService::Subscribe(void* p_client, const QString& p_user, const QString
             administrators << user;
     _rooms.SendTo(p_client, {{"t", "subscribed"},
                              {"channel", p_channel},
-                             {"history", history},
                              {"users", QJsonArray::fromStringList(users)},
                              {"admins", QJsonArray::fromStringList(administrators)}});
+    // The last lines follow one by one, each as it came: together they would be more than one frame's head carries.
+    for (const Line& line : channel.history)
+        _rooms.SendTo(p_client,
+                      {{"t", "message"},
+                       {"channel", p_channel},
+                       {"sender", line.sender},
+                       {"admin", _rooms.IsAdministrator(line.sender)}},
+                      line.record);
 }
 
 void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QString& p_channel)
@@ -103,11 +123,19 @@ void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QStri
     const auto found = _channels.find(p_channel);
     if (found == _channels.end() || !found->second.listeners.erase(p_client))
         return;
-    ToChannel(p_channel, {{"t", "userLeft"}, {"channel", p_channel}, {"user", p_user}});
+    StoppedListening(p_channel, p_user);
     // A room's lines go with its last listener.
     if (found->second.listeners.empty() && _rooms.IsRoom(p_channel))
         _channels.erase(found);
-    ShareListeners(p_channel);
+}
+
+void ChatService::StoppedListening(const QString& p_channel, const QString& p_user)
+{
+    // The user may listen still, through another connection or on another process.
+    if (!AllListeners(p_channel).contains(p_user))
+        ToChannel(p_channel, {{"t", "userLeft"}, {"channel", p_channel}, {"user", p_user}});
+    if (!LocalListeners(p_channel).contains(p_user))
+        ShareListeners(p_channel);
 }
 
 void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame& p_frame)

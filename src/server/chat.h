@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 class Database;
@@ -24,12 +25,20 @@ public:
 
     ChatService(RoomService& p_rooms, Database& p_db);
 
+    // Begins to hear the other processes, under this process's name among them.
+    void Start(const QString& p_process);
+    // What another process said of its listeners and who is online goes, as though they had all left: the process
+    // has died, or starts afresh.
+    void ForgetProcess(const QString& p_process);
+
     // Whether the frame was the chat's.
     bool Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame);
     void Connected(void* p_client, const QString& p_user);
     void Disconnected(void* p_client, const QString& p_user);
     // A room's member who leaves it leaves its channel.
     void LeftRoom(void* p_client, const QString& p_user, const QString& p_room);
+    // Comes before the room of that name is made: whoever listened under its name, and what was said there, go.
+    void OpenRoomChannel(const QString& p_room);
 
 private:
     struct Line {
@@ -43,6 +52,8 @@ private:
 
     void Subscribe(void* p_client, const QString& p_user, const QString& p_channel);
     void Unsubscribe(void* p_client, const QString& p_user, const QString& p_channel);
+    // One of the user's connections has left the channel.
+    void StoppedListening(const QString& p_channel, const QString& p_user);
     void Publish(void* p_client, const QString& p_user, const RoomFrame& p_frame);
     void SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head);
     void TellFriends(const QString& p_user, bool p_isOnline);
@@ -56,6 +67,9 @@ private:
     void ShareLine(const QString& p_channel, const QString& p_sender, const QByteArray& p_record);
     void ShareListeners(const QString& p_channel);
     void ShareOnline();
+    void ShareList(QJsonObject p_news, const QStringList& p_users);
+    // The whole list once its last part has come.
+    std::optional<QStringList> HearPart(const QString& p_process, const QString& p_list, const QJsonObject& p_news);
     void ShareAll();
     void ToOtherProcesses(QJsonObject p_news);
     void HearOtherProcess(const QString& p_payload);
@@ -72,6 +86,7 @@ private:
     struct OtherProcess {
         std::map<QString, QStringList> listeners; // Of each public channel.
         QStringList online;
+        std::map<QString, QStringList> parts; // Of the lists that come in several.
     };
     QString _process; // This process's name among the others.
     std::map<QString, OtherProcess> _others;

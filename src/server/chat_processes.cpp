@@ -6,7 +6,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QUuid>
 
 namespace {
 constexpr char kChatBetweenProcesses[] = "salient_chat";
@@ -22,12 +21,28 @@ QStringList Texts(const QJsonValue& p_array)
 }
 } // namespace
 
-ChatService::ChatService(RoomService& p_rooms, Database& p_db)
-    : _rooms(p_rooms), _db(p_db), _process(QUuid::createUuid().toString(QUuid::WithoutBraces))
+ChatService::ChatService(RoomService& p_rooms, Database& p_db) : _rooms(p_rooms), _db(p_db) {}
+
+void ChatService::Start(const QString& p_process)
 {
+    _process = p_process;
     _db.Listen(kChatBetweenProcesses, [this](const QString& p_payload) { HearOtherProcess(p_payload); });
     // A process that starts asks the others who is where.
     ToOtherProcesses({{"kind", "roll"}});
+}
+
+void ChatService::ForgetProcess(const QString& p_process)
+{
+    const auto found = _others.find(p_process);
+    if (found == _others.end())
+        return;
+    std::vector<QString> channels;
+    for (const auto& [channel, users] : found->second.listeners)
+        channels.push_back(channel);
+    for (const QString& channel : channels)
+        HearListeners(p_process, channel, {});
+    HearOnline(p_process, {});
+    _others.erase(p_process);
 }
 
 QStringList ChatService::LocalListeners(const QString& p_channel) const
@@ -43,9 +58,11 @@ QStringList ChatService::LocalListeners(const QString& p_channel) const
 QStringList ChatService::AllListeners(const QString& p_channel) const
 {
     QStringList users = LocalListeners(p_channel);
-    for (const auto& [process, other] : _others)
-        if (const auto found = other.listeners.find(p_channel); found != other.listeners.end())
-            users << found->second;
+    // Whoever listens under a room's name elsewhere is not in the room.
+    if (!_rooms.IsRoom(p_channel))
+        for (const auto& [process, other] : _others)
+            if (const auto found = other.listeners.find(p_channel); found != other.listeners.end())
+                users << found->second;
     users.removeDuplicates();
     // By name, not by the order of connections in memory.
     users.sort();
@@ -59,17 +76,18 @@ bool ChatService::IsOnlineElsewhere(const QString& p_user) const
 
 void ChatService::ShareLine(const QString& p_channel, const QString& p_sender, const QByteArray& p_record)
 {
-    ToOtherProcesses(
-        {{"kind", "line"}, {"channel", p_channel}, {"sender", p_sender}, {"record", QString::fromUtf8(p_record)}});
+    // Written out as JSON text, a line of quotes would take twice the room of a notification that it takes as a line.
+    ToOtherProcesses({{"kind", "line"},
+                      {"channel", p_channel},
+                      {"sender", p_sender},
+                      {"bytes", QString::fromLatin1(p_record.toBase64())}});
 }
 
 void ChatService::ShareListeners(const QString& p_channel)
 {
     // A room and all its members are on this process.
     if (!_rooms.IsRoom(p_channel))
-        ToOtherProcesses({{"kind", "listeners"},
-                          {"channel", p_channel},
-                          {"users", QJsonArray::fromStringList(LocalListeners(p_channel))}});
+        ShareList({{"kind", "listeners"}, {"channel", p_channel}}, LocalListeners(p_channel));
 }
 
 void ChatService::ShareOnline()
@@ -77,7 +95,52 @@ void ChatService::ShareOnline()
     QStringList users;
     for (const auto& [user, connections] : _online)
         users << user;
-    ToOtherProcesses({{"kind", "online"}, {"users", QJsonArray::fromStringList(users)}});
+    ShareList({{"kind", "online"}}, users);
+}
+
+void ChatService::ShareList(QJsonObject p_news, const QStringList& p_users)
+{
+    // A list longer than one notification carries goes in parts, which the others put together before they read it.
+    p_news["process"] = _process;
+    p_news["users"] = QJsonArray();
+    p_news["first"] = false;
+    p_news["last"] = false;
+    const qsizetype bare = QJsonDocument(p_news).toJson(QJsonDocument::Compact).size();
+    QJsonArray part;
+    qsizetype size = bare;
+    bool isFirst = true;
+    const auto send = [&](bool p_isLast) {
+        p_news["users"] = part;
+        p_news["first"] = isFirst;
+        p_news["last"] = p_isLast;
+        ToOtherProcesses(p_news);
+        part = {};
+        size = bare;
+        isFirst = false;
+    };
+    for (const QString& user : p_users) {
+        // As it is written in the list, with the comma after it.
+        const qsizetype userSize = QJsonDocument(QJsonArray{user}).toJson(QJsonDocument::Compact).size() - 1;
+        if (!part.isEmpty() && size + userSize > kLargestNotification)
+            send(false);
+        part.append(user);
+        size += userSize;
+    }
+    send(true);
+}
+
+std::optional<QStringList> ChatService::HearPart(const QString& p_process, const QString& p_list,
+                                                 const QJsonObject& p_news)
+{
+    QStringList& parts = _others[p_process].parts[p_list];
+    if (p_news.value("first").toBool(true))
+        parts.clear();
+    parts << Texts(p_news.value("users"));
+    if (!p_news.value("last").toBool(true))
+        return std::nullopt;
+    const QStringList users = std::move(parts);
+    _others[p_process].parts.erase(p_list);
+    return users;
 }
 
 void ChatService::ShareAll()
@@ -115,15 +178,21 @@ void ChatService::HearOtherProcess(const QString& p_payload)
         return;
     if (kind == "line" && IsChannelName(channel) && !news.value("sender").toString().isEmpty() &&
         !_rooms.IsRoom(channel))
-        Keep(channel, news.value("sender").toString(), news.value("record").toString().toUtf8());
-    else if (kind == "listeners" && IsChannelName(channel) && !_rooms.IsRoom(channel))
-        HearListeners(process, channel, Texts(news.value("users")));
-    else if (kind == "online")
-        HearOnline(process, Texts(news.value("users")));
-    else if (kind == "roll")
+        Keep(channel, news.value("sender").toString(),
+             QByteArray::fromBase64(news.value("bytes").toString().toLatin1()).left(kLargestLine));
+    else if (kind == "listeners" && IsChannelName(channel) && !_rooms.IsRoom(channel)) {
+        if (const std::optional<QStringList> users = HearPart(process, "listeners of " + channel, news))
+            HearListeners(process, channel, *users);
+    } else if (kind == "online") {
+        if (const std::optional<QStringList> users = HearPart(process, "online", news))
+            HearOnline(process, *users);
+    } else if (kind == "roll") {
+        // What it said in an earlier run holds no more.
+        ForgetProcess(process);
         ShareAll();
-    else
+    } else {
         ServerCore::Log("Chat: dropped news from another process that does not read");
+    }
 }
 
 void ChatService::HearListeners(const QString& p_process, const QString& p_channel, const QStringList& p_users)

@@ -97,6 +97,28 @@ bool AreProperties(const QJsonObject& p_properties)
             return false;
     return true;
 }
+
+// The room's properties, and those of each of its members, stay within what one frame's head carries to a newcomer:
+// the room with all its members when it joins, and the lobby's entry.
+constexpr qsizetype kLargestRoomProperties = 16 << 10;
+constexpr qsizetype kLargestMemberProperties = 2 << 10;
+// The lobby goes to a newcomer in frames of about this many bytes of entries.
+constexpr qsizetype kLobbyFrameEntries = 32 << 10;
+
+qsizetype SizeOf(const QJsonObject& p_object)
+{
+    return QJsonDocument(p_object).toJson(QJsonDocument::Compact).size();
+}
+
+// The properties as they are after the change, or none when they would be more than a room or a member may have.
+std::optional<QJsonObject> Changed(QJsonObject p_properties, const QJsonObject& p_change, qsizetype p_largest)
+{
+    for (auto it = p_change.begin(); it != p_change.end(); ++it)
+        p_properties[it.key()] = it.value();
+    if (SizeOf(p_properties) > p_largest)
+        return std::nullopt;
+    return p_properties;
+}
 } // namespace
 
 RoomService::RoomService(ServerCore& p_core)
@@ -134,6 +156,7 @@ quint16 RoomService::Listen()
     // Entries of an earlier run of this process are of rooms that went with it.
     _core.Db().Change("DELETE FROM rooms WHERE address = ?", {_ownAddress});
     _core.Db().Listen(kLobbyBetweenProcesses, [this](const QString& p_payload) { HearOtherLobby(p_payload); });
+    _chat.Start(_ownAddress);
     // A process that starts asks the others how many wait in their lobbies.
     ToOtherProcesses({{"kind", "roll"}});
     if (_core.Db().IsPostgres()) {
@@ -312,18 +335,31 @@ void RoomService::EnterLobby(Client& p_client, const RoomFrame& p_frame)
     p_client.region = region;
     p_client.inLobby = true;
     QJsonArray entries;
+    qsizetype size = 0;
+    const auto send = [&] {
+        Send(p_client, {{"t", "lobby"}, {"region", region}, {"rooms", entries}, {"outside", CountOutside(region)}});
+        entries = {};
+        size = 0;
+    };
+    const auto add = [&](const QJsonObject& p_entry) {
+        const qsizetype entrySize = SizeOf(p_entry);
+        if (!entries.isEmpty() && size + entrySize > kLobbyFrameEntries)
+            send();
+        entries.append(p_entry);
+        size += entrySize;
+    };
     for (const auto& [name, room] : _rooms)
         if (room->region == region && room->isVisible)
-            entries.append(LobbyEntry(*room, false));
+            add(LobbyEntry(*room, false));
     Guarded("reading the lobby", [&] {
         QSqlQuery& others = _core.Db().Run("SELECT entry FROM rooms WHERE region = ? AND address <> ? ORDER BY name",
                                            {region, _ownAddress});
         while (others.next())
             if (const QJsonObject entry = QJsonDocument::fromJson(others.value(0).toByteArray()).object();
                 entry.value("visible").toBool())
-                entries.append(entry);
+                add(entry);
     });
-    Send(p_client, {{"t", "lobby"}, {"region", region}, {"rooms", entries}, {"outside", CountOutside(region)}});
+    send();
     if (!previous.isEmpty() && previous != region)
         AnnounceOutside(previous);
     AnnounceOutside(region);
@@ -341,7 +377,8 @@ void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
     if (!p_client.roomName.isEmpty())
         return fail("in a room");
     if (!IsPlainName(name, 64) || size < kSmallestRoom || size > kLargestRoom || !AreProperties(properties) ||
-        !AreProperties(memberProperties))
+        !AreProperties(memberProperties) || SizeOf(properties) > kLargestRoomProperties ||
+        SizeOf(memberProperties) > kLargestMemberProperties)
         return fail("bad room");
     if (_rooms.contains(name) || !AddressElsewhere(name).isEmpty())
         return fail("taken");
@@ -357,6 +394,7 @@ void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
         if (properties.contains(key.toString()))
             room->lobbyKeys.append(key.toString());
     RealtimeRoom& created = *room;
+    _chat.OpenRoomChannel(name);
     _rooms[name] = std::move(room);
     ServerCore::Log(QString("Rooms: %1 created %2 for %3").arg(p_client.user, name).arg(size));
     RoomFrame join{{{"t", "join"}, {"room", name}, {"memberProps", memberProperties}}, {}};
@@ -381,9 +419,26 @@ void RoomService::Join(Client& p_client, const RoomFrame& p_frame)
             return Send(p_client, {{"t", "elsewhere"}, {"room", name}, {"address", address}});
         return fail("no room");
     }
-    if (!AreProperties(properties))
+    if (!AreProperties(properties) || SizeOf(properties) > kLargestMemberProperties)
         return fail("bad properties");
     RealtimeRoom& room = *found->second;
+
+    // An account that comes back on a new connection before the old one is seen to go, as after a change of network:
+    // the old one is let go as though it had dropped, and the new one takes the seat back below.
+    for (const auto& seat : room.members)
+        if (seat->client && seat->user == p_client.user) {
+            Client& old = *seat->client;
+            ServerCore::Log(QString("Rooms: %1 comes back to %2 on a new connection").arg(p_client.user, name));
+            _chat.LeftRoom(&old, old.user, name);
+            old.roomName.clear();
+            old.memberId = 0;
+            Send(old, {{"t", "left"}, {"id", seat->id}, {"inactive", false}});
+            seat->client = nullptr;
+            SendToRoom(room, {{"t", "left"}, {"id", seat->id}, {"inactive", true}});
+            if (room.hostId == seat->id)
+                PickHost(room);
+            break;
+        }
 
     // A member who dropped out takes its kept seat back, closed room or not.
     Member* member = nullptr;
@@ -546,8 +601,10 @@ void RoomService::SetProperties(Client& p_client, const RoomFrame& p_frame)
     if (target == 0) {
         if (!isHost)
             return Refuse(p_client, "room properties from a member who does not host");
-        for (auto it = properties.begin(); it != properties.end(); ++it)
-            room.properties[it.key()] = it.value();
+        const std::optional<QJsonObject> changed = Changed(room.properties, properties, kLargestRoomProperties);
+        if (!changed)
+            return Refuse(p_client, "room properties beyond the largest");
+        room.properties = *changed;
         SendToRoom(room, {{"t", "props"}, {"member", 0}, {"props", properties}});
         AnnounceRoom(room);
         return;
@@ -559,8 +616,10 @@ void RoomService::SetProperties(Client& p_client, const RoomFrame& p_frame)
     if (target != p_client.memberId &&
         !(isHost && properties.size() == 1 && properties.contains("PlrPlgFrst") && properties["PlrPlgFrst"].isBool()))
         return Refuse(p_client, "another member's properties");
-    for (auto it = properties.begin(); it != properties.end(); ++it)
-        member->properties[it.key()] = it.value();
+    const std::optional<QJsonObject> changed = Changed(member->properties, properties, kLargestMemberProperties);
+    if (!changed)
+        return Refuse(p_client, "a member's properties beyond the largest");
+    member->properties = *changed;
     SendToRoom(room, {{"t", "props"}, {"member", target}, {"props", properties}});
 }
 
@@ -729,7 +788,11 @@ void RoomService::HearOtherLobby(const QString& p_payload)
     } else if (kind == "outside" && IsPlainName(region, 16)) {
         _outsideElsewhere[process][region] = std::max(0, change.value("count").toInt());
         ToLobby(region, {});
+    } else if (kind == "gone" && !change.value("address").toString().isEmpty()) {
+        ForgetProcess(change.value("address").toString());
     } else if (kind == "roll") {
+        // What it said in an earlier run holds no more.
+        ForgetProcess(process);
         std::set<QString> regions;
         for (const auto& client : _clients)
             if (client->inLobby)
@@ -789,19 +852,30 @@ void RoomService::SweepDeadProcesses()
         for (const QString& address : dead)
             _core.Db().Change("DELETE FROM room_processes WHERE address = ?", {address});
     });
-    std::set<QString> regions;
     for (const Entry& entry : gone) {
         ServerCore::Log(QString("Rooms: %1 went with its process %2").arg(entry.name, entry.address));
         const QJsonObject removed{{"name", entry.name}, {"visible", false}, {"removed", true}};
         ToLobby(entry.region, QJsonArray{removed});
         ToOtherProcesses({{"kind", "room"}, {"region", entry.region}, {"entry", removed}});
     }
-    for (const QString& address : dead)
-        if (const auto found = _outsideElsewhere.find(address); found != _outsideElsewhere.end()) {
-            for (const auto& [region, count] : found->second)
-                regions.insert(region);
-            _outsideElsewhere.erase(found);
-        }
+    // The first process to find one dead takes away its row: it tells the others, who would no longer find it.
+    for (const QString& address : dead) {
+        ServerCore::Log(QString("Rooms: the process %1 is gone").arg(address));
+        ForgetProcess(address);
+        ToOtherProcesses({{"kind", "gone"}, {"address", address}});
+    }
+}
+
+void RoomService::ForgetProcess(const QString& p_address)
+{
+    _chat.ForgetProcess(p_address);
+    const auto found = _outsideElsewhere.find(p_address);
+    if (found == _outsideElsewhere.end())
+        return;
+    std::set<QString> regions;
+    for (const auto& [region, count] : found->second)
+        regions.insert(region);
+    _outsideElsewhere.erase(found);
     for (const QString& region : regions)
         ToLobby(region, {});
 }

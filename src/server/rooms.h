@@ -81,9 +81,11 @@ private:
     // Closes the connections that have said nothing for the idle time; their members keep their seats.
     void DropSilent();
     // With several processes: this one tells the others that it lives, and the rooms of one that has not said so
-    // for twice the idle time leave the lobby, as does the count of its players.
+    // for twice the idle time leave the lobby, as do the count of its players and its listeners in the chat.
     void Beat();
     void SweepDeadProcesses();
+    // What this process knows of another's lobbies and chat goes with it.
+    void ForgetProcess(const QString& p_address);
 
     QJsonObject LobbyEntry(const RealtimeRoom& p_room, bool p_removed) const;
     // The lobby's entry of a room in the database, where the other processes on it read it.

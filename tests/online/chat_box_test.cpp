@@ -300,18 +300,27 @@ TEST_F(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
         EXPECT_EQ(talker->chat.Lines()[0].sender, "anna") << "the name in the record counts on no process";
         EXPECT_EQ(talker->chat.Lines()[1].sender, "boris");
     }
+    // A line as long as a line may be, of the character that takes the most room when it is written out.
+    const QString quotes(1980, '"');
+    ASSERT_LE(ChatConnection::Record("boris", quotes, QDateTime::currentDateTimeUtc()).size(), 4096);
+    boris.chat.Publish("English", quotes);
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 3 && boris.chat.Lines().size() == 3; }));
+    EXPECT_EQ(anna.chat.Lines().back().content, quotes);
 
-    // A room's channel stays on its process.
+    // A room's channel stays on its process, and who listened under its name elsewhere before it was made is not in it.
+    anna.chat.Subscribe("anna1");
+    boris.chat.Subscribe("anna1");
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Listeners("anna1").size() == 2; }));
     anna.room.CreateRoom("anna1", 2, {}, {}, kJoining);
     ASSERT_TRUE(WaitFor([&] { return anna.room.IsJoined(); }));
     anna.chat.Subscribe("anna1");
-    ASSERT_TRUE(WaitFor([&] { return anna.chat.IsSubscribed("anna1"); }));
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Listeners("anna1") == QStringList{"anna"}; }));
     anna.chat.Publish("anna1", "ours");
     boris.chat.Subscribe("anna1");
     boris.chat.Publish("English", "done");
     // Boris's own line comes back to him through his process as it reaches Anna through hers.
-    ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 4 && boris.chat.Lines().size() >= 3; }));
-    EXPECT_EQ(boris.chat.Lines().size(), 3u);
+    ASSERT_TRUE(WaitFor([&] { return anna.chat.Lines().size() == 5 && boris.chat.Lines().size() >= 4; }));
+    EXPECT_EQ(boris.chat.Lines().size(), 4u);
     EXPECT_EQ(boris.chat.Lines().back().content, "done");
 
     // Friends hear of one another across the processes.
@@ -327,6 +336,27 @@ TEST_F(ChatAcrossProcesses, APublicChannelSpansTheServersOfOneDatabase)
     EXPECT_EQ(told, (std::vector<std::pair<QString, bool>>{{"carol", true}, {"carol", false}}));
     boris.chat.Unsubscribe("English");
     ASSERT_TRUE(WaitFor([&] { return anna.chat.Listeners("English") == QStringList{"anna"}; }));
+}
+
+TEST_F(ChatAcrossProcesses, WhoListensAndWhoIsOnlineReachTheOthersHoweverManyTheyAre)
+{
+    // More of them, under long names, than one notification between the processes carries.
+    std::vector<std::unique_ptr<Talker>> crowd;
+    for (int i = 0; i < 240; ++i)
+        crowd.push_back(std::make_unique<Talker>(*first, QString("listener%1").arg(i).leftJustified(32, 'x')));
+    for (const auto& talker : crowd) {
+        ASSERT_TRUE(WaitFor([&] { return talker->room.IsConnected(); }));
+        talker->chat.Subscribe("English");
+    }
+    const QString last = QString("listener239").leftJustified(32, 'x');
+    const auto everyone = qsizetype(crowd.size());
+    ASSERT_TRUE(WaitFor([&] { return crowd.back()->chat.Listeners("English").size() == everyone; }));
+    Talker& boris = *borisTalks;
+    boris.chat.SetFriends({last});
+    boris.chat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return boris.chat.IsOnline(last); }));
+    ASSERT_TRUE(WaitFor([&] { return boris.chat.Listeners("English").size() == everyone + 1; }));
+    EXPECT_TRUE(boris.chat.Listeners("English").contains(last));
 }
 
 TEST_F(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
@@ -380,7 +410,7 @@ TEST_F(LobbyAcrossProcesses, ARoomIsSeenFromEveryProcessAndJoinedWhereItLives)
     EXPECT_FALSE(carol.room.IsJoined());
 }
 
-TEST(LobbyOfADeadProcess, ItsRoomsAndPlayersLeaveTheLobbyOfTheOthers)
+TEST(LobbyOfADeadProcess, ItsRoomsPlayersAndListenersLeaveTheLobbyAndTheChatOfTheOthers)
 {
     const PostgresCluster cluster;
     if (cluster.Url().isEmpty())
@@ -388,25 +418,45 @@ TEST(LobbyOfADeadProcess, ItsRoomsAndPlayersLeaveTheLobbyOfTheOthers)
     // Each process says that it lives three times a second, and one silent for two seconds is dead.
     const QStringList quick{"--idle-seconds", "1"};
     auto first = std::make_unique<TurnServer>(cluster.Url(), quick);
-    TurnServer second(cluster.Url(), quick);
-    ASSERT_TRUE(first->IsListening() && second.IsListening());
+    TurnServer second(cluster.Url(), quick), third(cluster.Url(), quick);
+    ASSERT_TRUE(first->IsListening() && second.IsListening() && third.IsListening());
     Talker anna(*first, "anna"), dora(*first, "dora"), boris(second, "boris");
     ASSERT_TRUE(WaitFor([&] { return anna.room.IsConnected() && boris.room.IsConnected(); }));
+    // Dora talks on the first process; Boris, on the second, and Fay, on the third, listen and call her a friend.
+    Talker fay(third, "fay");
+    for (Talker* talker : {&dora, &boris, &fay}) {
+        ASSERT_TRUE(WaitFor([&] { return talker->room.IsConnected(); }));
+        talker->chat.Subscribe("English");
+    }
+    for (Talker* listener : {&boris, &fay})
+        listener->chat.SetFriends({"dora"});
+    ASSERT_TRUE(WaitFor([&] {
+        return boris.chat.Listeners("English").size() == 3 && fay.chat.Listeners("English").size() == 3 &&
+               boris.chat.IsOnline("dora") && fay.chat.IsOnline("dora");
+    }));
     anna.room.CreateRoom("anna1", 2, {{"Hst", "anna"}}, {"Hst"}, kJoining);
     boris.room.CreateRoom("boris1", 2, {{"Hst", "boris"}}, {"Hst"}, kJoining);
     ASSERT_TRUE(WaitFor([&] {
-        return dora.room.Lobby().contains("boris1") && dora.room.UsersOutsideRooms() == 1 && anna.room.IsJoined() &&
+        return dora.room.Lobby().contains("boris1") && dora.room.UsersOutsideRooms() == 2 && anna.room.IsJoined() &&
                boris.room.IsJoined();
     }));
     Talker carol(second, "carol");
-    ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("anna1") && carol.room.UsersOutsideRooms() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return carol.room.Lobby().contains("anna1") && carol.room.UsersOutsideRooms() == 3; }));
 
     // Live, a room stays in the lobby however long its process says nothing of it.
     EXPECT_FALSE(WaitFor([&] { return !carol.room.Lobby().contains("anna1"); }, 3));
     first->Kill();
     ASSERT_TRUE(WaitFor([&] { return !carol.room.Lobby().contains("anna1"); }, 10));
-    ASSERT_TRUE(WaitFor([&] { return carol.room.UsersOutsideRooms() == 1; })) << "Dora went with her process";
+    ASSERT_TRUE(WaitFor([&] { return carol.room.UsersOutsideRooms() == 2 && fay.room.UsersOutsideRooms() == 2; }))
+        << "Dora went with her process";
     EXPECT_TRUE(carol.room.Lobby().contains("boris1"));
+    // Whichever of the others found it dead first, both hear that she is gone from the channel and offline.
+    for (Talker* listener : {&boris, &fay}) {
+        ASSERT_TRUE(WaitFor([&] { return !listener->chat.IsOnline("dora"); }));
+        QStringList listeners = listener->chat.Listeners("English");
+        listeners.sort();
+        EXPECT_EQ(listeners, (QStringList{"boris", "fay"}));
+    }
     // One who comes later reads no entry of it either.
     Talker eve(second, "eve");
     ASSERT_TRUE(WaitFor([&] { return eve.room.Lobby().contains("boris1"); }));

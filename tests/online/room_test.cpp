@@ -239,6 +239,28 @@ TEST_F(Rooms, AskingAgainAndAgainToReconnectLeavesAConnectionThatIsComingUpAlone
     EXPECT_FALSE(WaitFor([&] { return !bob->room.IsConnected(); }, 2.5));
 }
 
+TEST_F(Rooms, AMemberWhoComesBackBeforeItsOldConnectionIsSeenToGoTakesItsSeatInAClosedRoom)
+{
+    const int bobId = alice->IdOf("bob");
+    alice->room.SetRoomFlags(false, false);
+    Count<RoomMember> leaves(&alice->room, &Room::MemberLeft);
+    Count<RoomMember> comings(&alice->room, &Room::MemberEntered);
+    // The old connection stays up, as one does whose network went away without a word.
+    RoomConnection again;
+    again.Connect(server.RoomsAddress(), ServerClient(server.Port()).Login("bob"));
+    ASSERT_TRUE(WaitFor([&] { return again.IsConnected(); }));
+    again.JoinRoom("alice123", kJoining);
+    ASSERT_TRUE(WaitFor([&] { return again.IsJoined() && comings.times == 1; }));
+    EXPECT_EQ(again.OwnId(), bobId);
+    EXPECT_EQ(leaves.times, 1);
+    EXPECT_EQ(alice->room.Members().size(), 2u);
+    ASSERT_TRUE(WaitFor([&] { return !bob->room.IsJoined(); })) << "the old connection is told that it is out";
+    bob->room.Send("RPC_Old", {}, Room::Audience::Others);
+    again.Send("RPC_New", {}, Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([&] { return !alice->heard.empty(); }));
+    EXPECT_EQ(alice->HeardNames(), QStringList{"RPC_New"});
+}
+
 TEST_F(Rooms, ASeatIsGivenUpAfterTheSeatTimeAndARequestedDisconnectStaysDown)
 {
     Count<RoomMember> leaves(&alice->room, &Room::MemberLeft);
@@ -404,9 +426,12 @@ TEST_F(Rooms, BadFramesAreDroppedAndOnlyAnOversizedOneClosesTheConnection)
     for (const QByteArray& frame : bad)
         dave.sendBinaryMessage(frame);
     dave.sendTextMessage(R"({"t":"call","name":"RPC_Text"})");
-    dave.sendBinaryMessage(RoomFrame{{{"t", "call"}, {"name", "RPC_Fine"}}, "after all that"}.Encode());
+    // A sender that the frame names itself counts for nothing.
+    dave.sendBinaryMessage(
+        RoomFrame{{{"t", "call"}, {"name", "RPC_Fine"}, {"from", alice->IdOf("bob")}}, "after all that"}.Encode());
     ASSERT_TRUE(WaitFor([&] { return alice->heard.size() == 1; }));
     EXPECT_EQ(alice->HeardNames(), QStringList{"RPC_Fine"});
+    EXPECT_EQ(alice->heard[0].sender, "dave");
     EXPECT_EQ(alice->Property("dave", "PlrRdy"), false);
     EXPECT_TRUE(alice->Property("dave", "Di").isUndefined());
 
@@ -426,6 +451,62 @@ QStringList Texts(const ChatConnection& p_chat, const QString& p_channel)
         if (line.channel == p_channel)
             texts << line.sender + ": " + line.content;
     return texts;
+}
+
+// Properties of that many keys, each of a long text.
+QJsonObject LongProperties(int p_count, const QString& p_prefix = "k")
+{
+    QJsonObject properties;
+    for (int i = 0; i < p_count; ++i)
+        properties[p_prefix + QString::number(i)] = QString(1000, 'x');
+    return properties;
+}
+
+TEST_F(Rooms, NoRoomMemberOrChannelGrowsPastWhatTheFramesOfANewcomerCarry)
+{
+    ChatConnection aliceChat(alice->room);
+    aliceChat.Subscribe("English");
+    for (int i = 0; i < ChatConnection::kHistorySize; ++i)
+        aliceChat.Publish("English", QString::number(i) + QString(3800, 'x'));
+    // Each of five rooms shows all that a room may show in the lobby: together more than one frame carries.
+    std::vector<std::unique_ptr<Member>> hosts;
+    for (int i = 0; i < 5; ++i) {
+        hosts.push_back(std::make_unique<Member>(server, QString("host%1").arg(i)));
+        ASSERT_TRUE(WaitFor([&] { return hosts.back()->room.IsConnected(); }));
+        const QJsonObject properties = LongProperties(15);
+        hosts.back()->room.CreateRoom(QString("big%1").arg(i), 2, properties, properties.keys(), kJoining);
+        ASSERT_TRUE(WaitFor([&] { return hosts.back()->room.IsJoined(); }));
+    }
+    // Beyond that a room is refused, as are a member's properties that would grow beyond what a member may have.
+    Member carol(server, "carol");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.IsConnected(); }));
+    Count<QString> failures(&carol.room, &RoomConnection::JoinFailed);
+    carol.room.CreateRoom("huge", 2, LongProperties(40), LongProperties(40).keys(), kJoining);
+    ASSERT_TRUE(WaitFor([&] { return failures.times == 1; }));
+    EXPECT_EQ(std::get<0>(failures.last), "bad room");
+    carol.room.JoinRoom("alice123", LongProperties(3));
+    ASSERT_TRUE(WaitFor([&] { return failures.times == 2; }));
+    EXPECT_EQ(std::get<0>(failures.last), "bad properties");
+    const int bobId = bob->IdOf("bob");
+    for (int i = 0; i < 40; ++i)
+        bob->room.SetMemberProperties(bobId, LongProperties(1, QString("b%1_").arg(i)));
+    alice->room.SetRoomProperties(LongProperties(20, "r"));
+    bob->room.SetMemberProperties(bobId, {{"PlyrNme", "Jozef"}});
+    ASSERT_TRUE(WaitFor([&] { return alice->Property("bob", "PlyrNme") == "Jozef"; }));
+    EXPECT_EQ(alice->room.MemberStates().at(bobId).properties.size(), 5) << "one long property, not forty";
+
+    Member dave(server, "dave");
+    ASSERT_TRUE(WaitFor([&] { return dave.room.Lobby().size() == 6; })) << "the newcomer reads the whole lobby";
+    EXPECT_EQ(dave.room.Lobby().at("big4").properties.size(), 15);
+    dave.room.JoinRoom("alice123", kJoining);
+    ASSERT_TRUE(WaitFor([&] { return dave.room.IsJoined(); })) << "and the whole room";
+    EXPECT_EQ(dave.room.MemberStates().size(), 3u);
+    ChatConnection daveChat(dave.room);
+    daveChat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return Texts(daveChat, "English").size() == ChatConnection::kHistorySize; }))
+        << "and the channel's last lines";
+    EXPECT_TRUE(Texts(daveChat, "English").front().startsWith("alice: 0x"));
+    EXPECT_EQ(daveChat.Listeners("English"), (QStringList{"alice", "dave"}));
 }
 
 TEST_F(Rooms, ChatLinesCarryTheirTrueSenderAndARoomsChannelIsItsMembersAlone)
@@ -471,6 +552,51 @@ TEST_F(Rooms, ChatLinesCarryTheirTrueSenderAndARoomsChannelIsItsMembersAlone)
     // Leaving the room leaves its channel.
     bob->room.LeaveRoom();
     ASSERT_TRUE(WaitFor([&] { return aliceChat.Listeners("alice123") == QStringList{"alice"}; }));
+}
+
+TEST_F(Rooms, ARoomsChannelOpensEmptyToItsMembersAloneWhoeverListenedUnderItsNameBefore)
+{
+    Member carol(server, "carol"), dave(server, "dave");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.IsConnected() && dave.room.IsConnected(); }));
+    ChatConnection carolChat(carol.room), daveChat(dave.room);
+    // Carol waits under the name that Dave's room will have, and leaves a line there.
+    carolChat.Subscribe("dave1");
+    ASSERT_TRUE(WaitFor([&] { return carolChat.IsSubscribed("dave1"); }));
+    carolChat.Publish("dave1", "planted");
+    ASSERT_TRUE(WaitFor([&] { return Texts(carolChat, "dave1").size() == 1; }));
+
+    dave.room.CreateRoom("dave1", 2, {}, {}, kJoining);
+    ASSERT_TRUE(WaitFor([&] { return dave.room.IsJoined(); }));
+    daveChat.Subscribe("dave1");
+    ASSERT_TRUE(WaitFor([&] { return daveChat.IsSubscribed("dave1"); }));
+    EXPECT_EQ(daveChat.Listeners("dave1"), QStringList{"dave"});
+    daveChat.Publish("dave1", "our plan");
+    ASSERT_TRUE(WaitFor([&] { return Texts(daveChat, "dave1").size() == 1; }));
+    EXPECT_EQ(Texts(daveChat, "dave1"), QStringList{"dave: our plan"}) << "no line from before the room";
+    carolChat.Publish("dave1", "still here?");
+    EXPECT_FALSE(
+        WaitFor([&] { return Texts(carolChat, "dave1").size() > 1 || Texts(daveChat, "dave1").size() > 1; }, 1));
+}
+
+TEST_F(Rooms, AListenerOnTwoConnectionsIsListedOnceUntilBothHaveGone)
+{
+    ChatConnection aliceChat(alice->room), bobChat(bob->room);
+    // Alice again, as from a second device or a connection that comes back before the server has seen the old one go.
+    RoomConnection again;
+    again.Connect(server.RoomsAddress(), ServerClient(server.Port()).Login("alice"));
+    ChatConnection againChat(again);
+    ASSERT_TRUE(WaitFor([&] { return again.IsConnected(); }));
+    bobChat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return bobChat.IsSubscribed("English"); }));
+    aliceChat.Subscribe("English");
+    const QStringList both{"bob", "alice"}; // In the order they came.
+    ASSERT_TRUE(WaitFor([&] { return bobChat.Listeners("English") == both; }));
+    againChat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return againChat.IsSubscribed("English"); }));
+    again.Disconnect();
+    EXPECT_FALSE(WaitFor([&] { return bobChat.Listeners("English") != both; }, 1));
+    aliceChat.Unsubscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return bobChat.Listeners("English") == QStringList{"bob"}; }));
 }
 
 TEST_F(Rooms, FriendsHearOfOneAnotherAndTheBannedAreRefused)
