@@ -6,6 +6,8 @@
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/stream/object_stream.h"
+#include "online/chat_box.h"
+#include "online/chat_connection.h"
 #include "online/handover.h"
 #include "online/host_panel.h"
 #include "online/lobby.h"
@@ -288,6 +290,24 @@ TEST_F(Lobby, AKickFromTheHostTakesAMemberBackToTheLobby)
     EXPECT_EQ(LastToast(), "You have been kicked from the game by the host.");
     EXPECT_EQ(Menu().gameFilter(), kRealtimeTab);
     EXPECT_EQ(Lobby_().rooms[0].playerCount, "1 / 2");
+}
+
+TEST_F(Lobby, AnotherRegionKeepsTheChatWithItsLinesAndListeners)
+{
+    ChatConnection bobsChat(*bob);
+    bobsChat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return bobsChat.IsSubscribed("English"); }));
+    bobsChat.Publish("English", "Anyone for Poland?");
+    MultiplayerChat& chat = *MultiplayerChat::instance;
+    chat.Open();
+    const auto hearsBob = [&] {
+        return chat.Chat() && chat.Chat()->Listeners("English").contains("bob") && chat.lines.Count() == 1 &&
+               chat.users.Count() == 1;
+    };
+    ASSERT_TRUE(WaitFor(hearsBob));
+    Lobby_().ConnectToRegion(1);
+    EXPECT_TRUE(WaitFor(hearsBob)) << "the channel's lines and listeners come again";
+    EXPECT_EQ(chat.users[0].name, "bob");
 }
 
 // When the host goes, the others follow, and read who left in the language of their game.
