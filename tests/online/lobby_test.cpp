@@ -282,14 +282,21 @@ TEST_F(Lobby, AKickFromTheHostTakesAMemberBackToTheLobby)
     bob->CreateRoom("bob8", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()), LobbyPanel::LobbyKeys(),
                     JoiningProperties());
     ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    MultiplayerChat& chat = *MultiplayerChat::instance;
+    chat.Open();
+    const auto listensTo = [&](const char* p_channel) { return chat.Chat() && chat.Chat()->IsSubscribed(p_channel); };
+    ASSERT_TRUE(WaitFor([&] { return listensTo("English"); }));
     Lobby_().JoinRoom(0);
-    ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2 && listensTo("bob8"); }));
     bob->SendTo(kKickPlayer, StaticClass::ConvertArgumentsToByteArray({QString(""), false}),
                 bob->MemberStates().at(Realtime::Connection().OwnId()).member);
     ASSERT_TRUE(WaitFor([] { return !RoomOf().isInRoom() && Lobby_().rooms.Count() == 1; }));
     EXPECT_EQ(LastToast(), "You have been kicked from the game by the host.");
     EXPECT_EQ(Menu().gameFilter(), kRealtimeTab);
     EXPECT_EQ(Lobby_().rooms[0].playerCount, "1 / 2");
+    EXPECT_TRUE(WaitFor([&] { return listensTo("English"); })) << "the lobby's chat is back, as after any leave";
+    EXPECT_EQ(chat.channelName(), "English");
+    EXPECT_TRUE(chat.isChannelChoiceShown());
 }
 
 TEST_F(Lobby, AnotherRegionKeepsTheChatWithItsLinesAndListeners)
