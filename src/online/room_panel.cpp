@@ -241,6 +241,9 @@ void RoomPanel::Leave(bool p_showsLobby)
 void RoomPanel::BackToLobby(bool p_showsLobby)
 {
     _start.Stop();
+    // No battle comes without the room: a hand-over cut short leaves the menu usable.
+    if (isStarting || _hasGame)
+        ShowLoading(false);
     isStarting = false;
     _hasGame = false;
     _mapInBits.clear();

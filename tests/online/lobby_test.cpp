@@ -2,6 +2,7 @@
 #include "engine/scenes.h"
 #include "localisation/locale.h"
 #include "localisation/localization_manager.h"
+#include "menus/main_menu.h"
 #include "model/countries.h"
 #include "model/map.h"
 #include "model/menu_state.h"
@@ -334,6 +335,25 @@ TEST_F(Lobby, TheMembersOfAHostWhoLeavesAreToldAndFollow)
     LocalizationManager::activeLocale.reset();
     ASSERT_TRUE(isOut);
     EXPECT_EQ(toast, "alice a quitté la partie.");
+}
+
+TEST_F(Lobby, AHostWhoGoesBeforeTheBattleLeavesNobodyBehindTheLoadingScreen)
+{
+    GameData& duel = GameData::GetInstance();
+    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
+    bob->CreateRoom("bob10", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()),
+                    LobbyPanel::LobbyKeys(), JoiningProperties());
+    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    Lobby_().JoinRoom(0);
+    ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
+    bob->Send(kSendAll, Handover::PieceMessage(StaticClass::ConvertObjectToByteArray(duel), true),
+              Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([] { return RoomOf().HasReceivedGame(); }));
+    EXPECT_TRUE(MainMenu::instance->isLoadingBattle());
+    bob->LeaveRoom();
+    ASSERT_TRUE(WaitFor([] { return !RoomOf().isInRoom(); }));
+    EXPECT_FALSE(MainMenu::instance->isLoadingBattle()) << "the lobby is there to be used";
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
 }
 
 TEST_F(Lobby, WithoutAServerTheTabSaysSoAndNothingElseChanges)
