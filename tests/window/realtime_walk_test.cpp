@@ -226,6 +226,7 @@ TEST_F(RealtimeWalk, AliceHostsBobJoinsAndEachSeesTheOthersMoves)
     ASSERT_TRUE(Await([] { return IsBobs(UnitAt(kBobsRetreat)); }, 240)) << "Bob's retreat";
     FastForward(1);
     Screenshot("walk-alice-sees-bob");
+    EXPECT_TRUE(Await([] { return HasLine("Bob: Back again."); })) << "the room's chat came back with him";
     ASSERT_TRUE(bob.waitForFinished(120'000));
     EXPECT_EQ(bob.exitCode(), 0) << "Bob's window saw all of it";
 }
@@ -279,6 +280,10 @@ TEST_F(RealtimeWalk, BobsWindow)
     if (IsVisible("summary"))
         Click("summary.close");
     Screenshot("walk-bob-back");
+    Click("hud.chat");
+    Say("chatBox.input", "chatBox.send", "Back again.");
+    ASSERT_TRUE(Await([] { return HasLine("Bob: Back again."); }));
+    Click("chat.close");
     Pick(kBobs);
     Pick(kBobsRetreat);
     ASSERT_TRUE(IsBobs(UnitAt(kBobsRetreat)));
