@@ -152,7 +152,9 @@ void LobbyPanel::JoinRoom(const QString& p_roomName)
 void LobbyPanel::OnJoinFailed(const QString& p_reason)
 {
     _isJoining = false;
-    Toast(p_reason);
+    // The server names the reason in a word of its own; the player reads it in the game's language.
+    qInfo("The room could not be joined: %s", qPrintable(p_reason));
+    Toast(LocalizationManager::Translate("error-room refused"));
 }
 
 void LobbyPanel::ConnectToRegion(int p_index)

@@ -354,6 +354,12 @@ TEST_F(Lobby, AHostWhoGoesBeforeTheBattleLeavesNobodyBehindTheLoadingScreen)
     ASSERT_TRUE(WaitFor([] { return !RoomOf().isInRoom(); }));
     EXPECT_FALSE(MainMenu::instance->isLoadingBattle()) << "the lobby is there to be used";
     EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
+
+    // The room has gone with its host: the server's refusal reads as the game's own text.
+    Lobby_().JoinRoom(QString("bob10"));
+    EXPECT_TRUE(
+        WaitFor([] { return LastToast() == "This game cannot be joined: it is full, has already begun or is gone."; }));
+    EXPECT_FALSE(RoomOf().isInRoom());
 }
 
 TEST_F(Lobby, WithoutAServerTheTabSaysSoAndNothingElseChanges)
