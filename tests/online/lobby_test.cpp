@@ -20,6 +20,7 @@
 #include "server/server_client.h"
 #include "support/battle_test.h"
 #include "support/turn_server.h"
+#include "ui/confirmation.h"
 #include "ui/scenes.h"
 #include "ui/toasts.h"
 
@@ -316,6 +317,35 @@ TEST_F(Lobby, AnotherRegionKeepsTheChatWithItsLinesAndListeners)
     Lobby_().ConnectToRegion(1);
     EXPECT_TRUE(WaitFor(hearsBob)) << "the channel's lines and listeners come again";
     EXPECT_EQ(chat.users[0].name, "bob");
+}
+
+TEST_F(Lobby, WithThePublicChatOffNothingOfItIsHeardUntilThePlayerTurnsItOn)
+{
+    rules.PublicChatOFF = true;
+    rules.Friends = std::vector<QString>{"bob", "carol"};
+    ChatConnection bobsChat(*bob);
+    bobsChat.Subscribe("English");
+    ASSERT_TRUE(WaitFor([&] { return bobsChat.IsSubscribed("English"); }));
+    bobsChat.Publish("English", "Anyone for Poland?");
+    MultiplayerChat& chat = *MultiplayerChat::instance;
+    chat.Open();
+    RoomConnection carol(nullptr, false);
+    carol.Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("carol"));
+    ASSERT_TRUE(WaitFor([&] { return carol.IsConnected(); }));
+    WaitFor([] { return false; }, 0.5);
+    EXPECT_FALSE(chat.Chat()->IsSubscribed("English"));
+    EXPECT_EQ(chat.lines.Count(), 0);
+    EXPECT_EQ(chat.users.Count(), 0) << "not even the friends";
+    EXPECT_NE(LastToast(), "carol is now online.");
+
+    // Writing asks first, and sends nothing.
+    EXPECT_FALSE(chat.Send("Me!"));
+    ASSERT_TRUE(StaticClass::activeConfirmationWindow);
+    EXPECT_TRUE(Confirmation::instance->text().startsWith("You disabled public chat"));
+    Confirmation::instance->Yes();
+    EXPECT_FALSE(rules.PublicChatOFF);
+    ASSERT_TRUE(WaitFor([&] { return chat.lines.Count() == 1 && chat.users.Count() == 2; }));
+    EXPECT_TRUE(chat.lines[0].text.endsWith("bob: Anyone for Poland?"));
 }
 
 // When the host goes, the others follow, and read who left in the language of their game.
