@@ -75,6 +75,11 @@ void LobbyPanel::OnCreate()
     });
     connect(&connection, &RoomConnection::JoinFailed, this, &LobbyPanel::OnJoinFailed);
     connect(&connection, &RoomConnection::Joined, this, [this] { _isJoining = false; });
+    // A join whose answer a dropped connection took with it is over: the player may ask again.
+    connect(&connection, &Room::Disconnected, this, [this](const QString&, bool p_wasRequested) {
+        if (!p_wasRequested)
+            _isJoining = false;
+    });
     region = std::max(0, int(kRegions.indexOf(PlayerSettings::GetInstance().DefaultServerRegion)));
 }
 

@@ -392,6 +392,21 @@ TEST_F(Lobby, AHostWhoGoesBeforeTheBattleLeavesNobodyBehindTheLoadingScreen)
     EXPECT_FALSE(RoomOf().isInRoom());
 }
 
+TEST_F(Lobby, AJoinCutShortByADroppedConnectionCanBeAskedForAgain)
+{
+    GameData& duel = GameData::GetInstance();
+    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
+    bob->CreateRoom("bob11", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()),
+                    LobbyPanel::LobbyKeys(), JoiningProperties());
+    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    Lobby_().JoinRoom(0);
+    Realtime::Connection().Cut();
+    ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected() && Lobby_().rooms.Count() == 1; }));
+    EXPECT_FALSE(RoomOf().isInRoom());
+    Lobby_().JoinRoom(0);
+    EXPECT_TRUE(WaitFor([] { return RoomOf().isInRoom(); })) << "the answer that never came holds nothing back";
+}
+
 TEST_F(Lobby, WithoutAServerTheTabSaysSoAndNothingElseChanges)
 {
     server.Kill();
