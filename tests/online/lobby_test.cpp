@@ -86,6 +86,21 @@ protected:
         ASSERT_TRUE(WaitFor([] { return RoomOf().members.Count() == 2 && !RoomOf().members[1].isPlaceholder; }));
     }
 
+    // Bob hosts the duel under this name, as the game itself would, and Alice sees the room in her lobby.
+    void BobHosts(const QString& p_room)
+    {
+        GameData& duel = GameData::GetInstance();
+        duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
+        bob->CreateRoom(p_room, 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()),
+                        LobbyPanel::LobbyKeys(), JoiningProperties());
+        ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    }
+    void AliceJoins()
+    {
+        Lobby_().JoinRoom(0);
+        ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
+    }
+
     int BobId() const
     {
         for (const auto& [id, state] : bob->MemberStates())
@@ -279,11 +294,7 @@ TEST_F(Lobby, AHostWhoLeavesTakesAwayItsMarksAndItsRoomKeepsNoSeat)
 
 TEST_F(Lobby, AKickFromTheHostTakesAMemberBackToTheLobby)
 {
-    GameData& duel = GameData::GetInstance();
-    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
-    bob->CreateRoom("bob8", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()), LobbyPanel::LobbyKeys(),
-                    JoiningProperties());
-    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(BobHosts("bob8"));
     MultiplayerChat& chat = *MultiplayerChat::instance;
     chat.Open();
     const auto listensTo = [&](const char* p_channel) { return chat.Chat() && chat.Chat()->IsSubscribed(p_channel); };
@@ -351,13 +362,8 @@ TEST_F(Lobby, WithThePublicChatOffNothingOfItIsHeardUntilThePlayerTurnsItOn)
 // When the host goes, the others follow, and read who left in the language of their game.
 TEST_F(Lobby, TheMembersOfAHostWhoLeavesAreToldAndFollow)
 {
-    GameData& duel = GameData::GetInstance();
-    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
-    bob->CreateRoom("bob9", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()), LobbyPanel::LobbyKeys(),
-                    JoiningProperties());
-    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
-    Lobby_().JoinRoom(0);
-    ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(BobHosts("bob9"));
+    ASSERT_NO_FATAL_FAILURE(AliceJoins());
     LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::FR);
     bob->LeaveRoom();
     const bool isOut = WaitFor([] { return !RoomOf().isInRoom(); });
@@ -369,13 +375,9 @@ TEST_F(Lobby, TheMembersOfAHostWhoLeavesAreToldAndFollow)
 
 TEST_F(Lobby, AHostWhoGoesBeforeTheBattleLeavesNobodyBehindTheLoadingScreen)
 {
-    GameData& duel = GameData::GetInstance();
-    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
-    bob->CreateRoom("bob10", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()),
-                    LobbyPanel::LobbyKeys(), JoiningProperties());
-    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
-    Lobby_().JoinRoom(0);
-    ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(BobHosts("bob10"));
+    ASSERT_NO_FATAL_FAILURE(AliceJoins());
+    const GameData& duel = GameData::GetInstance();
     bob->Send(kSendAll, Handover::PieceMessage(StaticClass::ConvertObjectToByteArray(duel), true),
               Room::Audience::Others);
     ASSERT_TRUE(WaitFor([] { return RoomOf().HasReceivedGame(); }));
@@ -394,11 +396,7 @@ TEST_F(Lobby, AHostWhoGoesBeforeTheBattleLeavesNobodyBehindTheLoadingScreen)
 
 TEST_F(Lobby, AJoinCutShortByADroppedConnectionCanBeAskedForAgain)
 {
-    GameData& duel = GameData::GetInstance();
-    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
-    bob->CreateRoom("bob11", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()),
-                    LobbyPanel::LobbyKeys(), JoiningProperties());
-    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(BobHosts("bob11"));
     Lobby_().JoinRoom(0);
     Realtime::Connection().Cut();
     ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected() && Lobby_().rooms.Count() == 1; }));
