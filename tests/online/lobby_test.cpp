@@ -101,6 +101,14 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
     }
 
+    // Bob asks on the English channel before Alice opens her chat.
+    void BobAsksInEnglish(ChatConnection& p_chat)
+    {
+        p_chat.Subscribe("English");
+        ASSERT_TRUE(WaitFor([&] { return p_chat.IsSubscribed("English"); }));
+        p_chat.Publish("English", "Anyone for Poland?");
+    }
+
     int BobId() const
     {
         for (const auto& [id, state] : bob->MemberStates())
@@ -315,9 +323,7 @@ TEST_F(Lobby, AKickFromTheHostTakesAMemberBackToTheLobby)
 TEST_F(Lobby, AnotherRegionKeepsTheChatWithItsLinesAndListeners)
 {
     ChatConnection bobsChat(*bob);
-    bobsChat.Subscribe("English");
-    ASSERT_TRUE(WaitFor([&] { return bobsChat.IsSubscribed("English"); }));
-    bobsChat.Publish("English", "Anyone for Poland?");
+    ASSERT_NO_FATAL_FAILURE(BobAsksInEnglish(bobsChat));
     MultiplayerChat& chat = *MultiplayerChat::instance;
     chat.Open();
     const auto hearsBob = [&] {
@@ -335,9 +341,7 @@ TEST_F(Lobby, WithThePublicChatOffNothingOfItIsHeardUntilThePlayerTurnsItOn)
     rules.PublicChatOFF = true;
     rules.Friends = std::vector<QString>{"bob", "carol"};
     ChatConnection bobsChat(*bob);
-    bobsChat.Subscribe("English");
-    ASSERT_TRUE(WaitFor([&] { return bobsChat.IsSubscribed("English"); }));
-    bobsChat.Publish("English", "Anyone for Poland?");
+    ASSERT_NO_FATAL_FAILURE(BobAsksInEnglish(bobsChat));
     MultiplayerChat& chat = *MultiplayerChat::instance;
     chat.Open();
     RoomConnection carol(nullptr, false);
