@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Salient
 
 // The chat: the channel, its lines, who is there, and the field. Place it with one line wherever players talk; the
-// list of users stands beside the lines when there is room, and over them on a phone.
+// list of users stands beside the lines, open from the start when there is room.
 ColumnLayout {
     id: box
 
@@ -76,7 +76,7 @@ ColumnLayout {
             id: lines
 
             objectName: "chatBox.lines"
-            anchors { fill: parent; rightMargin: box.isWide && box.usersShown ? users.width + Theme.smallGap : 0 }
+            anchors { fill: parent; rightMargin: box.usersShown ? users.width + Theme.smallGap : 0 }
             model: MultiplayerChat.lines
             spacing: Theme.px(1)
             onCountChanged: positionViewAtEnd()
@@ -108,9 +108,9 @@ ColumnLayout {
             id: users
 
             anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
-            width: Math.min(Theme.px(200), parent.width)
+            // Over the lines it would hide what is being said: on a phone it takes less of the width instead.
+            width: box.isWide ? Math.min(Theme.px(200), parent.width) : Math.round(parent.width * 0.4)
             visible: box.usersShown
-            floating: !box.isWide
             padding: Theme.smallGap
 
             contentItem: RowList {

@@ -111,7 +111,9 @@ QString MultiplayerChat::CurrentChannel() const
 
 void MultiplayerChat::ConnectChat()
 {
-    _chat.reset();
+    // The server keeps one listener a connection on each channel and answers a second subscription with nothing: the
+    // chat that goes lets its channels go, so that the new one is told their lines and listeners.
+    Disconnect();
     isConnected = false;
     isChannelChoiceShown = !StaticClass::IsRealtimeMultiplayer();
     // The realtime connection carries the chat when there is one; the chat's own is made afresh at every connect.

@@ -133,6 +133,9 @@ void ChatConnection::Receive(const QJsonObject& p_head, const QByteArray& p_payl
         }
         emit ListenersChanged(channel);
     } else if (type == "message") {
+        // A line that was on its way before this chat took the channel comes again in the channel's history.
+        if (!_listeners.contains(channel))
+            return;
         if (p_head.value("admin").toBool())
             _administrators.insert(p_head.value("sender").toString());
         Add(channel, p_head.value("sender").toString(), p_payload, p_head.value("admin").toBool());

@@ -75,6 +75,11 @@ void LobbyPanel::OnCreate()
     });
     connect(&connection, &RoomConnection::JoinFailed, this, &LobbyPanel::OnJoinFailed);
     connect(&connection, &RoomConnection::Joined, this, [this] { _isJoining = false; });
+    // A join whose answer a dropped connection took with it is over: the player may ask again.
+    connect(&connection, &Room::Disconnected, this, [this](const QString&, bool p_wasRequested) {
+        if (!p_wasRequested)
+            _isJoining = false;
+    });
     region = std::max(0, int(kRegions.indexOf(PlayerSettings::GetInstance().DefaultServerRegion)));
 }
 
@@ -152,7 +157,9 @@ void LobbyPanel::JoinRoom(const QString& p_roomName)
 void LobbyPanel::OnJoinFailed(const QString& p_reason)
 {
     _isJoining = false;
-    Toast(p_reason);
+    // The server names the reason in a word of its own; the player reads it in the game's language.
+    qInfo("The room could not be joined: %s", qPrintable(p_reason));
+    Toast(LocalizationManager::Translate("error-room refused"));
 }
 
 void LobbyPanel::ConnectToRegion(int p_index)

@@ -213,10 +213,15 @@ void RoomPanel::KickPlayer(int p_row)
 
 void RoomPanel::LeaveRoom(bool p_showsLobby)
 {
-    RoomConnection& connection = Connection();
-    if (!connection.IsJoined())
+    if (!Connection().IsJoined())
         return;
     PlayClick();
+    Leave(p_showsLobby);
+}
+
+void RoomPanel::Leave(bool p_showsLobby)
+{
+    RoomConnection& connection = Connection();
     // Nobody may come into the room of a host who has gone, and it keeps nobody's seat.
     if (connection.IsHost()) {
         connection.SetRoomFlags(false, false);
@@ -236,6 +241,9 @@ void RoomPanel::LeaveRoom(bool p_showsLobby)
 void RoomPanel::BackToLobby(bool p_showsLobby)
 {
     _start.Stop();
+    // No battle comes without the room: a hand-over cut short leaves the menu usable.
+    if (isStarting || _hasGame)
+        ShowLoading(false);
     isStarting = false;
     _hasGame = false;
     _mapInBits.clear();
@@ -268,9 +276,8 @@ void RoomPanel::OnMessage(const QString& p_name, const QByteArray& p_payload, co
 
 void RoomPanel::RPC_KickPlayer()
 {
-    // Put out like any who leaves: the lobby comes back.
-    Connection().LeaveRoom(false);
-    BackToLobby();
+    // Put out like any who leaves: its marks go, the chat is the lobby's again and the lobby comes back.
+    Leave();
     Toast(LocalizationManager::Translate("info-kicked out"));
 }
 
@@ -297,8 +304,7 @@ void RoomPanel::RPC_SendAll(const QByteArray& p_message)
         // A member without the game cannot play it: it leaves, and the others play on without it.
         ShowLoading(false);
         Toast(p_error.Message());
-        Connection().LeaveRoom(false);
-        BackToLobby();
+        Leave();
         return;
     }
     _hasGame = true;

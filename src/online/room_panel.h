@@ -74,6 +74,8 @@ private:
     void OnSceneLoadRequested();
     void RPC_KickPlayer();
     void RPC_SendAll(const QByteArray& p_message);
+    // What leaving takes: the room's marks, its chat and the room itself.
+    void Leave(bool p_showsLobby = true);
     void BackToLobby(bool p_showsLobby = true);
     Routine CR_StartGameCoroutine();
 

@@ -2,10 +2,13 @@
 #include "engine/scenes.h"
 #include "localisation/locale.h"
 #include "localisation/localization_manager.h"
+#include "menus/main_menu.h"
 #include "model/countries.h"
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/stream/object_stream.h"
+#include "online/chat_box.h"
+#include "online/chat_connection.h"
 #include "online/handover.h"
 #include "online/host_panel.h"
 #include "online/lobby.h"
@@ -17,6 +20,7 @@
 #include "server/server_client.h"
 #include "support/battle_test.h"
 #include "support/turn_server.h"
+#include "ui/confirmation.h"
 #include "ui/scenes.h"
 #include "ui/toasts.h"
 
@@ -80,6 +84,29 @@ protected:
         EXPECT_FALSE(entry.properties.contains(kCountries)) << "the sides are seen only inside the room";
         bob->JoinRoom(name, JoiningProperties());
         ASSERT_TRUE(WaitFor([] { return RoomOf().members.Count() == 2 && !RoomOf().members[1].isPlaceholder; }));
+    }
+
+    // Bob hosts the duel under this name, as the game itself would, and Alice sees the room in her lobby.
+    void BobHosts(const QString& p_room)
+    {
+        GameData& duel = GameData::GetInstance();
+        duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
+        bob->CreateRoom(p_room, 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()),
+                        LobbyPanel::LobbyKeys(), JoiningProperties());
+        ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    }
+    void AliceJoins()
+    {
+        Lobby_().JoinRoom(0);
+        ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
+    }
+
+    // Bob asks on the English channel before Alice opens her chat.
+    void BobAsksInEnglish(ChatConnection& p_chat)
+    {
+        p_chat.Subscribe("English");
+        ASSERT_TRUE(WaitFor([&] { return p_chat.IsSubscribed("English"); }));
+        p_chat.Publish("English", "Anyone for Poland?");
     }
 
     int BobId() const
@@ -275,31 +302,72 @@ TEST_F(Lobby, AHostWhoLeavesTakesAwayItsMarksAndItsRoomKeepsNoSeat)
 
 TEST_F(Lobby, AKickFromTheHostTakesAMemberBackToTheLobby)
 {
-    GameData& duel = GameData::GetInstance();
-    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
-    bob->CreateRoom("bob8", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()), LobbyPanel::LobbyKeys(),
-                    JoiningProperties());
-    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(BobHosts("bob8"));
+    MultiplayerChat& chat = *MultiplayerChat::instance;
+    chat.Open();
+    const auto listensTo = [&](const char* p_channel) { return chat.Chat() && chat.Chat()->IsSubscribed(p_channel); };
+    ASSERT_TRUE(WaitFor([&] { return listensTo("English"); }));
     Lobby_().JoinRoom(0);
-    ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2 && listensTo("bob8"); }));
     bob->SendTo(kKickPlayer, StaticClass::ConvertArgumentsToByteArray({QString(""), false}),
                 bob->MemberStates().at(Realtime::Connection().OwnId()).member);
     ASSERT_TRUE(WaitFor([] { return !RoomOf().isInRoom() && Lobby_().rooms.Count() == 1; }));
     EXPECT_EQ(LastToast(), "You have been kicked from the game by the host.");
     EXPECT_EQ(Menu().gameFilter(), kRealtimeTab);
     EXPECT_EQ(Lobby_().rooms[0].playerCount, "1 / 2");
+    EXPECT_TRUE(WaitFor([&] { return listensTo("English"); })) << "the lobby's chat is back, as after any leave";
+    EXPECT_EQ(chat.channelName(), "English");
+    EXPECT_TRUE(chat.isChannelChoiceShown());
+}
+
+TEST_F(Lobby, AnotherRegionKeepsTheChatWithItsLinesAndListeners)
+{
+    ChatConnection bobsChat(*bob);
+    ASSERT_NO_FATAL_FAILURE(BobAsksInEnglish(bobsChat));
+    MultiplayerChat& chat = *MultiplayerChat::instance;
+    chat.Open();
+    const auto hearsBob = [&] {
+        return chat.Chat() && chat.Chat()->Listeners("English").contains("bob") && chat.lines.Count() == 1 &&
+               chat.users.Count() == 1;
+    };
+    ASSERT_TRUE(WaitFor(hearsBob));
+    Lobby_().ConnectToRegion(1);
+    EXPECT_TRUE(WaitFor(hearsBob)) << "the channel's lines and listeners come again";
+    EXPECT_EQ(chat.users[0].name, "bob");
+}
+
+TEST_F(Lobby, WithThePublicChatOffNothingOfItIsHeardUntilThePlayerTurnsItOn)
+{
+    rules.PublicChatOFF = true;
+    rules.Friends = std::vector<QString>{"bob", "carol"};
+    ChatConnection bobsChat(*bob);
+    ASSERT_NO_FATAL_FAILURE(BobAsksInEnglish(bobsChat));
+    MultiplayerChat& chat = *MultiplayerChat::instance;
+    chat.Open();
+    RoomConnection carol(nullptr, false);
+    carol.Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("carol"));
+    ASSERT_TRUE(WaitFor([&] { return carol.IsConnected(); }));
+    WaitFor([] { return false; }, 0.5);
+    EXPECT_FALSE(chat.Chat()->IsSubscribed("English"));
+    EXPECT_EQ(chat.lines.Count(), 0);
+    EXPECT_EQ(chat.users.Count(), 0) << "not even the friends";
+    EXPECT_NE(LastToast(), "carol is now online.");
+
+    // Writing asks first, and sends nothing.
+    EXPECT_FALSE(chat.Send("Me!"));
+    ASSERT_TRUE(StaticClass::activeConfirmationWindow);
+    EXPECT_TRUE(Confirmation::instance->text().startsWith("You disabled public chat"));
+    Confirmation::instance->Yes();
+    EXPECT_FALSE(rules.PublicChatOFF);
+    ASSERT_TRUE(WaitFor([&] { return chat.lines.Count() == 1 && chat.users.Count() == 2; }));
+    EXPECT_TRUE(chat.lines[0].text.endsWith("bob: Anyone for Poland?"));
 }
 
 // When the host goes, the others follow, and read who left in the language of their game.
 TEST_F(Lobby, TheMembersOfAHostWhoLeavesAreToldAndFollow)
 {
-    GameData& duel = GameData::GetInstance();
-    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
-    bob->CreateRoom("bob9", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()), LobbyPanel::LobbyKeys(),
-                    JoiningProperties());
-    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
-    Lobby_().JoinRoom(0);
-    ASSERT_TRUE(WaitFor([&] { return RoomOf().isInRoom() && bob->Members().size() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(BobHosts("bob9"));
+    ASSERT_NO_FATAL_FAILURE(AliceJoins());
     LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::FR);
     bob->LeaveRoom();
     const bool isOut = WaitFor([] { return !RoomOf().isInRoom(); });
@@ -307,6 +375,38 @@ TEST_F(Lobby, TheMembersOfAHostWhoLeavesAreToldAndFollow)
     LocalizationManager::activeLocale.reset();
     ASSERT_TRUE(isOut);
     EXPECT_EQ(toast, "alice a quitté la partie.");
+}
+
+TEST_F(Lobby, AHostWhoGoesBeforeTheBattleLeavesNobodyBehindTheLoadingScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(BobHosts("bob10"));
+    ASSERT_NO_FATAL_FAILURE(AliceJoins());
+    const GameData& duel = GameData::GetInstance();
+    bob->Send(kSendAll, Handover::PieceMessage(StaticClass::ConvertObjectToByteArray(duel), true),
+              Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([] { return RoomOf().HasReceivedGame(); }));
+    EXPECT_TRUE(MainMenu::instance->isLoadingBattle());
+    bob->LeaveRoom();
+    ASSERT_TRUE(WaitFor([] { return !RoomOf().isInRoom(); }));
+    EXPECT_FALSE(MainMenu::instance->isLoadingBattle()) << "the lobby is there to be used";
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
+
+    // The room has gone with its host: the server's refusal reads as the game's own text.
+    Lobby_().JoinRoom(QString("bob10"));
+    EXPECT_TRUE(
+        WaitFor([] { return LastToast() == "This game cannot be joined: it is full, has already begun or is gone."; }));
+    EXPECT_FALSE(RoomOf().isInRoom());
+}
+
+TEST_F(Lobby, AJoinCutShortByADroppedConnectionCanBeAskedForAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(BobHosts("bob11"));
+    Lobby_().JoinRoom(0);
+    Realtime::Connection().Cut();
+    ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected() && Lobby_().rooms.Count() == 1; }));
+    EXPECT_FALSE(RoomOf().isInRoom());
+    Lobby_().JoinRoom(0);
+    EXPECT_TRUE(WaitFor([] { return RoomOf().isInRoom(); })) << "the answer that never came holds nothing back";
 }
 
 TEST_F(Lobby, WithoutAServerTheTabSaysSoAndNothingElseChanges)

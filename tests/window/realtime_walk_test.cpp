@@ -10,6 +10,7 @@
 #include "model/tile.h"
 #include "model/turn_state.h"
 #include "model/unit.h"
+#include "online/chat_box.h"
 #include "online/lobby.h"
 #include "online/multiplayer_menu.h"
 #include "online/realtime.h"
@@ -19,6 +20,7 @@
 #include "support/turn_server.h"
 #include "support/window/window_test.h"
 #include "ui/battle/store/store.h"
+#include "ui/toasts.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -72,6 +74,30 @@ protected:
         Click("signUp.agreement");
         Click("signUp.go");
         ASSERT_TRUE(Await([] { return Realtime::Connection().IsConnected(); }));
+    }
+
+    // Each window takes the keyboard back before it writes: the other may have had it.
+    void Say(const QString& p_field, const QString& p_send, const QString& p_text)
+    {
+        Window().requestActivate();
+        Await([this] { return Window().isActive(); }, 5);
+        Type(p_field, p_text);
+        Click(p_send);
+    }
+    static bool HasLine(const QString& p_text)
+    {
+        const MultiplayerChat* chat = MultiplayerChat::instance.Get();
+        for (int row = 0; chat && row < chat->lines.Count(); ++row)
+            if (chat->lines[row].text.endsWith(p_text))
+                return true;
+        return false;
+    }
+    static bool HasToast(const QString& p_text)
+    {
+        for (int row = 0; Toasts::instance && row < Toasts::instance->rows.Count(); ++row)
+            if (Toasts::instance->rows[row].text == p_text)
+                return true;
+        return false;
     }
 
     void PressStart()
@@ -129,6 +155,8 @@ TEST_F(RealtimeWalk, AliceHostsBobJoinsAndEachSeesTheOthersMoves)
     Files::MakeFolder(Files::DataPath(kMapsFolder));
     GameData::GetInstance().Save("Duel");
     EnterMenu(server.Address());
+    // She has played Bob before.
+    PlayerSettings::GetInstance().Friends = std::vector<QString>{"Bob"};
 
     // Windows on one display take the keyboard from each other: Bob's comes once Alice has typed.
     SignUp("Alice");
@@ -141,6 +169,14 @@ TEST_F(RealtimeWalk, AliceHostsBobJoinsAndEachSeesTheOthersMoves)
     bob.start(QCoreApplication::applicationFilePath(),
               {"--gtest_filter=RealtimeWalk.BobsWindow", "--gtest_also_run_disabled_tests"});
 
+    // In the lobby she hears of Bob as he comes, and they talk.
+    Click("multiplayer.tabs.5");
+    ASSERT_TRUE(Await([] { return HasToast("Bob is now online."); }, 120)) << "her friend's coming";
+    ASSERT_TRUE(Await([] { return HasLine("Bob: Hello Alice, shall we play?"); }, 120));
+    Say("chatBox.input", "chatBox.send", "Yes, I am making the room.");
+    ASSERT_TRUE(Await([] { return HasLine("Alice: Yes, I am making the room."); }));
+    InspectAtEverySize("walk-alice-lobby");
+    Resize(kTablet);
     Click("multiplayer.tabs.4");
     FastForward(1);
     Click("file.Duel");
@@ -161,6 +197,13 @@ TEST_F(RealtimeWalk, AliceHostsBobJoinsAndEachSeesTheOthersMoves)
     Click("room.start");
     PressStart();
     Screenshot("walk-alice-battle");
+    // The room talks on in the battle.
+    Click("hud.chat");
+    Say("chatBox.input", "chatBox.send", "Good luck.");
+    ASSERT_TRUE(Await([] { return HasLine("Bob: You too."); }, 120));
+    InspectAtEverySize("walk-alice-battle-chat");
+    Resize(kTablet);
+    Click("chat.close");
 
     // A move, an attack and a purchase.
     Pick(kAlices);
@@ -183,6 +226,7 @@ TEST_F(RealtimeWalk, AliceHostsBobJoinsAndEachSeesTheOthersMoves)
     ASSERT_TRUE(Await([] { return IsBobs(UnitAt(kBobsRetreat)); }, 240)) << "Bob's retreat";
     FastForward(1);
     Screenshot("walk-alice-sees-bob");
+    EXPECT_TRUE(Await([] { return HasLine("Bob: Back again."); })) << "the room's chat came back with him";
     ASSERT_TRUE(bob.waitForFinished(120'000));
     EXPECT_EQ(bob.exitCode(), 0) << "Bob's window saw all of it";
 }
@@ -194,6 +238,8 @@ TEST_F(RealtimeWalk, BobsWindow)
     EnterMenu(qEnvironmentVariable(kServerVariable));
     SignUp("Bob");
     Click("multiplayer.tabs.5");
+    Say("chatBox.input", "chatBox.send", "Hello Alice, shall we play?");
+    ASSERT_TRUE(Await([] { return HasLine("Alice: Yes, I am making the room."); }, 120));
     ASSERT_TRUE(Await([this] { return IsVisible("lobby.room.0"); }));
     Screenshot("walk-bob-lobby");
     Click("lobby.room.0");
@@ -208,6 +254,11 @@ TEST_F(RealtimeWalk, BobsWindow)
     ASSERT_TRUE(Await([] { return RoomPanel::instance->members[1].isReady; }));
     Screenshot("walk-bob-room");
     PressStart();
+    ASSERT_TRUE(Await([] { return HasLine("Alice: Good luck."); }, 120));
+    Click("hud.chat");
+    Say("chatBox.input", "chatBox.send", "You too.");
+    Screenshot("walk-bob-battle-chat");
+    Click("chat.close");
 
     const auto hasSeenAlice = [] {
         const Player* germany = GameData::GetInstance().FindPlayerByName(Countries::kNaziGermany);
@@ -229,6 +280,10 @@ TEST_F(RealtimeWalk, BobsWindow)
     if (IsVisible("summary"))
         Click("summary.close");
     Screenshot("walk-bob-back");
+    Click("hud.chat");
+    Say("chatBox.input", "chatBox.send", "Back again.");
+    ASSERT_TRUE(Await([] { return HasLine("Bob: Back again."); }));
+    Click("chat.close");
     Pick(kBobs);
     Pick(kBobsRetreat);
     ASSERT_TRUE(IsBobs(UnitAt(kBobsRetreat)));

@@ -386,6 +386,16 @@ TEST_F(ScreensTest, TheChatOfARealtimeBattleFitsEverySize)
     ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->lines.Count() == 4; }));
     Inspect("chat");
     Click("chatBox.users");
+    // Who is there stands beside what is said, never over it.
+    for (const QSize size : {kPhone, kTablet, kDesktop}) {
+        Resize(size);
+        const auto place = [this](const QString& p_name) {
+            const QQuickItem& item = Reach(p_name);
+            return item.mapRectToScene({{}, item.size()});
+        };
+        EXPECT_FALSE(place("chatBox.lines").intersects(place("chatBox.userList"))) << size.width();
+    }
+    Resize(kTablet);
     Click("chatBox.user.admiral");
     Inspect("chat-friend");
 }
