@@ -126,11 +126,6 @@ void ChatConnection::Receive(const QJsonObject& p_head, const QByteArray& p_payl
         _listeners[channel] = users;
         for (const QJsonValue& user : p_head.value("admins").toArray())
             _administrators.insert(user.toString());
-        for (const QJsonValue& value : p_head.value("history").toArray()) {
-            const QJsonObject line = value.toObject();
-            Add(channel, line.value("sender").toString(), line.value("record").toString().toUtf8(),
-                line.value("admin").toBool());
-        }
         emit ListenersChanged(channel);
     } else if (type == "message") {
         // A line that was on its way before this chat took the channel comes again in the channel's history.
