@@ -357,6 +357,38 @@ TEST_F(MirroredGame, ATurnEndsOnlyOnceTheFireThatAnswersItsAttacksHasLanded)
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
 
+// A name is kept in the game: the guest takes those that the host made, whatever its own choice of names.
+TEST_F(MirroredGame, AGuestTakesTheUnitNamesThatTheHostMade)
+{
+    Unit& first = AddUnit(*germany, 2, 2);
+    AddUnit(*poland, 5, 5);
+    rules.UnitSuffix = false;
+    rules.DescriptiveUnitNames = true;
+    MirrorCheck mirror;
+    StartBattle();
+    EXPECT_EQ(first.CustomName, "1st Test unit") << "a new game in a room is named alike on every member";
+    mirror.StartRecording();
+
+    auto recruit = std::make_shared<Unit>();
+    recruit->GenerateNewID();
+    recruit->Name = "Rifles";
+    recruit->Country = germany->Country;
+    recruit->Type = recruit->OriginalType = UnitType::kInfantry;
+    recruit->FilterType = UnitFilter::kInfantry;
+    recruit->Lvl = 1;
+    recruit->CurrHP = recruit->MaxHP = 100;
+    recruit->MaxMP = 6;
+    recruit->IsReserve = true;
+    germany->AddUnit(recruit, true);
+    EXPECT_EQ(recruit->CustomName, "Rifles division");
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] {
+        rules.UnitSuffix = true;
+        rules.DescriptiveUnitNames = false;
+        StartBattle();
+    });
+}
+
 TEST_F(MirroredGame, AGuestKeepsInStepThroughEveryKindOfAction)
 {
     DrawMap({"C.......C", ".........", ".........", "....C..C.", ".........", ".........", "C.......A"});
