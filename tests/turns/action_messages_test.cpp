@@ -1,4 +1,5 @@
 #include "../battlefield/combat_fixture.h"
+#include "battlefield/bridges.h"
 #include "battlefield/game_checks.h"
 #include "engine/scenes.h"
 #include "model/line_data.h"
@@ -387,6 +388,20 @@ TEST_F(MirroredGame, AGuestTakesTheUnitNamesThatTheHostMade)
         rules.DescriptiveUnitNames = false;
         StartBattle();
     });
+}
+
+// Blowing up or mending a bridge takes the unit's action on every member.
+TEST_F(MirroredGame, AGuestCountsTheActionThatABridgeTook)
+{
+    Unit& engineers = AddUnit(*germany, 4, 1);
+    AddUnit(*poland, 6, 6);
+    MirrorCheck mirror;
+    StartBattle();
+    mirror.StartRecording();
+    BlowUpOrRepairBridge(*engineers.unitGO);
+    EXPECT_TRUE(At(4, 1).IsBridgeDestroyed);
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
 
 TEST_F(MirroredGame, AGuestKeepsInStepThroughEveryKindOfAction)
