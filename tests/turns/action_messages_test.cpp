@@ -404,6 +404,24 @@ TEST_F(MirroredGame, AGuestCountsTheActionThatABridgeTook)
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
 
+// The guns beside the defender fire after the attacker has told the others of its attack, and take its last fuel.
+TEST_F(MirroredGame, AGuestHearsOfWhatTheFireThatAnswersAnAttackDidToTheAttacker)
+{
+    Unit& attacker = AddUnit(*germany, 3, 2);
+    Unit& defender = AddUnit(*poland, 3, 3);
+    AddUnit(*poland, 3, 4, UnitType::kArtillery, UnitFilter::kArtillery);
+    MirrorCheck mirror;
+    StartBattle();
+    attacker.CurrAutonomy = 1;
+    mirror.StartRecording();
+    Order(attacker, defender);
+    Settle();
+    ASSERT_GT(attacker.CurrHP, 0);
+    EXPECT_EQ(attacker.CurrMP, 0);
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+
 TEST_F(MirroredGame, AGuestKeepsInStepThroughEveryKindOfAction)
 {
     DrawMap({"C.......C", ".........", ".........", "....C..C.", ".........", ".........", "C.......A"});
