@@ -3,6 +3,7 @@
 #include "battlefield/board_events.h"
 #include "battlefield/unit_go.h"
 #include "model/turn_state.h"
+#include "model/unit.h"
 
 void BlowUpOrRepairBridge(UnitGO& p_unitGO)
 {
@@ -24,4 +25,6 @@ void BlowUpOrRepairBridge(UnitGO& p_unitGO)
             emit BoardEvents::Get().UnitSoundRequested(UnitSound::Interface, "Deploy building");
     }
     TurnState::Execute_RPC(Rpc::kSyncTile, Rpc::kOthers, tile, tile.PosX, tile.PosY);
+    // The work took the unit's action, which the others must count too.
+    p_unitGO.unit->Sync();
 }

@@ -35,6 +35,8 @@ public:
     virtual bool IsHost() const = 0;
     // In the room's own order, the local member included.
     virtual std::vector<RoomMember> Members() const = 0;
+    // A member whose connection has dropped is not among them, but keeps its seat for a while to come back to.
+    virtual bool KeepsSeatOf(const QString&) const { return false; }
 
     // One member's messages arrive whole and in the order they were sent.
     virtual void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) = 0;

@@ -59,7 +59,14 @@ public:
     bool NameHas(NameWord p_word) const { return _nameTraits.Has(Name, p_word); }
     bool NameHas(ExactWord p_word) const { return _nameTraits.Has(Name, p_word); }
     template <typename... Words> bool NameHasAny(Words... p_words) const { return (NameHas(p_words) || ...); }
+    // How generated names are made: the player's choice, or a room's, which is the same on every member.
+    struct Naming {
+        bool isNumbered = true;
+        bool isDescriptive = false;
+    };
+    // By the player's own choice.
     void SetUnitCustomName();
+    void SetUnitCustomName(Naming p_naming);
     QString GetSuffix() const;
     UnitCategories GetUnitCategory() const;
     bool IsSpecialUnit() const;

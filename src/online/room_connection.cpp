@@ -172,6 +172,13 @@ std::vector<RoomMember> RoomConnection::Members() const
     return members;
 }
 
+bool RoomConnection::KeepsSeatOf(const QString& p_nickname) const
+{
+    return std::ranges::any_of(_members, [&](const auto& p_entry) {
+        return !p_entry.second.isActive && p_entry.second.member.nickname == p_nickname;
+    });
+}
+
 void RoomConnection::Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience)
 {
     Write({{"t", "call"}, {"name", p_name}, {"all", p_audience == Audience::All}}, p_payload);

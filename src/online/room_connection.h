@@ -59,6 +59,7 @@ public:
     bool IsJoined() const override { return !_roomName.isEmpty(); }
     bool IsHost() const override { return IsJoined() && _hostId == _ownId; }
     std::vector<RoomMember> Members() const override;
+    bool KeepsSeatOf(const QString& p_nickname) const override;
     void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) override;
     void SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member) override;
     void ReconnectAndRejoin() override;

@@ -13,7 +13,7 @@
 void Turns::HandOver()
 {
     GameData& game = GameData::GetInstance();
-    if (std::ranges::count(game.listOfPlayers, false, &Player::IsComputer) < 2 || Room::IsInRoom() ||
+    if (std::ranges::count(game.listOfPlayers, false, &Player::IsComputer) < 2 || _isRoomBattle || Room::IsInRoom() ||
         currPlayer->IsComputer || currPlayer == MapGO::onSaveLoadedHumanPlayer)
         return;
 

@@ -72,6 +72,7 @@ void Turns::OnBegin()
     MenuState::isLoadedGame = MenuState::isHostsRunningGame = false;
     emit BoardEvents::Get().ReserveChanged();
     NoteWhetherRealtime();
+    _isRoomBattle = Room::IsInRoom();
     emit BoardEvents::Get().CurrentPlayerChanged();
     emit BoardEvents::Get().ResearchChanged();
 }

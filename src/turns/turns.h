@@ -77,6 +77,8 @@ private:
     Routine _waypointWalk;
     Routine _seasonChange;
     std::vector<const Event*> _runningEvents;
+    // Begun in a realtime room: a dropped connection, which leaves the room for a while, makes it no hot-seat game.
+    bool _isRoomBattle = false;
     bool _haveEventsActed = false;
     bool _isProcessingEvents = false;
     // Their units and hexes still point at them.

@@ -1,5 +1,6 @@
 #include "battlefield/bridges.h"
 #include "computer_turn_fixture.h"
+#include "support/recording_room.h"
 
 class ComputerTurn : public ComputerTurnFixture {};
 
@@ -19,6 +20,31 @@ TEST_F(ComputerTurn, MarchesShowsItsPanelAndHandsTheTurnOn)
     EXPECT_FALSE(AI::instance->Panel().isShown);
     EXPECT_FALSE(rules.IsQuickMovement);
     ExpectSoundGame();
+}
+
+// In self-play in a room the host plays the side of a member who has left. One whose connection has dropped keeps its
+// seat, comes back to it and plays on from the host's game: the host leaves it the turn, or both would play it.
+TEST_F(ComputerTurn, TheHostStandsInForAMemberWhoHasLeftButNotForOneWhoKeepsASeat)
+{
+    AddUnit(*germany, 4, 1);
+    germany->IsComputer = false;
+    germany->Nickname = "away";
+    poland->Nickname = rules.Username = "host";
+    RecordingRoom room;
+    room.members = {{.id = 1, .nickname = "host", .country = {}, .isHost = true}};
+    room.seats = {"away"};
+    const struct SelfPlay {
+        SelfPlay() { AIState::standsInForHumans = true; }
+        ~SelfPlay() { AIState::standsInForHumans = false; }
+    } selfPlay;
+    StartBattle();
+    Scheduler::RunFor(10);
+    EXPECT_FALSE(AI::isPlaying);
+    EXPECT_EQ(Turns::currPlayer, germany);
+
+    room.seats.clear();
+    FinishTurn();
+    EXPECT_TRUE(room.SentNames().contains(Rpc::kEndTurn));
 }
 
 TEST_F(ComputerTurn, AUnitThatFallsInItsOwnPlayDoesNotCostTheNextItsTurn)

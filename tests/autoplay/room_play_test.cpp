@@ -59,9 +59,9 @@ TEST(RoomPlay, MembersAgreeAfterEveryTurn)
     EXPECT_GE(outcome.lines.size(), 3) << "a line a round";
 }
 
-// The last member's connection is cut during its turn, which the host then plays for it: the host's own turn, handed
-// on to it by that stand-in, is played too, and the game goes on past the member's return.
-TEST(RoomPlay, HostPlaysOnAfterStandingInForACutMember)
+// The last member's connection is cut now and then, also in its own turns: it keeps its seat, comes back to the host's
+// game and plays on, the host plays no turn for it meanwhile, and all agree past its return.
+TEST(RoomPlay, ACutMemberComesBackToItsSeatAndPlaysOn)
 {
     const Outcome outcome = PlayInRoom(
         "Operation Overlord 1944", {"--seed", "1", "--rounds", "3", "--members", "3", "--cut-member", "2"}, 180'000);

@@ -139,7 +139,7 @@ void MirrorCheck::StartRecording()
     _messages.clear();
 }
 
-void MirrorCheck::ExpectGuestToKeepInStep(const std::function<void()>& p_openBattle, bool p_comparesEveryField)
+void MirrorCheck::ExpectGuestToKeepInStep(const std::function<void()>& p_openBattle)
 {
     const bool endsWithTurn = !_messages.empty() && _messages.back().name == Rpc::kEndTurn;
     const QStringList end = DescribeGame(endsWithTurn);
@@ -155,8 +155,7 @@ void MirrorCheck::ExpectGuestToKeepInStep(const std::function<void()>& p_openBat
         const bool endsTurn = message.name == Rpc::kEndTurn;
         if (endsTurn) {
             ExpectGame(message.gameBefore, true);
-            if (p_comparesEveryField)
-                ExpectStoredGame(message.storedBefore);
+            ExpectStoredGame(message.storedBefore);
         }
         _sentByGuest.clear();
         emit MessageReceived(message.name, message.payload, kHost);

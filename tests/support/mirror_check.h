@@ -16,9 +16,9 @@ public:
     // Keeps a copy of the running game, and every message from now on.
     void StartRecording();
     // Opens that copy as a guest and feeds it the messages. The units, hexes and money must be those of the played
-    // game at each end of turn, and at the last. p_openBattle builds and starts the scene from the game in GameData.
-    // p_comparesEveryField also holds every stored field of the game to the played one's.
-    void ExpectGuestToKeepInStep(const std::function<void()>& p_openBattle, bool p_comparesEveryField = true);
+    // game at each end of turn, and at the last, and so must every stored field of the game. p_openBattle builds and
+    // starts the scene from the game in GameData.
+    void ExpectGuestToKeepInStep(const std::function<void()>& p_openBattle);
 
     bool HasSent(QLatin1StringView p_name) const;
 

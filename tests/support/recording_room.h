@@ -27,6 +27,7 @@ public:
     bool IsJoined() const override { return isJoined; }
     bool IsHost() const override { return isHost; }
     std::vector<RoomMember> Members() const override { return members; }
+    bool KeepsSeatOf(const QString& p_nickname) const override { return seats.contains(p_nickname); }
     void ReconnectAndRejoin() override { isJoined = true; }
     void Disconnect() override { isJoined = false; }
 
@@ -53,5 +54,7 @@ public:
     bool isJoined = true;
     bool isHost = true;
     std::vector<RoomMember> members;
+    // Of members whose connection has dropped.
+    QStringList seats;
     std::vector<Message> sent;
 };

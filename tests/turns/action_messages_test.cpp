@@ -1,4 +1,5 @@
 #include "../battlefield/combat_fixture.h"
+#include "battlefield/bridges.h"
 #include "battlefield/game_checks.h"
 #include "engine/scenes.h"
 #include "model/line_data.h"
@@ -354,6 +355,70 @@ TEST_F(MirroredGame, ATurnEndsOnlyOnceTheFireThatAnswersItsAttacksHasLanded)
     EXPECT_EQ(hitPointsAtTheEnd, attacker.CurrHP);
     // The guest's game has units of its own.
     QObject::disconnect(watch);
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+
+// A name is kept in the game: the guest takes those that the host made, whatever its own choice of names.
+TEST_F(MirroredGame, AGuestTakesTheUnitNamesThatTheHostMade)
+{
+    Unit& first = AddUnit(*germany, 2, 2);
+    AddUnit(*poland, 5, 5);
+    rules.UnitSuffix = false;
+    rules.DescriptiveUnitNames = true;
+    MirrorCheck mirror;
+    StartBattle();
+    EXPECT_EQ(first.CustomName, "1st Test unit") << "a new game in a room is named alike on every member";
+    mirror.StartRecording();
+
+    auto recruit = std::make_shared<Unit>();
+    recruit->GenerateNewID();
+    recruit->Name = "Rifles";
+    recruit->Country = germany->Country;
+    recruit->Type = recruit->OriginalType = UnitType::kInfantry;
+    recruit->FilterType = UnitFilter::kInfantry;
+    recruit->Lvl = 1;
+    recruit->CurrHP = recruit->MaxHP = 100;
+    recruit->MaxMP = 6;
+    recruit->IsReserve = true;
+    germany->AddUnit(recruit, true);
+    EXPECT_EQ(recruit->CustomName, "Rifles division");
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] {
+        rules.UnitSuffix = true;
+        rules.DescriptiveUnitNames = false;
+        StartBattle();
+    });
+}
+
+// Blowing up or mending a bridge takes the unit's action on every member.
+TEST_F(MirroredGame, AGuestCountsTheActionThatABridgeTook)
+{
+    Unit& engineers = AddUnit(*germany, 4, 1);
+    AddUnit(*poland, 6, 6);
+    MirrorCheck mirror;
+    StartBattle();
+    mirror.StartRecording();
+    BlowUpOrRepairBridge(*engineers.unitGO);
+    EXPECT_TRUE(At(4, 1).IsBridgeDestroyed);
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+
+// The guns beside the defender fire after the attacker has told the others of its attack, and take its last fuel.
+TEST_F(MirroredGame, AGuestHearsOfWhatTheFireThatAnswersAnAttackDidToTheAttacker)
+{
+    Unit& attacker = AddUnit(*germany, 3, 2);
+    Unit& defender = AddUnit(*poland, 3, 3);
+    AddUnit(*poland, 3, 4, UnitType::kArtillery, UnitFilter::kArtillery);
+    MirrorCheck mirror;
+    StartBattle();
+    attacker.CurrAutonomy = 1;
+    mirror.StartRecording();
+    Order(attacker, defender);
+    Settle();
+    ASSERT_GT(attacker.CurrHP, 0);
+    EXPECT_EQ(attacker.CurrMP, 0);
+    EndTurn();
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
 

@@ -3,6 +3,7 @@
 #include "model/notification.h"
 #include "support/battle_test.h"
 #include "support/mirror_check.h"
+#include "support/recording_room.h"
 #include "turns/round_weather.h"
 
 #include <QDir>
@@ -304,6 +305,20 @@ TEST_F(TurnSequence, TheHandOverTakesAPasswordAndThenAsksForIt)
     EXPECT_TRUE(InterfaceState::isUIOpen);
     EXPECT_TRUE(Turns::instance->CloseEndTurnPanel("eagle"));
     EXPECT_FALSE(InterfaceState::isUIOpen || GameData::GetInstance().endOfTurnPanelOpen);
+}
+
+// A member whose connection drops plays on alone until it is back and is handed the host's game. Its own stays a
+// room's, with no hot-seat hand-over between its sides, which would stay marked in the game.
+TEST_F(TurnSequence, ABattleOfARoomHasNoHandOverWhileItsConnectionIsDown)
+{
+    RecordingRoom room;
+    StartBattle();
+    room.isJoined = false;
+    TurnState::NoteWhetherRealtime();
+    Turns& turns = *Turns::instance;
+    turns.NextTurn(true);
+    EXPECT_EQ(TurnState::currPlayer, poland);
+    EXPECT_FALSE(turns.endTurn_Panel.isShown || GameData::GetInstance().endOfTurnPanelOpen);
 }
 
 TEST_F(TurnSequence, AutosavesGoRoundTheirRing)

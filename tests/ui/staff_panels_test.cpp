@@ -686,7 +686,6 @@ TEST_F(StaffPanels, AGuestKeepsInStepWithWarPeaceResearchHexesAndTheArmy)
     EXPECT_EQ(germany->Faction, Factions::kNeutral);
 
     EndTurn();
-    // Not yet every field: the guest counts the turns since the annexed hex was taken otherwise.
-    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); }, false);
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
 } // namespace

@@ -241,16 +241,16 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     };
     Require(Until(step, kLongestGame), "the game did not end in time");
     const bool hasLeft = p_member == 0 && hostLeavesInRound > 0 && !MapGO::isOver;
-    if (hasLeft) {
-        connection.LeaveRoom(false);
-        connection.Disconnect();
-    } else {
+    if (!hasLeft) {
         // The others may still need this member's last turn; the game itself stands still.
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 1000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
+    // For good, so that a member who is behind, and waits for no seat, plays on alone.
+    connection.LeaveRoom(false);
+    connection.Disconnect();
     Print({{"member", p_member},
            {"done", true},
            {"left", hasLeft},

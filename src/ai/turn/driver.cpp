@@ -83,8 +83,12 @@ bool AI::StandsInForCurrentHuman()
         return false;
     if (Turns::IsLocalMembersTurn())
         return true;
-    const std::vector<RoomMember> members = Room::Current()->Members();
-    return Room::IsLocalHost() && std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end();
+    // One whose connection has dropped comes back to its seat and plays on from the host's game: were the host to
+    // take up the turn meanwhile, both would play it.
+    const Room& room = *Room::Current();
+    const std::vector<RoomMember> members = room.Members();
+    return Room::IsLocalHost() && std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end() &&
+           !room.KeepsSeatOf(side.Nickname);
 }
 
 void AI::OnLateFrame()

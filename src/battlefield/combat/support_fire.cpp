@@ -68,6 +68,8 @@ Routine CR_SupportAttackedUnit(UnitGO& p_supporter, Handle<UnitGO> p_attacker)
     PlayAndSendUnitSound(UnitSound::Attack, SupportSoundOf(*p_supporter.unit, *attacker.unit), *attacker.tileGO);
     UnitGO::DisplayDamage(p_supporter, attacker);
     RefundReactionFire(*p_supporter.unit);
+    // It lands after the attacker has told the others of its attack, and may have left it no fuel to move on.
+    SyncIfAlive(attacker);
 }
 
 // The call for help that an attacked unit sends to the hexes around it.

@@ -64,6 +64,17 @@ void InitializeResearch(Player& p_side, const UnitList& p_catalogue)
         p_side.SetDefaultResearchPointsAmount(p_catalogue);
 }
 
+// Names are kept in the game, which every member of a room must hold alike: there the names that came with the game
+// stand, and those of units numbered anew are made alike, whatever each member's own choice. The names that a member
+// gives later reach the others with the units.
+void NameUnit(Unit& p_unit, bool p_isNumberedAnew)
+{
+    if (!StaticClass::IsRealtimeMultiplayer())
+        p_unit.SetUnitCustomName();
+    else if (p_isNumberedAnew)
+        p_unit.SetUnitCustomName(Unit::Naming());
+}
+
 void InitializeUnits(Player& p_side, const UnitKindIndex& p_kinds)
 {
     if (!MenuState::isLoadedGame)
@@ -84,7 +95,7 @@ void InitializeUnits(Player& p_side, const UnitKindIndex& p_kinds)
         }
         if (needsNumbers)
             p_side.AssignUnitCategoryID(*unit);
-        unit->SetUnitCustomName();
+        NameUnit(*unit, needsNumbers);
     }
 }
 

@@ -148,7 +148,12 @@ const QString& Unit::GetUnitName() const
 void Unit::SetUnitCustomName()
 {
     const PlayerSettings& settings = PlayerSettings::GetInstance();
-    if (!settings.UnitSuffix && !settings.DescriptiveUnitNames) {
+    SetUnitCustomName({.isNumbered = settings.UnitSuffix, .isDescriptive = settings.DescriptiveUnitNames});
+}
+
+void Unit::SetUnitCustomName(Naming p_naming)
+{
+    if (!p_naming.isNumbered && !p_naming.isDescriptive) {
         CustomName = QString();
         return;
     }
@@ -157,8 +162,8 @@ void Unit::SetUnitCustomName()
         return;
     }
 
-    const QString words = Separator(*this) + (settings.DescriptiveUnitNames ? Formation(*this) : Name);
-    if (settings.UnitSuffix)
+    const QString words = Separator(*this) + (p_naming.isDescriptive ? Formation(*this) : Name);
+    if (p_naming.isNumbered)
         CustomName = QString::number(CategoryID) + GetSuffix() + words;
     else if (const QString name = words.trimmed(); !name.isEmpty())
         CustomName = Capitalized(name);

@@ -17,13 +17,13 @@ void RefreshVictoryPoints()
     emit BoardEvents::Get().VictoryPointsChanged();
 }
 
+// The turns since the hex was taken came with the tile: the sender's rules reset them, or not, as an annexation.
 void AddVictoryPoint(TileGO& p_hex, const QString& p_ownerName)
 {
     if (!GameData::GetInstance().FindPlayerByName(p_ownerName))
         return;
     p_hex.tile->IsVictoryPoint = true;
     p_hex.tile->OwnerName = p_ownerName;
-    p_hex.tile->NumberOfTurnsSinceVPGotCaptured = 0;
     p_hex.SetVPFlag();
     RefreshVictoryPoints();
 }
