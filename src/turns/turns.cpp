@@ -86,7 +86,13 @@ void Turns::OnRemove()
 
 bool Turns::IsLocalMembersTurn()
 {
-    return !Room::IsInRoom() || currPlayer->Nickname == PlayerSettings::GetInstance().Username;
+    if (isAwaitingHostsGame)
+        return false;
+    if (!Room::IsInRoom())
+        return true;
+    // A turn that the host took up while this member was away is the host's to end.
+    return currPlayer->Nickname == PlayerSettings::GetInstance().Username &&
+           (Room::IsLocalHost() || !sidesLeftToHost.contains(currPlayer->Name));
 }
 
 void Turns::NextTurn(bool p_sendRPC)

@@ -84,7 +84,8 @@ bool AI::StandsInForCurrentHuman()
     if (Turns::IsLocalMembersTurn())
         return true;
     const std::vector<RoomMember> members = Room::Current()->Members();
-    return Room::IsLocalHost() && std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end();
+    return Room::IsLocalHost() && (std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end() ||
+                                   TurnState::sidesLeftToHost.contains(side.Name));
 }
 
 void AI::OnLateFrame()
