@@ -242,6 +242,12 @@ TEST_F(ActionMessages, TheHostsRunningGameOpensHereWithItsUnitsAsTheyStand)
     veteran.SoftDamage = 3;
     Unit& recruit = AddReserve(*poland);
     recruit.StuffThatHappened.SetNull();
+    // As units and sides that come during play have them.
+    veteran.AllowedRotation = recruit.AllowedRotation = AllowedRotations::NOT_SETUP;
+    poland->CurrentUnitsResearch.SetNull();
+    poland->ListOfUnitsResearched.clear();
+    poland->NumberOfAvailableResearchPoints = 7;
+    rules.TechTree = true;
     const QByteArray game = StaticClass::ConvertObjectToByteArray(GameData::GetInstance());
     const QString veteransSide = germany->Name, recruitsSide = poland->Name;
     const int32_t veteranID = veteran.ID, recruitID = recruit.ID;
@@ -256,6 +262,12 @@ TEST_F(ActionMessages, TheHostsRunningGameOpensHereWithItsUnitsAsTheyStand)
     EXPECT_EQ(opened->MaxMP, 1);
     EXPECT_EQ(opened->SoftDamage, 3);
     EXPECT_TRUE(waiting->StuffThatHappened.IsNull());
+    EXPECT_EQ(opened->AllowedRotation, AllowedRotations::NOT_SETUP);
+    EXPECT_EQ(waiting->AllowedRotation, AllowedRotations::NOT_SETUP);
+    const Player& researcher = *received.FindPlayerByName(recruitsSide);
+    EXPECT_EQ(researcher.NumberOfAvailableResearchPoints, 7);
+    EXPECT_TRUE(researcher.CurrentUnitsResearch.IsNull());
+    EXPECT_TRUE(researcher.ListOfUnitsResearched.empty());
 }
 
 TEST_F(ActionMessages, TheHostHandsOverTheGameOrTellsBothSidesWhyNot)
