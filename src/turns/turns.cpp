@@ -258,7 +258,9 @@ void Turns::ManageNotifications()
     for (const auto& notification : notifications) {
         if (notification->OwnerName != currPlayer->Name)
             continue;
-        notification->HasBeenShown = true;
+        // The host's running game has them marked as the host showed them.
+        if (!MenuState::isHostsRunningGame)
+            notification->HasBeenShown = true;
         if (isRead)
             shownNotifications.push_back(notification);
     }

@@ -4,6 +4,7 @@
 #include "model/line_data.h"
 #include "model/menu_state.h"
 #include "model/model_events.h"
+#include "model/notification.h"
 #include "support/mirror_check.h"
 #include "support/recording_room.h"
 
@@ -248,6 +249,11 @@ TEST_F(ActionMessages, TheHostsRunningGameOpensHereWithItsUnitsAsTheyStand)
     poland->ListOfUnitsResearched.clear();
     poland->NumberOfAvailableResearchPoints = 7;
     rules.TechTree = true;
+    // Asleep beside an enemy, and told of something, as the host left them in the middle of a turn.
+    tank.AsleepState = AsleepStates::SLEEP;
+    auto news = std::make_shared<Notification>();
+    news->OwnerName = TurnState::currPlayer->Name;
+    CurrentMap().Notifications.push_back(news);
     const QByteArray game = StaticClass::ConvertObjectToByteArray(GameData::GetInstance());
     const QString veteransSide = germany->Name, recruitsSide = poland->Name;
     const int32_t veteranID = veteran.ID, recruitID = recruit.ID;
@@ -268,6 +274,9 @@ TEST_F(ActionMessages, TheHostsRunningGameOpensHereWithItsUnitsAsTheyStand)
     EXPECT_EQ(researcher.NumberOfAvailableResearchPoints, 7);
     EXPECT_TRUE(researcher.CurrentUnitsResearch.IsNull());
     EXPECT_TRUE(researcher.ListOfUnitsResearched.empty());
+    ASSERT_TRUE(At(2, 2).GroundUnit);
+    EXPECT_EQ(At(2, 2).GroundUnit->AsleepState, AsleepStates::SLEEP);
+    EXPECT_FALSE(CurrentMap().Notifications.back()->HasBeenShown);
 }
 
 TEST_F(ActionMessages, TheHostHandsOverTheGameOrTellsBothSidesWhyNot)
