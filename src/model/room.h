@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 struct RoomMember {
@@ -11,6 +12,13 @@ struct RoomMember {
     QString nickname;
     QString country;
     bool isHost = false;
+};
+
+// Where a call stands in the room's one order, as the relay numbered it, and up to which number its sender had
+// taken in the others' calls when it sent it. Zero where it is not known.
+struct CallOrder {
+    qint64 number = 0;
+    qint64 senderAppliedUpTo = 0;
 };
 
 // The realtime room as a battle sees it. Online play answers it; there is at most one, and none in a local game.
@@ -45,13 +53,24 @@ public:
     virtual void ReconnectAndRejoin() = 0;
     virtual void Disconnect() = 0;
 
+    // The last of the others' calls that this member's game has taken in, by its number; what it sends says so.
+    void NoteApplied(qint64 p_number) { _applied = std::max(_applied, p_number); }
+    qint64 Applied() const { return _applied; }
+
 signals:
     // All of these come between frames.
-    void MessageReceived(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender);
+    void MessageReceived(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender,
+                         const CallOrder& p_order = {});
+    // In the room, also on coming back to it after a drop; or refused.
+    void Joined();
+    void JoinFailed(const QString& p_reason);
     void MemberEntered(const RoomMember& p_member);
     void MemberLeft(const RoomMember& p_member);
     void HostSwitched(const RoomMember& p_newHost);
     void Disconnected(const QString& p_cause, bool p_wasRequested);
+
+protected:
+    qint64 _applied = 0;
 
 private:
     static inline Room* _current = nullptr;

@@ -20,8 +20,8 @@ void TurnState::NoteWhetherRealtime()
 
 void TurnState::Send(const QString& p_rpcName, const QString& p_target, std::initializer_list<ObjectRef> p_arguments)
 {
-    // While the connection is down the battle goes on and its messages are lost.
-    if (!Room::IsInRoom())
+    // While the connection is down, and until the host's game has come back, the battle's messages are lost.
+    if (!Room::IsInRoom() || isAwaitingHostsGame)
         return;
 
     Room& room = *Room::Current();

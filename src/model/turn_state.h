@@ -4,6 +4,7 @@
 #include "model/stream/object_stream.h"
 
 #include <QString>
+#include <set>
 #include <utility>
 
 class Player;
@@ -15,6 +16,14 @@ public:
     static inline Player* currPlayer = nullptr;
     static inline Player* humanPlayer = nullptr;
     static inline bool isRaining = false;
+
+    // From a lost connection to a realtime room until the host's game has replaced this member's: the member's game
+    // is no longer the room's, so it sends nothing and nobody plays on it.
+    static inline bool isAwaitingHostsGame = false;
+
+    // Human sides whose member has been away during their turn: the host plays such a turn to its end, also once the
+    // member is back, so that the turn is ended once.
+    static inline std::set<QString> sidesLeftToHost;
 
     // A side that a surprise war has caught out of position; the computer clears it once it has redeployed.
     static inline Player* playerNeedsToRedeployItsUnitsNow = nullptr;

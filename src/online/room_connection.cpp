@@ -99,6 +99,7 @@ void RoomConnection::LeaveRoom(bool p_asInactive)
         return;
     Write({{"t", "leave"}, {"inactive", p_asInactive}});
     _rejoinRoom.clear();
+    _applied = 0;
     ClearRoom();
     Write({{"t", "lobby"}, {"region", _region}});
 }
@@ -181,12 +182,12 @@ bool RoomConnection::KeepsSeatOf(const QString& p_nickname) const
 
 void RoomConnection::Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience)
 {
-    Write({{"t", "call"}, {"name", p_name}, {"all", p_audience == Audience::All}}, p_payload);
+    Write({{"t", "call"}, {"name", p_name}, {"all", p_audience == Audience::All}, {"upTo", _applied}}, p_payload);
 }
 
 void RoomConnection::SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member)
 {
-    Write({{"t", "call"}, {"name", p_name}, {"to", p_member.id}}, p_payload);
+    Write({{"t", "call"}, {"name", p_name}, {"to", p_member.id}, {"upTo", _applied}}, p_payload);
 }
 
 void RoomConnection::ReconnectAndRejoin()
@@ -329,7 +330,9 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
         emit LobbyChanged();
     } else if (type == "joined") {
         ClearRoom();
-        _rejoinRoom.clear();
+        // The numbers of the calls count in one room; coming back to it, the member goes on from where it was.
+        if (head.value("room").toString() != std::exchange(_rejoinRoom, QString()))
+            _applied = 0;
         _roomName = head.value("room").toString();
         _ownId = head.value("you").toInt();
         _hostId = head.value("host").toInt();
@@ -382,7 +385,8 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
     } else if (type == "call") {
         const auto found = _members.find(head.value("from").toInt());
         if (found != _members.end())
-            emit MessageReceived(head.value("name").toString(), frame->payload, found->second.member);
+            emit MessageReceived(head.value("name").toString(), frame->payload, found->second.member,
+                                 {qint64(head.value("n").toDouble()), qint64(head.value("upTo").toDouble())});
     } else if (type == "load") {
         if (head.value("from").toInt() == _hostId)
             emit SceneLoadRequested();

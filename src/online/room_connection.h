@@ -99,8 +99,6 @@ public slots:
 signals:
     void Connected();
     void LobbyChanged();
-    void Joined();
-    void JoinFailed(const QString& p_reason);
     void PropertiesChanged(int p_memberId);
     void SceneLoadRequested();
     // What the relay sent of the chat.

@@ -46,6 +46,8 @@ struct RoomService::RealtimeRoom {
     int memberTtl = 0;
     int emptyTtl = 0;
     std::unique_ptr<QTimer> emptyTimer;
+    // The number of the last call relayed: every member hears the calls in this one order.
+    qint64 calls = 0;
 
     Member* Find(int p_id) const
     {
@@ -691,7 +693,11 @@ void RoomService::Relay(Client& p_client, const RoomFrame& p_frame)
         return Refuse(p_client, "a call without a name");
     if (IsHostOnlyCall(name) && room.hostId != p_client.memberId)
         return Refuse(p_client, name + " from a member who does not host");
-    const QJsonObject stamped{{"t", "call"}, {"name", name}, {"from", p_client.memberId}};
+    // The running number puts the call in the room's one order. A sender may say up to which number it had applied
+    // the others' calls: a game that it hands over holds those, and none after them.
+    QJsonObject stamped{{"t", "call"}, {"name", name}, {"from", p_client.memberId}, {"n", ++room.calls}};
+    if (const double upTo = p_frame.head.value("upTo").toDouble(-1); upTo >= 0 && upTo < double(room.calls))
+        stamped["upTo"] = qint64(upTo);
     const int to = p_frame.head.value("to").toInt();
     if (to != 0) {
         Member* member = room.Find(to);

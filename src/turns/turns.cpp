@@ -87,7 +87,13 @@ void Turns::OnRemove()
 
 bool Turns::IsLocalMembersTurn()
 {
-    return !Room::IsInRoom() || currPlayer->Nickname == PlayerSettings::GetInstance().Username;
+    if (isAwaitingHostsGame)
+        return false;
+    if (!Room::IsInRoom())
+        return true;
+    // A turn that the host took up while this member was away is the host's to end.
+    return currPlayer->Nickname == PlayerSettings::GetInstance().Username &&
+           (Room::IsLocalHost() || !sidesLeftToHost.contains(currPlayer->Name));
 }
 
 void Turns::NextTurn(bool p_sendRPC)
@@ -253,7 +259,9 @@ void Turns::ManageNotifications()
     for (const auto& notification : notifications) {
         if (notification->OwnerName != currPlayer->Name)
             continue;
-        notification->HasBeenShown = true;
+        // The host's running game has them marked as the host showed them.
+        if (!MenuState::isHostsRunningGame)
+            notification->HasBeenShown = true;
         if (isRead)
             shownNotifications.push_back(notification);
     }

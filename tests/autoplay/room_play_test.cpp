@@ -73,4 +73,22 @@ TEST(RoomPlay, ACutMemberComesBackToItsSeatAndPlaysOn)
     EXPECT_GE(outcome.totals.value("drops").toInt(), 1);
 }
 
+// The last member's connection is cut again and again; each time it comes back it takes the host's game and what that
+// game lacks, and plays nothing of its own meanwhile: nobody waits for a turn that it lost or ended twice.
+TEST(RoomPlay, AMemberCutAgainAndAgainComesBackInStep)
+{
+    for (const char* seed : {"2", "5", "7"}) {
+        const Outcome outcome =
+            PlayInRoom("Operation Overlord 1944",
+                       {"--seed", seed, "--rounds", "12", "--members", "3", "--cut-member", "2"}, 120'000);
+        ASSERT_TRUE(outcome.hasFinished) << "the room stood still, seed " << seed;
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
+        EXPECT_EQ(outcome.totals.value("disagreements"), 0) << seed;
+        EXPECT_EQ(outcome.totals.value("finished"), 3) << seed;
+        // Played to the limit, or to a victory near it.
+        EXPECT_GE(outcome.totals.value("rounds").toInt(), 10) << seed;
+        EXPECT_GE(outcome.totals.value("drops").toInt(), 2) << seed;
+    }
+}
+
 } // namespace

@@ -28,6 +28,7 @@ struct Heard {
     QString name;
     QByteArray payload;
     QString sender;
+    CallOrder order;
 };
 
 class Member {
@@ -37,8 +38,9 @@ public:
         const ServerClient client(p_server.Port());
         const QByteArray token = client.Register(p_name);
         QObject::connect(&room, &Room::MessageReceived,
-                         [this](const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender) {
-                             heard.push_back({p_name, p_payload, p_sender.nickname});
+                         [this](const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender,
+                                const CallOrder& p_order) {
+                             heard.push_back({p_name, p_payload, p_sender.nickname, p_order});
                          });
         room.Connect(p_server.RoomsAddress(), token);
     }
@@ -109,13 +111,21 @@ TEST_F(Rooms, CallsArriveWholeInOrderAndStampedWithTheSender)
         EXPECT_EQ(alice->heard[i].name, QString("RPC_%1").arg(i));
         EXPECT_EQ(alice->heard[i].payload, QByteArray::number(i));
         EXPECT_EQ(alice->heard[i].sender, "bob");
+        EXPECT_EQ(alice->heard[i].order.number, i + 1) << "the room's one order";
     }
     EXPECT_EQ(alice->heard.back().payload, large);
     EXPECT_EQ(bob->heard.front().name, "RPC_Large") << "a call to all reaches its sender too";
 
+    // What the sender had taken in of the others' calls goes with its call, but never past the call itself.
+    alice->room.NoteApplied(50);
     alice->room.SendTo("RPC_Sync", "state", alice->room.MemberStates().at(alice->IdOf("bob")).member);
-    ASSERT_TRUE(WaitFor([&] { return bob->heard.size() == 2; }));
-    EXPECT_EQ(bob->heard.back().sender, "alice");
+    alice->room.NoteApplied(1000);
+    alice->room.Send("RPC_Boast", {}, Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([&] { return bob->heard.size() == 3; }));
+    EXPECT_EQ(bob->heard[1].sender, "alice");
+    EXPECT_EQ(bob->heard[1].order.number, 52);
+    EXPECT_EQ(bob->heard[1].order.senderAppliedUpTo, 50);
+    EXPECT_EQ(bob->heard[2].order.senderAppliedUpTo, 0);
     EXPECT_EQ(alice->heard.size(), 51u);
 }
 

@@ -5,6 +5,7 @@
 #include "model/line_data.h"
 #include "model/menu_state.h"
 #include "model/model_events.h"
+#include "model/notification.h"
 #include "support/mirror_check.h"
 #include "support/recording_room.h"
 
@@ -39,9 +40,10 @@ protected:
         room.sent.clear();
     }
 
-    void Receive(QLatin1StringView p_name, const QByteArray& p_payload, const RoomMember& p_sender = kGerman)
+    void Receive(QLatin1StringView p_name, const QByteArray& p_payload, const RoomMember& p_sender = kGerman,
+                 const CallOrder& p_order = {})
     {
-        emit room.MessageReceived(p_name, p_payload, p_sender);
+        emit room.MessageReceived(p_name, p_payload, p_sender, p_order);
     }
 
     RecordingRoom room;
@@ -183,6 +185,57 @@ TEST_F(ActionMessages, ALateJoinerTakesOverTheGameAndMissesNothingMeanwhile)
     ExpectSoundGame();
 }
 
+// Cut off, this member neither sends nor plays, and of what the room sent from its return it applies, on the host's
+// game, only what that game lacks: the others' calls that the host had not applied, and the host's own after it.
+TEST_F(ActionMessages, AMemberBackFromACutAppliesOnTheHostsGameOnlyWhatItLacks)
+{
+    Receive(Rpc::kMoveUnit, Pack(2_s, 2_s, tank.ID, germany->Name, 2_s, 3_s));
+    germany->MoneyAmount = 1234;
+    poland->MoneyAmount = 55;
+    const QByteArray game = StaticClass::ConvertObjectToByteArray(GameData::GetInstance());
+    const auto record = [](Player& p_side, int32_t p_money) {
+        const int32_t money = std::exchange(p_side.MoneyAmount, p_money);
+        const QByteArray packed = Pack(p_side);
+        p_side.MoneyAmount = money;
+        return packed;
+    };
+    const QByteArray germanMoney = record(*germany, 500), polishMoney = record(*poland, 999);
+    germany->MoneyAmount = poland->MoneyAmount = 0;
+    const QString polishSide = poland->Name;
+
+    emit room.Disconnected("Timeout", false);
+    infantry.Sync();
+    EXPECT_TRUE(room.sent.empty());
+    Receive(Rpc::kSyncPlayer, germanMoney, kGerman, {10, 0});
+    Receive(Rpc::kSyncPlayer, polishMoney, kHost, {11, 9});
+    Receive(Rpc::kMoveUnit, Pack(2_s, 3_s, tank.ID, germany->Name, 2_s, 2_s), kGerman, {12, 0});
+    EXPECT_EQ(germany->MoneyAmount, 0) << "applied to the game that is to go";
+    Receive(Rpc::kSyncMap, Pack(game, false), kHost, {13, 10});
+    Unit heartened = infantry;
+    heartened.Morale = 42;
+    Receive(Rpc::kSyncUnit, Pack(heartened, false), kHost, {14, 10});
+    Scheduler::RunFor(2);
+
+    EXPECT_FALSE(TurnState::isAwaitingHostsGame);
+    EXPECT_EQ(TurnState::currPlayer->MoneyAmount, 1234);
+    EXPECT_EQ(GameData::GetInstance().FindPlayerByName(polishSide)->MoneyAmount, 55);
+    ASSERT_TRUE(At(2, 2).GroundUnit && At(2, 4).GroundUnit);
+    EXPECT_EQ(At(2, 4).GroundUnit->Morale, 42);
+    EXPECT_EQ(room.Applied(), 14);
+    ExpectSoundGame();
+}
+
+// The host took up Germany's turn when its member dropped out, and ends it also once the member is back.
+TEST_F(ActionMessages, ATurnThatTheHostTookUpIsTheHostsToEnd)
+{
+    room.members = {kHost, kPole};
+    emit room.MemberLeft(kGerman);
+    room.members = {kHost, kGerman, kPole};
+    emit room.MemberEntered(kGerman);
+    Receive(Rpc::kEndTurn, {}, kHost);
+    EXPECT_EQ(TurnState::currPlayer, poland);
+}
+
 TEST_F(ActionMessages, TheHostsRunningGameOpensHereWithItsUnitsAsTheyStand)
 {
     // Neither is as the databases and a fresh start would make it.
@@ -191,6 +244,17 @@ TEST_F(ActionMessages, TheHostsRunningGameOpensHereWithItsUnitsAsTheyStand)
     veteran.SoftDamage = 3;
     Unit& recruit = AddReserve(*poland);
     recruit.StuffThatHappened.SetNull();
+    // As units and sides that come during play have them.
+    veteran.AllowedRotation = recruit.AllowedRotation = AllowedRotations::NOT_SETUP;
+    poland->CurrentUnitsResearch.SetNull();
+    poland->ListOfUnitsResearched.clear();
+    poland->NumberOfAvailableResearchPoints = 7;
+    rules.TechTree = true;
+    // Asleep beside an enemy, and told of something, as the host left them in the middle of a turn.
+    tank.AsleepState = AsleepStates::SLEEP;
+    auto news = std::make_shared<Notification>();
+    news->OwnerName = TurnState::currPlayer->Name;
+    CurrentMap().Notifications.push_back(news);
     const QByteArray game = StaticClass::ConvertObjectToByteArray(GameData::GetInstance());
     const QString veteransSide = germany->Name, recruitsSide = poland->Name;
     const int32_t veteranID = veteran.ID, recruitID = recruit.ID;
@@ -205,6 +269,15 @@ TEST_F(ActionMessages, TheHostsRunningGameOpensHereWithItsUnitsAsTheyStand)
     EXPECT_EQ(opened->MaxMP, 1);
     EXPECT_EQ(opened->SoftDamage, 3);
     EXPECT_TRUE(waiting->StuffThatHappened.IsNull());
+    EXPECT_EQ(opened->AllowedRotation, AllowedRotations::NOT_SETUP);
+    EXPECT_EQ(waiting->AllowedRotation, AllowedRotations::NOT_SETUP);
+    const Player& researcher = *received.FindPlayerByName(recruitsSide);
+    EXPECT_EQ(researcher.NumberOfAvailableResearchPoints, 7);
+    EXPECT_TRUE(researcher.CurrentUnitsResearch.IsNull());
+    EXPECT_TRUE(researcher.ListOfUnitsResearched.empty());
+    ASSERT_TRUE(At(2, 2).GroundUnit);
+    EXPECT_EQ(At(2, 2).GroundUnit->AsleepState, AsleepStates::SLEEP);
+    EXPECT_FALSE(CurrentMap().Notifications.back()->HasBeenShown);
 }
 
 TEST_F(ActionMessages, TheHostHandsOverTheGameOrTellsBothSidesWhyNot)

@@ -175,19 +175,13 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     const QObject listener;
     int drops = 0;
     int attacks = 0;
-    // From a cut until the host's game has replaced this member's, what it holds is not the room's.
-    bool isResyncing = false;
-    bool isReplaced = false;
     SeededRandom calm(int(seed) * 31 + p_member);
     int turnsToCut = calm.Range(kShortestCalm, kLongestCalm + 1);
     double cutAt = 0;
-    QObject::connect(&connection, &Room::Disconnected, &listener, [&](const QString&, bool p_wasRequested) {
-        if (!p_wasRequested)
-            isResyncing = true;
-    });
     QObject::connect(&BoardEvents::Get(), &BoardEvents::UnitFought, &listener, [&] { ++attacks; });
     QObject::connect(&BoardEvents::Get(), &BoardEvents::TurnEnding, &listener, [&] {
-        if (isResyncing || !Room::IsInRoom())
+        // From a cut until the host's game has replaced this member's, what it holds is not the room's.
+        if (TurnState::isAwaitingHostsGame || !Room::IsInRoom())
             return;
         const QString key = TurnKey();
         if (turnsToCut > 0 && --turnsToCut == 0)
@@ -214,25 +208,15 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
                (p_member == 0 && hostLeavesInRound > 0 && CurrentMap().turnCount >= hostLeavesInRound);
     };
     const auto step = [&] {
+        // A new battle after a cut is the host's game, handed over afresh.
         if (MapGO::instance != battle) {
             battle = MapGO::instance;
             startAt = Scheduler::UnscaledTime() + kSetUpSeconds;
-            // A new battle after a cut is the host's game, handed over afresh.
-            isReplaced = isResyncing;
         }
-        if (battle && Scheduler::UnscaledTime() >= startAt) {
-            if (!battle->HasStarted())
-                MapGO::instance->StartScenario();
-            if (isReplaced && Room::IsInRoom())
-                isResyncing = isReplaced = false;
-        }
-        // A member plays nothing from the old game while the host's is on its way; none comes to one that has become
-        // the host itself, as the others left while it was away.
-        if (isResyncing && !isReplaced && Room::IsInRoom() && Room::IsLocalHost())
-            isResyncing = false;
-        AIState::standsInForHumans = !isResyncing;
+        if (battle && Scheduler::UnscaledTime() >= startAt && !battle->HasStarted())
+            MapGO::instance->StartScenario();
         if (p_member == cutMember && turnsToCut == 0 && Scheduler::UnscaledTime() >= cutAt && Room::IsInRoom() &&
-            !isResyncing) {
+            !TurnState::isAwaitingHostsGame) {
             connection.Cut();
             ++drops;
             turnsToCut = calm.Range(kShortestCalm, kLongestCalm + 1);

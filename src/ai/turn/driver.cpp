@@ -84,11 +84,12 @@ bool AI::StandsInForCurrentHuman()
     if (Turns::IsLocalMembersTurn())
         return true;
     // One whose connection has dropped comes back to its seat and plays on from the host's game: were the host to
-    // take up the turn meanwhile, both would play it.
+    // take up the turn meanwhile, both would play it. A turn the host has taken up stays the host's to end.
     const Room& room = *Room::Current();
     const std::vector<RoomMember> members = room.Members();
-    return Room::IsLocalHost() && std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end() &&
-           !room.KeepsSeatOf(side.Nickname);
+    const bool isAway = std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end() &&
+                        !room.KeepsSeatOf(side.Nickname);
+    return Room::IsLocalHost() && (isAway || TurnState::sidesLeftToHost.contains(side.Name));
 }
 
 void AI::OnLateFrame()

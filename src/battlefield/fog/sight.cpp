@@ -2,6 +2,7 @@
 #include "battlefield/map_go.h"
 #include "engine/numerics.h"
 #include "model/hex_grid.h"
+#include "model/menu_state.h"
 #include "model/player.h"
 #include "model/turn_state.h"
 
@@ -137,7 +138,8 @@ void UnitGO::RemoveFogOfWarAroundUnit()
         }
         if (seesForScreen)
             hex.RemoveFogOfWar();
-        if (unit->AsleepState == AsleepStates::SLEEP &&
+        // The host's running game comes with its units woken where the host's own sight woke them.
+        if (unit->AsleepState == AsleepStates::SLEEP && !MenuState::isHostsRunningGame &&
             (IsEnemy(tile->GroundUnit.get(), owner) || IsEnemy(tile->AirUnit.get(), owner)))
             unit->AsleepState = AsleepStates::NONE;
         RefreshCounters(hex);

@@ -144,7 +144,9 @@ void RespawnPlayerUnits(TileGO& p_hex, const std::shared_ptr<Unit>& p_unit, cons
         if (isRefreshed)
             StaticClass::UpdateUnitStatsOnTurnOne(*p_unit, p_kinds);
     }
-    p_unit->SetDefaultAuthorizedRotation();
+    // Units that came during play have the rotation they came with, on the host as here.
+    if (isRefreshed)
+        p_unit->SetDefaultAuthorizedRotation();
     counter.SetSprite();
 }
 

@@ -56,6 +56,9 @@ void CarryOver(const Player& p_from, Player& o_to)
 
 void InitializeResearch(Player& p_side, const UnitList& p_catalogue)
 {
+    // The host's running game has had its research set up, also for the sides that came during play.
+    if (MenuState::isHostsRunningGame)
+        return;
     if (p_side.CurrentUnitsResearch.IsNull()) {
         p_side.CurrentUnitsResearch.Create();
         p_side.SetDefaultResearchPointsAmount(p_catalogue);
@@ -88,9 +91,8 @@ void InitializeUnits(Player& p_side, const UnitKindIndex& p_kinds)
         if (!MenuState::isHostsRunningGame)
             unit->SetCommissionDate();
         unit->CalculateAndSetManpowerCost();
-        if (unit->IsReserve) {
-            if (!MenuState::isHostsRunningGame)
-                StaticClass::UpdateUnitStatsOnTurnOne(*unit, p_kinds);
+        if (unit->IsReserve && !MenuState::isHostsRunningGame) {
+            StaticClass::UpdateUnitStatsOnTurnOne(*unit, p_kinds);
             unit->SetDefaultAuthorizedRotation();
         }
         if (needsNumbers)

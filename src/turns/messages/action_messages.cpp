@@ -134,12 +134,13 @@ bool IsAmongMembers(const QString& p_nickname)
     return std::ranges::find(members, p_nickname, &RoomMember::nickname) != members.end();
 }
 
-// The host plays the computer's sides, and a side whose member has left the room.
+// The host plays the computer's sides, and a side whose member has left the room or was away during its turn.
 bool Plays(const RoomMember& p_member, const Player* p_side)
 {
     if (!p_side)
         return false;
-    if (p_side->IsComputer || (p_member.isHost && !IsAmongMembers(p_side->Nickname)))
+    if (p_side->IsComputer ||
+        (p_member.isHost && (!IsAmongMembers(p_side->Nickname) || TurnState::sidesLeftToHost.contains(p_side->Name))))
         return p_member.isHost;
     return !p_member.nickname.isEmpty() && p_member.nickname == p_side->Nickname;
 }

@@ -10,6 +10,9 @@
 #include "model/menu_state.h"
 #include "model/model_events.h"
 #include "model/player.h"
+#include "model/player_settings.h"
+#include "model/rpc_names.h"
+#include "model/turn_state.h"
 #include "turns/messages/action_messages.h"
 #include "turns/turns.h"
 
@@ -46,8 +49,9 @@ void RoomLink::HoldMessages()
     _undelivered.clear();
     if (Room* room = Room::Current())
         _holding = QObject::connect(room, &Room::MessageReceived,
-                                    [](const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender) {
-                                        _undelivered.push_back({p_name, p_payload, p_sender});
+                                    [](const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender,
+                                       const CallOrder& p_order) {
+                                        _undelivered.push_back({p_name, p_payload, p_sender, p_order});
                                     });
 }
 
@@ -59,18 +63,40 @@ void RoomLink::OnCreate()
     const Room* room = Room::Current();
     connect(room, &Room::MessageReceived, this, &RoomLink::OnMessageReceived);
     connect(room, &Room::Disconnected, this, &RoomLink::OnServiceDisconnected);
+    connect(room, &Room::Joined, this, &RoomLink::OnJoined);
+    connect(room, &Room::JoinFailed, this, &RoomLink::StopAwaiting);
     connect(room, &Room::MemberEntered, this, &RoomLink::OnMemberEntered);
     connect(room, &Room::MemberLeft, this, &RoomLink::OnMemberLeft);
     connect(room, &Room::HostSwitched, this, &RoomLink::OnHostSwitched);
     // The board's own start-up steps come first, as they came first on the sender's board.
     connect(&BoardEvents::Get(), &BoardEvents::BoardSetUp, this, &RoomLink::DeliverMessages);
+    connect(&BoardEvents::Get(), &BoardEvents::TurnEnding, this, [] { TurnState::sidesLeftToHost.clear(); });
+    connect(&BoardEvents::Get(), &BoardEvents::CurrentPlayerChanged, this, [] {
+        const Player* side = TurnState::currPlayer;
+        const std::vector<RoomMember> members =
+            Room::IsInRoom() ? Room::Current()->Members() : std::vector<RoomMember>{};
+        if (side && !side->IsComputer &&
+            std::ranges::find(members, side->Nickname, &RoomMember::nickname) == members.end() &&
+            !Room::Current()->KeepsSeatOf(side->Nickname))
+            TurnState::sidesLeftToHost.insert(side->Name);
+    });
+}
+
+void RoomLink::LeaveTurnToHost(const QString& p_nickname)
+{
+    const Player* side = TurnState::currPlayer;
+    if (side && !side->IsComputer && side->Nickname == p_nickname)
+        TurnState::sidesLeftToHost.insert(side->Name);
 }
 
 void RoomLink::OnRemove()
 {
     const std::shared_ptr<GameData> next = std::exchange(_nextGame, nullptr);
+    _isHostsGame = next != nullptr;
     if (!next) {
         _undelivered.clear();
+        TurnState::isAwaitingHostsGame = false;
+        TurnState::sidesLeftToHost.clear();
         return;
     }
     GameData& game = GameData::GetInstance();
@@ -92,27 +118,107 @@ void RoomLink::RestartWith(std::shared_ptr<GameData> p_game)
 {
     Scenes::Load(Scenes::ActiveIndex());
     _nextGame = std::move(p_game);
+    if (!_handOver || _handOver->order.number == 0)
+        return;
+    // The host's game holds the host's own calls sent before it, and the others' calls that the host had applied.
+    const CallOrder& handOver = _handOver->order;
+    const int host = _handOver->sender.id;
+    std::erase_if(_undelivered, [&](const Message& p_message) {
+        const bool isHeld = p_message.sender.id == host ? p_message.order.number < handOver.number
+                                                        : p_message.order.number <= handOver.senderAppliedUpTo;
+        if (isHeld)
+            Room::Current()->NoteApplied(p_message.order.number);
+        return isHeld;
+    });
+    Room::Current()->NoteApplied(handOver.senderAppliedUpTo);
 }
 
-void RoomLink::OnMessageReceived(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender)
+void RoomLink::OnMessageReceived(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender,
+                                 const CallOrder& p_order)
 {
-    _undelivered.push_back({p_name, p_payload, p_sender});
+    _undelivered.push_back({p_name, p_payload, p_sender, p_order});
     DeliverMessages();
+}
+
+void RoomLink::Deliver(const Message& p_message)
+{
+    ReceiveActionMessage(p_message.name, p_message.payload, p_message.sender);
+    if (Room* room = Room::Current())
+        room->NoteApplied(p_message.order.number);
 }
 
 void RoomLink::DeliverMessages()
 {
-    while (MapGO::instance && MapGO::instance->IsSetUp() && !Scenes::IsLoadPending() && !_undelivered.empty()) {
+    const auto isSetUp = [] { return MapGO::instance && MapGO::instance->IsSetUp(); };
+    // The host's game, with what it lacked, is this member's from here on.
+    if (_isHostsGame && isSetUp()) {
+        _isHostsGame = false;
+        TurnState::isAwaitingHostsGame = false;
+    }
+    while (!Scenes::IsLoadPending() && !_undelivered.empty()) {
+        if (TurnState::isAwaitingHostsGame) {
+            if (!TakeHostsGame())
+                return;
+            continue;
+        }
+        if (!isSetUp())
+            return;
         const Message message = std::move(_undelivered.front());
         _undelivered.pop_front();
-        ReceiveActionMessage(message.name, message.payload, message.sender);
+        Deliver(message);
     }
+    HandOverWhenSettled();
+}
+
+bool RoomLink::TakeHostsGame()
+{
+    // What comes before the host's game waits for it: the game may hold it already, or lack it.
+    const auto found = std::ranges::find_if(_undelivered, [](const Message& p_message) {
+        return p_message.name == Rpc::kSyncMap && p_message.sender.isHost;
+    });
+    if (found == _undelivered.end())
+        return false;
+    const Message handOver = std::move(*found);
+    _undelivered.erase(found);
+    _handOver = &handOver;
+    Deliver(handOver);
+    _handOver = nullptr;
+    // A game that did not come whole leaves this member with its own, and what it holds.
+    if (!_nextGame)
+        TurnState::isAwaitingHostsGame = false;
+    return true;
+}
+
+void RoomLink::StopAwaiting()
+{
+    if (!std::exchange(TurnState::isAwaitingHostsGame, false))
+        return;
+    DeliverMessages();
+}
+
+void RoomLink::OnJoined()
+{
+    // Back as the host: nobody is left to hand a game to this member, which is the room's now.
+    if (Room::IsLocalHost())
+        StopAwaiting();
+}
+
+void RoomLink::HandOverWhenSettled()
+{
+    if (_handOverTo.empty() || !_undelivered.empty() || !MapGO::instance || !MapGO::instance->IsSetUp() ||
+        Scenes::IsLoadPending() || TurnState::isAwaitingHostsGame || !Room::IsLocalHost())
+        return;
+    for (const RoomMember& member : std::exchange(_handOverTo, {}))
+        Scheduler::RunGuarded([&] { HandGameTo(member); });
 }
 
 void RoomLink::OnServiceDisconnected(const QString& p_cause, bool p_wasRequested)
 {
     if (p_wasRequested)
         return;
+    // The room plays on without this member, whose game is no longer the room's: it neither sends nor plays until
+    // the host's game has come. Its seat is kept meanwhile, and with it its turns, which the host does not take up.
+    TurnState::isAwaitingHostsGame = true;
     emit BoardEvents::Get().ConfirmationRequested(LocalizationManager::Translate("error-disconnected from multiplayer"),
                                                   [link = Handle<RoomLink>(this)] {
                                                       if (link)
@@ -144,13 +250,18 @@ Routine RoomLink::CR_ReconnectCoroutine()
 void RoomLink::OnMemberEntered(const RoomMember& p_member)
 {
     ToastAbout(p_member, LocalizationManager::Translate(p_member.country), "info-joined the game");
-    if (Room::IsLocalHost())
-        Scheduler::RunGuarded([&] { HandGameTo(p_member); });
+    if (!Room::IsLocalHost())
+        return;
+    _handOverTo.push_back(p_member);
+    HandOverWhenSettled();
 }
 
 void RoomLink::OnMemberLeft(const RoomMember& p_member)
 {
     ToastAbout(p_member, StaticClass::GetLocalizedCountry(p_member.country), "info-left the game");
+    // A member whose connection dropped keeps its seat, and plays its turn on when it is back.
+    if (Room* room = Room::Current(); room && !room->KeepsSeatOf(p_member.nickname))
+        LeaveTurnToHost(p_member.nickname);
 }
 
 void RoomLink::OnHostSwitched()

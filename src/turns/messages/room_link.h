@@ -17,7 +17,8 @@ public:
     void OnRemove() override;
     void OnAppQuit() override;
 
-    // Ends this battle between frames, and goes on with that game in its place.
+    // Ends this battle between frames, and goes on with that game in its place. Of what the others sent meanwhile,
+    // only what that game lacks is applied to it.
     static void RestartWith(std::shared_ptr<GameData> p_game);
     // From a game's hand-over until its battle begins: what the others send meanwhile waits for the battle.
     static void HoldMessages();
@@ -27,19 +28,35 @@ private:
         QString name;
         QByteArray payload;
         RoomMember sender;
+        CallOrder order;
     };
 
-    void OnMessageReceived(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender);
+    void OnMessageReceived(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender,
+                           const CallOrder& p_order);
     void OnServiceDisconnected(const QString& p_cause, bool p_wasRequested);
+    void OnJoined();
     void OnMemberEntered(const RoomMember& p_member);
     void OnMemberLeft(const RoomMember& p_member);
     void OnHostSwitched();
     void DeliverMessages();
+    // The host's game for this member, once it has come: false while it has not.
+    bool TakeHostsGame();
+    static void Deliver(const Message& p_message);
+    // The host hands its game over only once it has applied all that it has heard: the newcomer heard none of it.
+    void HandOverWhenSettled();
+    void StopAwaiting();
+    // The member's human side whose turn it is is the host's to play until that turn ends.
+    static void LeaveTurnToHost(const QString& p_nickname);
     void Reconnect();
     Routine CR_ReconnectCoroutine();
 
-    // Both outlive a restart: the others play on while this member's board is being built.
+    std::vector<RoomMember> _handOverTo;
+
+    // These outlive a restart: the others play on while this member's board is being built.
     static inline std::deque<Message> _undelivered;
     static inline std::shared_ptr<GameData> _nextGame;
     static inline QMetaObject::Connection _holding;
+    // The hand-over being applied, and whether the battle being built is the host's game.
+    static inline const Message* _handOver = nullptr;
+    static inline bool _isHostsGame = false;
 };
