@@ -75,6 +75,23 @@ TEST_F(UnitEconomy, BritishShipsNeedHalfTheCrewDuringTheWar)
     }
 }
 
+// Every member reckons a unit's crew afresh when it opens a game, so the crew may not follow the unit's levels.
+TEST_F(UnitEconomy, ATanketteKeepsItsCrewAsItGainsLevels)
+{
+    Unit& tankette = NewUnit(T::kTank, F::kTank, "Tankette");
+    tankette.Armour = 16;
+    tankette.MaxHP = tankette.BaseMaxHP = 50;
+    tankette.CalculateAndSetManpowerCost();
+    EXPECT_EQ(tankette.manpowerCost, 2500);
+    tankette.MaxHP = 60;
+    tankette.CalculateAndSetManpowerCost();
+    EXPECT_EQ(tankette.manpowerCost, 2500);
+    tankette.BaseMaxHP = 0;
+    tankette.MaxHP = 50;
+    tankette.CalculateAndSetManpowerCost();
+    EXPECT_EQ(tankette.manpowerCost, 2500);
+}
+
 TEST_F(UnitEconomy, ProductionModifiersApplyInOrderAndNeverWrap)
 {
     Unit& tank = NewUnit(T::kTank, F::kTank);

@@ -166,6 +166,12 @@ int ShipManpower(const Unit& p_unit)
     return p_unit.NameHas(ExactWord::attle) ? 10000 : 5000;
 }
 
+// The hit points the unit was built with: its levels add to them, and its crew stays as it was.
+int KindHP(const Unit& p_unit)
+{
+    return p_unit.BaseMaxHP != 0 ? p_unit.BaseMaxHP : p_unit.MaxHP;
+}
+
 int ClassManpower(const Unit& p_unit)
 {
     if (p_unit.IsPlane() && !p_unit.IsParatrooper)
@@ -173,7 +179,7 @@ int ClassManpower(const Unit& p_unit)
     if (p_unit.IsFilterInfantry())
         return InfantryManpower(p_unit);
     if (p_unit.IsFilterTank())
-        return p_unit.MaxHP == kTanketteHP ? 2500 : ValueFor(kTankManpowerByArmour, p_unit.Armour);
+        return KindHP(p_unit) == kTanketteHP ? 2500 : ValueFor(kTankManpowerByArmour, p_unit.Armour);
     if (p_unit.IsFilterBoat())
         return ShipManpower(p_unit);
     if (p_unit.IsFilterAA() || p_unit.IsFilterArtillery() || p_unit.IsFilterAntitank())
