@@ -318,6 +318,24 @@ TEST_F(ActionMessages, ANewHostTakesUpTheComputersTurnAndALostLineIsOfferedAgain
     EXPECT_TRUE(room.isJoined);
 }
 
+// Back from a cut and waiting for the host's game when the host goes: nobody is left to hand this member a game, so it
+// plays the computer's turn on its own, and what it plays reaches the others.
+TEST_F(ActionMessages, AMemberWaitingForTheHostsGameThatBecomesTheHostPlaysOn)
+{
+    germany->IsComputer = true;
+    emit room.Disconnected("Timeout", false);
+    room.isJoined = true;
+    emit room.HostSwitched(kHost);
+    EXPECT_TRUE(TurnState::isAwaitingHostsGame) << "another hosts, who hands the game over";
+
+    room.isHost = true;
+    emit room.HostSwitched(kPole);
+    EXPECT_FALSE(TurnState::isAwaitingHostsGame);
+    EXPECT_TRUE(std::exchange(AIState::startTurn, false));
+    infantry.Sync();
+    EXPECT_EQ(room.SentNames(), QStringList{Rpc::kSyncUnit});
+}
+
 TEST_F(ActionMessages, AnotherMembersUnitRetreatsFromOurAttack)
 {
     Receive(Rpc::kMoveUnit, Pack(2_s, 2_s, tank.ID, germany->Name, 2_s, 3_s));

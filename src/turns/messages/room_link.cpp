@@ -267,6 +267,10 @@ void RoomLink::OnMemberLeft(const RoomMember& p_member)
 void RoomLink::OnHostSwitched()
 {
     Toast(LocalizationManager::Translate("info-host left game"));
+    // A member waiting for the host's game is now the one to hand it out: it plays on with its own, as on coming back
+    // as the host, and what it plays from here on reaches the others.
+    if (Room::IsLocalHost())
+        StopAwaiting();
     // The computer's sides are played by the host, so the new one takes up the turn that the old one has left.
     if (Room::IsLocalHost() && TurnState::currPlayer && TurnState::currPlayer->IsComputer) {
         AIState::startTurn = true;
