@@ -424,13 +424,21 @@ TEST_F(ActionMessages, ASidesRecordGivesTheOrderOfItsUnitsAndTheirNumbers)
     EXPECT_TRUE(germany->UnitCategoriesQuantity[added->GetUnitCategory()].contains(9));
 }
 
-class MirroredGame : public CombatTest {};
+class MirroredGame : public CombatTest {
+protected:
+    // A German attacker before a Pole with guns beside him, which answer an attack on him.
+    std::pair<Unit&, Unit&> AnAttackerBeforeDefendedGround()
+    {
+        Unit& attacker = AddUnit(*germany, 3, 2);
+        Unit& defender = AddUnit(*poland, 3, 3);
+        AddUnit(*poland, 3, 4, UnitType::kArtillery, UnitFilter::kArtillery);
+        return {attacker, defender};
+    }
+};
 
 TEST_F(MirroredGame, ATurnEndsOnlyOnceTheFireThatAnswersItsAttacksHasLanded)
 {
-    Unit& attacker = AddUnit(*germany, 3, 2);
-    Unit& defender = AddUnit(*poland, 3, 3);
-    AddUnit(*poland, 3, 4, UnitType::kArtillery, UnitFilter::kArtillery);
+    const auto [attacker, defender] = AnAttackerBeforeDefendedGround();
     MirrorCheck mirror;
     StartBattle();
     mirror.StartRecording();
@@ -498,9 +506,7 @@ TEST_F(MirroredGame, AGuestCountsTheActionThatABridgeTook)
 // The guns beside the defender fire after the attacker has told the others of its attack, and take its last fuel.
 TEST_F(MirroredGame, AGuestHearsOfWhatTheFireThatAnswersAnAttackDidToTheAttacker)
 {
-    Unit& attacker = AddUnit(*germany, 3, 2);
-    Unit& defender = AddUnit(*poland, 3, 3);
-    AddUnit(*poland, 3, 4, UnitType::kArtillery, UnitFilter::kArtillery);
+    const auto [attacker, defender] = AnAttackerBeforeDefendedGround();
     MirrorCheck mirror;
     StartBattle();
     attacker.CurrAutonomy = 1;
