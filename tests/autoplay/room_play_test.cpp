@@ -1,6 +1,8 @@
 #include "engine/built_in.h"
 #include "support/turn_server.h"
 
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -15,11 +17,13 @@ struct Outcome {
     bool hasFinished = false;
     int exitCode = -1;
     QList<QByteArray> lines;
+    // Milliseconds from the start to each line's arrival.
+    QList<qint64> arrivals;
     QJsonObject totals;
 };
 
-// Self-play of a standalone scenario in a room of a real server. A run that outlasts the limit is ended with its
-// members, which share its process group.
+// Self-play of a standalone scenario in a room of a real server, its lines read as they come. A run that outlasts the
+// limit is ended with its members, which share its process group.
 Outcome PlayInRoom(const QString& p_scenario, const QStringList& p_arguments, int p_limitMilliseconds)
 {
     TurnServer server{{}, {"--seat-seconds", "30"}};
@@ -33,16 +37,36 @@ Outcome PlayInRoom(const QString& p_scenario, const QStringList& p_arguments, in
                                server.Address()} +
                        p_arguments);
     Outcome outcome;
-    outcome.hasFinished = autoplay.waitForFinished(p_limitMilliseconds);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray pending;
+    const auto take = [&] {
+        pending += autoplay.readAllStandardOutput();
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
+            outcome.lines << pending.left(end);
+            outcome.arrivals << clock.elapsed();
+        }
+    };
+    while (autoplay.state() != QProcess::NotRunning && clock.elapsed() < p_limitMilliseconds) {
+        autoplay.waitForReadyRead(100);
+        take();
+    }
+    outcome.hasFinished = autoplay.state() == QProcess::NotRunning;
     if (!outcome.hasFinished) {
         kill(-pid_t(autoplay.processId()), SIGKILL);
         autoplay.waitForFinished();
         return outcome;
     }
+    take();
     outcome.exitCode = autoplay.exitCode();
-    outcome.lines = autoplay.readAllStandardOutput().trimmed().split('\n');
-    outcome.totals = QJsonDocument::fromJson(outcome.lines.back()).object();
+    if (!outcome.lines.empty())
+        outcome.totals = QJsonDocument::fromJson(outcome.lines.back()).object();
     return outcome;
+}
+
+QJsonObject Line(const Outcome& p_outcome, qsizetype p_index)
+{
+    return QJsonDocument::fromJson(p_outcome.lines.value(p_index)).object();
 }
 
 // Two members on a real server play the tutorial, moving, fighting and buying: after every turn their games are alike.
@@ -57,6 +81,44 @@ TEST(RoomPlay, MembersAgreeAfterEveryTurn)
     EXPECT_GT(outcome.totals.value("attacks").toInt(), 0);
     EXPECT_GT(outcome.totals.value("purchases").toInt(), 0);
     EXPECT_GE(outcome.lines.size(), 3) << "a line a round";
+}
+
+// A check of the checker: one member's game differs by one of a side's money after its first turn, and only there. The
+// run fails, counts that one turn, and names the field in the dump by its path.
+TEST(RoomPlay, AForcedDisagreementIsCountedAndItsFieldNamed)
+{
+    const Outcome outcome =
+        PlayInRoom("_Tutorial", {"--seed", "3", "--rounds", "3", "--members", "2", "--skew-member", "1"}, 300'000);
+    ASSERT_TRUE(outcome.hasFinished);
+    EXPECT_NE(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.totals.value("disagreements"), 1);
+    EXPECT_EQ(outcome.totals.value("finished"), 2);
+    EXPECT_EQ(outcome.totals.value("first_difference").toString(),
+              "r1s0: members 0 and 1 differ at listOfPlayers[0].MoneyAmount");
+    ASSERT_EQ(outcome.lines.size(), 4) << "three rounds, then the totals";
+    for (int round = 1; round <= 3; ++round)
+        EXPECT_EQ(Line(outcome, round - 1),
+                  (QJsonObject{{"round", round}, {"turns", 2}, {"members", 2}, {"disagreements", round == 1 ? 1 : 0}}));
+}
+
+// A member stops playing in the last round and the room stands still: the run stops, fails, and says at which turn and
+// for whom it waited. The first round's line came as that round was passed, long before the end.
+TEST(RoomPlay, AStalledRoomStopsAndSaysWhereItStood)
+{
+    constexpr int kStallSeconds = 5;
+    const Outcome outcome = PlayInRoom("_Tutorial",
+                                       {"--seed", "3", "--rounds", "3", "--members", "2", "--stall-member", "1",
+                                        "--stall-seconds", QString::number(kStallSeconds)},
+                                       300'000);
+    ASSERT_TRUE(outcome.hasFinished) << "the stall was not seen";
+    EXPECT_NE(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.totals.value("stalled"), (QJsonObject{{"turn", "r3s0"}, {"not_told_by", QJsonArray{1}}}))
+        << outcome.lines.back().constData();
+    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
+    EXPECT_EQ(outcome.totals.value("finished"), 0);
+    ASSERT_EQ(outcome.lines.size(), 4) << "three rounds, then the totals";
+    EXPECT_EQ(Line(outcome, 0).value("round"), 1);
+    EXPECT_GE(outcome.arrivals.back() - outcome.arrivals.front(), (kStallSeconds - 1) * 1000);
 }
 
 // The last member's connection is cut now and then, also in its own turns: it keeps its seat, comes back to the host's

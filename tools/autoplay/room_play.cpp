@@ -1,6 +1,7 @@
 #include "autoplay/room_play.h"
 
 #include "autoplay/autoplay.h"
+#include "autoplay/room_tally.h"
 #include "battlefield/board_events.h"
 #include "battlefield/game_checks.h"
 #include "battlefield/map_go.h"
@@ -34,9 +35,7 @@
 #include <QTemporaryDir>
 
 #include <iostream>
-#include <map>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -178,14 +177,25 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     SeededRandom calm(int(seed) * 31 + p_member);
     int turnsToCut = calm.Range(kShortestCalm, kLongestCalm + 1);
     double cutAt = 0;
+    bool hasSkewed = false;
+    bool hasStalled = false;
+    const int stallRound = CurrentMap().turnCount + rounds - 1;
     QObject::connect(&BoardEvents::Get(), &BoardEvents::UnitFought, &listener, [&] { ++attacks; });
     QObject::connect(&BoardEvents::Get(), &BoardEvents::TurnEnding, &listener, [&] {
         // From a cut until the host's game has replaced this member's, what it holds is not the room's.
         if (TurnState::isAwaitingHostsGame || !Room::IsInRoom())
             return;
         const QString key = TurnKey();
+        if (p_member == stallMember && CurrentMap().turnCount >= stallRound) {
+            hasStalled = true;
+            return;
+        }
         if (turnsToCut > 0 && --turnsToCut == 0)
             cutAt = Scheduler::UnscaledTime() + calm.Range(0, kLatestCutSeconds);
+        // Only this turn's digest and dump differ, and the game plays on as the room's.
+        Player& side = *TurnState::currPlayer;
+        const int skew = p_member == skewMember && !std::exchange(hasSkewed, true) ? 1 : 0;
+        side.MoneyAmount += skew;
         if (!p_dumps.isEmpty()) {
             // As the digest sees it, without the time played.
             const float timePlayed = std::exchange(CurrentMap().timePlayed, 0.0f);
@@ -196,6 +206,7 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
                {"turn", key},
                {"round", CurrentMap().turnCount},
                {"hash", QString(HashGameState())}});
+        side.MoneyAmount -= skew;
     });
 
     const int purchasesBefore = CountPurchases();
@@ -208,6 +219,9 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
                (p_member == 0 && hostLeavesInRound > 0 && CurrentMap().turnCount >= hostLeavesInRound);
     };
     const auto step = [&] {
+        // Connected, and the game stands still until the run ends this process.
+        while (hasStalled)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // A new battle after a cut is the host's game, handed over afresh.
         if (MapGO::instance != battle) {
             battle = MapGO::instance;
@@ -255,20 +269,22 @@ int RoomPlay::Run() const
     QTemporaryDir dumps;
     dumps.setAutoRemove(!qEnvironmentVariableIsSet("SALIENT_KEEP_DUMPS"));
     std::vector<Member> processes(static_cast<size_t>(members));
-    // Turn by turn, in the order they were first told, the digest each member gave.
-    std::vector<std::pair<QString, std::map<int, QString>>> turns;
-    std::map<QString, int> roundOf;
+    RoomTally tally(members);
+    QElapsedTimer silence;
+    silence.start();
+    const auto printRounds = [&](bool p_isEnd) {
+        for (const QJsonObject& round : tally.TakeRounds(p_isEnd))
+            Print(round);
+    };
     const auto hear = [&](int p_member, const QJsonObject& p_line) {
+        silence.start();
         if (p_line.value("done").toBool()) {
             processes[size_t(p_member)].last = p_line;
-            return;
+            tally.SetDone(p_member);
+        } else {
+            tally.HearTurn(p_member, p_line);
         }
-        const QString key = p_line.value("turn").toString();
-        auto found = std::ranges::find(turns, key, &std::pair<QString, std::map<int, QString>>::first);
-        if (found == turns.end())
-            found = turns.insert(turns.end(), {key, {}});
-        found->second[p_member] = p_line.value("hash").toString();
-        roundOf[key] = p_line.value("round").toInt();
+        printRounds(false);
     };
     for (int k = 0; k < members; ++k) {
         Member& member = processes[size_t(k)];
@@ -282,6 +298,10 @@ int RoomPlay::Run() const
                 if (line.isObject())
                     hear(k, line.object());
             }
+        });
+        QObject::connect(member.process.get(), &QProcess::finished, [&, k] {
+            tally.SetDone(k);
+            printRounds(false);
         });
         QStringList arguments{QFileInfo(file).absoluteFilePath(),
                               "--seed",
@@ -302,6 +322,10 @@ int RoomPlay::Run() const
             arguments << "--cut-member" << QString::number(cutMember);
         if (hostLeavesInRound > 0)
             arguments << "--host-leaves" << QString::number(hostLeavesInRound);
+        if (skewMember >= 0)
+            arguments << "--skew-member" << QString::number(skewMember);
+        if (stallMember >= 0)
+            arguments << "--stall-member" << QString::number(stallMember);
         member.process->start(QCoreApplication::applicationFilePath(), arguments);
         // The host's room must be there before the others look for it.
         if (k == 0)
@@ -314,56 +338,47 @@ int RoomPlay::Run() const
                    return isOver(p_member) && p_member.process->exitCode() != 0;
                });
     };
-    Until(areAllDone, kLongestGame + kLongestWait);
-    for (Member& member : processes)
-        if (member.process->state() != QProcess::NotRunning)
+    const auto hasStalled = [&] { return silence.elapsed() > qint64(stallSeconds * 1000); };
+    Until([&] { return areAllDone() || hasStalled(); }, kLongestGame + kLongestWait);
+    // Where the room stood, before the members that stood with it are ended.
+    const QJsonObject stall = hasStalled() ? tally.Stall() : QJsonObject();
+    for (Member& member : processes) {
+        member.process->disconnect();
+        if (member.process->state() != QProcess::NotRunning) {
             member.process->kill();
+            member.process->waitForFinished();
+        }
+    }
 
-    int disagreements = 0;
     QString firstDifference;
-    std::set<int> roundsSeen;
-    for (const auto& [key, hashes] : turns) {
-        roundsSeen.insert(roundOf[key]);
-        std::set<QString> distinct;
-        for (const auto& [member, hash] : hashes)
-            distinct.insert(hash);
-        if (distinct.size() <= 1)
+    for (const RoomTally::Turn& turn : tally.Turns()) {
+        if (!turn.IsDisagreed())
             continue;
-        ++disagreements;
-        if (!firstDifference.isEmpty() && !qEnvironmentVariableIsSet("SALIENT_ALL_DIFFERENCES"))
-            continue;
-        const auto& [one, oneHash] = *hashes.begin();
-        const auto other = std::ranges::find_if(hashes, [&](const auto& p_entry) { return p_entry.second != oneHash; });
+        const auto& [one, oneHash] = *turn.hashes.begin();
+        const auto other =
+            std::ranges::find_if(turn.hashes, [&](const auto& p_entry) { return p_entry.second != oneHash; });
+        QString difference;
         try {
             const auto read = [&](int p_member) {
-                return ReadObjectFile(QString("%1/m%2-%3.sav").arg(dumps.path()).arg(p_member).arg(key))
+                return ReadObjectFile(QString("%1/m%2-%3.sav").arg(dumps.path()).arg(p_member).arg(turn.key))
                     .Root<GameData>();
             };
             const QString field = FirstDifference(*read(one), *read(other->first));
-            firstDifference = QString("%1: members %2 and %3 differ at %4")
-                                  .arg(key)
-                                  .arg(one)
-                                  .arg(other->first)
-                                  .arg(field.isEmpty() ? QString("a field the digest sees") : field);
+            difference = QString("%1: members %2 and %3 differ at %4")
+                             .arg(turn.key)
+                             .arg(one)
+                             .arg(other->first)
+                             .arg(field.isEmpty() ? QString("a field the digest sees") : field);
         } catch (const Error& p_error) {
-            firstDifference = key + ": " + p_error.Message();
+            difference = turn.key + ": " + p_error.Message();
         }
-        std::cerr << qPrintable(firstDifference) << '\n';
+        std::cerr << qPrintable(difference) << '\n';
+        if (firstDifference.isEmpty())
+            firstDifference = difference;
+        if (!qEnvironmentVariableIsSet("SALIENT_ALL_DIFFERENCES"))
+            break;
     }
-    for (const int round : roundsSeen) {
-        int played = 0, told = 0, differing = 0;
-        for (const auto& [key, hashes] : turns) {
-            if (roundOf[key] != round)
-                continue;
-            ++played;
-            told = std::max(told, int(hashes.size()));
-            std::set<QString> distinct;
-            for (const auto& [member, hash] : hashes)
-                distinct.insert(hash);
-            differing += distinct.size() > 1;
-        }
-        Print({{"round", round}, {"turns", played}, {"members", told}, {"disagreements", differing}});
-    }
+    printRounds(true);
 
     int drops = 0, finished = 0, attacks = 0, purchases = 0;
     for (const Member& member : processes) {
@@ -372,9 +387,10 @@ int RoomPlay::Run() const
         attacks = std::max(attacks, member.last.value("attacks").toInt());
         purchases = std::max(purchases, member.last.value("purchases").toInt());
     }
+    const int disagreements = tally.CountDisagreements();
     QJsonObject totals{{"members", members},
-                       {"rounds", int(roundsSeen.size())},
-                       {"turns", int(turns.size())},
+                       {"rounds", tally.CountRounds()},
+                       {"turns", int(tally.Turns().size())},
                        {"disagreements", disagreements},
                        {"drops", drops},
                        {"finished", finished},
@@ -382,6 +398,9 @@ int RoomPlay::Run() const
                        {"purchases", purchases}};
     if (!firstDifference.isEmpty())
         totals["first_difference"] = firstDifference;
+    if (!stall.isEmpty())
+        totals["stalled"] = stall;
     Print(totals);
-    return disagreements == 0 && finished == members && !turns.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return disagreements == 0 && stall.isEmpty() && finished == members && !tally.Turns().empty() ? EXIT_SUCCESS
+                                                                                                  : EXIT_FAILURE;
 }

@@ -17,6 +17,14 @@ struct RoomPlay {
     int cutMember = -1;
     // In this round the host leaves for good, and another member hosts. 0: never.
     int hostLeavesInRound = 0;
+    // Checks of the checker, -1 for nobody. After its first turn this member adds one to the money of the side whose
+    // turn ended before it tells its digest, and takes it back after: one disagreement. Or it stops playing as the
+    // first turn of the last round ends, before it tells it, and the room stalls.
+    int skewMember = -1;
+    int stallMember = -1;
+    // Real seconds in which no member tells a turn before the room counts as stalled. In a room of three, a whole
+    // round of "Europe 1939", 29 turns, takes at most 7 s; a member that is cut off waits at most 30 s to try again.
+    double stallSeconds = 180;
 
     // Starts a process for each member and compares what they tell. Prints a line a round, then the totals; answers
     // the exit code.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Self-play in realtime rooms on a server of its own: for each seed, three members play a scenario to its end or to
 # the round limit, one member's connection is cut now and then and comes back on its seat, and the host leaves for
-# good in the round given, so that another member hosts. Prints each game's totals and fails if any members disagree.
+# good in the round given, so that another member hosts. Prints each round's line as the round ends and each game's
+# totals, and fails if any members disagree or a game stalls.
 #   tools/scripts/room_play.sh [SEEDS [ROUNDS [SCENARIO [LEAVE_ROUND [PRESET]]]]]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -18,9 +19,17 @@ sleep 1
 
 failed=0
 for seed in $(seq 1 "$seeds"); do
+    echo "game $seed"
+    lines="$data/game$seed.jsonl"
     if ! "$build/bin/salient-autoplay" "$file" --seed "$seed" --rounds "$rounds" --room "127.0.0.1:$port" \
-        --members 3 --cut-member 2 --host-leaves "$leave" 2>"$data/game$seed.log" | tail -n 1; then
+        --members 3 --cut-member 2 --host-leaves "$leave" 2>"$data/game$seed.log" | tee "$lines"; then
         failed=1
+        totals=$(tail -n 1 "$lines")
+        if stall=$(grep -o '"stalled":{[^}]*}' <<<"$totals"); then
+            echo "game $seed failed: it stalled, $stall" >&2
+        else
+            echo "game $seed failed" >&2
+        fi
         grep -v '^20' "$data/game$seed.log" | head -n 5 >&2 || true
     fi
 done
