@@ -105,7 +105,9 @@ TEST(RoomPlay, AForcedDisagreementIsCountedAndItsFieldNamed)
 // for whom it waited. The first round's line came as that round was passed, long before the end.
 TEST(RoomPlay, AStalledRoomStopsAndSaysWhereItStood)
 {
-    constexpr int kStallSeconds = 5;
+    // Far above the longest silence of a sound run, the set-up before the first turn (about a second in a release
+    // build), so that slower builds too stall only where they are made to.
+    constexpr int kStallSeconds = 15;
     const Outcome outcome = PlayInRoom("_Tutorial",
                                        {"--seed", "3", "--rounds", "3", "--members", "2", "--stall-member", "1",
                                         "--stall-seconds", QString::number(kStallSeconds)},
