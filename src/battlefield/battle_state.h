@@ -96,8 +96,8 @@ struct AIState {
     static inline bool isPlaying = false;
     static inline bool needToRefreshEnemyVPs = false;
     static inline bool supplyDepotNeeded = false;
-    // For self-play in a realtime room: the computer also plays this member's human sides, and the host those that
-    // no member of the room plays any more.
+    // For self-play in a realtime room: the computer also plays this member's human sides. (The host's computer
+    // plays the sides that no member of the room plays any more in every game.)
     static inline bool standsInForHumans = false;
     static inline std::deque<std::shared_ptr<AIWaitInstruction>> AIWaitInstructions;
 

@@ -22,8 +22,9 @@ TEST_F(ComputerTurn, MarchesShowsItsPanelAndHandsTheTurnOn)
     ExpectSoundGame();
 }
 
-// In self-play in a room the host plays the side of a member who has left. One whose connection has dropped keeps its
-// seat, comes back to it and plays on from the host's game: the host leaves it the turn, or both would play it.
+// In a room the host's computer plays the side of a member who has left, but not the host's own side, but in
+// self-play. One whose connection has dropped keeps its seat, comes back to it and plays on from the host's game: the
+// host leaves it the turn, or both would play it.
 TEST_F(ComputerTurn, TheHostStandsInForAMemberWhoHasLeftButNotForOneWhoKeepsASeat)
 {
     AddUnit(*germany, 4, 1);
@@ -33,10 +34,6 @@ TEST_F(ComputerTurn, TheHostStandsInForAMemberWhoHasLeftButNotForOneWhoKeepsASea
     RecordingRoom room;
     room.members = {{.id = 1, .nickname = "host", .country = {}, .isHost = true}};
     room.seats = {"away"};
-    const struct SelfPlay {
-        SelfPlay() { AIState::standsInForHumans = true; }
-        ~SelfPlay() { AIState::standsInForHumans = false; }
-    } selfPlay;
     StartBattle();
     Scheduler::RunFor(10);
     EXPECT_FALSE(AI::isPlaying);
@@ -45,6 +42,15 @@ TEST_F(ComputerTurn, TheHostStandsInForAMemberWhoHasLeftButNotForOneWhoKeepsASea
     room.seats.clear();
     FinishTurn();
     EXPECT_TRUE(room.SentNames().contains(Rpc::kEndTurn));
+    ASSERT_EQ(Turns::currPlayer, poland);
+    Scheduler::RunFor(10);
+    EXPECT_FALSE(AI::isPlaying) << "the host's own turn is its player's";
+    EXPECT_EQ(Turns::currPlayer, poland);
+
+    AIState::standsInForHumans = true;
+    EXPECT_TRUE(Scheduler::RunUntil([this] { return Turns::currPlayer != poland; }, 60))
+        << "in self-play the computer plays it";
+    AIState::standsInForHumans = false;
 }
 
 TEST_F(ComputerTurn, AUnitThatFallsInItsOwnPlayDoesNotCostTheNextItsTurn)

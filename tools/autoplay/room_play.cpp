@@ -213,9 +213,11 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     const int lastRound = CurrentMap().turnCount + rounds - 1;
     const MapGO* battle = nullptr;
     double startAt = 0;
+    // A member that could not take the host's game over goes back to the menu.
+    const auto isBackInMenu = [] { return Scenes::ActiveName() == SceneNames::kMainMenu; };
     const auto isDone = [&] {
         const bool isOver = MapGO::instance && MapGO::isOver;
-        return isOver || CurrentMap().turnCount > lastRound ||
+        return isOver || isBackInMenu() || CurrentMap().turnCount > lastRound ||
                (p_member == 0 && hostLeavesInRound > 0 && CurrentMap().turnCount >= hostLeavesInRound);
     };
     const auto step = [&] {
@@ -238,7 +240,7 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
         return isDone();
     };
     Require(Until(step, kLongestGame), "the game did not end in time");
-    const bool hasLeft = p_member == 0 && hostLeavesInRound > 0 && !MapGO::isOver;
+    const bool hasLeft = (p_member == 0 && hostLeavesInRound > 0 && !MapGO::isOver) || isBackInMenu();
     if (!hasLeft) {
         // The others may still need this member's last turn; the game itself stands still.
         QElapsedTimer timer;

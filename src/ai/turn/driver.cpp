@@ -78,11 +78,11 @@ void AI::OnRemove()
 bool AI::StandsInForCurrentHuman()
 {
     const Player& side = *Turns::currPlayer;
-    if (!standsInForHumans || side.IsComputer || !MapGO::instance || !MapGO::instance->HasStarted() ||
-        !Room::IsInRoom())
+    if (side.IsComputer || !MapGO::instance || !MapGO::instance->HasStarted() || !Room::IsInRoom())
         return false;
+    // The local member's own turns are its player's, but in self-play.
     if (Turns::IsLocalMembersTurn())
-        return true;
+        return standsInForHumans;
     // One whose connection has dropped comes back to its seat and plays on from the host's game: were the host to
     // take up the turn meanwhile, both would play it. A turn the host has taken up stays the host's to end.
     const Room& room = *Room::Current();
