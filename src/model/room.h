@@ -52,6 +52,9 @@ public:
 
     virtual void ReconnectAndRejoin() = 0;
     virtual void Disconnect() = 0;
+    // Leaves as one whose connection dropped and takes the kept seat back at once: a host passes its role to the next
+    // member that is there, and comes back as one who has entered.
+    virtual void StepAside() = 0;
 
     // The last of the others' calls that this member's game has taken in, by its number; what it sends says so.
     void NoteApplied(qint64 p_number) { _applied = std::max(_applied, p_number); }

@@ -64,6 +64,7 @@ public:
     void SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member) override;
     void ReconnectAndRejoin() override;
     void Disconnect() override;
+    void StepAside() override;
 
     QString User() const { return _user; }
     QString RoomName() const { return _roomName; }

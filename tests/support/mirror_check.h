@@ -30,6 +30,7 @@ public:
     void SendTo(const QString&, const QByteArray&, const RoomMember&) override {}
     void ReconnectAndRejoin() override {}
     void Disconnect() override {}
+    void StepAside() override {}
 
 private:
     struct Message {

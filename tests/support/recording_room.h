@@ -30,6 +30,7 @@ public:
     bool KeepsSeatOf(const QString& p_nickname) const override { return seats.contains(p_nickname); }
     void ReconnectAndRejoin() override { isJoined = true; }
     void Disconnect() override { isJoined = false; }
+    void StepAside() override { ++stepsAside; }
 
     void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) override
     {
@@ -57,4 +58,5 @@ public:
     // Of members whose connection has dropped.
     QStringList seats;
     std::vector<Message> sent;
+    int stepsAside = 0;
 };

@@ -329,6 +329,7 @@ TEST_F(ActionMessages, AMemberWaitingForTheHostsGameThatBecomesTheHostPlaysOn)
     EXPECT_TRUE(TurnState::isAwaitingHostsGame) << "another hosts, who hands the game over";
 
     room.isHost = true;
+    room.members = {kPole};
     emit room.HostSwitched(kPole);
     EXPECT_FALSE(TurnState::isAwaitingHostsGame);
     EXPECT_TRUE(std::exchange(AIState::startTurn, false));
@@ -356,6 +357,25 @@ TEST_F(ActionMessages, AMemberWaitingForTheHostsGameAsksANewHostForIt)
     EXPECT_FALSE(TurnState::isAwaitingHostsGame);
     EXPECT_EQ(TurnState::currPlayer->MoneyAmount, 1234);
     EXPECT_EQ(room.sent.size(), 1u) << "the game was on its way";
+}
+
+// Made the host while another member is there, whose game is the room's, this member passes the role on and comes back
+// to be handed that game; made it again, the other may be waiting too, and it plays on with its own.
+TEST_F(ActionMessages, AMemberWaitingForTheHostsGameThatBecomesTheHostBesideAnotherPassesTheRoleOn)
+{
+    germany->IsComputer = true;
+    emit room.Disconnected("Timeout", false);
+    room.isHost = true;
+    room.members = {kGerman, kPole};
+    emit room.HostSwitched(kPole);
+    EXPECT_EQ(room.stepsAside, 1);
+    EXPECT_TRUE(TurnState::isAwaitingHostsGame);
+    EXPECT_FALSE(AIState::startTurn);
+
+    emit room.HostSwitched(kPole);
+    EXPECT_EQ(room.stepsAside, 1);
+    EXPECT_FALSE(TurnState::isAwaitingHostsGame);
+    EXPECT_TRUE(std::exchange(AIState::startTurn, false));
 }
 
 // A new host hands its game to a member who asks as to one who enters: once for each entry, and to members only.

@@ -266,6 +266,7 @@ void RoomLink::OnServiceDisconnected(const QString& p_cause, bool p_wasRequested
         return;
     // Those who entered while this member hosted ask whoever hosts now, if they are still waiting.
     _handOverTo.clear();
+    _hasSteppedAside = false;
     // The room plays on without this member, whose game is no longer the room's: it neither sends nor plays until
     // the host's game has come. Its seat is kept meanwhile, and with it its turns, which the host does not take up.
     TurnState::isAwaitingHostsGame = true;
@@ -318,15 +319,29 @@ void RoomLink::OnMemberLeft(const RoomMember& p_member)
 void RoomLink::OnHostSwitched(const RoomMember& p_newHost)
 {
     Toast(LocalizationManager::Translate("info-host left game"));
-    // A member waiting for the host's game is now the one to hand it out: it plays on with its own, as on coming back
-    // as the host, and what it plays from here on reaches the others.
-    if (Room::IsLocalHost())
+    Room& room = *Room::Current();
+    // A game on its way is the room's, and the new host's too once it is in.
+    if (TurnState::isAwaitingHostsGame && !HasHostsGameCome()) {
+        // The new host heard this member enter when it did not host, and the old one went before it handed its game
+        // over.
+        if (!room.IsHost()) {
+            room.SendTo(Rpc::kAskForGame, StaticClass::ConvertArgumentsToByteArray({}), p_newHost);
+            return;
+        }
+        // Another member is there, whose game is the room's: the role passes on to it, and this member comes back to
+        // be handed its game.
+        if (!_hasSteppedAside && room.Members().size() > 1) {
+            _hasSteppedAside = true;
+            room.StepAside();
+            return;
+        }
+        // Nobody else is: it plays on with its own, as on coming back as the host, and what it plays from here on
+        // reaches the others.
         StopAwaiting();
-    // The new host heard this member enter when it did not host, and the old one went before it handed its game over.
-    else if (TurnState::isAwaitingHostsGame && !HasHostsGameCome())
-        Room::Current()->SendTo(Rpc::kAskForGame, StaticClass::ConvertArgumentsToByteArray({}), p_newHost);
+    }
     // The computer's sides are played by the host, so the new one takes up the turn that the old one has left.
-    if (Room::IsLocalHost() && TurnState::currPlayer && TurnState::currPlayer->IsComputer) {
+    if (!TurnState::isAwaitingHostsGame && room.IsHost() && TurnState::currPlayer &&
+        TurnState::currPlayer->IsComputer) {
         AIState::startTurn = true;
         Scheduler::RequestFrame();
     }

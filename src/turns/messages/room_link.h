@@ -61,6 +61,8 @@ private:
     std::vector<RoomMember> _handOverTo;
     // Members handed the game since they last entered, by id.
     std::set<int> _handedOver;
+    // Once in each wait for the host's game: the one that hosts next may be waiting too.
+    bool _hasSteppedAside = false;
 
     // These outlive a restart: the others play on while this member's board is being built.
     static inline std::deque<Message> _undelivered;
