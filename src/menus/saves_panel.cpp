@@ -210,7 +210,9 @@ void InGameSaveLoadGO::OpenSaveLoadMenu()
 
 void InGameSaveLoadGO::StartGame(std::function<void()> p_install)
 {
-    if (Room::IsInRoom())
+    if (Room::IsInRoom()) {
+        Room::Current()->Leave();
         Room::Current()->Disconnect();
+    }
     Scenes::Load(SceneNames::kGame, std::move(p_install));
 }

@@ -51,6 +51,9 @@ public:
     virtual void SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member) = 0;
 
     virtual void ReconnectAndRejoin() = 0;
+    // Out of the room for good: the others are told at once, and no seat is kept.
+    virtual void Leave() = 0;
+    // The connection goes; the room keeps the seat of a member who was in it.
     virtual void Disconnect() = 0;
     // Leaves as one whose connection dropped and takes the kept seat back at once: a host passes its role to the next
     // member that is there, and comes back as one who has entered.

@@ -63,6 +63,7 @@ public:
     void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) override;
     void SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member) override;
     void ReconnectAndRejoin() override;
+    void Leave() override { LeaveRoom(false); }
     void Disconnect() override;
     void StepAside() override;
 

@@ -29,6 +29,7 @@ public:
     void Send(const QString& p_name, const QByteArray& p_payload, Audience) override;
     void SendTo(const QString&, const QByteArray&, const RoomMember&) override {}
     void ReconnectAndRejoin() override {}
+    void Leave() override {}
     void Disconnect() override {}
     void StepAside() override {}
 

@@ -29,6 +29,11 @@ public:
     std::vector<RoomMember> Members() const override { return members; }
     bool KeepsSeatOf(const QString& p_nickname) const override { return seats.contains(p_nickname); }
     void ReconnectAndRejoin() override { isJoined = true; }
+    void Leave() override
+    {
+        isJoined = false;
+        hasLeft = true;
+    }
     void Disconnect() override { isJoined = false; }
     void StepAside() override { ++stepsAside; }
 
@@ -54,6 +59,8 @@ public:
 
     bool isJoined = true;
     bool isHost = true;
+    // For good, with no seat kept.
+    bool hasLeft = false;
     std::vector<RoomMember> members;
     // Of members whose connection has dropped.
     QStringList seats;

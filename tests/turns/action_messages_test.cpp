@@ -301,6 +301,21 @@ TEST_F(ActionMessages, TheHostHandsOverTheGameOrTellsBothSidesWhyNot)
     EXPECT_TRUE(refusal.contains("too large"));
 }
 
+// Back from a cut, this member's own game is not the room's any more: when the host's does not come, it leaves.
+TEST_F(ActionMessages, AMemberBackFromACutWhoseHostsGameDoesNotComeLeavesTheRoomForTheMenu)
+{
+    Scenes::Register(0, SceneNames::kMainMenu, [] {});
+    emit room.Disconnected("Timeout", false);
+    room.isJoined = true;
+    Receive(Rpc::kSyncMap, Pack(QByteArray(""), false), kHost);
+    EXPECT_TRUE(room.hasLeft) << "for good: the host plays its side";
+    toasts.clear();
+    Scheduler::Step();
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
+    ASSERT_EQ(toasts.size(), 1) << "told why in the menu";
+    EXPECT_TRUE(toasts[0].contains("too large"));
+}
+
 TEST_F(ActionMessages, ANewHostTakesUpTheComputersTurnAndALostLineIsOfferedAgain)
 {
     germany->IsComputer = true;

@@ -211,6 +211,9 @@ TEST_F(HudTest, AWaitingMemberCommandsNothingAndSeesNoFigures)
     UI().ManageInGameMenu();
     EXPECT_TRUE(UI().isMenuShown());
     EXPECT_EQ(Scheduler::TimeScale(), 1);
+    Scenes::Register(0, SceneNames::kMainMenu, [] {});
+    UI().GoToMainMenu();
+    EXPECT_TRUE(room.hasLeft) << "for good: the host's computer takes up its side at once";
 }
 
 TEST_F(HudTest, EscapeClosesOneLayerAtATimeAndThenPauses)

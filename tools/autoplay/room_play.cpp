@@ -216,9 +216,12 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     const int lastRound = CurrentMap().turnCount + rounds - 1;
     const MapGO* battle = nullptr;
     double startAt = 0;
+    // A member that could not take the host's game over goes back to the menu.
+    const auto isBackInMenu = [] { return Scenes::ActiveName() == SceneNames::kMainMenu; };
     const auto isDone = [&] {
         const bool isOver = MapGO::instance && MapGO::isOver;
-        hasLeft = hasLeft || (leaves && !leavesOnReturn && !isOver && CurrentMap().turnCount >= hostLeavesInRound);
+        hasLeft = hasLeft || isBackInMenu() ||
+                  (leaves && !leavesOnReturn && !isOver && CurrentMap().turnCount >= hostLeavesInRound);
         return isOver || CurrentMap().turnCount > lastRound || hasLeft;
     };
     const auto step = [&] {

@@ -137,9 +137,13 @@ void RPC_EndTurn()
 
 void RPC_SyncMap(QByteArray p_game)
 {
-    if (p_game.isEmpty())
-        throw Error(LocalizationManager::Translate("error-game too large to send"));
-    const std::shared_ptr<GameData> game = StaticClass::ConvertByteArrayToObject(p_game).Root<GameData>();
-    game->Validate();
-    RoomLink::RestartWith(game);
+    try {
+        if (p_game.isEmpty())
+            throw Error(LocalizationManager::Translate("error-game too large to send"));
+        const std::shared_ptr<GameData> game = StaticClass::ConvertByteArrayToObject(p_game).Root<GameData>();
+        game->Validate();
+        RoomLink::RestartWith(game);
+    } catch (const std::exception& p_failure) {
+        RoomLink::FailHandOver(QString::fromUtf8(p_failure.what()));
+    }
 }

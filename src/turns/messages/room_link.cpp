@@ -18,6 +18,7 @@
 
 namespace {
 constexpr float kReconnectInterval = 3;
+constexpr float kSecondsToReadWhy = 8;
 
 void Toast(const QString& p_text)
 {
@@ -147,6 +148,21 @@ void RoomLink::RestartWith(std::shared_ptr<GameData> p_game)
     Room::Current()->NoteApplied(handOver.senderAppliedUpTo);
 }
 
+void RoomLink::FailHandOver(const QString& p_reason)
+{
+    Toast(p_reason);
+    if (!TurnState::isAwaitingHostsGame)
+        return;
+    if (Room* room = Room::Current()) {
+        room->Leave();
+        room->Disconnect();
+    }
+    QObject::connect(
+        &SceneEvents::Get(), &SceneEvents::Loaded, &SceneEvents::Get(),
+        [p_reason] { emit ModelEvents::Get().ToastRequested(p_reason, kSecondsToReadWhy); }, Qt::SingleShotConnection);
+    Scenes::Load(SceneNames::kMainMenu);
+}
+
 void RoomLink::OnMessageReceived(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender,
                                  const CallOrder& p_order)
 {
@@ -206,7 +222,7 @@ bool RoomLink::TakeHostsGame()
     _handOver = &handOver;
     Deliver(handOver);
     _handOver = nullptr;
-    // A game that did not come whole leaves this member with its own, and what it holds.
+    // A game that did not come whole takes this member out of the room.
     if (!_nextGame)
         TurnState::isAwaitingHostsGame = false;
     return true;

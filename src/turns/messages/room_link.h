@@ -23,6 +23,9 @@ public:
     static void RestartWith(std::shared_ptr<GameData> p_game);
     // From a game's hand-over until its battle begins: what the others send meanwhile waits for the battle.
     static void HoldMessages();
+    // The host's game did not come whole. A member whose own game parted from the room's when its connection dropped
+    // cannot play on with it: it leaves the room for the menu, and is told why there.
+    static void FailHandOver(const QString& p_reason);
 
 private:
     struct Message {

@@ -30,10 +30,13 @@ QString QuickSaveName()
            DateTime::Now().ToQDateTime().toString("dd-MM-yyyy  HH'h'mm");
 }
 
+// For good: the host's computer takes up this member's side at once.
 void LeaveRoom()
 {
-    if (StaticClass::IsRealtimeMultiplayer())
-        Room::Current()->Disconnect();
+    if (!StaticClass::IsRealtimeMultiplayer())
+        return;
+    Room::Current()->Leave();
+    Room::Current()->Disconnect();
 }
 } // namespace
 
