@@ -55,6 +55,9 @@ public:
     virtual void Leave() = 0;
     // The connection goes; the room keeps the seat of a member who was in it.
     virtual void Disconnect() = 0;
+    // Leaves as one whose connection dropped and takes the kept seat back at once: a host passes its role to the next
+    // member that is there, and comes back as one who has entered.
+    virtual void StepAside() = 0;
 
     // The last of the others' calls that this member's game has taken in, by its number; what it sends says so.
     void NoteApplied(qint64 p_number) { _applied = std::max(_applied, p_number); }

@@ -40,6 +40,8 @@ inline constexpr QLatin1StringView kSyncLineDatas{"RPC_SyncLineDatas"};
 inline constexpr QLatin1StringView kAddPlayer{"RPC_AddPlayer"};
 inline constexpr QLatin1StringView kRemovePlayer{"RPC_RemovePlayer"};
 inline constexpr QLatin1StringView kUpdateRelationShips{"RPC_UpdateRelationShips"};
+// Not an action: a member still waiting for the host's game when the host changes asks the new host for it.
+inline constexpr QLatin1StringView kAskForGame{"RPC_AskForGame"};
 
 } // namespace Rpc
 

@@ -203,6 +203,17 @@ void RoomConnection::ReconnectAndRejoin()
     Open();
 }
 
+void RoomConnection::StepAside()
+{
+    if (!IsJoined())
+        return;
+    // The same room again: the numbers of its calls go on from where they were.
+    _rejoinRoom = _roomName;
+    Write({{"t", "leave"}, {"inactive", true}});
+    ClearRoom();
+    JoinRoom(_rejoinRoom, _ownProperties);
+}
+
 void RoomConnection::Disconnect()
 {
     _isClosing = true;
@@ -369,8 +380,9 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
         _hostId = head.value("id").toInt();
         for (auto& [id, state] : _members)
             state.member.isHost = id == _hostId;
+        // A copy: whoever hears it may leave the room, and the members go with it.
         if (_members.contains(_hostId))
-            emit HostSwitched(_members[_hostId].member);
+            emit HostSwitched(RoomMember(_members[_hostId].member));
     } else if (type == "props") {
         const int id = head.value("member").toInt();
         const QJsonObject properties = head.value("props").toObject();

@@ -65,6 +65,7 @@ public:
     void ReconnectAndRejoin() override;
     void Leave() override { LeaveRoom(false); }
     void Disconnect() override;
+    void StepAside() override;
 
     QString User() const { return _user; }
     QString RoomName() const { return _roomName; }

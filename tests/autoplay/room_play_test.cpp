@@ -155,4 +155,21 @@ TEST(RoomPlay, AMemberCutAgainAndAgainComesBackInStep)
     }
 }
 
+// From the second round the host leaves for good the moment the cut member is back on its seat, before it has handed
+// that member its game: the member gets the game from the new host, and the two play on in step to the end.
+TEST(RoomPlay, AMemberBackJustAsTheHostLeavesGetsTheGameFromTheNewHost)
+{
+    const Outcome outcome = PlayInRoom(
+        "Operation Overlord 1944",
+        {"--seed", "1", "--rounds", "6", "--members", "3", "--cut-member", "2", "--host-leaves", "2"}, 180'000);
+    ASSERT_TRUE(outcome.hasFinished) << "the room stood still";
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
+    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
+    EXPECT_EQ(outcome.totals.value("finished"), 3);
+    EXPECT_EQ(outcome.totals.value("rounds"), 6);
+    ASSERT_GE(outcome.lines.size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(outcome.lines[outcome.lines.size() - 2]).object().value("members"), 2)
+        << "the host has left";
+}
+
 } // namespace

@@ -228,6 +228,37 @@ TEST_F(Rooms, ADroppedMemberKeepsItsSeatAndTheHostRoleMoves)
     EXPECT_EQ(alice->room.Lobby().at("alice123").count, 1);
 }
 
+// The host role moves as soon as the host drops, not once its seat is given up; back on its seat, the old host is one
+// member among the others.
+TEST_F(Rooms, TheHostRoleMovesAsSoonAsTheHostDrops)
+{
+    Count<RoomMember> switches(&bob->room, &Room::HostSwitched);
+    alice->room.Cut();
+    ASSERT_TRUE(WaitFor([&] { return switches.times == 1; }));
+    EXPECT_TRUE(bob->room.IsHost());
+    EXPECT_TRUE(bob->room.KeepsSeatOf("alice"));
+    ASSERT_TRUE(WaitFor([&] { return alice->room.IsJoined() && bob->room.Members().size() == 2; }));
+    EXPECT_FALSE(alice->room.IsHost());
+    EXPECT_TRUE(bob->room.IsHost());
+    EXPECT_EQ(switches.times, 1);
+}
+
+// A host that steps aside passes the role on and is back on its seat at once, in a closed room too, as one who has
+// entered, and counts the room's calls on from where it was.
+TEST_F(Rooms, AHostThatStepsAsidePassesTheRoleOnAndTakesItsSeatBack)
+{
+    const int aliceId = alice->IdOf("alice");
+    alice->room.SetRoomFlags(false, false);
+    alice->room.NoteApplied(5);
+    Count<RoomMember> comings(&bob->room, &Room::MemberEntered);
+    alice->room.StepAside();
+    ASSERT_TRUE(WaitFor([&] { return alice->room.IsJoined() && comings.times == 1; }));
+    EXPECT_TRUE(bob->room.IsHost());
+    EXPECT_FALSE(alice->room.IsHost());
+    EXPECT_EQ(alice->room.OwnId(), aliceId);
+    EXPECT_EQ(alice->room.Applied(), 5);
+}
+
 TEST_F(Rooms, AskingAgainAndAgainToReconnectLeavesAConnectionThatIsComingUpAlone)
 {
     Count<RoomMember> leaves(&alice->room, &Room::MemberLeft);

@@ -31,6 +31,7 @@ public:
     void ReconnectAndRejoin() override {}
     void Leave() override {}
     void Disconnect() override {}
+    void StepAside() override {}
 
 private:
     struct Message {

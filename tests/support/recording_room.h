@@ -35,6 +35,7 @@ public:
         hasLeft = true;
     }
     void Disconnect() override { isJoined = false; }
+    void StepAside() override { ++stepsAside; }
 
     void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) override
     {
@@ -64,4 +65,5 @@ public:
     // Of members whose connection has dropped.
     QStringList seats;
     std::vector<Message> sent;
+    int stepsAside = 0;
 };

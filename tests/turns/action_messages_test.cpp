@@ -344,11 +344,103 @@ TEST_F(ActionMessages, AMemberWaitingForTheHostsGameThatBecomesTheHostPlaysOn)
     EXPECT_TRUE(TurnState::isAwaitingHostsGame) << "another hosts, who hands the game over";
 
     room.isHost = true;
+    room.members = {kPole};
     emit room.HostSwitched(kPole);
     EXPECT_FALSE(TurnState::isAwaitingHostsGame);
     EXPECT_TRUE(std::exchange(AIState::startTurn, false));
     infantry.Sync();
-    EXPECT_EQ(room.SentNames(), QStringList{Rpc::kSyncUnit});
+    EXPECT_EQ(room.SentNames(), (QStringList{Rpc::kAskForGame, Rpc::kSyncUnit}));
+}
+
+// Back from a cut, this member asks a new host for the game that the old one went without handing over, and takes it;
+// a game that has come already is not asked for again.
+TEST_F(ActionMessages, AMemberWaitingForTheHostsGameAsksANewHostForIt)
+{
+    const RoomMember germanHost{kGerman.id, kGerman.nickname, kGerman.country, true};
+    germany->MoneyAmount = 1234;
+    const QByteArray game = StaticClass::ConvertObjectToByteArray(GameData::GetInstance());
+    germany->MoneyAmount = 0;
+    emit room.Disconnected("Timeout", false);
+    emit room.Joined();
+    emit room.HostSwitched(germanHost);
+    ASSERT_EQ(room.SentNames(), QStringList{Rpc::kAskForGame});
+    EXPECT_EQ(room.sent[0].receiver, "2");
+
+    Receive(Rpc::kSyncMap, Pack(game, false), germanHost, {20, 18});
+    emit room.HostSwitched(kHost);
+    Scheduler::RunFor(2);
+    EXPECT_FALSE(TurnState::isAwaitingHostsGame);
+    EXPECT_EQ(TurnState::currPlayer->MoneyAmount, 1234);
+    EXPECT_EQ(room.sent.size(), 1u) << "the game was on its way";
+}
+
+// Made the host while another member is there, whose game is the room's, this member passes the role on and comes back
+// to be handed that game; made it again, the other may be waiting too, and it plays on with its own.
+TEST_F(ActionMessages, AMemberWaitingForTheHostsGameThatBecomesTheHostBesideAnotherPassesTheRoleOn)
+{
+    germany->IsComputer = true;
+    emit room.Disconnected("Timeout", false);
+    room.isHost = true;
+    room.members = {kGerman, kPole};
+    emit room.HostSwitched(kPole);
+    EXPECT_EQ(room.stepsAside, 1);
+    EXPECT_TRUE(TurnState::isAwaitingHostsGame);
+    EXPECT_FALSE(AIState::startTurn);
+
+    emit room.HostSwitched(kPole);
+    EXPECT_EQ(room.stepsAside, 1);
+    EXPECT_FALSE(TurnState::isAwaitingHostsGame);
+    EXPECT_TRUE(std::exchange(AIState::startTurn, false));
+}
+
+// A new host hands its game to a member who asks as to one who enters: once for each entry, and to members only.
+TEST_F(ActionMessages, AHostHandsItsGameToAMemberWhoAsksOnceForEachEntry)
+{
+    room.isHost = true;
+    const auto handOvers = [&] {
+        QStringList receivers;
+        for (const RecordingRoom::Message& message : room.sent)
+            if (message.name == Rpc::kSyncMap)
+                receivers << message.receiver;
+        return receivers;
+    };
+    Receive(Rpc::kAskForGame, {}, {9, "eve", "Italy"});
+    EXPECT_TRUE(handOvers().isEmpty()) << "not a member";
+    Receive(Rpc::kAskForGame, {}, kGerman);
+    Receive(Rpc::kAskForGame, {}, kGerman);
+    EXPECT_EQ(handOvers(), QStringList{"2"});
+    emit room.MemberEntered(kGerman);
+    Receive(Rpc::kAskForGame, {}, kGerman);
+    EXPECT_EQ(handOvers(), (QStringList{"2", "2"}));
+}
+
+// Back twice before the host could hand its game over, a member gets it once: a second would restart it again.
+TEST_F(ActionMessages, AMemberWhoComesBackTwiceBeforeTheHandOverGetsTheGameOnce)
+{
+    Scenes::Unload();
+    EnterScene(SceneNames::kGame);
+    room.isHost = true;
+    emit room.MemberEntered(kGerman);
+    emit room.MemberEntered(kGerman);
+    Scheduler::RunFor(1);
+    EXPECT_EQ(std::ranges::count(room.SentNames(), QString(Rpc::kSyncMap)), 1);
+}
+
+// One who lost its seat and comes back while the host plays its turn gets the game once that turn is over: else both
+// would play it.
+TEST_F(ActionMessages, AMemberBackDuringTheTurnThatTheHostPlaysForItGetsTheGameAfterIt)
+{
+    room.isHost = true;
+    room.members = {kHost, kPole};
+    emit room.MemberLeft(kGerman);
+    room.members = {kHost, kGerman, kPole};
+    emit room.MemberEntered(kGerman);
+    EXPECT_FALSE(room.SentNames().contains(Rpc::kSyncMap));
+
+    Turns::instance->NextTurn(true);
+    EXPECT_FALSE(room.SentNames().contains(Rpc::kSyncMap)) << "in the middle of handing the turn on";
+    Scheduler::RunFor(0.1);
+    EXPECT_EQ(std::ranges::count(room.SentNames(), QString(Rpc::kSyncMap)), 1);
 }
 
 TEST_F(ActionMessages, AnotherMembersUnitRetreatsFromOurAttack)

@@ -163,6 +163,22 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     MultiplayerMenu::instance->SignUp(p_name, kPassword, p_name + "@example.org", true);
     Require(Until([] { return Realtime::Connection().IsConnected(); }), "no connection to the rooms of " + server);
 
+    RoomConnection& connection = Realtime::Connection();
+    const QObject listener;
+    const bool leaves = p_member == 0 && hostLeavesInRound > 0;
+    // With a member whose connection is cut, the host goes the moment that member is back on its seat, before it has
+    // handed its game over, so that the member must get it from the new host. Connected before the battle opens, this
+    // is heard before the battle's own hand-over.
+    const bool leavesOnReturn = leaves && cutMember > 0;
+    bool hasLeft = false;
+    QObject::connect(&connection, &Room::MemberEntered, &listener, [&] {
+        if (leavesOnReturn && !hasLeft && MapGO::instance && !MapGO::isOver &&
+            CurrentMap().turnCount >= hostLeavesInRound) {
+            connection.LeaveRoom(false);
+            hasLeft = true;
+        }
+    });
+
     const QString hostName = p_name.section(u'-', 0, -2) + "-0";
     EnterRoom(p_member, hostName, file);
     SetUpAndStart(p_member, members);
@@ -170,8 +186,6 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
             "the battle did not open");
 
     AIState::standsInForHumans = true;
-    RoomConnection& connection = Realtime::Connection();
-    const QObject listener;
     int drops = 0;
     int attacks = 0;
     SeededRandom calm(int(seed) * 31 + p_member);
@@ -217,8 +231,9 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     const auto isBackInMenu = [] { return Scenes::ActiveName() == SceneNames::kMainMenu; };
     const auto isDone = [&] {
         const bool isOver = MapGO::instance && MapGO::isOver;
-        return isOver || isBackInMenu() || CurrentMap().turnCount > lastRound ||
-               (p_member == 0 && hostLeavesInRound > 0 && CurrentMap().turnCount >= hostLeavesInRound);
+        hasLeft = hasLeft || isBackInMenu() ||
+                  (leaves && !leavesOnReturn && !isOver && CurrentMap().turnCount >= hostLeavesInRound);
+        return isOver || CurrentMap().turnCount > lastRound || hasLeft;
     };
     const auto step = [&] {
         // Connected, and the game stands still until the run ends this process.
@@ -240,7 +255,6 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
         return isDone();
     };
     Require(Until(step, kLongestGame), "the game did not end in time");
-    const bool hasLeft = (p_member == 0 && hostLeavesInRound > 0 && !MapGO::isOver) || isBackInMenu();
     if (!hasLeft) {
         // The others may still need this member's last turn; the game itself stands still.
         QElapsedTimer timer;

@@ -15,7 +15,8 @@ struct RoomPlay {
     int members = 2;
     // Cuts this member's connection now and then; it comes back on its kept seat. -1: nobody's.
     int cutMember = -1;
-    // In this round the host leaves for good, and another member hosts. 0: never.
+    // In this round the host leaves for good, and another member hosts; with a member cut, from this round on the
+    // moment that member is back, before the host has handed it its game. 0: never.
     int hostLeavesInRound = 0;
     // Checks of the checker, -1 for nobody. After its first turn this member adds one to the money of the side whose
     // turn ended before it tells its digest, and takes it back after: one disagreement. Or it stops playing as the

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Self-play in realtime rooms on a server of its own: for each seed, three members play a scenario to its end or to
-# the round limit, one member's connection is cut now and then and comes back on its seat, and the host leaves for
-# good in the round given, so that another member hosts. Prints each round's line as the round ends and each game's
-# totals, and fails if any members disagree or a game stalls.
+# the round limit, one member's connection is cut now and then and comes back on its seat, and from the round given the
+# host leaves for good the moment that member is back, before it has handed over its game, so that another member hosts
+# and hands it over. Prints each round's line as the round ends and each game's totals, and fails if any members
+# disagree or a game stalls.
 #   tools/scripts/room_play.sh [SEEDS [ROUNDS [SCENARIO [LEAVE_ROUND [PRESET]]]]]
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -81,6 +81,13 @@ void RoomLink::OnCreate()
             !Room::Current()->KeepsSeatOf(side->Nickname))
             TurnState::sidesLeftToHost.insert(side->Name);
     });
+    // A member waiting for the host's game through a turn that the host played for it gets it once the next turn
+    // has begun; in the middle of the hand-on the game is neither the one turn's nor the other's.
+    connect(&BoardEvents::Get(), &BoardEvents::CurrentPlayerChanged, this, [this] {
+        const auto handOver = [this] { HandOverWhenSettled(); };
+        if (!_handOverTo.empty())
+            Scheduler::After(0, this, handOver, Clock::Unscaled);
+    });
 }
 
 void RoomLink::LeaveTurnToHost(const QString& p_nickname)
@@ -88,6 +95,13 @@ void RoomLink::LeaveTurnToHost(const QString& p_nickname)
     const Player* side = TurnState::currPlayer;
     if (side && !side->IsComputer && side->Nickname == p_nickname)
         TurnState::sidesLeftToHost.insert(side->Name);
+}
+
+bool RoomLink::IsHostPlayingTurnOf(const RoomMember& p_member)
+{
+    const Player* side = TurnState::currPlayer;
+    return side && !side->IsComputer && side->Nickname == p_member.nickname &&
+           TurnState::sidesLeftToHost.contains(side->Name);
 }
 
 void RoomLink::OnRemove()
@@ -181,9 +195,18 @@ void RoomLink::DeliverMessages()
             return;
         const Message message = std::move(_undelivered.front());
         _undelivered.pop_front();
+        if (message.name == Rpc::kAskForGame)
+            OnGameAskedFor(message.sender);
         Deliver(message);
     }
     HandOverWhenSettled();
+}
+
+bool RoomLink::HasHostsGameCome()
+{
+    return _nextGame || _isHostsGame || std::ranges::any_of(_undelivered, [](const Message& p_message) {
+               return p_message.name == Rpc::kSyncMap && p_message.sender.isHost;
+           });
 }
 
 bool RoomLink::TakeHostsGame()
@@ -224,14 +247,42 @@ void RoomLink::HandOverWhenSettled()
     if (_handOverTo.empty() || !_undelivered.empty() || !MapGO::instance || !MapGO::instance->IsSetUp() ||
         Scenes::IsLoadPending() || TurnState::isAwaitingHostsGame || !Room::IsLocalHost())
         return;
-    for (const RoomMember& member : std::exchange(_handOverTo, {}))
+    // A turn that the host is playing for a member stays the host's to end: were the member to have the game now,
+    // both would play it.
+    std::vector<RoomMember> later;
+    for (const RoomMember& member : std::exchange(_handOverTo, {})) {
+        if (IsHostPlayingTurnOf(member)) {
+            later.push_back(member);
+            continue;
+        }
+        _handedOver.insert(member.id);
         Scheduler::RunGuarded([&] { HandGameTo(member); });
+    }
+    _handOverTo.insert(_handOverTo.begin(), later.begin(), later.end());
+}
+
+void RoomLink::HandOverTo(const RoomMember& p_member)
+{
+    std::erase_if(_handOverTo, [&](const RoomMember& p_queued) { return p_queued.id == p_member.id; });
+    _handOverTo.push_back(p_member);
+}
+
+void RoomLink::OnGameAskedFor(const RoomMember& p_member)
+{
+    const std::vector<RoomMember> members = Room::Current()->Members();
+    if (!Room::IsLocalHost() || _handedOver.contains(p_member.id) ||
+        std::ranges::find(members, p_member.id, &RoomMember::id) == members.end())
+        return;
+    HandOverTo(p_member);
 }
 
 void RoomLink::OnServiceDisconnected(const QString& p_cause, bool p_wasRequested)
 {
     if (p_wasRequested)
         return;
+    // Those who entered while this member hosted ask whoever hosts now, if they are still waiting.
+    _handOverTo.clear();
+    _hasSteppedAside = false;
     // The room plays on without this member, whose game is no longer the room's: it neither sends nor plays until
     // the host's game has come. Its seat is kept meanwhile, and with it its turns, which the host does not take up.
     TurnState::isAwaitingHostsGame = true;
@@ -266,9 +317,10 @@ Routine RoomLink::CR_ReconnectCoroutine()
 void RoomLink::OnMemberEntered(const RoomMember& p_member)
 {
     ToastAbout(p_member, LocalizationManager::Translate(p_member.country), "info-joined the game");
+    _handedOver.erase(p_member.id);
     if (!Room::IsLocalHost())
         return;
-    _handOverTo.push_back(p_member);
+    HandOverTo(p_member);
     HandOverWhenSettled();
 }
 
@@ -280,15 +332,32 @@ void RoomLink::OnMemberLeft(const RoomMember& p_member)
         LeaveTurnToHost(p_member.nickname);
 }
 
-void RoomLink::OnHostSwitched()
+void RoomLink::OnHostSwitched(const RoomMember& p_newHost)
 {
     Toast(LocalizationManager::Translate("info-host left game"));
-    // A member waiting for the host's game is now the one to hand it out: it plays on with its own, as on coming back
-    // as the host, and what it plays from here on reaches the others.
-    if (Room::IsLocalHost())
+    Room& room = *Room::Current();
+    // A game on its way is the room's, and the new host's too once it is in.
+    if (TurnState::isAwaitingHostsGame && !HasHostsGameCome()) {
+        // The new host heard this member enter when it did not host, and the old one went before it handed its game
+        // over.
+        if (!room.IsHost()) {
+            room.SendTo(Rpc::kAskForGame, StaticClass::ConvertArgumentsToByteArray({}), p_newHost);
+            return;
+        }
+        // Another member is there, whose game is the room's: the role passes on to it, and this member comes back to
+        // be handed its game.
+        if (!_hasSteppedAside && room.Members().size() > 1) {
+            _hasSteppedAside = true;
+            room.StepAside();
+            return;
+        }
+        // Nobody else is: it plays on with its own, as on coming back as the host, and what it plays from here on
+        // reaches the others.
         StopAwaiting();
+    }
     // The computer's sides are played by the host, so the new one takes up the turn that the old one has left.
-    if (Room::IsLocalHost() && TurnState::currPlayer && TurnState::currPlayer->IsComputer) {
+    if (!TurnState::isAwaitingHostsGame && room.IsHost() && TurnState::currPlayer &&
+        TurnState::currPlayer->IsComputer) {
         AIState::startTurn = true;
         Scheduler::RequestFrame();
     }

@@ -4,6 +4,7 @@
 #include "model/room.h"
 
 #include <deque>
+#include <set>
 
 class GameData;
 
@@ -40,7 +41,13 @@ private:
     void OnJoined();
     void OnMemberEntered(const RoomMember& p_member);
     void OnMemberLeft(const RoomMember& p_member);
-    void OnHostSwitched();
+    void OnHostSwitched(const RoomMember& p_newHost);
+    // A member waiting for the host's game when the host changed: it is handed over as on an entry, once for each.
+    void OnGameAskedFor(const RoomMember& p_member);
+    // The latest entry of a member counts: a game handed over for an earlier one would restart it again.
+    void HandOverTo(const RoomMember& p_member);
+    // Whether the game that this member waits for is here or on its way already.
+    static bool HasHostsGameCome();
     void DeliverMessages();
     // The host's game for this member, once it has come: false while it has not.
     bool TakeHostsGame();
@@ -50,10 +57,15 @@ private:
     void StopAwaiting();
     // The member's human side whose turn it is is the host's to play until that turn ends.
     static void LeaveTurnToHost(const QString& p_nickname);
+    static bool IsHostPlayingTurnOf(const RoomMember& p_member);
     void Reconnect();
     Routine CR_ReconnectCoroutine();
 
     std::vector<RoomMember> _handOverTo;
+    // Members handed the game since they last entered, by id.
+    std::set<int> _handedOver;
+    // Once in each wait for the host's game: the one that hosts next may be waiting too.
+    bool _hasSteppedAside = false;
 
     // These outlive a restart: the others play on while this member's board is being built.
     static inline std::deque<Message> _undelivered;
