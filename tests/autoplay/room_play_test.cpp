@@ -155,6 +155,22 @@ TEST(RoomPlay, AMemberCutAgainAndAgainComesBackInStep)
     }
 }
 
+// The host's game of a large scenario is too large to hand over: the cut member, back on its seat, goes to the menu
+// and leaves the room, and the others play on without it.
+TEST(RoomPlay, AMemberWhoseHostsGameDoesNotComeGoesToTheMenuAndTheOthersPlayOn)
+{
+    const Outcome outcome =
+        PlayInRoom("Europe 1939", {"--seed", "6", "--rounds", "2", "--members", "3", "--cut-member", "2"}, 180'000);
+    ASSERT_TRUE(outcome.hasFinished) << "the room stood still";
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
+    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
+    EXPECT_EQ(outcome.totals.value("finished"), 3);
+    EXPECT_EQ(outcome.totals.value("rounds"), 2);
+    EXPECT_EQ(outcome.totals.value("drops"), 1) << "a member out of the room is cut no more";
+    ASSERT_GE(outcome.lines.size(), 2);
+    EXPECT_EQ(Line(outcome, outcome.lines.size() - 2).value("members"), 2) << "the cut member has left";
+}
+
 // From the second round the host leaves for good the moment the cut member is back on its seat, before it has handed
 // that member its game: the member gets the game from the new host, and the two play on in step to the end.
 TEST(RoomPlay, AMemberBackJustAsTheHostLeavesGetsTheGameFromTheNewHost)

@@ -233,7 +233,8 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
         const bool isOver = MapGO::instance && MapGO::isOver;
         hasLeft = hasLeft || isBackInMenu() ||
                   (leaves && !leavesOnReturn && !isOver && CurrentMap().turnCount >= hostLeavesInRound);
-        return isOver || CurrentMap().turnCount > lastRound || hasLeft;
+        // Back in the menu, there is no map to ask.
+        return hasLeft || isOver || CurrentMap().turnCount > lastRound;
     };
     const auto step = [&] {
         // Connected, and the game stands still until the run ends this process.
