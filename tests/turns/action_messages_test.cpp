@@ -316,6 +316,21 @@ TEST_F(ActionMessages, AMemberBackFromACutWhoseHostsGameDoesNotComeLeavesTheRoom
     EXPECT_TRUE(toasts[0].contains("too large"));
 }
 
+// A hand-over that cannot even be taken apart does not let this member play on with its own game either.
+TEST_F(ActionMessages, AMemberBackFromACutWhoseHostsGameIsUnreadableLeavesTheRoomForTheMenu)
+{
+    Scenes::Register(0, SceneNames::kMainMenu, [] {});
+    emit room.Disconnected("Timeout", false);
+    room.isJoined = true;
+    Receive(Rpc::kSyncMap, QByteArray("not a call"), kHost);
+    EXPECT_TRUE(room.hasLeft);
+    toasts.clear();
+    Scheduler::Step();
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
+    ASSERT_EQ(toasts.size(), 1) << "told why in the menu";
+    EXPECT_TRUE(toasts[0].contains("could not be read"));
+}
+
 TEST_F(ActionMessages, ANewHostTakesUpTheComputersTurnAndALostLineIsOfferedAgain)
 {
     germany->IsComputer = true;

@@ -222,7 +222,9 @@ bool RoomLink::TakeHostsGame()
     _handOver = &handOver;
     Deliver(handOver);
     _handOver = nullptr;
-    // A game that did not come whole takes this member out of the room.
+    // A game that did not come whole takes this member out of the room, also one that was dropped unread.
+    if (!_nextGame && !Scenes::IsLoadPending())
+        FailHandOver(LocalizationManager::Translate("error-hosts game unreadable"));
     if (!_nextGame)
         TurnState::isAwaitingHostsGame = false;
     return true;
