@@ -8,6 +8,7 @@
 #include "model/notification.h"
 #include "support/mirror_check.h"
 #include "support/recording_room.h"
+#include "turns/turns.h"
 
 namespace {
 const RoomMember kHost{1, "host", "Hungary", true};
@@ -223,6 +224,31 @@ TEST_F(ActionMessages, AMemberBackFromACutAppliesOnTheHostsGameOnlyWhatItLacks)
     EXPECT_EQ(At(2, 4).GroundUnit->Morale, 42);
     EXPECT_EQ(room.Applied(), 14);
     ExpectSoundGame();
+}
+
+// Cut off while it hosted, this member's own game passed the turn on to it; the new host's game, in this member's turn,
+// is this member's to play, as nobody else plays it.
+TEST_F(ActionMessages, AHostCutOffPlaysItsOwnTurnInTheNewHostsGame)
+{
+    room.isHost = true;
+    emit room.Disconnected("Timeout", false);
+    room.isJoined = room.isHost = false;
+    room.members.clear();
+    germany->IsPlaying = false;
+    poland->IsPlaying = true;
+    TurnState::currPlayer = poland;
+    emit BoardEvents::Get().CurrentPlayerChanged();
+    const QByteArray game = StaticClass::ConvertObjectToByteArray(GameData::GetInstance());
+
+    room.isJoined = true;
+    room.members = {
+        {kHost.id, kHost.nickname, kHost.country, false}, {kGerman.id, kGerman.nickname, kGerman.country, true}, kPole};
+    emit room.Joined();
+    Receive(Rpc::kSyncMap, Pack(game, false), room.members[1], {5, 4});
+    Scheduler::RunFor(2);
+    ASSERT_FALSE(TurnState::isAwaitingHostsGame);
+    EXPECT_EQ(TurnState::currPlayer->Nickname, kPole.nickname);
+    EXPECT_TRUE(Turns::IsLocalMembersTurn());
 }
 
 // The host took up Germany's turn when its member dropped out, and ends it also once the member is back.

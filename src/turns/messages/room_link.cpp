@@ -73,9 +73,11 @@ void RoomLink::OnCreate()
     connect(&BoardEvents::Get(), &BoardEvents::BoardSetUp, this, &RoomLink::DeliverMessages);
     connect(&BoardEvents::Get(), &BoardEvents::TurnEnding, this, [] { TurnState::sidesLeftToHost.clear(); });
     connect(&BoardEvents::Get(), &BoardEvents::CurrentPlayerChanged, this, [] {
+        // Cut off, as while a host's computer plays on alone, this member sees nobody: all would seem gone.
+        if (!Room::IsInRoom())
+            return;
         const Player* side = TurnState::currPlayer;
-        const std::vector<RoomMember> members =
-            Room::IsInRoom() ? Room::Current()->Members() : std::vector<RoomMember>{};
+        const std::vector<RoomMember> members = Room::Current()->Members();
         if (side && !side->IsComputer &&
             std::ranges::find(members, side->Nickname, &RoomMember::nickname) == members.end() &&
             !Room::Current()->KeepsSeatOf(side->Nickname))
