@@ -327,35 +327,28 @@ TEST_F(ActionMessages, TheHostHandsOverTheGameOrTellsBothSidesWhyNot)
     EXPECT_TRUE(refusal.contains("too large"));
 }
 
-// Back from a cut, this member's own game is not the room's any more: when the host's does not come, it leaves.
-TEST_F(ActionMessages, AMemberBackFromACutWhoseHostsGameDoesNotComeLeavesTheRoomForTheMenu)
+// Back from a cut, this member's own game is not the room's any more: when the host's does not come, too large or
+// unreadable, it leaves.
+class HandOverFailure : public ActionMessages, public testing::WithParamInterface<std::pair<QByteArray, QString>> {};
+
+TEST_P(HandOverFailure, TakesAMemberBackFromACutOutOfTheRoomToTheMenu)
 {
+    const auto& [payload, why] = GetParam();
     Scenes::Register(0, SceneNames::kMainMenu, [] {});
     emit room.Disconnected("Timeout", false);
     room.isJoined = true;
-    Receive(Rpc::kSyncMap, Pack(QByteArray(""), false), kHost);
+    Receive(Rpc::kSyncMap, payload, kHost);
     EXPECT_TRUE(room.hasLeft) << "for good: the host plays its side";
     toasts.clear();
     Scheduler::Step();
     EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
     ASSERT_EQ(toasts.size(), 1) << "told why in the menu";
-    EXPECT_TRUE(toasts[0].contains("too large"));
+    EXPECT_TRUE(toasts[0].contains(why)) << toasts[0].toStdString();
 }
 
-// A hand-over that cannot even be taken apart does not let this member play on with its own game either.
-TEST_F(ActionMessages, AMemberBackFromACutWhoseHostsGameIsUnreadableLeavesTheRoomForTheMenu)
-{
-    Scenes::Register(0, SceneNames::kMainMenu, [] {});
-    emit room.Disconnected("Timeout", false);
-    room.isJoined = true;
-    Receive(Rpc::kSyncMap, QByteArray("not a call"), kHost);
-    EXPECT_TRUE(room.hasLeft);
-    toasts.clear();
-    Scheduler::Step();
-    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
-    ASSERT_EQ(toasts.size(), 1) << "told why in the menu";
-    EXPECT_TRUE(toasts[0].contains("could not be read"));
-}
+INSTANTIATE_TEST_SUITE_P(ActionMessages, HandOverFailure,
+                         testing::Values(std::pair{Pack(QByteArray(""), false), QString("too large")},
+                                         std::pair{QByteArray("not a call"), QString("could not be read")}));
 
 TEST_F(ActionMessages, ANewHostTakesUpTheComputersTurnAndALostLineIsOfferedAgain)
 {
