@@ -169,6 +169,19 @@ TEST(RoomPlay, AMemberWhoseHostsGameDoesNotComeGoesToTheMenuAndTheOthersPlayOn)
     EXPECT_EQ(outcome.totals.value("drops"), 1) << "a member out of the room is cut no more";
 }
 
+// With this seed the last member's connection is cut just as its own last turn has ended, before that end has
+// reached the room: it comes back for the host's game and ends the turn there, and tells the turn as the room has it.
+TEST(RoomPlay, AMemberCutAsItsLastTurnEndsEndsItOnTheRoomsGame)
+{
+    const Outcome outcome = PlayInRoom(
+        "Operation Overlord 1944", {"--seed", "5", "--rounds", "6", "--members", "3", "--cut-member", "2"}, 180'000);
+    ASSERT_TRUE(outcome.hasFinished) << "the room stood still";
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
+    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
+    EXPECT_EQ(outcome.totals.value("finished"), 3);
+    EXPECT_EQ(outcome.totals.value("rounds"), 6);
+}
+
 // From the second round the host leaves for good the moment the cut member is back on its seat, before it has handed
 // that member its game: the member gets the game from the new host, and the two play on in step to the end.
 TEST(RoomPlay, AMemberBackJustAsTheHostLeavesGetsTheGameFromTheNewHost)

@@ -230,6 +230,10 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     // A member that could not take the host's game over goes back to the menu.
     const auto isBackInMenu = [] { return Scenes::ActiveName() == SceneNames::kMainMenu; };
     const auto isDone = [&] {
+        // A member cut as its last turn ended may have sent that end into the lost connection: it keeps its seat and
+        // comes back for the host's game, on which it ends that turn again, before it is done.
+        if (TurnState::isAwaitingHostsGame && !isBackInMenu())
+            return false;
         const bool isOver = MapGO::instance && MapGO::isOver;
         hasLeft = hasLeft || isBackInMenu() ||
                   (leaves && !leavesOnReturn && !isOver && CurrentMap().turnCount >= hostLeavesInRound);
