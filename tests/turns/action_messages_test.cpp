@@ -1,4 +1,5 @@
 #include "../battlefield/combat_fixture.h"
+#include "battlefield/battle_state.h"
 #include "battlefield/bridges.h"
 #include "battlefield/game_checks.h"
 #include "engine/scenes.h"
@@ -107,6 +108,7 @@ TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
         {"only the host may", Rpc::kCountryChange, Pack(us, QString("Italy"))},
         {"only the host may", Rpc::kRemovePlayer, Pack(poland->Name)},
         {"only the host may", Rpc::kSyncMap, Pack(game, false)},
+        {"events out of turn", Rpc::kSyncEvents, Pack(std::vector<std::shared_ptr<Event>>()), kPole},
     };
     On(&BoardEvents::UnitSoundRequested, [] { ADD_FAILURE() << "a sound was asked for"; });
     const QByteArray before = HashGameState();
@@ -122,6 +124,10 @@ TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
     EXPECT_EQ(At(2, 3).GroundUnit.get(), &tank);
     Receive(Rpc::kSyncLineDatas, Pack(poland->Name, line), kPole);
     EXPECT_EQ(poland->LineDatas.size(), 1u);
+    // The side on turn tells the others of the events that the hexes it handed over no longer wait for.
+    CurrentMap().Events.emplace_back(std::make_shared<Event>(1));
+    Receive(Rpc::kSyncEvents, Pack(std::vector<std::shared_ptr<Event>>()));
+    EXPECT_TRUE(CurrentMap().Events.empty());
     Receive(Rpc::kEndTurn, "anything");
     EXPECT_EQ(TurnState::currPlayer, poland);
 
@@ -642,6 +648,38 @@ TEST_F(MirroredGame, AGuestKeepsInStepThroughTheHostsEvents)
 
     for (const auto name : {Rpc::kSyncTile, Rpc::kCountryChange, Rpc::kRemovePlayer, Rpc::kAddPlayer, Rpc::kSyncEvents})
         EXPECT_TRUE(mirror.HasSent(name)) << name.data();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+// Only the member who hands a hex over strikes it from the events that wait for its loss.
+TEST_F(MirroredGame, AGuestHearsOfTheEventsThatAHexHandedOverNoLongerWaitsFor)
+{
+    DrawMap({"C...C", ".....", "C...C"});
+    Player& hungary = AddSide("Hungary", Factions::kAxis);
+    GiveVP(*germany, 0, 0);
+    GiveVP(*germany, 4, 0);
+    GiveVP(*poland, 0, 2);
+    AddUnit(*germany, 1, 1);
+    AddUnit(*poland, 3, 1);
+    Event& losses = *CurrentMap().Events.emplace_back(std::make_shared<Event>(1));
+    losses.SetCheckType(CheckTypes::VPS_LOSSES);
+    losses.VPsToBeLost.Create();
+    losses.VPsToBeLost.emplace_back(0, 0);
+    losses.VPsToBeLost.emplace_back(4, 0);
+    Event& loss = *CurrentMap().Events.emplace_back(std::make_shared<Event>(2));
+    loss.SetCheckType(CheckTypes::VP_LOSS);
+    loss.CheckTileCoordinateX = 4;
+    const auto& surrender = loss.EventActions.emplace_back(std::make_shared<EventAction>());
+    surrender->Type = ActionTypes::CAPITULATION;
+    surrender->TargetPlayerName1 = germany->Name;
+
+    MirrorCheck mirror;
+    StartBattle();
+    mirror.StartRecording();
+    TileTransferState::TransferTile(Hex(0, 0), hungary);
+    TileTransferState::TransferTile(Hex(4, 0), hungary);
+    EXPECT_TRUE(losses.VPsToBeLost.empty());
+    EXPECT_TRUE(loss.EventActions.empty());
+    EndTurn();
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
 } // namespace
