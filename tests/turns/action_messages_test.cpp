@@ -2,6 +2,7 @@
 #include "battlefield/battle_state.h"
 #include "battlefield/bridges.h"
 #include "battlefield/game_checks.h"
+#include "battlefield/movement/hazards.h"
 #include "engine/scenes.h"
 #include "model/line_data.h"
 #include "model/menu_state.h"
@@ -681,5 +682,33 @@ TEST_F(MirroredGame, AGuestHearsOfTheEventsThatAHexHandedOverNoLongerWaitsFor)
     EXPECT_TRUE(loss.EventActions.empty());
     EndTurn();
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+// The hidden unit that opens fire turns to its victim, and no unit of the side that is playing turns with it.
+TEST_F(MirroredGame, AGuestSeesWhoTurnsInAnAmbushWhateverUnitIsSelected)
+{
+    rules.IsFogOfWar = true;
+    DrawMap({"........", "........", "........"});
+    Unit& hasty = AddTank(*germany, 4, 0);
+    Unit& bystander = AddTank(*germany, 1, 2);
+    Unit& ambusher = AddUnit(*poland, 5, 0);
+    for (Unit* unit : {&hasty, &bystander, &ambusher}) {
+        unit->AllowedRotation = AllowedRotations::ALL;
+        unit->FacingRotation = FacingRotations::WEST;
+    }
+    ambusher.FacingRotation = FacingRotations::EAST;
+    MirrorCheck mirror;
+    StartBattle();
+    mirror.StartRecording();
+    // The player has picked another unit by the time that the hidden one fires.
+    bystander.unitGO->SelectUnit(false);
+    ASSERT_TRUE(CheckForAmbush(*hasty.unitGO, Hex(5, 0), Hex(6, 0), false));
+    Settle();
+    ASSERT_LT(hasty.CurrHP, 100) << "the hidden unit has fired";
+    const FacingRotations bystanderFacing = bystander.FacingRotation;
+    const FacingRotations ambusherFacing = ambusher.FacingRotation;
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+    EXPECT_EQ(bystanderFacing, FacingRotations::WEST);
+    EXPECT_NE(ambusherFacing, FacingRotations::EAST);
 }
 } // namespace
