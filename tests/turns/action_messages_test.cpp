@@ -711,4 +711,23 @@ TEST_F(MirroredGame, AGuestSeesWhoTurnsInAnAmbushWhateverUnitIsSelected)
     EXPECT_EQ(bystanderFacing, FacingRotations::WEST);
     EXPECT_NE(ambusherFacing, FacingRotations::EAST);
 }
+// A unit that sleeps wakes when its sight falls on an enemy, which each member looks for at moments of its own.
+TEST_F(MirroredGame, AGuestHearsOfTheUnitThatTheHostsSightWoke)
+{
+    Unit& tank = AddTank(*germany, 2, 1);
+    Unit& sleeper = AddUnit(*poland, 2, 4);
+    sleeper.AsleepState = AsleepStates::SLEEP;
+    MirrorCheck mirror;
+    StartBattle();
+    ASSERT_EQ(sleeper.AsleepState, AsleepStates::SLEEP);
+    mirror.StartRecording();
+    Click(2, 1), Click(2, 3);
+    Settle();
+    ASSERT_EQ(At(2, 3).GroundUnit.get(), &tank);
+    // As when a hex changes hands.
+    MapGO::RefreshFogOfWar();
+    EXPECT_EQ(sleeper.AsleepState, AsleepStates::NONE);
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
 } // namespace

@@ -4,7 +4,9 @@
 #include "model/hex_grid.h"
 #include "model/menu_state.h"
 #include "model/player.h"
+#include "model/room.h"
 #include "model/turn_state.h"
+#include "turns/turns.h"
 
 namespace {
 
@@ -114,6 +116,29 @@ void RefreshCounters(TileGO& p_hex)
     }
 }
 
+// The member who plays the side on turn; the host plays the computer's, and a side whose member is away.
+bool PlaysSideOnTurn()
+{
+    if (Turns::IsLocalMembersTurn())
+        return true;
+    if (!Room::IsLocalHost())
+        return false;
+    const Player& side = *TurnState::currPlayer;
+    const Room& room = *Room::Current();
+    const std::vector<RoomMember> members = room.Members();
+    const bool isAway = std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end() &&
+                        !room.KeepsSeatOf(side.Nickname);
+    return side.IsComputer || isAway || TurnState::sidesLeftToHost.contains(side.Name);
+}
+
+// Each member looks around the units at moments of its own, so the member who plays tells the others whom it woke.
+void WakeUp(Unit& o_unit)
+{
+    o_unit.AsleepState = AsleepStates::NONE;
+    if (Room::IsInRoom() && PlaysSideOnTurn())
+        o_unit.Sync();
+}
+
 } // namespace
 
 void UnitGO::RemoveFogOfWarAroundUnit()
@@ -141,7 +166,7 @@ void UnitGO::RemoveFogOfWarAroundUnit()
         // The host's running game comes with its units woken where the host's own sight woke them.
         if (unit->AsleepState == AsleepStates::SLEEP && !MenuState::isHostsRunningGame &&
             (IsEnemy(tile->GroundUnit.get(), owner) || IsEnemy(tile->AirUnit.get(), owner)))
-            unit->AsleepState = AsleepStates::NONE;
+            WakeUp(*unit);
         RefreshCounters(hex);
         if (here.isVisible)
             ForgetDetectionsAt(&hex);
