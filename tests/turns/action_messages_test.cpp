@@ -727,6 +727,7 @@ TEST_F(MirroredGame, AGuestHearsOfTheUnitThatTheHostsSightWoke)
     // As when a hex changes hands.
     MapGO::RefreshFogOfWar();
     EXPECT_EQ(sleeper.AsleepState, AsleepStates::NONE);
+    Settle();
     EndTurn();
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }

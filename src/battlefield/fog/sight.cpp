@@ -132,11 +132,16 @@ bool PlaysSideOnTurn()
 }
 
 // Each member looks around the units at moments of its own, so the member who plays tells the others whom it woke.
-void WakeUp(Unit& o_unit)
+// Not at once: the step of the turn that looked around may change the unit further, on every member alike. As the
+// board is set up, every member looks around alike.
+void WakeUp(UnitGO& o_counter)
 {
-    o_unit.AsleepState = AsleepStates::NONE;
-    if (Room::IsInRoom() && PlaysSideOnTurn())
-        o_unit.Sync();
+    o_counter.unit->AsleepState = AsleepStates::NONE;
+    if (TurnState::IsSending() && MapGO::instance->HasStarted() && PlaysSideOnTurn())
+        o_counter.Invoke(0, [&o_counter] {
+            if (!o_counter.isDying)
+                o_counter.unit->Sync();
+        });
 }
 
 } // namespace
@@ -166,7 +171,7 @@ void UnitGO::RemoveFogOfWarAroundUnit()
         // The host's running game comes with its units woken where the host's own sight woke them.
         if (unit->AsleepState == AsleepStates::SLEEP && !MenuState::isHostsRunningGame &&
             (IsEnemy(tile->GroundUnit.get(), owner) || IsEnemy(tile->AirUnit.get(), owner)))
-            WakeUp(*unit);
+            WakeUp(*this);
         RefreshCounters(hex);
         if (here.isVisible)
             ForgetDetectionsAt(&hex);
