@@ -731,4 +731,38 @@ TEST_F(MirroredGame, AGuestHearsOfTheUnitThatTheHostsSightWoke)
     EndTurn();
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
+// The others take a hex as it stood before the events that its capture fires, which may even remove its side.
+TEST_F(MirroredGame, AGuestTakesAHexWhoseCaptureEndsTheSideThatHeldIt)
+{
+    DrawMap({"C...C", ".....", "..C..", "C...C"});
+    Player& france = AddSide("France", Factions::kAllies);
+    GiveVP(*germany, 0, 0);
+    GiveVP(*poland, 0, 3);
+    GiveVP(france, 2, 1);
+    GiveVP(france, 4, 3);
+    Unit& conqueror = AddUnit(*germany, 2, 0);
+    Unit& neighbour = AddUnit(*germany, 1, 1);
+    AddUnit(*poland, 4, 0);
+    rules.IsMorale = true;
+    Event& onCapture = *CurrentMap().Events.emplace_back(std::make_shared<Event>(1));
+    onCapture.SetCheckType(CheckTypes::VP_LOSS);
+    onCapture.CheckTileCoordinateX = 2;
+    onCapture.CheckTileCoordinateY = 1;
+    const auto& removal = onCapture.EventActions.emplace_back(std::make_shared<EventAction>());
+    removal->Type = ActionTypes::CAPITULATION;
+    removal->TargetPlayerName1 = france.Name;
+
+    MirrorCheck mirror;
+    StartBattle();
+    neighbour.Morale = 50;
+    const int xp = conqueror.XP;
+    mirror.StartRecording();
+    Click(2, 0), Click(2, 1);
+    Settle();
+    ASSERT_EQ(At(2, 1).OwnerName, germany->Name);
+    EXPECT_GT(conqueror.XP, xp);
+    EXPECT_GT(neighbour.Morale, 50) << "the news of the capture has spread";
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
 } // namespace
