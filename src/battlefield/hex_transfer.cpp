@@ -26,18 +26,28 @@ bool StopWatching(Event& p_event, const Tile& p_tile)
     return p_event.VPsToBeLost.empty();
 }
 
-// A hex that a side gives up by agreement can no longer make it capitulate.
+// A hex that a side gives up by agreement can no longer make it capitulate. The others hear of the events that
+// stop watching it, as only this member hands it over.
 void CheckForCapitulationEvents(const Tile& p_tile)
 {
     constexpr CheckTypes kLossChecks[] = {CheckTypes::VP_LOSS, CheckTypes::VPS_LOSSES, CheckTypes::VPS_LOSSES_ONE_OF};
+    const Coordinates place(p_tile.PosX, p_tile.PosY);
+    bool isChanged = false;
     for (const auto& event : CurrentMap().Events) {
-        if (!Contains(kLossChecks, event->CheckType) || !StopWatching(*event, p_tile) || event->EventActions.empty())
+        if (!Contains(kLossChecks, event->CheckType))
             continue;
+        isChanged = isChanged || Contains(event->VPsToBeLost, place);
+        if (!StopWatching(*event, p_tile) || event->EventActions.empty())
+            continue;
+        const size_t actions = event->EventActions.size();
         event->EventActions.Create();
         std::erase_if(event->EventActions, [&](const auto& p_action) {
             return p_action->Type == ActionTypes::CAPITULATION && p_action->TargetPlayerName1 == p_tile.OwnerName;
         });
+        isChanged = isChanged || event->EventActions.size() != actions;
     }
+    if (isChanged)
+        TurnState::Execute_RPC(Rpc::kSyncEvents, Rpc::kOthers, CurrentMap().Events);
 }
 
 void Notify(NotificationTypes p_type, const QString& p_receiverName, const Player& p_sender, const TileGO& p_hex)

@@ -40,6 +40,9 @@ public:
             Send(p_rpcName, p_target, {ObjectRef(p_arguments)...});
     }
 
+    // Whether an action message would go out now.
+    static bool IsSending() { return _isRealtimeMultiplayer && !_isMuted; }
+
     // For as long as it lives. What another member did is repeated here muted; the events that it fires are not.
     class Muting {
     public:

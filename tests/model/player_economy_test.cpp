@@ -170,6 +170,11 @@ TEST_F(PlayerEconomy, TheFirstSnapshotOfATurnStaysAndADebtIsGraphedAsZero)
     NewVictoryPoint(*enemy, 5);
     NewUnit(UnitType::kTank, UnitFilter::kArtillery);
     NewUnit().IsReserve = true;
+    us->CalculateTurnIncome();
+    const int income = us->baseIncome;
+    ASSERT_GT(income, 0);
+    // Worked out at some other moment, as the members of a room each do at moments of their own.
+    us->baseIncome = 999;
     us->HighCommandPoints = -3;
     us->AddTurnStats();
     us->HighCommandPoints = 50;
@@ -177,6 +182,7 @@ TEST_F(PlayerEconomy, TheFirstSnapshotOfATurnStaysAndADebtIsGraphedAsZero)
 
     const Statistic& snapshot = *us->Stats[1];
     EXPECT_EQ(snapshot.HQpointsAMount, 0);
+    EXPECT_EQ(snapshot.IncomeAmount, income);
     EXPECT_EQ(snapshot.VPsAmount, 1);
     EXPECT_EQ(snapshot.NumberOfUnits, 1);
     EXPECT_EQ(snapshot.TanksNumber, 1);

@@ -1,6 +1,8 @@
 #include "../battlefield/combat_fixture.h"
+#include "battlefield/battle_state.h"
 #include "battlefield/bridges.h"
 #include "battlefield/game_checks.h"
+#include "battlefield/movement/hazards.h"
 #include "engine/scenes.h"
 #include "model/line_data.h"
 #include "model/menu_state.h"
@@ -108,6 +110,7 @@ TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
         {"only the host may", Rpc::kCountryChange, Pack(us, QString("Italy"))},
         {"only the host may", Rpc::kRemovePlayer, Pack(poland->Name)},
         {"only the host may", Rpc::kSyncMap, Pack(game, false)},
+        {"events out of turn", Rpc::kSyncEvents, Pack(std::vector<std::shared_ptr<Event>>()), kPole},
     };
     On(&BoardEvents::UnitSoundRequested, [] { ADD_FAILURE() << "a sound was asked for"; });
     const QByteArray before = HashGameState();
@@ -123,6 +126,10 @@ TEST_F(ActionMessages, BadOnesChangeNothingAndShowNothing)
     EXPECT_EQ(At(2, 3).GroundUnit.get(), &tank);
     Receive(Rpc::kSyncLineDatas, Pack(poland->Name, line), kPole);
     EXPECT_EQ(poland->LineDatas.size(), 1u);
+    // The side on turn tells the others of the events that the hexes it handed over no longer wait for.
+    CurrentMap().Events.emplace_back(std::make_shared<Event>(1));
+    Receive(Rpc::kSyncEvents, Pack(std::vector<std::shared_ptr<Event>>()));
+    EXPECT_TRUE(CurrentMap().Events.empty());
     Receive(Rpc::kEndTurn, "anything");
     EXPECT_EQ(TurnState::currPlayer, poland);
 
@@ -768,6 +775,120 @@ TEST_F(MirroredGame, AGuestKeepsInStepThroughTheHostsEvents)
 
     for (const auto name : {Rpc::kSyncTile, Rpc::kCountryChange, Rpc::kRemovePlayer, Rpc::kAddPlayer, Rpc::kSyncEvents})
         EXPECT_TRUE(mirror.HasSent(name)) << name.data();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+// Only the member who hands a hex over strikes it from the events that wait for its loss.
+TEST_F(MirroredGame, AGuestHearsOfTheEventsThatAHexHandedOverNoLongerWaitsFor)
+{
+    DrawMap({"C...C", ".....", "C...C"});
+    Player& hungary = AddSide("Hungary", Factions::kAxis);
+    GiveVP(*germany, 0, 0);
+    GiveVP(*germany, 4, 0);
+    GiveVP(*poland, 0, 2);
+    AddUnit(*germany, 1, 1);
+    AddUnit(*poland, 3, 1);
+    Event& losses = *CurrentMap().Events.emplace_back(std::make_shared<Event>(1));
+    losses.SetCheckType(CheckTypes::VPS_LOSSES);
+    losses.VPsToBeLost.Create();
+    losses.VPsToBeLost.emplace_back(0, 0);
+    losses.VPsToBeLost.emplace_back(4, 0);
+    Event& loss = *CurrentMap().Events.emplace_back(std::make_shared<Event>(2));
+    loss.SetCheckType(CheckTypes::VP_LOSS);
+    loss.CheckTileCoordinateX = 4;
+    const auto& surrender = loss.EventActions.emplace_back(std::make_shared<EventAction>());
+    surrender->Type = ActionTypes::CAPITULATION;
+    surrender->TargetPlayerName1 = germany->Name;
+
+    MirrorCheck mirror;
+    StartBattle();
+    mirror.StartRecording();
+    TileTransferState::TransferTile(Hex(0, 0), hungary);
+    TileTransferState::TransferTile(Hex(4, 0), hungary);
+    EXPECT_TRUE(losses.VPsToBeLost.empty());
+    EXPECT_TRUE(loss.EventActions.empty());
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+// The hidden unit that opens fire turns to its victim, and no unit of the side that is playing turns with it.
+TEST_F(MirroredGame, AGuestSeesWhoTurnsInAnAmbushWhateverUnitIsSelected)
+{
+    rules.IsFogOfWar = true;
+    DrawMap({"........", "........", "........"});
+    Unit& hasty = AddTank(*germany, 4, 0);
+    Unit& bystander = AddTank(*germany, 1, 2);
+    Unit& ambusher = AddUnit(*poland, 5, 0);
+    for (Unit* unit : {&hasty, &bystander, &ambusher}) {
+        unit->AllowedRotation = AllowedRotations::ALL;
+        unit->FacingRotation = FacingRotations::WEST;
+    }
+    ambusher.FacingRotation = FacingRotations::EAST;
+    MirrorCheck mirror;
+    StartBattle();
+    mirror.StartRecording();
+    // The player has picked another unit by the time that the hidden one fires.
+    bystander.unitGO->SelectUnit(false);
+    ASSERT_TRUE(CheckForAmbush(*hasty.unitGO, Hex(5, 0), Hex(6, 0), false));
+    Settle();
+    ASSERT_LT(hasty.CurrHP, 100) << "the hidden unit has fired";
+    const FacingRotations bystanderFacing = bystander.FacingRotation;
+    const FacingRotations ambusherFacing = ambusher.FacingRotation;
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+    EXPECT_EQ(bystanderFacing, FacingRotations::WEST);
+    EXPECT_NE(ambusherFacing, FacingRotations::EAST);
+}
+// A unit that sleeps wakes when its sight falls on an enemy, which each member looks for at moments of its own.
+TEST_F(MirroredGame, AGuestHearsOfTheUnitThatTheHostsSightWoke)
+{
+    Unit& tank = AddTank(*germany, 2, 1);
+    Unit& sleeper = AddUnit(*poland, 2, 4);
+    sleeper.AsleepState = AsleepStates::SLEEP;
+    MirrorCheck mirror;
+    StartBattle();
+    ASSERT_EQ(sleeper.AsleepState, AsleepStates::SLEEP);
+    mirror.StartRecording();
+    Click(2, 1), Click(2, 3);
+    Settle();
+    ASSERT_EQ(At(2, 3).GroundUnit.get(), &tank);
+    // As when a hex changes hands.
+    MapGO::RefreshFogOfWar();
+    EXPECT_EQ(sleeper.AsleepState, AsleepStates::NONE);
+    Settle();
+    EndTurn();
+    mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
+}
+// The others take a hex as it stood before the events that its capture fires, which may even remove its side.
+TEST_F(MirroredGame, AGuestTakesAHexWhoseCaptureEndsTheSideThatHeldIt)
+{
+    DrawMap({"C...C", ".....", "..C..", "C...C"});
+    Player& france = AddSide("France", Factions::kAllies);
+    GiveVP(*germany, 0, 0);
+    GiveVP(*poland, 0, 3);
+    GiveVP(france, 2, 1);
+    GiveVP(france, 4, 3);
+    Unit& conqueror = AddUnit(*germany, 2, 0);
+    Unit& neighbour = AddUnit(*germany, 1, 1);
+    AddUnit(*poland, 4, 0);
+    rules.IsMorale = true;
+    Event& onCapture = *CurrentMap().Events.emplace_back(std::make_shared<Event>(1));
+    onCapture.SetCheckType(CheckTypes::VP_LOSS);
+    onCapture.CheckTileCoordinateX = 2;
+    onCapture.CheckTileCoordinateY = 1;
+    const auto& removal = onCapture.EventActions.emplace_back(std::make_shared<EventAction>());
+    removal->Type = ActionTypes::CAPITULATION;
+    removal->TargetPlayerName1 = france.Name;
+
+    MirrorCheck mirror;
+    StartBattle();
+    neighbour.Morale = 50;
+    const int xp = conqueror.XP;
+    mirror.StartRecording();
+    Click(2, 0), Click(2, 1);
+    Settle();
+    ASSERT_EQ(At(2, 1).OwnerName, germany->Name);
+    EXPECT_GT(conqueror.XP, xp);
+    EXPECT_GT(neighbour.Morale, 50) << "the news of the capture has spread";
+    EndTurn();
     mirror.ExpectGuestToKeepInStep([this] { StartBattle(); });
 }
 } // namespace

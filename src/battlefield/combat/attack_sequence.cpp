@@ -64,8 +64,9 @@ void StageAttack(UnitGO& p_attacker, UnitGO& p_target)
     GestureState::lastAttackStopwatch.Restart();
     AIState::QueueWait(PauseFor(attacker, *p_attacker.tileGO, hex, kAttackPace));
 
-    if (MapGO::selectedUnitGO->tileGO != &hex)
-        UnitGO::RotateAttackedUnit(*MapGO::selectedUnitGO, p_target);
+    // The attacker, which is not always the selected unit: a hidden one that opens fire is not.
+    if (p_attacker.tileGO != &hex)
+        UnitGO::RotateAttackedUnit(p_attacker, p_target);
 
     if (attacker.HasBombs && attacker.HasRockets && !p_target.unit->IsPlane()) {
         SendUnitSound(UnitSound::Attack, kBombSound, hex);

@@ -4,7 +4,9 @@
 #include "model/hex_grid.h"
 #include "model/menu_state.h"
 #include "model/player.h"
+#include "model/room.h"
 #include "model/turn_state.h"
+#include "turns/turns.h"
 
 namespace {
 
@@ -114,6 +116,34 @@ void RefreshCounters(TileGO& p_hex)
     }
 }
 
+// The member who plays the side on turn; the host plays the computer's, and a side whose member is away.
+bool PlaysSideOnTurn()
+{
+    if (Turns::IsLocalMembersTurn())
+        return true;
+    if (!Room::IsLocalHost())
+        return false;
+    const Player& side = *TurnState::currPlayer;
+    const Room& room = *Room::Current();
+    const std::vector<RoomMember> members = room.Members();
+    const bool isAway = std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end() &&
+                        !room.KeepsSeatOf(side.Nickname);
+    return side.IsComputer || isAway || TurnState::sidesLeftToHost.contains(side.Name);
+}
+
+// Each member looks around the units at moments of its own, so the member who plays tells the others whom it woke.
+// Not at once: the step of the turn that looked around may change the unit further, on every member alike. As the
+// board is set up, every member looks around alike.
+void WakeUp(UnitGO& o_counter)
+{
+    o_counter.unit->AsleepState = AsleepStates::NONE;
+    if (TurnState::IsSending() && MapGO::instance->HasStarted() && PlaysSideOnTurn())
+        o_counter.Invoke(0, [&o_counter] {
+            if (!o_counter.isDying)
+                o_counter.unit->Sync();
+        });
+}
+
 } // namespace
 
 void UnitGO::RemoveFogOfWarAroundUnit()
@@ -141,7 +171,7 @@ void UnitGO::RemoveFogOfWarAroundUnit()
         // The host's running game comes with its units woken where the host's own sight woke them.
         if (unit->AsleepState == AsleepStates::SLEEP && !MenuState::isHostsRunningGame &&
             (IsEnemy(tile->GroundUnit.get(), owner) || IsEnemy(tile->AirUnit.get(), owner)))
-            unit->AsleepState = AsleepStates::NONE;
+            WakeUp(*this);
         RefreshCounters(hex);
         if (here.isVisible)
             ForgetDetectionsAt(&hex);

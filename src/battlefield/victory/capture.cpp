@@ -176,6 +176,9 @@ void TileGO::CaptureVP(Unit& p_unitConquering)
     SpreadTheNews(*tile, *conqueror, *loser);
     if (Turns::currPlayer->IsComputer)
         AIState::needToRefreshEnemyVPs = true;
+    // Before the events that it fires: the others take the hex as it stood, and only then hear what they did, which
+    // may even end the side that held it.
+    Turns::Execute_RPC(Rpc::kCaptureVP, Rpc::kOthers, tile->PosX, tile->PosY, p_unitConquering);
     CheckEventTrigger(*tile, *conqueror, *loser);
 
     tile->ownerPlayer = tile->terrainOwner = &NewOwner(*tile, *conqueror);
@@ -183,7 +186,6 @@ void TileGO::CaptureVP(Unit& p_unitConquering)
     emit BoardEvents::Get().HexChanged(*this);
     emit BoardEvents::Get().VictoryPointsChanged();
     MapGO::RefreshIncomePerTurnUI();
-    Turns::Execute_RPC(Rpc::kCaptureVP, Rpc::kOthers, tile->PosX, tile->PosY, p_unitConquering);
     p_unitConquering.Sync();
 
     MapGO::CheckIfEndOfScenario();

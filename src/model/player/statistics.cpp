@@ -22,6 +22,8 @@ void Player::AddTurnStats()
 {
     auto snapshot = std::make_shared<Statistic>();
     snapshot->HQpointsAMount = static_cast<uint8_t>(std::clamp<int>(HighCommandPoints, 0, UINT8_MAX));
+    // As the side's hexes stand now, not as it was last worked out, which each member of a room does at other moments.
+    CalculateTurnIncome();
     snapshot->IncomeAmount = baseIncome;
     snapshot->MoneyAmount = MoneyAmount;
     snapshot->ManpowerAmount = GetFieldedManpower();

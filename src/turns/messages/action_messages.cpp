@@ -123,7 +123,7 @@ constexpr MessageKind kMessages[] = {
     {Rpc::kCountryChange,          Host,             Decode<RPC_CountryChange>,          " country change"},
     {Rpc::kAddPlayer,              Host,             Decode<RPC_AddPlayer>,              " add player"},
     {Rpc::kRemovePlayer,           Host,             Decode<RPC_RemovePlayer>,           " remove player"},
-    {Rpc::kSyncEvents,             Host,             Decode<RPC_SyncEvents>,             " sync events"},
+    {Rpc::kSyncEvents,             HostOrSideOnTurn, Decode<RPC_SyncEvents>,             " sync events"},
     {Rpc::kSyncMap,                Host,             Decode<RPC_SyncMap>,                nullptr},
 };
 // clang-format on
