@@ -96,6 +96,17 @@ bool Turns::IsLocalMembersTurn()
            (Room::IsLocalHost() || !sidesLeftToHost.contains(currPlayer->Name));
 }
 
+bool Turns::IsHostsToPlayForAMember()
+{
+    if (!Room::IsLocalHost() || currPlayer->IsComputer)
+        return false;
+    const Room& room = *Room::Current();
+    const std::vector<RoomMember> members = room.Members();
+    const bool isAway = std::ranges::find(members, currPlayer->Nickname, &RoomMember::nickname) == members.end() &&
+                        !room.KeepsSeatOf(currPlayer->Nickname);
+    return isAway || sidesLeftToHost.contains(currPlayer->Name);
+}
+
 void Turns::NextTurn(bool p_sendRPC)
 {
     if (p_sendRPC) {

@@ -36,6 +36,10 @@ public:
     void ManageNotifications();
     // False only in a realtime room, while a side that is not this member's plays.
     static bool IsLocalMembersTurn();
+    // On the host: the human side on turn is the host's to play, its member having left for good or lost its seat, or
+    // the host having taken the turn up. One whose connection has dropped keeps its seat and comes back to play on
+    // from the host's game: were the host to take up its turn meanwhile, both would play it.
+    static bool IsHostsToPlayForAMember();
 
     // For the interface
     QString turnNumber;

@@ -83,13 +83,7 @@ bool AI::StandsInForCurrentHuman()
     // The local member's own turns are its player's, but in self-play.
     if (Turns::IsLocalMembersTurn())
         return standsInForHumans;
-    // One whose connection has dropped comes back to its seat and plays on from the host's game: were the host to
-    // take up the turn meanwhile, both would play it. A turn the host has taken up stays the host's to end.
-    const Room& room = *Room::Current();
-    const std::vector<RoomMember> members = room.Members();
-    const bool isAway = std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end() &&
-                        !room.KeepsSeatOf(side.Nickname);
-    return Room::IsLocalHost() && (isAway || TurnState::sidesLeftToHost.contains(side.Name));
+    return Turns::IsHostsToPlayForAMember();
 }
 
 void AI::OnLateFrame()

@@ -119,16 +119,8 @@ void RefreshCounters(TileGO& p_hex)
 // The member who plays the side on turn; the host plays the computer's, and a side whose member is away.
 bool PlaysSideOnTurn()
 {
-    if (Turns::IsLocalMembersTurn())
-        return true;
-    if (!Room::IsLocalHost())
-        return false;
-    const Player& side = *TurnState::currPlayer;
-    const Room& room = *Room::Current();
-    const std::vector<RoomMember> members = room.Members();
-    const bool isAway = std::ranges::find(members, side.Nickname, &RoomMember::nickname) == members.end() &&
-                        !room.KeepsSeatOf(side.Nickname);
-    return side.IsComputer || isAway || TurnState::sidesLeftToHost.contains(side.Name);
+    return Turns::IsLocalMembersTurn() || (Room::IsLocalHost() && TurnState::currPlayer->IsComputer) ||
+           Turns::IsHostsToPlayForAMember();
 }
 
 // Each member looks around the units at moments of its own, so the member who plays tells the others whom it woke.
