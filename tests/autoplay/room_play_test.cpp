@@ -69,14 +69,22 @@ QJsonObject Line(const Outcome& p_outcome, qsizetype p_index)
     return QJsonDocument::fromJson(p_outcome.lines.value(p_index)).object();
 }
 
+// The run ended by itself, every member finished it, and all agreed after every turn.
+testing::AssertionResult PlayedInStep(const Outcome& p_outcome, int p_members)
+{
+    if (!p_outcome.hasFinished)
+        return testing::AssertionFailure() << "the room stood still";
+    if (p_outcome.exitCode != 0 || p_outcome.totals.value("disagreements") != 0 ||
+        p_outcome.totals.value("finished") != p_members)
+        return testing::AssertionFailure() << p_outcome.lines.value(p_outcome.lines.size() - 1).constData();
+    return testing::AssertionSuccess();
+}
+
 // Two members on a real server play the tutorial, moving, fighting and buying: after every turn their games are alike.
 TEST(RoomPlay, MembersAgreeAfterEveryTurn)
 {
     const Outcome outcome = PlayInRoom("_Tutorial", {"--seed", "3", "--rounds", "4", "--members", "2"}, 600'000);
-    ASSERT_TRUE(outcome.hasFinished);
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
-    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
-    EXPECT_EQ(outcome.totals.value("finished"), 2);
+    ASSERT_TRUE(PlayedInStep(outcome, 2));
     EXPECT_GE(outcome.totals.value("turns").toInt(), 6);
     EXPECT_GT(outcome.totals.value("attacks").toInt(), 0);
     EXPECT_GT(outcome.totals.value("purchases").toInt(), 0);
@@ -129,10 +137,7 @@ TEST(RoomPlay, ACutMemberComesBackToItsSeatAndPlaysOn)
 {
     const Outcome outcome = PlayInRoom(
         "Operation Overlord 1944", {"--seed", "1", "--rounds", "3", "--members", "3", "--cut-member", "2"}, 180'000);
-    ASSERT_TRUE(outcome.hasFinished) << "the room stood still";
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
-    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
-    EXPECT_EQ(outcome.totals.value("finished"), 3);
+    ASSERT_TRUE(PlayedInStep(outcome, 3));
     EXPECT_EQ(outcome.totals.value("rounds"), 3);
     EXPECT_GE(outcome.totals.value("drops").toInt(), 1);
 }
@@ -145,10 +150,7 @@ TEST(RoomPlay, AMemberCutAgainAndAgainComesBackInStep)
         const Outcome outcome =
             PlayInRoom("Operation Overlord 1944",
                        {"--seed", seed, "--rounds", "12", "--members", "3", "--cut-member", "2"}, 120'000);
-        ASSERT_TRUE(outcome.hasFinished) << "the room stood still, seed " << seed;
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
-        EXPECT_EQ(outcome.totals.value("disagreements"), 0) << seed;
-        EXPECT_EQ(outcome.totals.value("finished"), 3) << seed;
+        ASSERT_TRUE(PlayedInStep(outcome, 3)) << "seed " << seed;
         // Played to the limit, or to a victory near it.
         EXPECT_GE(outcome.totals.value("rounds").toInt(), 10) << seed;
         EXPECT_GE(outcome.totals.value("drops").toInt(), 2) << seed;
@@ -161,10 +163,7 @@ TEST(RoomPlay, AMemberWhoseHostsGameDoesNotComeGoesToTheMenuAndTheOthersPlayOn)
 {
     const Outcome outcome =
         PlayInRoom("Europe 1939", {"--seed", "6", "--rounds", "1", "--members", "3", "--cut-member", "2"}, 180'000);
-    ASSERT_TRUE(outcome.hasFinished) << "the room stood still";
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
-    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
-    EXPECT_EQ(outcome.totals.value("finished"), 3);
+    ASSERT_TRUE(PlayedInStep(outcome, 3));
     EXPECT_EQ(outcome.totals.value("rounds"), 1);
     EXPECT_EQ(outcome.totals.value("drops"), 1) << "a member out of the room is cut no more";
 }
@@ -175,10 +174,7 @@ TEST(RoomPlay, AMemberCutAsItsLastTurnEndsEndsItOnTheRoomsGame)
 {
     const Outcome outcome = PlayInRoom(
         "Operation Overlord 1944", {"--seed", "5", "--rounds", "6", "--members", "3", "--cut-member", "2"}, 180'000);
-    ASSERT_TRUE(outcome.hasFinished) << "the room stood still";
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
-    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
-    EXPECT_EQ(outcome.totals.value("finished"), 3);
+    ASSERT_TRUE(PlayedInStep(outcome, 3));
     EXPECT_EQ(outcome.totals.value("rounds"), 6);
 }
 
@@ -189,10 +185,7 @@ TEST(RoomPlay, AMemberBackJustAsTheHostLeavesGetsTheGameFromTheNewHost)
     const Outcome outcome = PlayInRoom(
         "Operation Overlord 1944",
         {"--seed", "1", "--rounds", "6", "--members", "3", "--cut-member", "2", "--host-leaves", "2"}, 180'000);
-    ASSERT_TRUE(outcome.hasFinished) << "the room stood still";
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.lines.back().constData();
-    EXPECT_EQ(outcome.totals.value("disagreements"), 0);
-    EXPECT_EQ(outcome.totals.value("finished"), 3);
+    ASSERT_TRUE(PlayedInStep(outcome, 3));
     EXPECT_EQ(outcome.totals.value("rounds"), 6);
     ASSERT_GE(outcome.lines.size(), 2);
     EXPECT_EQ(QJsonDocument::fromJson(outcome.lines[outcome.lines.size() - 2]).object().value("members"), 2)
