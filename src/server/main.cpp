@@ -4,10 +4,25 @@
 
 #include <QCoreApplication>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+
+namespace {
+// Each connection takes a file: the common soft limit of 1,024 is far below what the system allows a process.
+void OpenAsManyFilesAsAllowed()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
+    OpenAsManyFilesAsAllowed();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("salient-server");
     try {

@@ -1,8 +1,11 @@
 #include "server/server_core.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
@@ -12,6 +15,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -29,7 +34,7 @@ void AcknowledgeAtOnce(QTcpSocket* p_socket)
 
 class PromptTcpServer : public QTcpServer {
 public:
-    using QTcpServer::QTcpServer;
+    PromptTcpServer(HttpGuard& p_guard, QObject* p_parent) : QTcpServer(p_parent), _guard(p_guard) {}
 
 protected:
     void incomingConnection(qintptr p_descriptor) override
@@ -39,15 +44,68 @@ protected:
             delete socket;
             return;
         }
+        if (!_guard.Watch(socket)) {
+            socket->abort();
+            delete socket;
+            return;
+        }
         AcknowledgeAtOnce(socket);
         addPendingConnection(socket);
     }
+
+private:
+    HttpGuard& _guard;
+};
+
+// Refuses a connection beyond its address's share before its handshake costs anything.
+class GuardedSslServer : public QSslServer {
+public:
+    GuardedSslServer(HttpGuard& p_guard, QObject* p_parent) : QSslServer(p_parent), _guard(p_guard)
+    {
+        connect(this, &QSslServer::startedEncryptionHandshake, this, [this](QSslSocket* p_socket) {
+            _guard.Watch(p_socket);
+            AcknowledgeAtOnce(p_socket);
+        });
+    }
+
+protected:
+    void incomingConnection(qintptr p_descriptor) override
+    {
+        if (!_guard.MayOpen(p_descriptor)) {
+            ::close(int(p_descriptor));
+            return;
+        }
+        QSslServer::incomingConnection(p_descriptor);
+    }
+
+private:
+    HttpGuard& _guard;
 };
 } // namespace
 
 ServerCore::ServerCore(ServerSettings p_settings)
-    : _settings(std::move(p_settings)), _db(std::make_unique<Database>(_settings)), _accounts(*_db, _settings)
+    : _settings(std::move(p_settings)), _db(std::make_unique<Database>(_settings)), _accounts(*_db, _settings),
+      _connections(_settings.connectionsPerAddress),
+      _guard({.headMilliseconds = _settings.handshakeSeconds * 1000,
+              .idleMilliseconds = _settings.httpIdleSeconds * 1000,
+              .largestAnonymousBody = _settings.largestForm,
+              .largestBody = [this](QByteArrayView p_path) { return LargestBodyOf(p_path); },
+              .isSignedIn =
+                  [this](const QByteArray& p_authorization) {
+                      try {
+                          return _accounts.UserOfAuthorization(p_authorization).has_value();
+                      } catch (const DatabaseError&) {
+                          return false;
+                      }
+                  }},
+             _connections)
 {}
+
+qint64 ServerCore::LargestBodyOf(QByteArrayView p_path) const
+{
+    const auto route = _routes.find(QString::fromLatin1(p_path));
+    return route == _routes.end() ? _settings.largestForm : route->second.first;
+}
 
 quint16 ServerCore::Listen()
 {
@@ -64,15 +122,15 @@ quint16 ServerCore::Listen()
             Log("The certificate or its key is not PEM");
             return 0;
         }
-        auto* server = new QSslServer(&_http);
+        auto* server = new GuardedSslServer(_guard, &_http);
+        server->setHandshakeTimeout(_settings.handshakeSeconds * 1000);
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setLocalCertificate(certificate);
         configuration.setPrivateKey(key);
         server->setSslConfiguration(configuration);
-        QObject::connect(server, &QSslServer::startedEncryptionHandshake, server, &AcknowledgeAtOnce);
         return Bind(server);
     }
-    return Bind(new PromptTcpServer(&_http));
+    return Bind(new PromptTcpServer(_guard, &_http));
 }
 
 quint16 ServerCore::Bind(QTcpServer* p_server)
@@ -97,38 +155,83 @@ QByteArray HeaderOf(const QHttpServerRequest& p_request, const QByteArray& p_nam
 
 void ServerCore::Route(const QString& p_path, qint64 p_largestBody, Handler p_handler)
 {
+    RouteLater(p_path, p_largestBody,
+               [handler = std::move(p_handler)](const ServerRequest& p_request, const Respond& p_respond) {
+                   p_respond([&] { return handler(p_request); });
+               });
+}
+
+void ServerCore::RouteLater(const QString& p_path, qint64 p_largestBody, LaterHandler p_handler)
+{
     _routes[p_path] = {p_largestBody, std::move(p_handler)};
-    _http.route(p_path, QHttpServerRequest::Method::Post, [this, p_path](const QHttpServerRequest& p_request) {
-        QElapsedTimer timer;
-        timer.start();
-        const Reply reply = Answer(p_path, {p_request.body(), HeaderOf(p_request, "Authorization"),
-                                            HeaderOf(p_request, "Content-Type"), p_request.remoteAddress().toString()});
-        Log(QString("%1 %2 %3 %4 ms")
-                .arg(p_path)
-                .arg(int(reply.status))
-                .arg(reply.user.isEmpty() ? "-" : reply.user)
-                .arg(timer.elapsed()));
-        return QHttpServerResponse("text/plain; charset=utf-8", reply.body, reply.status);
-    });
+    _http.route(p_path, QHttpServerRequest::Method::Post,
+                [this, p_path](const QHttpServerRequest& p_request, QHttpServerResponder&& p_responder) {
+                    auto responder = std::make_shared<QHttpServerResponder>(std::move(p_responder));
+                    const QPointer<QTcpSocket> socket = responder->socket();
+                    QElapsedTimer timer;
+                    timer.start();
+                    Start(p_path,
+                          {p_request.body(), HeaderOf(p_request, "Authorization"), HeaderOf(p_request, "Content-Type"),
+                           p_request.remoteAddress().toString()},
+                          [p_path, responder, socket, timer](const Reply& p_reply) {
+                              Log(QString("%1 %2 %3 %4 ms")
+                                      .arg(p_path)
+                                      .arg(int(p_reply.status))
+                                      .arg(p_reply.user.isEmpty() ? "-" : p_reply.user)
+                                      .arg(timer.elapsed()));
+                              // A caller who has gone meanwhile is told nothing.
+                              if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                                  responder->write(p_reply.body, "text/plain; charset=utf-8", p_reply.status);
+                          });
+                });
+}
+
+void ServerCore::Start(const QString& p_path, const ServerRequest& p_request,
+                       const std::function<void(const Reply&)>& p_give)
+{
+    const auto route = _routes.find(p_path);
+    if (route == _routes.end())
+        return p_give({"Not found", QHttpServerResponse::StatusCode::NotFound});
+    const auto& [largestBody, handler] = route->second;
+    if (p_request.body.size() > largestBody)
+        return p_give({"Too large", QHttpServerResponse::StatusCode::PayloadTooLarge});
+    const auto isGiven = std::make_shared<bool>(false);
+    const auto fail = [this, p_path](const std::exception& p_failure) {
+        _db->Settle();
+        Log(QString("%1 failed: %2").arg(p_path, QString::fromUtf8(p_failure.what())));
+        return Reply{"Server error", QHttpServerResponse::StatusCode::InternalServerError};
+    };
+    const Respond respond = [this, isGiven, p_give, fail](const Step& p_step) {
+        if (*isGiven)
+            return;
+        *isGiven = true;
+        Reply reply;
+        try {
+            reply = p_step();
+            _db->Settle();
+        } catch (const std::exception& p_failure) {
+            reply = fail(p_failure);
+        }
+        p_give(reply);
+    };
+    try {
+        handler(p_request, respond);
+    } catch (const std::exception& p_failure) {
+        const Reply reply = fail(p_failure);
+        if (!*isGiven) {
+            *isGiven = true;
+            p_give(reply);
+        }
+    }
 }
 
 ServerCore::Reply ServerCore::Answer(const QString& p_path, const ServerRequest& p_request)
 {
-    const auto route = _routes.find(p_path);
-    if (route == _routes.end())
-        return {"Not found", QHttpServerResponse::StatusCode::NotFound};
-    const auto& [largestBody, handler] = route->second;
-    if (p_request.body.size() > largestBody)
-        return {"Too large", QHttpServerResponse::StatusCode::PayloadTooLarge};
-    try {
-        Reply reply = handler(p_request);
-        _db->Settle();
-        return reply;
-    } catch (const std::exception& p_failure) {
-        _db->Settle();
-        Log(QString("%1 failed: %2").arg(p_path, QString::fromUtf8(p_failure.what())));
-        return {"Server error", QHttpServerResponse::StatusCode::InternalServerError};
-    }
+    std::optional<Reply> answer;
+    Start(p_path, p_request, [&answer](const Reply& p_reply) { answer = p_reply; });
+    while (!answer)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return *answer;
 }
 
 void ServerCore::Log(const QString& p_line)

@@ -22,6 +22,9 @@ struct ServerSettings {
     int failuresPerAccount = 10; // Failed sign-ins in a window, after which the account waits.
     int failuresPerAddress = 30;
     int failureWindowMinutes = 15;
+    int connectionsPerAddress = 32;
+    int httpIdleSeconds = 30;   // How long an HTTP connection may say nothing before it is closed.
+    int handshakeSeconds = 10;  // For the TLS handshake and each request's head.
     quint16 roomsPort = 0;      // The realtime rooms' WebSocket port; 0 for the port after the HTTP one.
     QString publicHost;         // The name by which players reach this process, for the rooms that live on it.
     QStringList bannedUsers;    // Refused by the rooms and the chat.

@@ -19,6 +19,7 @@ namespace {
 constexpr int kStartMilliseconds = 15000;
 // Enough for a test, and quick: the real server takes many more rounds.
 constexpr char kTestIterations[] = "1000";
+const QStringList kLooseLimits = {"--connections-per-address", "100000"};
 
 QString FindPostgresBinaries()
 {
@@ -74,6 +75,8 @@ bool TurnServer::Start()
                              kTestIterations,
                              "--mail-command",
                              QString("/bin/sh -c \"cat >> %1\" mailer").arg(MailFile())};
+    // Every client of a test comes from the same address; a test of the limits sets its own after these.
+    arguments << kLooseLimits;
     if (!_databaseUrl.isEmpty())
         arguments << "--database" << _databaseUrl;
     arguments << _extraArguments;
@@ -108,6 +111,22 @@ bool TurnServer::Restart()
 {
     Kill();
     return Start();
+}
+
+double TurnServer::ResidentMiB() const
+{
+    QFile status(QString("/proc/%1/status").arg(Pid()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+int TurnServer::OpenFiles() const
+{
+    return int(QDir(QString("/proc/%1/fd").arg(Pid())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
 
 QString TurnServer::LastPin() const

@@ -23,6 +23,10 @@ public:
     // The setting that the game is given to reach it.
     QString Address() const { return QString("127.0.0.1:%1").arg(_port); }
     QString MailFile() const { return _folder.filePath("mail.txt"); }
+    qint64 Pid() const { return _process ? _process->processId() : 0; }
+    // Its resident memory, as the system counts it.
+    double ResidentMiB() const;
+    int OpenFiles() const;
     QString DataFolder() const { return _folder.path(); }
     // The last PIN that the server sent.
     QString LastPin() const;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QHash>
+#include <QHostAddress>
+
+// How many connections each address holds open on the ports of this process, so that one address cannot take all
+// that the process may open. An IPv6 host is given a whole /64, so it counts as one address.
+class ConnectionsPerAddress {
+public:
+    explicit ConnectionsPerAddress(int p_largest) : _largest(p_largest) {}
+
+    // False, and nothing counted, when the address already holds as many as it may.
+    bool Take(const QHostAddress& p_address);
+    void Give(const QHostAddress& p_address);
+    int Count(const QHostAddress& p_address) const { return _open.value(KeyOf(p_address)); }
+    int Largest() const { return _largest; }
+
+    static QByteArray KeyOf(const QHostAddress& p_address);
+
+private:
+    int _largest;
+    QHash<QByteArray, int> _open;
+};
