@@ -1,0 +1,226 @@
+#include "server/room_records.h"
+
+#include <QFile>
+#include <QHostInfo>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSslConfiguration>
+#include <QSslKey>
+
+using namespace RoomRecords;
+
+RoomService::RoomService(ServerCore& p_core)
+    : _core(p_core),
+      _listener(p_core.Settings().UsesTls() ? std::make_unique<QSslServer>() : std::make_unique<QTcpServer>()),
+      _server("salient-server", QWebSocketServer::NonSecureMode)
+{
+    connect(_listener.get(), &QTcpServer::pendingConnectionAvailable, this, &RoomService::Upgrade);
+    connect(&_server, &QWebSocketServer::newConnection, this, &RoomService::Accept);
+    connect(&_silence, &QTimer::timeout, this, &RoomService::DropSilent);
+    _silence.start(std::clamp(p_core.Settings().idleSeconds * 250, 100, 1000));
+}
+
+quint16 RoomService::Listen()
+{
+    const ServerSettings& settings = _core.Settings();
+    if (settings.UsesTls()) {
+        QFile certificateFile(settings.certificate);
+        QFile keyFile(settings.privateKey);
+        if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+            return 0;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(&certificateFile, QSsl::Pem));
+        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
+        static_cast<QSslServer&>(*_listener).setSslConfiguration(tls);
+    }
+    if (!_listener->listen(QHostAddress(settings.address), settings.roomsPort))
+        return 0;
+    const QHostAddress address(settings.address);
+    const QString host = !settings.publicHost.isEmpty() ? settings.publicHost
+                         : address == QHostAddress::AnyIPv4 || address == QHostAddress::Any || address.isNull()
+                             ? QHostInfo::localHostName()
+                             : settings.address;
+    _ownAddress = QString("%1://%2:%3/rooms").arg(settings.UsesTls() ? "wss" : "ws", host).arg(_listener->serverPort());
+    // Entries of an earlier run of this process are of rooms that went with it.
+    _core.Db().Change("DELETE FROM rooms WHERE address = ?", {_ownAddress});
+    _core.Db().Listen(kLobbyBetweenProcesses, [this](const QString& p_payload) { HearOtherLobby(p_payload); });
+    _chat.Start(_ownAddress);
+    // A process that starts asks the others how many wait in their lobbies.
+    ToOtherProcesses({{"kind", "roll"}});
+    if (_core.Db().IsPostgres()) {
+        Beat();
+        connect(&_heartbeat, &QTimer::timeout, this, &RoomService::Beat);
+        _heartbeat.start(std::max(100, settings.idleSeconds * 1000 / 3));
+    }
+    return _listener->serverPort();
+}
+
+RoomService::~RoomService()
+{
+    // Closing sockets say so: nothing of this service may hear it any more.
+    for (const auto& client : _clients)
+        if (client->socket)
+            client->socket->disconnect(this);
+}
+
+void RoomService::Upgrade()
+{
+    // A TLS connection comes once its handshake is done.
+    while (QTcpSocket* socket = _listener->nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        _server.handleConnection(socket);
+    }
+}
+
+void RoomService::Accept()
+{
+    while (_server.hasPendingConnections()) {
+        std::unique_ptr<QWebSocket> socket(_server.nextPendingConnection());
+        const QByteArray authorization = socket->request().rawHeader("Authorization");
+        const bool isGuest = authorization.isEmpty();
+        const std::optional<QString> user = isGuest ? GuestName() : _core.Users().UserOfAuthorization(authorization);
+        if (user && IsBanned(*user)) {
+            ServerCore::Log(QString("Rooms: refused %1, who is banned").arg(*user));
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Banned");
+            socket.release()->deleteLater();
+            continue;
+        }
+        if (!user) {
+            ServerCore::Log(QString("Rooms: refused a connection from %1 without a good token")
+                                .arg(socket->peerAddress().toString()));
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Not signed in");
+            socket.release()->deleteLater();
+            continue;
+        }
+        socket->setMaxAllowedIncomingMessageSize(RoomFrame::kLargestFrame);
+        socket->setMaxAllowedIncomingFrameSize(RoomFrame::kLargestFrame);
+        auto client = std::make_unique<Client>();
+        client->user = *user;
+        client->isGuest = isGuest;
+        client->socket = std::move(socket);
+        client->heard.start();
+        Client* raw = client.get();
+        _clients.push_back(std::move(client));
+        connect(raw->socket.get(), &QWebSocket::binaryMessageReceived, this,
+                [this, raw](const QByteArray& p_bytes) { Receive(*raw, p_bytes); });
+        connect(raw->socket.get(), &QWebSocket::textMessageReceived, this, [raw](const QString&) {
+            ServerCore::Log(QString("Rooms: dropped a text frame from %1").arg(raw->user));
+        });
+        connect(raw->socket.get(), &QWebSocket::disconnected, this, [this, raw] { Drop(*raw); });
+        ServerCore::Log(QString("Rooms: %1 connected").arg(raw->user));
+        // The client says something at least this often, if only that it is there.
+        Send(*raw, {{"t", "welcome"}, {"user", raw->user}, {"idle", _core.Settings().idleSeconds}});
+        _chat.Connected(raw, raw->user);
+    }
+}
+
+std::optional<QString> RoomService::GuestName()
+{
+    // A guest's name is nobody else's, signed in or online, so that no line of a guest passes for an account's.
+    for (int tries = 0; tries < 100; ++tries) {
+        const QString name = QString("Guest%1").arg(QRandomGenerator::global()->bounded(kGuestNumbers));
+        const bool isTaken =
+            std::ranges::any_of(_clients, [&](const auto& p_client) { return p_client->user == name; });
+        if (!isTaken && !_core.Users().Exists(name))
+            return name;
+    }
+    return std::nullopt;
+}
+
+RoomService::Client& RoomService::DetachedClient(const QString& p_user)
+{
+    auto client = std::make_unique<Client>();
+    client->user = p_user;
+    _clients.push_back(std::move(client));
+    return *_clients.back();
+}
+
+void RoomService::Drop(Client& p_client)
+{
+    ServerCore::Log(QString("Rooms: %1 disconnected").arg(p_client.user));
+    Leave(p_client, true);
+    _chat.Disconnected(&p_client, p_client.user);
+    const QString region = p_client.inLobby ? p_client.region : QString();
+    if (p_client.socket) {
+        p_client.socket->disconnect(this);
+        p_client.socket.release()->deleteLater();
+    }
+    _clients.remove_if([&p_client](const auto& p_entry) { return p_entry.get() == &p_client; });
+    if (!region.isEmpty())
+        AnnounceOutside(region);
+}
+
+void RoomService::Refuse(Client& p_client, const QString& p_why)
+{
+    ServerCore::Log(QString("Rooms: dropped a frame from %1: %2").arg(p_client.user, p_why));
+}
+
+void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
+{
+    p_client.heard.restart();
+    const std::optional<RoomFrame> frame = RoomFrame::Decode(p_bytes);
+    if (!frame)
+        return Refuse(p_client, "not a frame");
+    const QString type = frame->Type();
+    if (type == "ping")
+        return;
+    if (_chat.Receive(&p_client, p_client.user, *frame))
+        return;
+    if (p_client.isGuest)
+        return Refuse(p_client, "a room's frame from a guest");
+    if (type == "lobby")
+        EnterLobby(p_client, *frame);
+    else if (type == "create")
+        Create(p_client, *frame);
+    else if (type == "join")
+        Join(p_client, *frame);
+    else if (type == "leave")
+        Leave(p_client, frame->head.value("inactive").toBool());
+    else if (type == "props" && frame->head.contains("remove"))
+        RemoveProperties(p_client, *frame);
+    else if (type == "props")
+        SetProperties(p_client, *frame);
+    else if (type == "flags")
+        SetRoomFlags(p_client, *frame);
+    else if (type == "call")
+        Relay(p_client, *frame);
+    else if (type == "load")
+        LoadScene(p_client);
+    else
+        Refuse(p_client, "unknown type");
+}
+
+void RoomService::DropSilent()
+{
+    const qint64 longest = qint64(_core.Settings().idleSeconds) * 1000;
+    // Closing one takes it from the list: the silent are found first.
+    std::vector<QPointer<QWebSocket>> silent;
+    for (const auto& client : _clients)
+        if (client->socket && client->heard.isValid() && client->heard.elapsed() > longest &&
+            client->socket->state() == QAbstractSocket::ConnectedState) {
+            ServerCore::Log(QString("Rooms: %1 said nothing for too long").arg(client->user));
+            silent.emplace_back(client->socket.get());
+        }
+    for (const QPointer<QWebSocket>& socket : silent)
+        if (socket)
+            socket->abort();
+}
+
+void RoomService::SendTo(void* p_client, const QJsonObject& p_head, const QByteArray& p_payload)
+{
+    Send(*static_cast<Client*>(p_client), p_head, p_payload);
+}
+
+void RoomService::Send(Client& p_client, const QJsonObject& p_head, const QByteArray& p_payload)
+{
+    if (p_client.socket)
+        p_client.socket->sendBinaryMessage(RoomFrame{p_head, p_payload}.Encode());
+}
+
+void RoomService::SendToRoom(RealtimeRoom& p_room, const QJsonObject& p_head, int p_except, const QByteArray& p_payload)
+{
+    const QByteArray bytes = RoomFrame{p_head, p_payload}.Encode();
+    for (const auto& member : p_room.members)
+        if (member->client && member->id != p_except && member->client->socket)
+            member->client->socket->sendBinaryMessage(bytes);
+}

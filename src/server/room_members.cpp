@@ -1,0 +1,412 @@
+#include "server/room_records.h"
+
+using namespace RoomRecords;
+
+namespace {
+QJsonObject MemberEntry(const RoomService::Member& p_member, int p_hostId)
+{
+    return {{"id", p_member.id},
+            {"user", p_member.user},
+            {"props", p_member.properties},
+            {"active", p_member.client != nullptr},
+            {"host", p_member.id == p_hostId}};
+}
+
+// Only values that rooms carry, under short names.
+bool AreProperties(const QJsonObject& p_properties)
+{
+    if (p_properties.size() > 64)
+        return false;
+    for (auto it = p_properties.begin(); it != p_properties.end(); ++it)
+        if (!IsPlainName(it.key(), 32) || !RoomService::IsPropertyValue(it.value()))
+            return false;
+    return true;
+}
+
+// The room's properties, and those of each of its members, stay within what one frame's head carries to a newcomer:
+// the room with all its members when it joins, and the lobby's entry.
+constexpr qsizetype kLargestRoomProperties = 16 << 10;
+constexpr qsizetype kLargestMemberProperties = 2 << 10;
+
+// The properties as they are after the change, or none when they would be more than a room or a member may have.
+std::optional<QJsonObject> Changed(QJsonObject p_properties, const QJsonObject& p_change, qsizetype p_largest)
+{
+    for (auto it = p_change.begin(); it != p_change.end(); ++it)
+        p_properties[it.key()] = it.value();
+    if (SizeOf(p_properties) > p_largest)
+        return std::nullopt;
+    return p_properties;
+}
+} // namespace
+
+bool RoomService::IsHostOnlyCall(const QString& p_name)
+{
+    return p_name == "RPC_KickPlayer" || p_name == "RPC_SendAll";
+}
+
+bool RoomService::IsPropertyValue(const QJsonValue& p_value)
+{
+    switch (p_value.type()) {
+    case QJsonValue::String: return p_value.toString().size() <= 1024;
+    case QJsonValue::Bool: return true;
+    case QJsonValue::Double: {
+        const double number = p_value.toDouble();
+        return number == double(qint64(number)) && number >= -2147483648.0 && number <= 2147483647.0;
+    }
+    case QJsonValue::Array: {
+        const QJsonArray texts = p_value.toArray();
+        return texts.size() <= 64 && std::ranges::all_of(texts, [](const QJsonValue& p_text) {
+                   return p_text.isString() && p_text.toString().size() <= 256;
+               });
+    }
+    default: return false;
+    }
+}
+
+void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
+{
+    const QString name = p_frame.head.value("room").toString();
+    const int size = p_frame.head.value("size").toInt();
+    const QJsonObject properties = p_frame.head.value("props").toObject();
+    const QJsonObject memberProperties = p_frame.head.value("memberProps").toObject();
+    auto fail = [&](const QString& p_reason) {
+        Send(p_client, {{"t", "joinFailed"}, {"room", name}, {"reason", p_reason}});
+    };
+    if (!p_client.roomName.isEmpty())
+        return fail("in a room");
+    if (!IsPlainName(name, 64) || size < kSmallestRoom || size > kLargestRoom || !AreProperties(properties) ||
+        !AreProperties(memberProperties) || SizeOf(properties) > kLargestRoomProperties ||
+        SizeOf(memberProperties) > kLargestMemberProperties)
+        return fail("bad room");
+    if (_rooms.contains(name) || !AddressElsewhere(name).isEmpty())
+        return fail("taken");
+    auto room = std::make_unique<RealtimeRoom>();
+    room->name = name;
+    room->region = p_client.region.isEmpty() ? kDefaultRegion : p_client.region;
+    room->size = size;
+    room->memberTtl = room->emptyTtl = _core.Settings().seatSeconds;
+    room->isOpen = p_frame.head.value("open").toBool(true);
+    room->isVisible = p_frame.head.value("visible").toBool(true);
+    room->properties = properties;
+    for (const QJsonValue& key : p_frame.head.value("lobbyKeys").toArray())
+        if (properties.contains(key.toString()))
+            room->lobbyKeys.append(key.toString());
+    RealtimeRoom& created = *room;
+    _chat.OpenRoomChannel(name);
+    _rooms[name] = std::move(room);
+    ServerCore::Log(QString("Rooms: %1 created %2 for %3").arg(p_client.user, name).arg(size));
+    RoomFrame join{{{"t", "join"}, {"room", name}, {"memberProps", memberProperties}}, {}};
+    Join(p_client, join);
+    if (created.members.empty())
+        _rooms.erase(name);
+}
+
+void RoomService::Join(Client& p_client, const RoomFrame& p_frame)
+{
+    const QString name = p_frame.head.value("room").toString();
+    const QJsonObject properties = p_frame.head.value("memberProps").toObject();
+    auto fail = [&](const QString& p_reason) {
+        Send(p_client, {{"t", "joinFailed"}, {"room", name}, {"reason", p_reason}});
+    };
+    if (!p_client.roomName.isEmpty())
+        return fail("in a room");
+    const auto found = _rooms.find(name);
+    if (found == _rooms.end()) {
+        // A room lives on the process where it was made: the client goes there to join it.
+        if (const QString address = AddressElsewhere(name); !address.isEmpty())
+            return Send(p_client, {{"t", "elsewhere"}, {"room", name}, {"address", address}});
+        return fail("no room");
+    }
+    if (!AreProperties(properties) || SizeOf(properties) > kLargestMemberProperties)
+        return fail("bad properties");
+    RealtimeRoom& room = *found->second;
+
+    // An account that comes back on a new connection before the old one is seen to go, as after a change of network:
+    // the old one is let go as though it had dropped, and the new one takes the seat back below.
+    for (const auto& seat : room.members)
+        if (seat->client && seat->user == p_client.user) {
+            Client& old = *seat->client;
+            ServerCore::Log(QString("Rooms: %1 comes back to %2 on a new connection").arg(p_client.user, name));
+            _chat.LeftRoom(&old, old.user, name);
+            old.roomName.clear();
+            old.memberId = 0;
+            Send(old, {{"t", "left"}, {"id", seat->id}, {"inactive", false}});
+            seat->client = nullptr;
+            SendToRoom(room, {{"t", "left"}, {"id", seat->id}, {"inactive", true}});
+            if (room.hostId == seat->id)
+                PickHost(room);
+            break;
+        }
+
+    // A member who dropped out takes its kept seat back, closed room or not.
+    Member* member = nullptr;
+    for (const auto& seat : room.members)
+        if (!seat->client && seat->user == p_client.user)
+            member = seat.get();
+    const bool isReturning = member != nullptr;
+    if (!member) {
+        if (!room.isOpen)
+            return fail("closed");
+        if (int(room.members.size()) >= room.size)
+            return fail("full");
+        room.members.push_back(std::make_unique<Member>());
+        member = room.members.back().get();
+        member->id = room.nextId++;
+        member->user = p_client.user;
+        member->properties = properties;
+    }
+    member->client = &p_client;
+    member->seat.reset();
+    room.emptyTimer.reset();
+    p_client.roomName = name;
+    p_client.memberId = member->id;
+    const bool wasInLobby = p_client.inLobby;
+    p_client.inLobby = false;
+    if (room.hostId == 0 || !room.Find(room.hostId) || !room.Find(room.hostId)->client)
+        room.hostId = member->id;
+
+    QJsonArray members;
+    for (const auto& other : room.members)
+        members.append(MemberEntry(*other, room.hostId));
+    Send(p_client, {{"t", "joined"},
+                    {"room", name},
+                    {"you", member->id},
+                    {"host", room.hostId},
+                    {"members", members},
+                    {"props", room.properties}});
+    SendToRoom(room, {{"t", "entered"}, {"member", MemberEntry(*member, room.hostId)}, {"returning", isReturning}},
+               member->id);
+    ServerCore::Log(QString("Rooms: %1 %2 %3 as member %4")
+                        .arg(p_client.user, isReturning ? "came back to" : "joined", name)
+                        .arg(member->id));
+    AnnounceRoom(room);
+    if (wasInLobby)
+        AnnounceOutside(p_client.region);
+}
+
+void RoomService::Leave(Client& p_client, bool p_keepSeat)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end())
+        return;
+    const int id = p_client.memberId;
+    p_client.roomName.clear();
+    p_client.memberId = 0;
+    RemoveMember(*found->second, id, p_keepSeat);
+}
+
+void RoomService::RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat)
+{
+    Member* member = p_room.Find(p_id);
+    if (!member)
+        return;
+    // A room whose host has gone keeps no seats.
+    p_keepSeat = p_keepSeat && p_room.memberTtl > 0;
+    Client* const client = member->client;
+    if (client) {
+        _chat.LeftRoom(client, client->user, p_room.name);
+        client->roomName.clear();
+        client->memberId = 0;
+    }
+    member->client = nullptr;
+    // One who is put out hears it too.
+    if (client && !p_keepSeat)
+        Send(*client, {{"t", "left"}, {"id", p_id}, {"inactive", false}});
+    if (p_keepSeat) {
+        member->seat = std::make_unique<QTimer>();
+        member->seat->setSingleShot(true);
+        const QString roomName = p_room.name;
+        connect(member->seat.get(), &QTimer::timeout, this, [this, roomName, p_id] {
+            const auto room = _rooms.find(roomName);
+            if (room == _rooms.end())
+                return;
+            ServerCore::Log(QString("Rooms: the seat of member %1 in %2 is given up").arg(p_id).arg(roomName));
+            // The timer is the member's own: let it go after this call.
+            if (Member* left = room->second->Find(p_id); left && left->seat)
+                left->seat.release()->deleteLater();
+            RemoveMember(*room->second, p_id, false);
+        });
+        member->seat->start(p_room.memberTtl * 1000);
+    } else {
+        std::erase_if(p_room.members, [p_id](const auto& p_entry) { return p_entry->id == p_id; });
+    }
+    SendToRoom(p_room, {{"t", "left"}, {"id", p_id}, {"inactive", p_keepSeat}});
+    if (p_room.hostId == p_id)
+        PickHost(p_room);
+    AnnounceRoom(p_room);
+    if (p_room.members.empty())
+        return CloseIfEmpty(p_room);
+    if (p_room.ActiveCount() > 0 || p_room.emptyTimer)
+        return;
+    // Nobody is left but the kept seats: the room waits for them as long as it may.
+    if (p_room.emptyTtl == 0)
+        return Close(p_room);
+    p_room.emptyTimer = std::make_unique<QTimer>();
+    p_room.emptyTimer->setSingleShot(true);
+    const QString roomName = p_room.name;
+    connect(p_room.emptyTimer.get(), &QTimer::timeout, this, [this, roomName] {
+        const auto room = _rooms.find(roomName);
+        if (room == _rooms.end())
+            return;
+        room->second->emptyTimer.release()->deleteLater();
+        Close(*room->second);
+    });
+    p_room.emptyTimer->start(p_room.emptyTtl * 1000);
+}
+
+void RoomService::PickHost(RealtimeRoom& p_room)
+{
+    for (const auto& member : p_room.members)
+        if (member->client) {
+            p_room.hostId = member->id;
+            ServerCore::Log(QString("Rooms: member %1 now hosts %2").arg(member->id).arg(p_room.name));
+            SendToRoom(p_room, {{"t", "host"}, {"id", member->id}});
+            return;
+        }
+}
+
+void RoomService::Close(RealtimeRoom& p_room)
+{
+    ServerCore::Log(QString("Rooms: %1 gives up the seats it kept").arg(p_room.name));
+    // Seat timers may be the caller: they go after it.
+    for (const auto& member : p_room.members)
+        if (member->seat)
+            member->seat.release()->deleteLater();
+    p_room.members.clear();
+    CloseIfEmpty(p_room);
+}
+
+void RoomService::CloseIfEmpty(RealtimeRoom& p_room)
+{
+    if (!p_room.members.empty())
+        return;
+    AnnounceRoom(p_room, true);
+    ServerCore::Log(QString("Rooms: %1 is closed").arg(p_room.name));
+    _rooms.erase(p_room.name);
+}
+
+void RoomService::SetProperties(Client& p_client, const RoomFrame& p_frame)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end())
+        return Refuse(p_client, "properties outside a room");
+    RealtimeRoom& room = *found->second;
+    const QJsonObject properties = p_frame.head.value("props").toObject();
+    if (!AreProperties(properties))
+        return Refuse(p_client, "bad properties");
+    const bool isHost = room.hostId == p_client.memberId;
+    const int target = p_frame.head.value("member").toInt();
+    if (target == 0) {
+        if (!isHost)
+            return Refuse(p_client, "room properties from a member who does not host");
+        const std::optional<QJsonObject> changed = Changed(room.properties, properties, kLargestRoomProperties);
+        if (!changed)
+            return Refuse(p_client, "room properties beyond the largest");
+        room.properties = *changed;
+        SendToRoom(room, {{"t", "props"}, {"member", 0}, {"props", properties}});
+        AnnounceRoom(room);
+        return;
+    }
+    Member* member = room.Find(target);
+    if (!member)
+        return Refuse(p_client, "properties of no member");
+    // Each member sets its own; the host also marks who plays first.
+    if (target != p_client.memberId &&
+        !(isHost && properties.size() == 1 && properties.contains("PlrPlgFrst") && properties["PlrPlgFrst"].isBool()))
+        return Refuse(p_client, "another member's properties");
+    const std::optional<QJsonObject> changed = Changed(member->properties, properties, kLargestMemberProperties);
+    if (!changed)
+        return Refuse(p_client, "a member's properties beyond the largest");
+    member->properties = *changed;
+    SendToRoom(room, {{"t", "props"}, {"member", target}, {"props", properties}});
+}
+
+void RoomService::SetRoomFlags(Client& p_client, const RoomFrame& p_frame)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end() || found->second->hostId != p_client.memberId)
+        return Refuse(p_client, "room flags from a member who does not host");
+    RealtimeRoom& room = *found->second;
+    const bool wasVisible = room.isVisible;
+    room.isOpen = p_frame.head.value("open").toBool(room.isOpen);
+    room.isVisible = p_frame.head.value("visible").toBool(room.isVisible);
+    // Times to live count for what comes after: a seat kept already keeps its time.
+    const auto seconds = [&](const char* p_key, int p_current) {
+        const int value = p_frame.head.value(p_key).toInt(p_current);
+        return std::clamp(value, 0, _core.Settings().seatSeconds);
+    };
+    room.emptyTtl = seconds("emptyTtl", room.emptyTtl);
+    room.memberTtl = seconds("memberTtl", room.memberTtl);
+    AnnounceRoom(room, wasVisible && !room.isVisible);
+}
+
+void RoomService::RemoveProperties(Client& p_client, const RoomFrame& p_frame)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end())
+        return Refuse(p_client, "properties outside a room");
+    RealtimeRoom& room = *found->second;
+    // A member takes away its own properties only.
+    if (p_frame.head.value("member").toInt() != p_client.memberId)
+        return Refuse(p_client, "removing another member's properties");
+    Member* member = room.Find(p_client.memberId);
+    if (!member)
+        return;
+    QJsonArray removed;
+    for (const QJsonValue& key : p_frame.head.value("remove").toArray())
+        if (key.isString() && member->properties.contains(key.toString())) {
+            member->properties.remove(key.toString());
+            removed.append(key);
+        }
+    if (!removed.isEmpty())
+        SendToRoom(room, {{"t", "props"}, {"member", member->id}, {"props", QJsonObject()}, {"removed", removed}});
+}
+
+void RoomService::Relay(Client& p_client, const RoomFrame& p_frame)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end())
+        return Refuse(p_client, "a call from outside a room");
+    RealtimeRoom& room = *found->second;
+    const QString name = p_frame.head.value("name").toString();
+    if (!IsPlainName(name, 64))
+        return Refuse(p_client, "a call without a name");
+    if (IsHostOnlyCall(name) && room.hostId != p_client.memberId)
+        return Refuse(p_client, name + " from a member who does not host");
+    // The running number puts the call in the room's one order. A sender may say up to which number it had applied
+    // the others' calls: a game that it hands over holds those, and none after them.
+    QJsonObject stamped{{"t", "call"}, {"name", name}, {"from", p_client.memberId}, {"n", ++room.calls}};
+    if (const double upTo = p_frame.head.value("upTo").toDouble(-1); upTo >= 0 && upTo < double(room.calls))
+        stamped["upTo"] = qint64(upTo);
+    const int to = p_frame.head.value("to").toInt();
+    if (to != 0) {
+        Member* member = room.Find(to);
+        if (!member || !member->client)
+            return Refuse(p_client, "a call to no member");
+        Send(*member->client, stamped, p_frame.payload);
+        // A kicked member is out at once: what it sends after this is dropped.
+        if (name == "RPC_KickPlayer" && to != p_client.memberId) {
+            ServerCore::Log(QString("Rooms: member %1 is kicked from %2").arg(to).arg(room.name));
+            RemoveMember(room, to, false);
+        }
+        return;
+    }
+    const bool toAll = p_frame.head.value("all").toBool();
+    SendToRoom(room, stamped, toAll ? 0 : p_client.memberId, p_frame.payload);
+}
+
+void RoomService::LoadScene(Client& p_client)
+{
+    const auto found = _rooms.find(p_client.roomName);
+    if (found == _rooms.end() || found->second->hostId != p_client.memberId)
+        return Refuse(p_client, "a scene load from a member who does not host");
+    SendToRoom(*found->second, {{"t", "load"}, {"from", p_client.memberId}}, p_client.memberId);
+}
+
+bool RoomService::IsMember(void* p_client, const QString& p_room) const
+{
+    const auto found = _rooms.find(p_room);
+    return found != _rooms.end() && std::ranges::any_of(found->second->members, [p_client](const auto& p_member) {
+               return p_member->client == p_client;
+           });
+}
