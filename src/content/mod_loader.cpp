@@ -216,6 +216,17 @@ void StaticClass::UnloadAllMods()
         media->clear();
 }
 
+void StaticClass::UnloadMod(const QString& p_name)
+{
+    if (std::erase_if(MenuState::activeMods, [&](const auto& p_mod) { return p_mod->name == p_name; }) == 0)
+        return;
+    if (MenuState::selecteMod && MenuState::selecteMod->name == p_name)
+        MenuState::selecteMod = nullptr;
+    GenerateListOfCountries();
+    UpdateUnitsStatsFromModsChanges();
+    UpdateTilesStatsFromModsChanges();
+}
+
 void StaticClass::LoadAllMods()
 {
     UnloadAllMods();

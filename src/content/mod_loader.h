@@ -42,4 +42,8 @@ void LoadAllMods();
 /// Stops any loading and empties the lists of mods and their files.
 void UnloadAllMods();
 
+/// Takes a loaded mod out at once, as if it had never been enabled: its units, tiles, heroes and countries leave the
+/// databases and its changes leave the base content. Nothing of it can be written back afterwards.
+void UnloadMod(const QString& p_name);
+
 } // namespace StaticClass

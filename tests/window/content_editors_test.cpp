@@ -111,6 +111,40 @@ TEST_F(ContentEditorsWindow, AModMadeInTheEditorsIsPlayed)
     Screenshot("store-made-in-editor");
 }
 
+// The buttons never take the keyboard: the field being typed in must hand over its text all the same.
+TEST_F(ContentEditorsWindow, AValueTypedAndSavedAtOnceIsWritten)
+{
+    Click("editors");
+    MakeMod("Desert Rats");
+    const QString folder = StaticClass::FindModByName("Desert Rats")->installLocation;
+    Click("openUnitEditor");
+    Choose("unitEditor.mod", 1);
+    Type("unitEditor.search", "somua");
+    Click("unitEditor.find");
+    Click("entry.Somua S35");
+    FastForward(0.1);
+    Type("txt-health points", "144");
+    Click("unitEditor.save");
+    const auto written = ModifiedBaseUnits::Read(ModifiedBaseUnits::StandardPath(folder));
+    ASSERT_EQ(written->Units.size(), 1u);
+    EXPECT_EQ(written->Units[0]->Name, "Somua S35");
+    EXPECT_EQ(written->Units[0]->MaxHP, 144);
+    Click("unitEditor.close");
+    CloseToasts();
+
+    Click("openTileEditor");
+    Choose("tileEditor.mod", 1);
+    Type("tileEditor.search", "hill");
+    Click("tileEditor.find");
+    Click("entry.Hill");
+    FastForward(0.1);
+    Type("txt-tile mp cost", "9");
+    Click("tileEditor.close");
+    const auto tiles = ModifiedBaseTiles::Read(ModifiedBaseTiles::StandardPath(folder));
+    ASSERT_EQ(tiles->tiles.size(), 1u);
+    EXPECT_EQ(tiles->tiles.begin()->second->MPCost, 9);
+}
+
 TEST_F(ContentEditorsWindow, ABaseChangeIsResetThenTheModIsSwitchedOffAndDeleted)
 {
     Click("editors");

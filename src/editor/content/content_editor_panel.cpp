@@ -11,6 +11,7 @@ void ContentEditorPanel::Open()
 void ContentEditorPanel::SelectModToEdit(int p_choice)
 {
     PlayClick();
+    CommitEdit();
     ContentEditing::ChooseMod(p_choice);
     modChoice = ContentEditing::EditedModChoice();
     OnModChosen();

@@ -18,6 +18,10 @@ public:
     Q_INVOKABLE void SelectModToEdit(int p_choice);
 
 protected:
+    // A field hands its text over as the pointer leaves it for a command, in that command's frame: the change is
+    // recorded for the mod before the command acts.
+    void CommitEdit() { OnEditCommitted(); }
+    virtual void OnEditCommitted() {}
     // The dropdown offers the active mods again, the one being edited chosen.
     void ShowModChoices();
     virtual void OnModChosen() {}

@@ -80,9 +80,9 @@ void CountryEditor::Deselect()
     hasSelection = false;
 }
 
+// Typing is no command: it makes no click.
 void CountryEditor::SetCountryName(const QString& p_name)
 {
-    PlayClick();
     _selectedCountry = p_name;
     countryName = p_name;
 }

@@ -266,5 +266,7 @@ void ModPanelGO::ConfirmDeleteMod()
         std::erase(EnabledMods(), name);
         if (MenuState::selecteMod && MenuState::selecteMod->name == name)
             MenuState::selecteMod = nullptr;
+        // Its records must not be written into a new mod of the same name.
+        Attempt([&] { StaticClass::UnloadMod(name); });
     }
 }

@@ -100,6 +100,7 @@ void TileEditor::OnShow()
 // Whatever happens to one mod, the others and the base tiles are written.
 void TileEditor::OnHide()
 {
+    CommitEdit();
     MenuState::selecteMod = nullptr;
     const bool isBaseSaved = Attempt(OfficialTiles::Save);
     if (Attempt(StaticClass::SaveTilesAllMods) && isBaseSaved)
@@ -108,6 +109,7 @@ void TileEditor::OnHide()
 
 void TileEditor::SaveAll()
 {
+    CommitEdit();
     if (Attempt(StaticClass::SaveTilesAllMods))
         Toast("info-tiles saved");
 }
@@ -156,6 +158,7 @@ void TileEditor::SetSeasonFilter(int p_choice)
 
 void TileEditor::SelectTileRow(int p_row)
 {
+    CommitEdit();
     if (p_row >= 0 && p_row < std::ssize(_listed)) {
         SelectTile(_listed[p_row]);
         selectedRow = p_row;
@@ -166,6 +169,9 @@ void TileEditor::SelectTile(const std::shared_ptr<Tile>& p_tile)
 {
     _selectedTile = p_tile;
     selectedRow = -1;
+    // What is typed before the next frame is a change too.
+    _prevSelectedUnitCheckSum = p_tile ? Snapshot(p_tile.get()) : QByteArray();
+    _checkSumTile = p_tile.get();
     ShowTileStats();
 }
 
@@ -326,6 +332,7 @@ void TileEditor::SetFlag(int p_row)
 void TileEditor::CreateNewTile()
 {
     PlayClick();
+    CommitEdit();
     auto tile = std::make_shared<Tile>();
     tile->Season = SeasonList().front();
     SelectTile(tile);
@@ -335,6 +342,7 @@ void TileEditor::CreateNewTile()
 void TileEditor::AddTile()
 {
     PlayClick();
+    CommitEdit();
     if (!_selectedTile)
         return;
     const std::shared_ptr<Mod> mod = EditedMod();
@@ -361,6 +369,7 @@ void TileEditor::AddTile()
 
 void TileEditor::AddOfficialTile()
 {
+    CommitEdit();
     if (!_selectedTile)
         return;
     if (IsBaseKeyTaken(_selectedTile->Name, _selectedTile->Season, nullptr)) {
@@ -378,6 +387,7 @@ void TileEditor::AddOfficialTile()
 void TileEditor::RemoveTile()
 {
     PlayClick();
+    CommitEdit();
     if (!_selectedTile)
         return;
     picture = QString();
@@ -393,6 +403,7 @@ void TileEditor::RemoveTile()
 void TileEditor::CopyTile()
 {
     PlayClick();
+    CommitEdit();
     if (!_selectedTile)
         return;
     _copiedTile = std::make_shared<Tile>();
@@ -403,6 +414,7 @@ void TileEditor::CopyTile()
 void TileEditor::PastTile()
 {
     PlayClick();
+    CommitEdit();
     if (!_selectedTile || !_copiedTile)
         return;
     if (IsBaseTile(*_selectedTile) && IsBaseKeyTaken(_copiedTile->Name, _copiedTile->Season, _selectedTile.get())) {

@@ -64,6 +64,7 @@ private:
     void RefreshTilesList();
     void ShowTileStats();
     void CheckSelectedTileChanges();
+    void OnEditCommitted() override { CheckSelectedTileChanges(); }
     void Deselect();
     bool IsBaseTile(const Tile& p_tile) const;
     // Whether another base tile has this name in this season.

@@ -75,6 +75,7 @@ void UnitEditor::OnShow()
 
 void UnitEditor::OnHide()
 {
+    CommitEdit();
     Deselect();
     _researchUnitInput.clear();
     search = QString();
@@ -229,6 +230,7 @@ void UnitEditor::ShowModFolder()
 
 void UnitEditor::SelectUnitRow(int p_row)
 {
+    CommitEdit();
     if (p_row >= 0 && p_row < std::ssize(_listed))
         SelectUnit(_listed[p_row], p_row);
 }
@@ -237,6 +239,9 @@ void UnitEditor::SelectUnit(const std::shared_ptr<Unit>& p_unit, int p_row)
 {
     _selectedUnit = p_unit;
     selectedRow = p_row;
+    // What is typed before the next frame is a change too.
+    _prevSelectedUnitCheckSum = p_unit ? Snapshot(p_unit.get()) : QByteArray();
+    _checkSumUnit = p_unit.get();
     ShowUnitStats();
 }
 
@@ -250,6 +255,7 @@ void UnitEditor::Deselect()
 
 void UnitEditor::ClearSelection()
 {
+    CommitEdit();
     Deselect();
     _copiedUnit = nullptr;
     movementSound = attackSound = 0;
@@ -302,6 +308,7 @@ bool UnitEditor::IsCurrentUnitIdenticalToOfficialUnit() const
 void UnitEditor::ResetUnitStats()
 {
     PlayClick();
+    CommitEdit();
     if (!_selectedUnit)
         return;
     LoadPristine(true);
@@ -310,7 +317,8 @@ void UnitEditor::ResetUnitStats()
         return;
     const std::shared_ptr<Unit> reset = _selectedUnit;
     DeepCopy(*reset, *pristine);
-    if (const std::shared_ptr<Mod> mod = EditedMod())
+    // Whichever mod is chosen, or none: a change left in another mod would bring the unit back at the next start.
+    for (const auto& mod : MenuState::activeMods)
         std::erase_if(mod->modifiedBaseUnits->Units,
                       [&](const auto& p_change) { return IsSameKind(*p_change, *reset); });
     const bool isBaseSaved = Attempt(OfficialUnits::Save);
@@ -323,6 +331,7 @@ void UnitEditor::ResetUnitStats()
 void UnitEditor::ResetAllUnitsStats()
 {
     PlayClick();
+    CommitEdit();
     StaticClass::ShowConfirmationWindow(LocalizationManager::Translate("info-confirmation reset units changes"),
                                         [this] { ConfirmResetAllUnitsStats(); });
 }
@@ -356,6 +365,7 @@ void UnitEditor::ConfirmResetAllUnitsStats()
 
 void UnitEditor::SaveAll()
 {
+    CommitEdit();
     const bool isBaseSaved = Attempt(OfficialUnits::Save);
     if (SaveModUnits() && isBaseSaved)
         Toast("info-units saved");

@@ -115,6 +115,7 @@ private:
     void ShowPicture();
     void ShowModFolder();
     void OnModChosen() override { ShowModFolder(); }
+    void OnEditCommitted() override { CheckSelectedUnitChanges(); }
     void Deselect();
     bool IsValidForAdding(const UnitList& p_database);
 

@@ -48,6 +48,7 @@ void Refill(Unit& o_unit)
 void UnitEditor::CreateNewUnit()
 {
     PlayClick();
+    CommitEdit();
     auto unit = std::make_shared<Unit>();
     unit->ID = DrawID();
     Deselect();
@@ -70,6 +71,7 @@ bool UnitEditor::IsValidForAdding(const UnitList& p_database)
 void UnitEditor::AddUnit()
 {
     PlayClick();
+    CommitEdit();
     const std::shared_ptr<Mod> mod = EditedMod();
     if (!mod) {
         Toast("error-no mod selected");
@@ -86,6 +88,7 @@ void UnitEditor::AddUnit()
 
 void UnitEditor::AddOfficialUnit()
 {
+    CommitEdit();
     UnitList& base = OfficialUnits::GetInstance().ListOfficialUnits;
     if (!_selectedUnit || !IsValidForAdding(base))
         return;
@@ -116,6 +119,7 @@ bool UnitEditor::IsBaseKindTaken(const QString& p_country, const QString& p_name
 void UnitEditor::RemoveUnit()
 {
     PlayClick();
+    CommitEdit();
     StaticClass::HideToolTip();
     if (!_selectedUnit)
         return;
@@ -133,6 +137,7 @@ void UnitEditor::RemoveUnit()
 void UnitEditor::CopyUnit()
 {
     PlayClick();
+    CommitEdit();
     if (!_selectedUnit)
         return;
     _copiedUnit = std::make_shared<Unit>();
@@ -142,6 +147,7 @@ void UnitEditor::CopyUnit()
 void UnitEditor::PasteUnit()
 {
     PlayClick();
+    CommitEdit();
     if (!_selectedUnit || !_copiedUnit || IsBaseKindTaken(_copiedUnit->Country, _copiedUnit->Name))
         return;
     DeepCopy(*_selectedUnit, *_copiedUnit);

@@ -2,8 +2,10 @@
 
 #include "content/mod.h"
 #include "content/mod_loader.h"
+#include "content/official_content.h"
 #include "editor/content/mods_panel.h"
 #include "engine/scenes.h"
+#include "menus/main_menu.h"
 #include "model/menu_state.h"
 #include "model/model_events.h"
 #include "model/player_settings.h"
@@ -43,6 +45,15 @@ protected:
             if (mod->name == p_name)
                 return mod;
         return nullptr;
+    }
+
+    // As the program would start again: nothing loaded, the settings and the mods read from their files.
+    static void Restart()
+    {
+        StaticClass::ResetContent();
+        MenuState::ResetMenuState();
+        EnterScene(SceneNames::kMainMenu);
+        Scheduler::RunUntil([] { return StaticClass::hasLoadedAllMods; }, 30);
     }
 
     static QString LastToast() { return Toasts::instance->rows.Count() ? Toasts::instance->rows[0].text : QString(); }

@@ -35,15 +35,6 @@ int CountryIndex(const QString& p_name)
 
 class RoundTrip : public ContentEditorTest {
 protected:
-    // As the program would start again: nothing loaded, the settings and the mods read from their files.
-    static void Restart()
-    {
-        StaticClass::ResetContent();
-        MenuState::ResetMenuState();
-        EnterScene(SceneNames::kMainMenu);
-        Scheduler::RunUntil([] { return StaticClass::hasLoadedAllMods; }, 30);
-    }
-
     static std::shared_ptr<Unit> BaseUnit(const QString& p_name)
     {
         for (const auto& unit : OfficialUnits::GetInstance().ListOfficialUnits)
