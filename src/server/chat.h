@@ -30,6 +30,8 @@ public:
     // What another process said of its listeners and who is online goes, as though they had all left: the process
     // has died, or starts afresh.
     void ForgetProcess(const QString& p_process);
+    // After the database was lost: the others are told again all that this process had told them, and asked again.
+    void TellAgain();
 
     // Whether the frame was the chat's.
     bool Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame);

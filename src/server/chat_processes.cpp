@@ -31,6 +31,12 @@ void ChatService::Start(const QString& p_process)
     ToOtherProcesses({{"kind", "roll"}});
 }
 
+void ChatService::TellAgain()
+{
+    ToOtherProcesses({{"kind", "roll"}});
+    ShareAll();
+}
+
 void ChatService::ForgetProcess(const QString& p_process)
 {
     const auto found = _others.find(p_process);

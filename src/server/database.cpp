@@ -1,5 +1,6 @@
 #include "server/database.h"
 
+#include "server/server_core.h"
 #include "server/server_settings.h"
 
 #include <QDateTime>
@@ -77,6 +78,13 @@ const std::vector<Upgrade>& Upgrades()
     return steps;
 }
 
+// The first try to open a lost connection again comes at once, and each one after waits twice as long as the last,
+// up to a few seconds: a restart of PostgreSQL takes about that, and a longer stop costs it little.
+constexpr int kFirstRetryMilliseconds = 100;
+constexpr int kLongestRetryMilliseconds = 4000;
+// An address that answers nothing must not hold the process for the system's long wait on each try.
+constexpr char kPostgresOptions[] = "connect_timeout=3";
+
 int g_connections = 0;
 int g_statements = 0;
 
@@ -118,6 +126,10 @@ Database::Database(const ServerSettings& p_settings)
         _db.setUserName(url.userName());
         _db.setPassword(url.password());
         _db.setDatabaseName(url.path().mid(1));
+        _db.setConnectOptions(kPostgresOptions);
+        _retry = std::make_unique<QTimer>();
+        _retry->setSingleShot(true);
+        QObject::connect(_retry.get(), &QTimer::timeout, _retry.get(), [this] { Reconnect(); });
     } else {
         if (!QDir().mkpath(p_settings.dataFolder))
             throw DatabaseError("Cannot make the data folder " + p_settings.dataFolder.toStdString());
@@ -128,9 +140,7 @@ Database::Database(const ServerSettings& p_settings)
     if (!_db.open())
         throw DatabaseError("Cannot open the database: " + _db.lastError().text().toStdString());
     if (_isPostgres) {
-        const QVariant handle = _db.driver()->handle();
-        if (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0)
-            _connection = *static_cast<pg_conn* const*>(handle.constData());
+        TakeConnection();
         if (!_connection)
             throw DatabaseError("The PostgreSQL driver lends no connection");
     } else {
@@ -139,6 +149,68 @@ Database::Database(const ServerSettings& p_settings)
         Run("PRAGMA synchronous=NORMAL");
     }
     Upgrade();
+}
+
+void Database::TakeConnection()
+{
+    _connection = nullptr;
+    const QVariant handle = _db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0)
+        _connection = *static_cast<pg_conn* const*>(handle.constData());
+}
+
+void Database::CheckReachable() const
+{
+    if (_isLost)
+        throw DatabaseUnavailable("The database is out of reach for now");
+}
+
+void Database::CheckLost(const std::string& p_failure)
+{
+    if (!_isPostgres || (_connection && PQstatus(_connection) == CONNECTION_OK))
+        return;
+    if (!_isLost) {
+        _isLost = true;
+        ServerCore::Log(QString("The connection to the database is lost: %1").arg(QString::fromStdString(p_failure)));
+        _retryMilliseconds = kFirstRetryMilliseconds;
+        _retry->start(0);
+    }
+    throw DatabaseUnavailable(p_failure);
+}
+
+void Database::Reconnect()
+{
+    // Whatever was prepared went with the old connection.
+    _prepared.clear();
+    _unprepared = QSqlQuery();
+    _statements.clear();
+    _db.close();
+    _connection = nullptr;
+    const auto tryAgain = [this](const QString& p_failure) {
+        ServerCore::Log(QString("The database is still out of reach, trying again in %1 ms: %2")
+                            .arg(_retryMilliseconds)
+                            .arg(p_failure.trimmed()));
+        _db.close();
+        _connection = nullptr;
+        _retry->start(_retryMilliseconds);
+        _retryMilliseconds = std::min(2 * _retryMilliseconds, kLongestRetryMilliseconds);
+    };
+    if (!_db.open())
+        return tryAgain(_db.lastError().text());
+    TakeConnection();
+    if (!_connection)
+        return tryAgain("The PostgreSQL driver lends no connection");
+    for (const auto& [channel, hear] : _listeners)
+        if (!_db.driver()->subscribeToNotification(channel))
+            return tryAgain(_db.driver()->lastError().text());
+    _isLost = false;
+    ServerCore::Log("The connection to the database is back");
+    for (const auto& reconnected : _reconnected)
+        try {
+            reconnected();
+        } catch (const DatabaseError& error) {
+            ServerCore::Log(QString("After the database came back: %1").arg(error.what()));
+        }
 }
 
 Database::~Database()
@@ -185,6 +257,7 @@ void Database::Settle()
 
 QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
 {
+    CheckReachable();
     if (!_isPostgres && !_isSettleQueued) {
         _isSettleQueued = true;
         QTimer::singleShot(0, _db.driver(), [this] {
@@ -197,7 +270,7 @@ QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
         _unprepared = QSqlQuery(_db);
         _unprepared.setForwardOnly(ForwardOnly());
         if (!_unprepared.exec(p_sql))
-            throw DatabaseError(_unprepared.lastError().text().toStdString());
+            Fail(_unprepared.lastError().text().toStdString());
         return _unprepared;
     }
     // Preparing costs more than running a small statement, and on PostgreSQL two more round trips.
@@ -206,7 +279,7 @@ QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
         QSqlQuery query(_db);
         query.setForwardOnly(ForwardOnly());
         if (!query.prepare(p_sql))
-            throw DatabaseError(query.lastError().text().toStdString());
+            Fail(query.lastError().text().toStdString());
         found = _prepared.emplace(p_sql, std::move(query)).first;
     }
     QSqlQuery& query = found->second;
@@ -218,7 +291,7 @@ QSqlQuery& Database::Run(const QString& p_sql, const QVariantList& p_values)
         const std::string failure = query.lastError().text().toStdString();
         // A statement that the connection lost is prepared afresh next time.
         _prepared.erase(found);
-        throw DatabaseError(failure);
+        Fail(failure);
     }
     return query;
 }
@@ -247,6 +320,7 @@ std::optional<QByteArray> Database::Bytes(const QString& p_sql, const QVariantLi
 
 Database::Result Database::RunOnPostgres(const QString& p_sql, const QVariantList& p_values, bool p_isBinaryResult)
 {
+    CheckReachable();
     const auto count = size_t(p_values.size());
     std::vector<QByteArray> texts(count);
     std::vector<const char*> values(count);
@@ -268,8 +342,7 @@ Database::Result Database::RunOnPostgres(const QString& p_sql, const QVariantLis
     auto check = [this](const Result& p_result) {
         const ExecStatusType status = PQresultStatus(p_result.rows.get());
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            throw DatabaseError(p_result.rows ? PQresultErrorMessage(p_result.rows.get())
-                                              : PQerrorMessage(_connection));
+            Fail(p_result.rows ? PQresultErrorMessage(p_result.rows.get()) : PQerrorMessage(_connection));
     };
     auto found = _statements.find(p_sql);
     if (found == _statements.end()) {
@@ -290,16 +363,23 @@ Database::Result Database::RunOnPostgres(const QString& p_sql, const QVariantLis
     return result;
 }
 
+void Database::Fail(const std::string& p_failure)
+{
+    CheckLost(p_failure);
+    throw DatabaseError(p_failure);
+}
+
 void Database::Begin()
 {
+    CheckReachable();
     if (!_db.transaction())
-        throw DatabaseError(_db.lastError().text().toStdString());
+        Fail(_db.lastError().text().toStdString());
 }
 
 void Database::Commit()
 {
     if (!_db.commit())
-        throw DatabaseError(_db.lastError().text().toStdString());
+        Fail(_db.lastError().text().toStdString());
 }
 
 void Database::Rollback()
@@ -321,17 +401,21 @@ void Database::Listen(const QString& p_channel, std::function<void(const QString
 {
     if (!_isPostgres)
         return;
+    CheckReachable();
     QSqlDriver* driver = _db.driver();
     if (!driver->subscribeToNotification(p_channel))
-        throw DatabaseError("Cannot listen to " + p_channel.toStdString() + ": " +
-                            driver->lastError().text().toStdString());
+        Fail("Cannot listen to " + p_channel.toStdString() + ": " + driver->lastError().text().toStdString());
+    // The driver stays the same across a reconnection: it is heard once, and each channel is listened to again.
+    if (!_isListening)
+        QObject::connect(
+            driver, &QSqlDriver::notification, driver,
+            [this](const QString& p_name, QSqlDriver::NotificationSource p_source, const QVariant& p_payload) {
+                const auto found = _listeners.find(p_name);
+                if (found != _listeners.end() && p_source == QSqlDriver::OtherSource)
+                    found->second(p_payload.toString());
+            });
     _isListening = true;
-    QObject::connect(driver, &QSqlDriver::notification, driver,
-                     [p_channel, hear = std::move(p_hear)](
-                         const QString& p_name, QSqlDriver::NotificationSource p_source, const QVariant& p_payload) {
-                         if (p_name == p_channel && p_source == QSqlDriver::OtherSource)
-                             hear(p_payload.toString());
-                     });
+    _listeners[p_channel] = std::move(p_hear);
 }
 
 void Database::Notify(const QString& p_channel, const QString& p_payload)

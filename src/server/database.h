@@ -8,9 +8,12 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
+class QTimer;
 struct ServerSettings;
 struct pg_conn;
 
@@ -18,6 +21,13 @@ struct pg_conn;
 class DatabaseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The database is out of reach for now: the process tries again by itself, and a request is answered that it may
+// come back later.
+class DatabaseUnavailable : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
 };
 
 // The one connection of this process, upgraded to the newest schema when it opens. Every service keeps all that it
@@ -29,6 +39,12 @@ public:
     Database(const Database&) = delete;
 
     bool IsPostgres() const { return _isPostgres; }
+    // False from a lost connection to PostgreSQL until it is opened again. Meanwhile every statement throws
+    // DatabaseUnavailable, and the process tries again, waiting longer after each try up to a few seconds.
+    bool IsReachable() const { return !_isLost; }
+    // Runs once the connection is back, after the channels are listened to again: what the other processes missed
+    // while it was gone is told to them again there.
+    void OnReconnected(std::function<void()> p_function) { _reconnected.push_back(std::move(p_function)); }
     int SchemaVersion();
 
     // Runs a statement with its values bound in order. Throws DatabaseError. A statement with values is prepared once
@@ -84,6 +100,12 @@ private:
     struct Result;
     Result RunOnPostgres(const QString& p_sql, const QVariantList& p_values, bool p_isBinaryResult);
     void Upgrade();
+    void TakeConnection();
+    // Throws DatabaseUnavailable while the connection is lost, or once a failure shows it lost.
+    void CheckReachable() const;
+    void CheckLost(const std::string& p_failure);
+    [[noreturn]] void Fail(const std::string& p_failure);
+    void Reconnect();
     void Begin();
     void Commit();
     void Rollback();
@@ -96,5 +118,10 @@ private:
     pg_conn* _connection = nullptr;
     std::map<QString, QByteArray> _statements; // The names of the statements prepared on that connection.
     bool _isListening = false;
+    std::map<QString, std::function<void(const QString&)>> _listeners; // Of each channel.
+    bool _isLost = false;
+    std::unique_ptr<QTimer> _retry;
+    int _retryMilliseconds = 0;
+    std::vector<std::function<void()>> _reconnected;
     bool _isSettleQueued = false;
 };

@@ -48,6 +48,10 @@ quint16 RoomService::Listen()
     // A process that starts asks the others how many wait in their lobbies.
     ToOtherProcesses({{"kind", "roll"}});
     if (_core.Db().IsPostgres()) {
+        _core.Db().OnReconnected([self = QPointer<RoomService>(this)] {
+            if (self)
+                self->TellAgain();
+        });
         Beat();
         connect(&_heartbeat, &QTimer::timeout, this, &RoomService::Beat);
         _heartbeat.start(std::max(100, settings.idleSeconds * 1000 / 3));
@@ -78,7 +82,16 @@ void RoomService::Accept()
         std::unique_ptr<QWebSocket> socket(_server.nextPendingConnection());
         const QByteArray authorization = socket->request().rawHeader("Authorization");
         const bool isGuest = authorization.isEmpty();
-        const std::optional<QString> user = isGuest ? GuestName() : _core.Users().UserOfAuthorization(authorization);
+        std::optional<QString> user;
+        try {
+            user = isGuest ? GuestName() : _core.Users().UserOfAuthorization(authorization);
+        } catch (const DatabaseError& error) {
+            // The client comes again by itself, as after any drop.
+            ServerCore::Log(QString("Rooms: could not check a sign-in: %1").arg(error.what()));
+            socket->close(QWebSocketProtocol::CloseCodeBadOperation, "Try again later");
+            socket.release()->deleteLater();
+            continue;
+        }
         if (user && IsBanned(*user)) {
             ServerCore::Log(QString("Rooms: refused %1, who is banned").arg(*user));
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Banned");

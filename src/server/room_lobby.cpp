@@ -153,6 +153,27 @@ void RoomService::Beat()
     SweepDeadProcesses();
 }
 
+void RoomService::TellAgain()
+{
+    // What the processes told one another while the database was gone is lost: this one says again all that it
+    // said, as one that starts, and the others answer in kind. They too went without the database and have not said
+    // since that they live: none is taken for dead until each has had its time to say it.
+    _sinceReconnect.start();
+    Guarded("keeping the lobby again",
+            [&] { _core.Db().Change("DELETE FROM rooms WHERE address = ?", {_ownAddress}); });
+    ToOtherProcesses({{"kind", "roll"}});
+    std::set<QString> regions;
+    for (const auto& client : _clients)
+        if (client->inLobby)
+            regions.insert(client->region);
+    for (const QString& region : regions)
+        ShareOutside(region);
+    for (const auto& [name, room] : _rooms)
+        StoreEntry(*room, false);
+    _chat.TellAgain();
+    Beat();
+}
+
 void RoomService::SweepDeadProcesses()
 {
     struct Entry {
@@ -161,6 +182,8 @@ void RoomService::SweepDeadProcesses()
     std::vector<Entry> gone;
     QStringList dead;
     const int longest = 2 * _core.Settings().idleSeconds;
+    if (_sinceReconnect.isValid() && _sinceReconnect.elapsed() < qint64(longest) * 1000)
+        return;
     Guarded("sweeping the rooms of processes that are gone", [&] {
         QSqlQuery& processes =
             _core.Db().Run(QString("SELECT address FROM room_processes WHERE address <> ? AND heard_at < %1 - ?")

@@ -69,6 +69,8 @@ template <class Function> void Guarded(const QString& p_what, Function&& p_funct
 {
     try {
         p_function();
+    } catch (const DatabaseUnavailable&) {
+        // The database tells of its loss and its return itself.
     } catch (const DatabaseError& error) {
         ServerCore::Log(QString("Rooms: %1 failed: %2").arg(p_what, error.what()));
     }

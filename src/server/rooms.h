@@ -4,6 +4,7 @@
 #include "server/chat.h"
 #include "server/server_core.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -84,6 +85,8 @@ private:
     // for twice the idle time leave the lobby, as do the count of its players and its listeners in the chat.
     void Beat();
     void SweepDeadProcesses();
+    // Once the database is back after it was lost.
+    void TellAgain();
     // What this process knows of another's lobbies and chat goes with it.
     void ForgetProcess(const QString& p_address);
 
@@ -119,5 +122,6 @@ private:
     std::map<QString, std::unique_ptr<RealtimeRoom>> _rooms;
     QTimer _silence;
     QTimer _heartbeat;
+    QElapsedTimer _sinceReconnect;
     ChatService _chat{*this, _core.Db()};
 };

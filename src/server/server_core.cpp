@@ -199,6 +199,9 @@ void ServerCore::Start(const QString& p_path, const ServerRequest& p_request,
     const auto fail = [this, p_path](const std::exception& p_failure) {
         _db->Settle();
         Log(QString("%1 failed: %2").arg(p_path, QString::fromUtf8(p_failure.what())));
+        // The process opens the database again by itself: the caller may simply ask again.
+        if (dynamic_cast<const DatabaseUnavailable*>(&p_failure))
+            return Reply{"Try again later", QHttpServerResponse::StatusCode::ServiceUnavailable};
         return Reply{"Server error", QHttpServerResponse::StatusCode::InternalServerError};
     };
     const Respond respond = [this, isGiven, p_give, fail](const Step& p_step) {

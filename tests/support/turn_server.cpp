@@ -151,23 +151,33 @@ PostgresCluster::PostgresCluster() : _binaries(FindPostgresBinaries())
     _user = geteuid() == 0 ? "postgres" : QString();
     QFile::setPermissions(_folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                               QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
-    const QString data = _folder.filePath("cluster");
-    const quint16 port = TurnServer::FreePort();
-    if (!Run("initdb", {"-D", data, "-U", "salient", "--auth=trust", "-E", "UTF8", "--no-sync"}) ||
-        !Run("pg_ctl", {"-D", data, "-l", _folder.filePath("log"), "-w", "-o",
-                        QString("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(port).arg(_folder.path()),
-                        "start"}) ||
-        !Run("createdb", {"-h", "127.0.0.1", "-p", QString::number(port), "-U", "salient", "salient"})) {
+    _port = TurnServer::FreePort();
+    if (!Run("initdb",
+             {"-D", _folder.filePath("cluster"), "-U", "salient", "--auth=trust", "-E", "UTF8", "--no-sync"}) ||
+        !Start() || !Run("createdb", {"-h", "127.0.0.1", "-p", QString::number(_port), "-U", "salient", "salient"})) {
         _failure = "The PostgreSQL cluster did not start";
         return;
     }
-    _url = QString("postgresql://salient@127.0.0.1:%1/salient").arg(port);
+    _url = QString("postgresql://salient@127.0.0.1:%1/salient").arg(_port);
 }
 
 PostgresCluster::~PostgresCluster()
 {
     if (!_url.isEmpty())
-        Run("pg_ctl", {"-D", _folder.filePath("cluster"), "-m", "immediate", "-w", "stop"});
+        Stop();
+}
+
+bool PostgresCluster::Start()
+{
+    return Run("pg_ctl",
+               {"-D", _folder.filePath("cluster"), "-l", _folder.filePath("log"), "-w", "-o",
+                QString("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(_port).arg(_folder.path()),
+                "start"});
+}
+
+bool PostgresCluster::Stop()
+{
+    return Run("pg_ctl", {"-D", _folder.filePath("cluster"), "-m", "immediate", "-w", "stop"});
 }
 
 bool PostgresCluster::Run(const QString& p_program, const QStringList& p_arguments)

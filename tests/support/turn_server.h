@@ -17,6 +17,7 @@ public:
     ~TurnServer();
 
     bool IsListening() const { return _port != 0; }
+    bool IsRunning() const { return _process && _process->state() == QProcess::Running; }
     quint16 Port() const { return _port; }
     // Where its realtime rooms are reached.
     QString RoomsAddress() const { return QString("ws://127.0.0.1:%1/rooms").arg(_roomsPort); }
@@ -59,6 +60,10 @@ public:
     QString Url() const { return _url; }
     QString Failure() const { return _failure; }
 
+    // Stops it at once, as a crash or an administrator's restart would, and starts it again on the same port.
+    bool Stop();
+    bool Start();
+
 private:
     bool Run(const QString& p_program, const QStringList& p_arguments);
 
@@ -67,6 +72,7 @@ private:
     QString _binaries;
     QString _url;
     QString _failure;
+    quint16 _port = 0;
 };
 
 // Runs the event loop and the scheduler until the condition holds or the real seconds are over.
