@@ -226,14 +226,32 @@ void RoomService::SendTo(void* p_client, const QJsonObject& p_head, const QByteA
 
 void RoomService::Send(Client& p_client, const QJsonObject& p_head, const QByteArray& p_payload)
 {
-    if (p_client.socket)
-        p_client.socket->sendBinaryMessage(RoomFrame{p_head, p_payload}.Encode());
+    Deliver(p_client, RoomFrame{p_head, p_payload}.Encode());
+}
+
+void RoomService::Deliver(Client& p_client, const QByteArray& p_bytes)
+{
+    if (!p_client.socket || p_client.isCut)
+        return;
+    // What a connection has not taken yet waits in this process's memory: one that reads too slowly, or not at all,
+    // is let go before it holds more than its share, and keeps its seat as after any drop. It goes once the caller is
+    // done, since its going changes the rooms and the channels that the caller may be walking.
+    if (p_client.socket->bytesToWrite() + p_bytes.size() > kLargestBacklog) {
+        ServerCore::Log(QString("Rooms: %1 reads too slowly and is let go").arg(p_client.user));
+        p_client.isCut = true;
+        QTimer::singleShot(0, p_client.socket.get(), [socket = QPointer<QWebSocket>(p_client.socket.get())] {
+            if (socket)
+                socket->abort();
+        });
+        return;
+    }
+    p_client.socket->sendBinaryMessage(p_bytes);
 }
 
 void RoomService::SendToRoom(RealtimeRoom& p_room, const QJsonObject& p_head, int p_except, const QByteArray& p_payload)
 {
     const QByteArray bytes = RoomFrame{p_head, p_payload}.Encode();
     for (const auto& member : p_room.members)
-        if (member->client && member->id != p_except && member->client->socket)
-            member->client->socket->sendBinaryMessage(bytes);
+        if (member->client && member->id != p_except)
+            Deliver(*member->client, bytes);
 }

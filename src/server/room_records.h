@@ -21,6 +21,7 @@ struct RoomService::Client {
     int memberId = 0;
     bool inLobby = false;
     QElapsedTimer heard; // Since the last frame.
+    bool isCut = false;  // Let go for reading too slowly: nothing more is sent to it.
 };
 
 struct RoomService::Member {
@@ -63,6 +64,9 @@ struct RoomService::RealtimeRoom {
 namespace RoomRecords {
 inline const QString kDefaultRegion = "EU";
 inline constexpr char kLobbyBetweenProcesses[] = "salient_lobby";
+// The bytes that may wait to be sent to one connection: many of the largest frames, far more than a map handed over
+// piece by piece or the lobby of a busy region.
+inline constexpr qint64 kLargestBacklog = 8 << 20;
 
 // What the database says of the other processes' rooms must not take the rooms down: it is logged and skipped.
 template <class Function> void Guarded(const QString& p_what, Function&& p_function)

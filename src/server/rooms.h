@@ -106,6 +106,7 @@ private:
     int CountOutside(const QString& p_region) const;
 
     void Send(Client& p_client, const QJsonObject& p_head, const QByteArray& p_payload = {});
+    void Deliver(Client& p_client, const QByteArray& p_bytes);
     void SendToRoom(RealtimeRoom& p_room, const QJsonObject& p_head, int p_except = 0,
                     const QByteArray& p_payload = {});
     static void Refuse(Client& p_client, const QString& p_why);
