@@ -47,6 +47,12 @@ template <class IsOpen> QSet<const Tile*> Reach(const Tile& p_start, IsOpen p_is
     return reached;
 }
 
+// A unit may take the field in the month that its kind comes into service.
+int MonthsOf(int p_year, int p_month)
+{
+    return p_year * 12 + p_month;
+}
+
 bool IsLand(const Tile& p_tile)
 {
     return p_tile.enumType != TileTypes::SEA;
@@ -112,6 +118,7 @@ protected:
 
     void ExpectSoundUnits(const UnitKindIndex& p_kinds) const
     {
+        const DateTime date = CurrentMap().Date;
         QSet<int> ids;
         for (const auto& tile : CurrentMap().TilesTable)
             for (const Unit* unit : {tile->GroundUnit.get(), tile->AirUnit.get()}) {
@@ -123,7 +130,8 @@ protected:
                 const Player* owner = game.FindPlayerByName(unit->OwnerName);
                 ASSERT_TRUE(owner && owner->FindUnit(unit->ID).get() == unit &&
                             p_kinds.Find(unit->Name, unit->Country));
-                EXPECT_LE(unit->ProductionYear, CurrentMap().Date.Year());
+                EXPECT_LE(MonthsOf(unit->ProductionYear, unit->ProductionMonth), MonthsOf(date.Year(), date.Month()))
+                    << "in service from " << unit->ProductionYear << '-' << int(unit->ProductionMonth);
                 EXPECT_TRUE(!unit->IsCoreUnit || (CurrentMap().IsCampaign && !owner->IsComputer));
                 EXPECT_EQ(unit->IsPlane(), unit == tile->AirUnit.get());
                 EXPECT_TRUE(unit->IsPlane() ||
