@@ -177,6 +177,8 @@ private:
     bool _engineersNeeded = false;
     // The next computer side waits a frame, so that there is a moment between turns.
     int64_t _frameOfHandOver = -1;
+    // Between the start of a turn that this member plays and its hand-on; one who only watches plays none.
+    bool _isTakingTurn = false;
     std::pair<int, const Player*> _standInTurn{-1, nullptr};
     Units _orderAtStart;
 

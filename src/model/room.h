@@ -45,6 +45,9 @@ public:
     virtual std::vector<RoomMember> Members() const = 0;
     // A member whose connection has dropped is not among them, but keeps its seat for a while to come back to.
     virtual bool KeepsSeatOf(const QString&) const { return false; }
+    // How long, in seconds, the room keeps the seat of a member whose connection has dropped.
+    virtual int SeatSeconds() const { return kSeatSeconds; }
+    static constexpr int kSeatSeconds = 300;
 
     // One member's messages arrive whole and in the order they were sent.
     virtual void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) = 0;

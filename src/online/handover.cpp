@@ -6,23 +6,13 @@
 #include "model/menu_state.h"
 #include "model/player.h"
 #include "model/stream/object_stream.h"
+#include "model/stream/stream_pieces.h"
 
 #include <algorithm>
 
 std::vector<QByteArray> Handover::CutIntoPieces(const QByteArray& p_game)
 {
-    const qsizetype size = p_game.size();
-    qsizetype count = 1;
-    if (size >= kLargestPiece)
-        for (count = 2; size / count >= kLargestPiece; ++count) {
-        }
-    const qsizetype pieceSize = size / count;
-    std::vector<QByteArray> pieces;
-    for (qsizetype k = 0; k < count; ++k) {
-        const qsizetype start = k * pieceSize;
-        pieces.push_back(p_game.mid(start, k + 1 == count ? size - start : pieceSize));
-    }
-    return pieces;
+    return StreamPieces::Cut(p_game);
 }
 
 void Handover::AssignSeats(GameData& o_game, const std::vector<Seat>& p_seats)

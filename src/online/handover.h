@@ -12,11 +12,9 @@ class GameData;
 // for one call each, one every two seconds; then the host loads the battle for the room.
 namespace Handover {
 
-inline constexpr qsizetype kLargestPiece = 470'000;
 inline constexpr float kPieceInterval = 2;
 
-// All pieces but the last are of one size, below the largest; the last takes the rest. Together, in order, they hold
-// every byte once.
+// As a running game is cut for a member who comes back to the room.
 std::vector<QByteArray> CutIntoPieces(const QByteArray& p_game);
 
 // A member of the room and the side it chose.

@@ -369,10 +369,12 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
         if (found == _members.end())
             return;
         const RoomMember member = found->second.member;
-        if (head.value("inactive").toBool())
+        if (head.value("inactive").toBool()) {
             found->second.isActive = false;
-        else
+            _seatSeconds = std::max(0, head.value("seat").toInt(_seatSeconds));
+        } else {
             _members.erase(found);
+        }
         if (member.id == _ownId)
             ClearRoom(); // Kicked out by the host.
         emit MemberLeft(member);

@@ -60,6 +60,7 @@ public:
     bool IsHost() const override { return IsJoined() && _hostId == _ownId; }
     std::vector<RoomMember> Members() const override;
     bool KeepsSeatOf(const QString& p_nickname) const override;
+    int SeatSeconds() const override { return _seatSeconds; }
     void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) override;
     void SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member) override;
     void ReconnectAndRejoin() override;
@@ -142,5 +143,6 @@ private:
     int _ownId = 0;
     int _hostId = 0;
     std::map<int, MemberState> _members; // By id, which is the order they came in.
+    int _seatSeconds = kSeatSeconds;     // As the server last told it, with a seat that it kept.
     QJsonObject _roomProperties;
 };

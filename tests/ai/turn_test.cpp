@@ -53,6 +53,30 @@ TEST_F(ComputerTurn, TheHostStandsInForAMemberWhoHasLeftButNotForOneWhoKeepsASea
     AIState::standsInForHumans = false;
 }
 
+// Once the seat of a member whose connection dropped is given up, the host's computer plays that side's turn through,
+// the camera following each of its units as it does for the computer's own sides.
+TEST_F(ComputerTurn, TheHostPlaysTheTurnOfASeatGivenUpThroughWithTheCameraFollowing)
+{
+    rules.IsFogOfWar = rules.FastAI = rules.FastAllies = false;
+    rules.FollowAIMoves = true;
+    const Unit& first = AddUnit(*germany, 6, 1);
+    const Unit& second = AddUnit(*germany, 3, 1);
+    germany->IsComputer = false;
+    germany->Nickname = "away";
+    poland->Nickname = rules.Username = "host";
+    RecordingRoom room;
+    room.members = {{.id = 1, .nickname = "host", .country = {}, .isHost = true}};
+    room.seats = {"away"};
+    StartBattle();
+    Scheduler::RunFor(5);
+    EXPECT_FALSE(AI::isPlaying) << "the seat is kept";
+
+    room.seats.clear();
+    EXPECT_TRUE(Scheduler::RunUntil([this] { return Turns::currPlayer == poland; }, 60));
+    EXPECT_TRUE(first.HasMoved && second.HasMoved);
+    EXPECT_TRUE(room.SentNames().contains(Rpc::kEndTurn));
+}
+
 TEST_F(ComputerTurn, AUnitThatFallsInItsOwnPlayDoesNotCostTheNextItsTurn)
 {
     const auto doomed = AddUnit(*germany, 7, 1).shared_from_this();

@@ -142,6 +142,17 @@ TEST(RoomPlay, ACutMemberComesBackToItsSeatAndPlaysOn)
     EXPECT_GE(outcome.totals.value("drops").toInt(), 1);
 }
 
+// A member's connection drops in its own turn and it never comes back: once the seat is given up, the host's computer
+// plays that side's turns through, and the room plays on to the end.
+TEST(RoomPlay, TheHostPlaysTheSideOfAMemberWhoseSeatWasGivenUp)
+{
+    const Outcome outcome =
+        PlayInRoom("_Tutorial", {"--seed", "3", "--rounds", "3", "--members", "2", "--drop-member", "1"}, 300'000);
+    ASSERT_TRUE(PlayedInStep(outcome, 2));
+    EXPECT_EQ(outcome.totals.value("rounds"), 3);
+    EXPECT_EQ(outcome.totals.value("drops"), 1);
+}
+
 // The last member's connection is cut again and again; each time it comes back it takes the host's game and what that
 // game lacks, and plays nothing of its own meanwhile: nobody waits for a turn that it lost or ended twice.
 TEST(RoomPlay, AMemberCutAgainAndAgainComesBackInStep)
@@ -157,15 +168,17 @@ TEST(RoomPlay, AMemberCutAgainAndAgainComesBackInStep)
     }
 }
 
-// The host's game of a large scenario is too large to hand over: the cut member, back on its seat, goes to the menu
-// and leaves the room, and the others play on without it.
-TEST(RoomPlay, AMemberWhoseHostsGameDoesNotComeGoesToTheMenuAndTheOthersPlayOn)
+// The host's game of a large scenario is handed in pieces to the cut member back on its seat, which plays on with it;
+// one sent back to the menu would not count as finished.
+TEST(RoomPlay, AMemberCutInALargeScenarioGetsTheHostsGameAndPlaysOn)
 {
-    const Outcome outcome =
-        PlayInRoom("Europe 1939", {"--seed", "6", "--rounds", "1", "--members", "3", "--cut-member", "2"}, 180'000);
-    ASSERT_TRUE(PlayedInStep(outcome, 3));
-    EXPECT_EQ(outcome.totals.value("rounds"), 1);
-    EXPECT_EQ(outcome.totals.value("drops"), 1) << "a member out of the room is cut no more";
+    for (const char* scenario : {"Europe 1939", "Pacific 1941"}) {
+        const Outcome outcome =
+            PlayInRoom(scenario, {"--seed", "6", "--rounds", "2", "--members", "3", "--cut-member", "2"}, 300'000);
+        ASSERT_TRUE(PlayedInStep(outcome, 3)) << scenario;
+        EXPECT_EQ(outcome.totals.value("rounds"), 2) << scenario;
+        EXPECT_GE(outcome.totals.value("drops").toInt(), 1) << scenario;
+    }
 }
 
 // With this seed the last member's connection is cut just as its own last turn has ended, before that end has

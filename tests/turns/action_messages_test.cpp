@@ -8,6 +8,7 @@
 #include "model/menu_state.h"
 #include "model/model_events.h"
 #include "model/notification.h"
+#include "model/room_frame.h"
 #include "support/mirror_check.h"
 #include "support/recording_room.h"
 #include "turns/turns.h"
@@ -258,6 +259,25 @@ TEST_F(ActionMessages, AHostCutOffPlaysItsOwnTurnInTheNewHostsGame)
     EXPECT_TRUE(Turns::IsLocalMembersTurn());
 }
 
+// A member whose connection drops is named to the others with how long its seat is kept, and its turn waits for it;
+// once the seat is given up, it has left, and the host plays its turn.
+TEST_F(ActionMessages, AMemberWhoDropsIsNamedWithHowLongItsSeatIsKept)
+{
+    room.members = {kHost, kPole};
+    room.seats = {kGerman.nickname};
+    emit room.MemberLeft(kGerman);
+    ASSERT_FALSE(toasts.isEmpty());
+    EXPECT_TRUE(toasts.last().startsWith("anna (")) << qPrintable(toasts.last());
+    EXPECT_TRUE(toasts.last().endsWith(") lost the connection. Their seat is kept for 05min 00s"))
+        << qPrintable(toasts.last());
+    EXPECT_TRUE(TurnState::sidesLeftToHost.empty());
+
+    room.seats.clear();
+    emit room.MemberLeft(kGerman);
+    EXPECT_TRUE(toasts.last().endsWith(") left the game")) << qPrintable(toasts.last());
+    EXPECT_TRUE(TurnState::sidesLeftToHost.contains(germany->Name));
+}
+
 // The host took up Germany's turn when its member dropped out, and ends it also once the member is back.
 TEST_F(ActionMessages, ATurnThatTheHostTookUpIsTheHostsToEnd)
 {
@@ -313,25 +333,48 @@ TEST_F(ActionMessages, TheHostsRunningGameOpensHereWithItsUnitsAsTheyStand)
     EXPECT_FALSE(CurrentMap().Notifications.back()->HasBeenShown);
 }
 
-TEST_F(ActionMessages, TheHostHandsOverTheGameOrTellsBothSidesWhyNot)
+// However large the game, the host hands it over in pieces that the relay carries, back to back; a member back from a
+// cut puts them together, whatever comes between them, and plays on with that game.
+TEST_F(ActionMessages, TheHostHandsOverALargeGameInPiecesThatTheMemberPutsTogether)
 {
     const RoomMember newcomer{4, "O", "Italy"};
     emit room.MemberEntered(newcomer);
-    EXPECT_TRUE(room.sent.empty());
+    EXPECT_TRUE(room.sent.empty()) << "only the host hands its game over";
 
+    // Text that hardly packs, as the many hexes of a large scenario.
+    QString briefing(1'500'000, u' ');
+    uint32_t draw = 1;
+    for (QChar& letter : briefing)
+        letter = QChar(u'a' + (draw = draw * 1103515245 + 12345) % 26);
+    CurrentMap().ScenarioDescription = briefing;
     room.isHost = true;
     emit room.MemberEntered(newcomer);
-    CurrentMap().ScenarioDescription = QString(500'000, 'x');
-    emit room.MemberEntered(newcomer);
-    ASSERT_EQ(room.sent.size(), 2u);
-    EXPECT_EQ(room.sent[0].receiver, "4");
-    EXPECT_TRUE(
-        StaticClass::ConvertByteArrayToObject(room.sent[0].arguments.Argument<QByteArray>(0)).Holds<GameData>());
+    ASSERT_GE(room.sent.size(), 2u);
+    for (size_t k = 0; k < room.sent.size(); ++k) {
+        const RecordingRoom::Message& piece = room.sent[k];
+        EXPECT_EQ(piece.name, Rpc::kSyncMap);
+        EXPECT_EQ(piece.receiver, "4");
+        EXPECT_LT(piece.payload.size(), RoomFrame::kLargestPayload);
+        EXPECT_EQ(piece.arguments.Argument<bool>(1), k + 1 < room.sent.size()) << "more to come";
+    }
 
-    const QString refusal = toasts.takeLast();
-    Receive(Rpc::kSyncMap, Pack(room.sent[1].arguments.Argument<QByteArray>(0), false), kHost);
-    EXPECT_EQ(toasts.last(), refusal);
-    EXPECT_TRUE(refusal.contains("too large"));
+    const std::vector<RecordingRoom::Message> pieces = std::exchange(room.sent, {});
+    CurrentMap().ScenarioDescription.clear();
+    room.isHost = false;
+    emit room.Disconnected("Timeout", false);
+    for (size_t k = 0; k + 1 < pieces.size(); ++k) {
+        Receive(Rpc::kSyncMap, pieces[k].payload, kHost, {qint64(10 + k), 0});
+        if (k == 0)
+            Receive(Rpc::kMoveUnit, Pack(2_s, 2_s, tank.ID, germany->Name, 2_s, 3_s), kGerman, {20, 0});
+    }
+    Scheduler::RunFor(1);
+    EXPECT_TRUE(TurnState::isAwaitingHostsGame) << "a part of the game is no game";
+    Receive(Rpc::kSyncMap, pieces.back().payload, kHost, {30, 0});
+    Scheduler::RunFor(2);
+    EXPECT_FALSE(TurnState::isAwaitingHostsGame);
+    EXPECT_EQ(CurrentMap().ScenarioDescription, briefing);
+    EXPECT_TRUE(At(2, 3).GroundUnit) << "the move that the host's game lacked";
+    EXPECT_TRUE(toasts.filter("could not be read").isEmpty());
 }
 
 // Back from a cut, this member's own game is not the room's any more: when the host's does not come, too large or
@@ -391,6 +434,19 @@ TEST_F(ActionMessages, AMemberWaitingForTheHostsGameThatBecomesTheHostPlaysOn)
     EXPECT_TRUE(std::exchange(AIState::startTurn, false));
     infantry.Sync();
     EXPECT_EQ(room.SentNames(), (QStringList{Rpc::kAskForGame, Rpc::kSyncUnit}));
+}
+
+// Back from a cut to a room that all the others have left, this member hosts it: nobody is there to hand it a game, and
+// the computer's turn that is on waits for nobody else to play it.
+TEST_F(ActionMessages, AMemberBackToARoomThatAllOthersLeftHostsItAndTakesUpTheComputersTurn)
+{
+    germany->IsComputer = true;
+    emit room.Disconnected("Timeout", false);
+    room.isHost = true;
+    room.members = {kPole};
+    emit room.Joined();
+    EXPECT_FALSE(TurnState::isAwaitingHostsGame);
+    EXPECT_TRUE(std::exchange(AIState::startTurn, false));
 }
 
 // Back from a cut, this member asks a new host for the game that the old one went without handing over, and takes it;

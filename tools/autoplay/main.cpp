@@ -16,8 +16,10 @@ constexpr const char* kUsage =
     "Usage: salient-autoplay (FILE.sav | --generate WxH --players N [--season NAME] [--islands]) --seed S --rounds R\n"
     "                        [--rules NAME=VALUE,...] [--save OUT.sav]\n"
     "       salient-autoplay FILE.sav --seed S --rounds R --room HOST:PORT --members N\n"
-    "                        [--cut-member K] [--host-leaves ROUND] [--stall-seconds S]\n"
+    "                        [--cut-member K] [--drop-member K] [--host-leaves ROUND] [--stall-seconds S]\n"
     "                        [--skew-member K] [--stall-member K]\n"
+    "  With --drop-member, member K's connection drops in its first turn and never comes back: once the room gives\n"
+    "  its seat up, the host plays its side.\n"
     "  In a room, a run stops as stalled when no member has told a turn for S real seconds (180 by default).\n"
     "  --skew-member and --stall-member check the checker. With the first, member K adds one to a side's money\n"
     "  after its first turn, before it tells its digest, and takes it back after: the run must end in a\n"
@@ -74,6 +76,7 @@ int PlayInRoom(const QCommandLineParser& p_line, int p_rounds)
                   .server = p_line.value("room"),
                   .members = ToNumber(p_line.value("members")),
                   .cutMember = p_line.isSet("cut-member") ? ToNumber(p_line.value("cut-member")) : -1,
+                  .dropMember = p_line.isSet("drop-member") ? ToNumber(p_line.value("drop-member")) : -1,
                   .hostLeavesInRound = p_line.isSet("host-leaves") ? ToNumber(p_line.value("host-leaves")) : 0,
                   .skewMember = p_line.isSet("skew-member") ? ToNumber(p_line.value("skew-member")) : -1,
                   .stallMember = p_line.isSet("stall-member") ? ToNumber(p_line.value("stall-member")) : -1};
@@ -81,7 +84,8 @@ int PlayInRoom(const QCommandLineParser& p_line, int p_rounds)
         room.stallSeconds = ToNumber(p_line.value("stall-seconds"));
     if (room.members < 2 || room.members > 20)
         throw Error("A room holds 2 to 20 members.");
-    if (room.skewMember >= room.members || room.stallMember >= room.members || room.stallSeconds <= 0)
+    if (room.skewMember >= room.members || room.dropMember == 0 || room.dropMember >= room.members ||
+        room.stallMember >= room.members || room.stallSeconds <= 0)
         throw Error(kUsage);
     if (p_line.isSet("member"))
         return room.PlayMember(ToNumber(p_line.value("member")), p_line.value("name"), p_line.value("dumps"));
@@ -93,7 +97,7 @@ int Run(const QStringList& p_arguments)
     QCommandLineParser line;
     for (const char* option :
          {"generate", "players", "season", "seed", "rounds", "rules", "save", "room", "members", "member", "name",
-          "dumps", "cut-member", "host-leaves", "skew-member", "stall-member", "stall-seconds"})
+          "dumps", "cut-member", "drop-member", "host-leaves", "skew-member", "stall-member", "stall-seconds"})
         line.addOption(QCommandLineOption(option, {}, "value"));
     line.addOption(QCommandLineOption("islands"));
     if (!line.parse(p_arguments) || line.positionalArguments().size() != (line.isSet("generate") ? 0 : 1))

@@ -49,6 +49,8 @@ constexpr double kLongestGame = 3 * 3600;
 constexpr int kShortestCalm = 1;
 constexpr int kLongestCalm = 4;
 constexpr int kLatestCutSeconds = 20;
+// Virtual seconds into its first turn at which a member that is made to drop for good goes.
+constexpr double kDropSeconds = 1;
 
 void Print(const QJsonObject& p_line)
 {
@@ -195,6 +197,14 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     bool hasStalled = false;
     const int stallRound = CurrentMap().turnCount + rounds - 1;
     QObject::connect(&BoardEvents::Get(), &BoardEvents::UnitFought, &listener, [&] { ++attacks; });
+    // A few seconds into its own first turn, once it has begun to play it.
+    double dropAt = -1;
+    bool hasDropped = false;
+    QObject::connect(&BoardEvents::Get(), &BoardEvents::CurrentPlayerChanged, &listener, [&] {
+        if (p_member == dropMember && dropAt < 0 && TurnState::currPlayer &&
+            TurnState::currPlayer->Nickname == PlayerSettings::GetInstance().Username)
+            dropAt = Scheduler::UnscaledTime() + kDropSeconds;
+    });
     QObject::connect(&BoardEvents::Get(), &BoardEvents::TurnEnding, &listener, [&] {
         // From a cut until the host's game has replaced this member's, what it holds is not the room's.
         if (TurnState::isAwaitingHostsGame || !Room::IsInRoom())
@@ -227,9 +237,11 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     const int lastRound = CurrentMap().turnCount + rounds - 1;
     const MapGO* battle = nullptr;
     double startAt = 0;
-    // A member that could not take the host's game over goes back to the menu.
+    // A member that could not take the host's game over goes back to the menu, which no run asks for: it fails.
     const auto isBackInMenu = [] { return Scenes::ActiveName() == SceneNames::kMainMenu; };
     const auto isDone = [&] {
+        if (hasDropped)
+            return true;
         // A member cut as its last turn ended may have sent that end into the lost connection: it keeps its seat and
         // comes back for the host's game, on which it ends that turn again, before it is done.
         if (TurnState::isAwaitingHostsGame && !isBackInMenu())
@@ -251,6 +263,13 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
         }
         if (battle && Scheduler::UnscaledTime() >= startAt && !battle->HasStarted())
             MapGO::instance->StartScenario();
+        if (dropAt >= 0 && !hasLeft && Scheduler::UnscaledTime() >= dropAt) {
+            // Gone as a lost network goes: the server keeps the seat, and nothing here tries again.
+            connection.Cut();
+            connection.Disconnect();
+            hasLeft = hasDropped = true;
+            ++drops;
+        }
         if (p_member == cutMember && turnsToCut == 0 && Scheduler::UnscaledTime() >= cutAt && Room::IsInRoom() &&
             !TurnState::isAwaitingHostsGame) {
             connection.Cut();
@@ -273,6 +292,7 @@ int RoomPlay::PlayMember(int p_member, const QString& p_name, const QString& p_d
     Print({{"member", p_member},
            {"done", true},
            {"left", hasLeft},
+           {"menu", isBackInMenu()},
            {"drops", drops},
            {"attacks", attacks},
            {"purchases", CountPurchases() - purchasesBefore}});
@@ -341,6 +361,8 @@ int RoomPlay::Run() const
                               dumps.path()};
         if (cutMember >= 0)
             arguments << "--cut-member" << QString::number(cutMember);
+        if (dropMember >= 0)
+            arguments << "--drop-member" << QString::number(dropMember);
         if (hostLeavesInRound > 0)
             arguments << "--host-leaves" << QString::number(hostLeavesInRound);
         if (skewMember >= 0)
@@ -404,7 +426,8 @@ int RoomPlay::Run() const
     int drops = 0, finished = 0, attacks = 0, purchases = 0;
     for (const Member& member : processes) {
         drops += member.last.value("drops").toInt();
-        finished += member.last.value("done").toBool() && member.process->exitCode() == 0;
+        finished += member.last.value("done").toBool() && !member.last.value("menu").toBool() &&
+                    member.process->exitCode() == 0;
         attacks = std::max(attacks, member.last.value("attacks").toInt());
         purchases = std::max(purchases, member.last.value("purchases").toInt());
     }

@@ -15,6 +15,9 @@ struct RoomPlay {
     int members = 2;
     // Cuts this member's connection now and then; it comes back on its kept seat. -1: nobody's.
     int cutMember = -1;
+    // This member's connection drops in its first turn and it never comes back: the room keeps its seat for the
+    // server's seat time, and then the host plays its side. -1: nobody's; never the host.
+    int dropMember = -1;
     // In this round the host leaves for good, and another member hosts; with a member cut, from this round on the
     // moment that member is back, before the host has handed it its game. 0: never.
     int hostLeavesInRound = 0;

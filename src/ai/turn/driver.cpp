@@ -71,6 +71,7 @@ void AI::OnBegin()
 void AI::OnRemove()
 {
     instance = nullptr;
+    _isTakingTurn = false;
     startTurn = isPlaying = needToRefreshEnemyVPs = supplyDepotNeeded = false;
     AIWaitInstructions.clear();
 }
@@ -92,17 +93,20 @@ void AI::OnLateFrame()
         return;
     const bool isStandIn = !Turns::currPlayer->IsComputer;
     const std::pair<int, const Player*> turn{CurrentMap().turnCount, Turns::currPlayer};
-    if (isStandIn) {
-        if (!StandsInForCurrentHuman() || isPlaying || turn == _standInTurn)
-            return;
+    // A human side's turn is taken up once, and only while nobody else may play it.
+    const bool mayStart = !isStandIn || (StandsInForCurrentHuman() && !isPlaying && turn != _standInTurn);
+    if (isStandIn && mayStart)
         startTurn = true;
-    }
-    if (startTurn && Scheduler::FrameCount() != _frameOfHandOver) {
+    // A host cut off plays on alone; made the host again, it is asked to take up the turn that it is still playing.
+    if (startTurn && _isTakingTurn)
+        startTurn = false;
+    if (mayStart && startTurn && Scheduler::FrameCount() != _frameOfHandOver) {
         // Taken only once it begins: a turn handed on in this frame, as from a side stood in for, waits for the next.
         if (isStandIn)
             _standInTurn = turn;
         StartTurn();
     }
+    // Also while it plays a human side: a turn that waits for the camera would wait for ever.
     ServeSpeedKey();
     FollowUnitWithCamera();
 }
@@ -125,6 +129,7 @@ void AI::StartTurn()
     if (_isRealTimeMultiplayer && !StaticClass::IsMasterClient() && Turns::currPlayer->IsComputer)
         return;
     SetProgress(0);
+    _isTakingTurn = true;
     CR_TakeTurn();
     if (_isRealTimeMultiplayer && !_barMirror.IsRunning())
         _barMirror = CR_SyncAIPlayingBar();
@@ -209,7 +214,7 @@ void AI::SpendMoney()
 
 void AI::HandTurnOn()
 {
-    isPlaying = false;
+    isPlaying = _isTakingTurn = false;
     if (Turns::playerNeedsToRedeployItsUnitsNow == Turns::currPlayer)
         Turns::playerNeedsToRedeployItsUnitsNow = nullptr;
     if (_isRealTimeMultiplayer)

@@ -12,9 +12,13 @@
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/rpc_names.h"
+#include "model/stream/object_stream.h"
+#include "model/stream/stream_pieces.h"
 #include "model/turn_state.h"
 #include "turns/messages/action_messages.h"
 #include "turns/turns.h"
+
+#include <map>
 
 namespace {
 constexpr float kReconnectInterval = 3;
@@ -30,17 +34,34 @@ void ToastAbout(const RoomMember& p_member, const QString& p_country, const QStr
     Toast(p_member.nickname + " (" + p_country + ") " + LocalizationManager::Translate(p_newsKey));
 }
 
-// An empty game tells the newcomer that the real one is too large.
+// Back to back, so that nothing of the host's comes between the pieces, and the game is the room's as the last one
+// goes. All but the last say that more follow.
 void HandGameTo(const RoomMember& p_member)
 {
-    const QByteArray game = StaticClass::ObjectToByteArray(GameData::GetInstance());
-    const bool fits = game.size() <= RoomLink::kLargestHandOver;
-    Toast(fits ? LocalizationManager::Translate("info-sending map to") + p_member.nickname + " ..."
-               : LocalizationManager::Translate("error-game too large to send"));
-
+    Toast(LocalizationManager::Translate("info-sending map to") + p_member.nickname + " ...");
+    const std::vector<QByteArray> pieces =
+        StreamPieces::Cut(StaticClass::ConvertObjectToByteArray(GameData::GetInstance()));
     // To the member, not to its nickname, which another may share.
-    const QByteArray packed = fits ? StaticClass::Compress(game) : QByteArray("");
-    Room::Current()->SendTo(Rpc::kSyncMap, StaticClass::ConvertArgumentsToByteArray({packed, false}), p_member);
+    for (size_t k = 0; k < pieces.size(); ++k)
+        Room::Current()->SendTo(Rpc::kSyncMap,
+                                StaticClass::ConvertArgumentsToByteArray({pieces[k], k + 1 < pieces.size()}), p_member);
+}
+
+struct Piece {
+    QByteArray bytes;
+    bool isMoreToCome = false;
+};
+
+std::optional<Piece> ReadPiece(const QByteArray& p_payload)
+{
+    try {
+        const ObjectGraph arguments = StaticClass::ConvertByteArrayToObject(p_payload);
+        if (arguments.ArgumentCount() != 2)
+            return std::nullopt;
+        return Piece{arguments.Argument<QByteArray>(0), arguments.Argument<bool>(1)};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 } // namespace
 
@@ -204,23 +225,47 @@ void RoomLink::DeliverMessages()
     HandOverWhenSettled();
 }
 
+std::optional<RoomLink::HostsGame> RoomLink::FindHostsGame()
+{
+    // By host, as one that left may have sent a part only before another took over.
+    std::map<int, HostsGame> games;
+    for (size_t index = 0; index < _undelivered.size(); ++index) {
+        const Message& message = _undelivered[index];
+        if (message.name != Rpc::kSyncMap || !message.sender.isHost)
+            continue;
+        HostsGame& game = games[message.sender.id];
+        game.pieces.push_back(index);
+        const std::optional<Piece> piece = ReadPiece(message.payload);
+        // What does not read, or grows past any game that could be read, is a bad game, and comes whole.
+        if (!piece || game.bytes.size() + piece->bytes.size() > kMaxStreamSize) {
+            game.bytes = {};
+            game.payload = piece ? QByteArray() : message.payload;
+            return game;
+        }
+        game.bytes += piece->bytes;
+        if (!piece->isMoreToCome) {
+            game.payload = StaticClass::ConvertArgumentsToByteArray({game.bytes, false});
+            return game;
+        }
+    }
+    return std::nullopt;
+}
+
 bool RoomLink::HasHostsGameCome()
 {
-    return _nextGame || _isHostsGame || std::ranges::any_of(_undelivered, [](const Message& p_message) {
-               return p_message.name == Rpc::kSyncMap && p_message.sender.isHost;
-           });
+    return _nextGame || _isHostsGame || FindHostsGame();
 }
 
 bool RoomLink::TakeHostsGame()
 {
     // What comes before the host's game waits for it: the game may hold it already, or lack it.
-    const auto found = std::ranges::find_if(_undelivered, [](const Message& p_message) {
-        return p_message.name == Rpc::kSyncMap && p_message.sender.isHost;
-    });
-    if (found == _undelivered.end())
+    const std::optional<HostsGame> found = FindHostsGame();
+    if (!found)
         return false;
-    const Message handOver = std::move(*found);
-    _undelivered.erase(found);
+    Message handOver = _undelivered[found->pieces.back()];
+    handOver.payload = found->payload;
+    for (auto index = found->pieces.rbegin(); index != found->pieces.rend(); ++index)
+        _undelivered.erase(_undelivered.begin() + std::ptrdiff_t(*index));
     _handOver = &handOver;
     Deliver(handOver);
     _handOver = nullptr;
@@ -241,9 +286,22 @@ void RoomLink::StopAwaiting()
 
 void RoomLink::OnJoined()
 {
-    // Back as the host: nobody is left to hand a game to this member, which is the room's now.
-    if (Room::IsLocalHost())
-        StopAwaiting();
+    // Back as the host: nobody is left to hand a game to this member, which is the room's now, and the turn that is on
+    // waits for nobody else to play it.
+    if (!Room::IsLocalHost())
+        return;
+    StopAwaiting();
+    TakeUpComputersTurn();
+}
+
+void RoomLink::TakeUpComputersTurn()
+{
+    // The computer's sides are played by the host, so a new one takes up the turn that the old one has left.
+    if (TurnState::isAwaitingHostsGame || !Room::IsLocalHost() || !TurnState::currPlayer ||
+        !TurnState::currPlayer->IsComputer)
+        return;
+    AIState::startTurn = true;
+    Scheduler::RequestFrame();
 }
 
 void RoomLink::HandOverWhenSettled()
@@ -330,10 +388,18 @@ void RoomLink::OnMemberEntered(const RoomMember& p_member)
 
 void RoomLink::OnMemberLeft(const RoomMember& p_member)
 {
-    ToastAbout(p_member, StaticClass::GetLocalizedCountry(p_member.country), "info-left the game");
-    // A member whose connection dropped keeps its seat, and plays its turn on when it is back.
-    if (Room* room = Room::Current(); room && !room->KeepsSeatOf(p_member.nickname))
-        LeaveTurnToHost(p_member.nickname);
+    const QString country = StaticClass::GetLocalizedCountry(p_member.country);
+    // A member whose connection dropped keeps its seat, and plays its turn on when it is back: meanwhile the others
+    // wait for it, and are told for how long at most.
+    if (const Room* room = Room::Current(); room && room->KeepsSeatOf(p_member.nickname)) {
+        emit ModelEvents::Get().ToastRequested(p_member.nickname + " (" + country + ") " +
+                                                   LocalizationManager::Translate("info-seat kept for") +
+                                                   StaticClass::GetDurationText(room->SeatSeconds()),
+                                               kSecondsToReadWhy);
+        return;
+    }
+    ToastAbout(p_member, country, "info-left the game");
+    LeaveTurnToHost(p_member.nickname);
 }
 
 void RoomLink::OnHostSwitched(const RoomMember& p_newHost)
@@ -359,10 +425,5 @@ void RoomLink::OnHostSwitched(const RoomMember& p_newHost)
         // reaches the others.
         StopAwaiting();
     }
-    // The computer's sides are played by the host, so the new one takes up the turn that the old one has left.
-    if (!TurnState::isAwaitingHostsGame && room.IsHost() && TurnState::currPlayer &&
-        TurnState::currPlayer->IsComputer) {
-        AIState::startTurn = true;
-        Scheduler::RequestFrame();
-    }
+    TakeUpComputersTurn();
 }

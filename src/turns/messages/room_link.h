@@ -4,6 +4,7 @@
 #include "model/room.h"
 
 #include <deque>
+#include <optional>
 #include <set>
 
 class GameData;
@@ -11,9 +12,6 @@ class GameData;
 // The battle's ear on the realtime room: action messages, members who come and go, and a lost connection.
 class RoomLink : public QObject, public SceneObject {
 public:
-    // The longest game, uncompressed, that is handed to a member who joins late.
-    static constexpr qsizetype kLargestHandOver = 500'000;
-
     void OnCreate() override;
     void OnRemove() override;
     void OnAppQuit() override;
@@ -42,10 +40,19 @@ private:
     void OnMemberEntered(const RoomMember& p_member);
     void OnMemberLeft(const RoomMember& p_member);
     void OnHostSwitched(const RoomMember& p_newHost);
+    static void TakeUpComputersTurn();
     // A member waiting for the host's game when the host changed: it is handed over as on an entry, once for each.
     void OnGameAskedFor(const RoomMember& p_member);
     // The latest entry of a member counts: a game handed over for an earlier one would restart it again.
     void HandOverTo(const RoomMember& p_member);
+    // The host's game among what has come, once all its pieces have: where they are, and the call that they make
+    // together.
+    struct HostsGame {
+        std::vector<size_t> pieces;
+        QByteArray bytes;
+        QByteArray payload;
+    };
+    static std::optional<HostsGame> FindHostsGame();
     // Whether the game that this member waits for is here or on its way already.
     static bool HasHostsGameCome();
     void DeliverMessages();
