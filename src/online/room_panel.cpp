@@ -10,6 +10,7 @@
 #include "model/model_events.h"
 #include "model/player_settings.h"
 #include "model/stream/object_stream.h"
+#include "model/stream/stream_document.h"
 #include "online/chat_box.h"
 #include "online/handover.h"
 #include "online/lobby.h"
@@ -81,6 +82,7 @@ void RoomPanel::OnJoined()
     Connection().SetKeepAliveInBackground(kKeepAliveInBackground);
     _hasGame = false;
     _mapInBits.clear();
+    _playsFirstId = 0;
     if (MultiplayerMenu::instance)
         MultiplayerMenu::instance->SetFilter(kRealtimeTab);
     RefreshPlayersSlots();
@@ -157,7 +159,7 @@ bool RoomPanel::CheckForStartButton() const
             chosen.contains(name.toString()))
             return false;
         chosen << name.toString();
-        isAnyFirst = isAnyFirst || state.properties.value(kPlayingFirst) == QJsonValue(true);
+        isAnyFirst = isAnyFirst || state.member.id == _playsFirstId;
     }
     return isAnyFirst;
 }
@@ -176,6 +178,7 @@ void RoomPanel::SetPlayerPlayingFirst(int p_row, bool p_isOn)
         return;
     PlayClick();
     const int chosen = members[p_row].id;
+    _playsFirstId = p_isOn ? chosen : 0;
     for (const auto& [id, state] : Connection().MemberStates())
         if (state.isActive)
             Connection().SetMemberProperties(id, {{kPlayingFirst, p_isOn && id == chosen}});
@@ -247,6 +250,7 @@ void RoomPanel::BackToLobby(bool p_showsLobby)
     isStarting = false;
     _hasGame = false;
     _mapInBits.clear();
+    _playsFirstId = 0;
     RefreshPlayersSlots();
     if (LobbyPanel::instance)
         LobbyPanel::instance->RefreshRoomsSlots();
@@ -293,11 +297,14 @@ void RoomPanel::RPC_SendAll(const QByteArray& p_message)
         return;
     }
     Toast(LocalizationManager::Translate("info-downloading map") + StaticClass::GetSizeInMB(piece.bytes));
-    _mapInBits += piece.bytes;
-    if (!piece.isLast || _mapInBits.isEmpty())
-        return;
-    ShowLoading(true);
     try {
+        // No game that could be read is larger: pieces that grow past it are as bad as a game that does not read.
+        if (_mapInBits.size() + piece.bytes.size() > kMaxStreamSize)
+            ThrowDamagedStream("it is too large");
+        _mapInBits += piece.bytes;
+        if (!piece.isLast || _mapInBits.isEmpty())
+            return;
+        ShowLoading(true);
         const std::shared_ptr<GameData> received = Handover::ReadGame(_mapInBits);
         Handover::Install(GameData::GetInstance(), *received);
     } catch (const Error& p_error) {
@@ -339,7 +346,7 @@ Routine RoomPanel::CR_StartGameCoroutine()
         if (state.isActive)
             seats.push_back({.nickname = state.member.nickname,
                              .playerName = state.properties.value(kPlayerName).toString(),
-                             .playsFirst = state.properties.value(kPlayingFirst).toBool()});
+                             .playsFirst = state.member.id == _playsFirstId});
     std::vector<QByteArray> pieces;
     try {
         Handover::AssignSeats(game, seats);

@@ -81,5 +81,8 @@ private:
 
     QByteArray _mapInBits;
     bool _hasGame = false;
+    // The member that this host marked to play first, 0 for none. A mark that a member set on itself counts for
+    // nothing.
+    int _playsFirstId = 0;
     Routine _start;
 };

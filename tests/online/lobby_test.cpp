@@ -178,11 +178,17 @@ TEST_F(Lobby, TheHostStartsOnlyWhenAllAreReadyOnSidesOfTheirOwnAndOnePlaysFirst)
     EXPECT_EQ(RoomOf().members[1].country, 2);
     EXPECT_FALSE(RoomOf().members[1].playsFirst) << "marking the host cleared Bob's mark";
 
-    // Bob's marks are his own: he cannot mark himself first.
-    bob->SetMemberProperties(BobId(), {{kPlayingFirst, true}});
+    // Only the host marks who plays first: not another member, and no member itself.
     bob->SetMemberProperties(Realtime::Connection().OwnId(), {{kPlayingFirst, false}});
     WaitFor([] { return false; }, 0.5);
     EXPECT_TRUE(RoomOf().members[0].playsFirst) << "only the host marks another";
+    RoomOf().SetPlayerPlayingFirst(0, false);
+    ASSERT_TRUE(WaitFor([] { return !RoomOf().members[0].playsFirst && !RoomOf().canStart(); }));
+    bob->SetMemberProperties(BobId(), {{kPlayingFirst, true}});
+    WaitFor([] { return false; }, 0.5);
+    EXPECT_FALSE(RoomOf().canStart()) << "Bob marked himself";
+    RoomOf().StartGame_Button();
+    EXPECT_FALSE(RoomOf().isStarting());
     RoomOf().SetPlayerPlayingFirst(1, true);
     ASSERT_TRUE(WaitFor([] { return RoomOf().canStart() && !RoomOf().members[0].playsFirst; }));
 
@@ -260,6 +266,17 @@ TEST_F(Lobby, AMemberJoinsTakesTheGameAndIsPutOutByTheHostOnly)
     ASSERT_TRUE(WaitFor([] { return !RoomOf().isInRoom(); }));
     EXPECT_EQ(duel.listOfPlayers[0]->MoneyAmount, 10);
     EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu);
+
+    // Pieces that grow past the largest game that could be read put her out as soon as they do, with no last piece.
+    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    Lobby_().JoinRoom(0);
+    ASSERT_TRUE(WaitFor([] { return RoomOf().isInRoom(); }));
+    const QByteArray block(qsizetype{16} << 20, '\0');
+    for (qsizetype sent = 0; sent <= kMaxStreamSize; sent += block.size())
+        bob->Send(kSendAll, Handover::PieceMessage(block, false), Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([] { return !RoomOf().isInRoom(); }));
+    EXPECT_TRUE(RoomOf().MapInBits().isEmpty());
+    EXPECT_EQ(duel.listOfPlayers[0]->MoneyAmount, 10);
 
     // Back in, the whole game comes in two pieces, the battle opens, and the flags are the received game's.
     ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
