@@ -4,9 +4,11 @@
 #include "server/server_settings.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace {
 constexpr int kLongestName = 32;
@@ -17,6 +19,24 @@ constexpr int kTokenBytes = 32;
 constexpr int kHashBytes = 32;
 constexpr int kPinDigits = 6;
 constexpr qint64 kSecondsADay = 24 * 60 * 60;
+constexpr int kLongestDoubling = 30;
+
+// The kinds of tries counted in the table of failures, each for an address, or for an account from an address.
+namespace Tries {
+QString OfAddress(const char* p_kind, const QString& p_address)
+{
+    return QString("%1:%2").arg(p_kind, p_address);
+}
+// The address has no space, so the name after the first one is all the name.
+QString OfAccount(const char* p_kind, const QString& p_address, const QString& p_name)
+{
+    return QString("%1:%2 %3").arg(p_kind, p_address, p_name.toLower());
+}
+constexpr char kFailure[] = "failure";
+constexpr char kSignIn[] = "signin";
+constexpr char kSignUp[] = "signup";
+constexpr char kPin[] = "pin";
+} // namespace Tries
 
 QString RandomHex(int p_bytes)
 {
@@ -30,7 +50,7 @@ QString Sha256(const QString& p_text)
     return QString::fromLatin1(QCryptographicHash::hash(p_text.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-QString Derive(const QString& p_digest, const QString& p_salt, int p_iterations)
+QString Pbkdf2(const QString& p_digest, const QString& p_salt, int p_iterations)
 {
     return QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, p_digest.toLatin1(),
                                                                   QByteArray::fromHex(p_salt.toLatin1()), p_iterations,
@@ -50,6 +70,40 @@ bool SameSecret(const QString& p_one, const QString& p_other)
 }
 } // namespace
 
+Accounts::Accounts(Database& p_db, const ServerSettings& p_settings) : _db(p_db), _settings(p_settings)
+{
+    _workers.setMaxThreadCount(std::max(2, QThread::idealThreadCount() / 2));
+}
+
+Accounts::~Accounts()
+{
+    _workers.waitForDone();
+}
+
+bool Accounts::Derive(const QString& p_digest, const QString& p_salt, int p_iterations,
+                      std::function<void(const QString&)> p_then)
+{
+    if (_waiting >= _settings.hashQueue)
+        return false;
+    ++_waiting;
+    _workers.start([this, p_digest, p_salt, p_iterations, then = std::move(p_then)]() mutable {
+        const QString derived = Pbkdf2(p_digest, p_salt, p_iterations);
+        QMetaObject::invokeMethod(
+            &_results,
+            [this, derived, then = std::move(then)] {
+                --_waiting;
+                then(derived);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+QString Accounts::NewSalt()
+{
+    return RandomHex(kSaltBytes);
+}
+
 bool Accounts::IsAcceptableName(const QString& p_name)
 {
     static const QRegularExpression plain(R"(^[\p{L}\p{N}_.\-]+( [\p{L}\p{N}_.\-]+)*$)");
@@ -66,62 +120,103 @@ bool Accounts::IsDigest(const QString& p_text)
 bool Accounts::IsAcceptableEmail(const QString& p_email)
 {
     static const QRegularExpression mailbox(R"(^[^@\s<>]+@[^@\s<>]+$)");
-    return p_email.size() <= kLongestEmail && mailbox.match(p_email).hasMatch();
+    // The mail command would take an address that begins with a dash for an option, and the database one with a NUL
+    // for the part before it.
+    const bool isPlain =
+        std::ranges::none_of(p_email, [](QChar p_char) { return p_char.category() == QChar::Other_Control; });
+    return p_email.size() <= kLongestEmail && !p_email.startsWith('-') && isPlain && mailbox.match(p_email).hasMatch();
 }
 
-bool Accounts::Register(const QString& p_name, const QString& p_digest, const QString& p_email,
+bool Accounts::MaySignUp(const QString& p_address)
+{
+    const QString what = Tries::OfAddress(Tries::kSignUp, p_address);
+    if (MustWait(what, _settings.signUpsPerAddress))
+        return false;
+    Record({what});
+    return true;
+}
+
+bool Accounts::IsTaken(const QString& p_name, const QString& p_email)
+{
+    return _db.Run("SELECT 1 FROM users WHERE name_key = ? OR email_key = ?", {p_name.toLower(), p_email.toLower()})
+        .next();
+}
+
+bool Accounts::Register(const QString& p_name, const QString& p_salt, const QString& p_derived, const QString& p_email,
                         const QString& p_platform)
 {
     return _db.InTransaction([&] {
-        if (_db.Run("SELECT 1 FROM users WHERE name_key = ? OR email_key = ?", {p_name.toLower(), p_email.toLower()})
-                .next())
+        if (IsTaken(p_name, p_email))
             return false;
-        const QString salt = RandomHex(kSaltBytes);
         const QString now = Database::Now();
         _db.Run("INSERT INTO users (name, name_key, email, email_key, salt, hash, iterations, platform, created_on, "
                 "last_login) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {p_name, p_name.toLower(), p_email, p_email.toLower(), salt,
-                 Derive(p_digest, salt, _settings.passwordIterations), _settings.passwordIterations, p_platform, now,
-                 now});
+                {p_name, p_name.toLower(), p_email, p_email.toLower(), p_salt, p_derived, _settings.passwordIterations,
+                 p_platform, now, now});
         return true;
     });
 }
 
-Accounts::SignIn Accounts::CheckPassword(const QString& p_name, const QString& p_digest, const QString& p_address)
+std::variant<Accounts::SignIn, Accounts::StoredPassword> Accounts::StartSignIn(const QString& p_name,
+                                                                               const QString& p_address)
 {
-    if (IsThrottled(p_name, p_address))
+    if (IsThrottled(p_name, p_address) ||
+        MustWait(Tries::OfAccount(Tries::kSignIn, p_address, p_name), _settings.signInsPerAccount))
         return SignIn::TooManyTries;
     QSqlQuery& user = _db.Run("SELECT salt, hash, iterations FROM users WHERE name = ?", {p_name});
     if (!user.next()) {
         RecordFailure(p_name, p_address);
         return SignIn::UnknownUser;
     }
-    if (!SameSecret(Derive(p_digest, user.value(0).toString(), user.value(2).toInt()), user.value(1).toString())) {
+    return StoredPassword{user.value(0).toString(), user.value(1).toString(), user.value(2).toInt()};
+}
+
+Accounts::SignIn Accounts::FinishSignIn(const QString& p_name, const QString& p_address, const StoredPassword& p_stored,
+                                        const QString& p_derived)
+{
+    if (!SameSecret(p_derived, p_stored.hash)) {
         RecordFailure(p_name, p_address);
         return SignIn::WrongPassword;
     }
+    Record({Tries::OfAccount(Tries::kSignIn, p_address, p_name)});
     return SignIn::Ok;
 }
 
-bool Accounts::IsThrottled(const QString& p_name, const QString& p_address)
+bool Accounts::MustWait(const QString& p_what, int p_free)
 {
-    const QString since = Database::FromNow(-qint64(_settings.failureWindowMinutes) * 60);
-    auto count = [&](const QString& p_what) {
-        QSqlQuery& query = _db.Run("SELECT COUNT(*) FROM failures WHERE what = ? AND at > ?", {p_what, since});
-        return query.next() ? query.value(0).toInt() : 0;
-    };
-    return count("user:" + p_name.toLower()) >= _settings.failuresPerAccount ||
-           count("address:" + p_address) >= _settings.failuresPerAddress;
+    const qint64 window = qint64(_settings.failureWindowMinutes) * 60;
+    QSqlQuery& query = _db.Run("SELECT COUNT(*), MAX(at) FROM failures WHERE what = ? AND at > ?",
+                               {p_what, Database::FromNow(-window)});
+    if (!query.next())
+        return false;
+    const int count = query.value(0).toInt();
+    if (count < p_free)
+        return false;
+    // Timestamps are of whole seconds: the first wait is of two, so that it is never nothing.
+    const qint64 wait = std::min(window, qint64(2) << std::min(count - p_free, kLongestDoubling));
+    const QDateTime last = QDateTime::fromString(query.value(1).toString(), Qt::ISODate);
+    return last.secsTo(QDateTime::currentDateTimeUtc()) < wait;
 }
 
-void Accounts::RecordFailure(const QString& p_name, const QString& p_address)
+void Accounts::Record(const QStringList& p_whats)
 {
     const QString now = Database::Now();
     _db.InTransaction([&] {
         _db.Run("DELETE FROM failures WHERE at < ?", {Database::FromNow(-qint64(_settings.failureWindowMinutes) * 60)});
-        _db.Run("INSERT INTO failures (what, at) VALUES (?, ?)", {"user:" + p_name.toLower(), now});
-        _db.Run("INSERT INTO failures (what, at) VALUES (?, ?)", {"address:" + p_address, now});
+        for (const QString& what : p_whats)
+            _db.Run("INSERT INTO failures (what, at) VALUES (?, ?)", {what, now});
     });
+}
+
+bool Accounts::IsThrottled(const QString& p_name, const QString& p_address)
+{
+    return MustWait(Tries::OfAccount(Tries::kFailure, p_address, p_name), _settings.failuresPerAccount) ||
+           MustWait(Tries::OfAddress(Tries::kFailure, p_address), _settings.failuresPerAddress);
+}
+
+void Accounts::RecordFailure(const QString& p_name, const QString& p_address)
+{
+    Record({Tries::OfAccount(Tries::kFailure, p_address, p_name), Tries::OfAddress(Tries::kFailure, p_address)});
 }
 
 void Accounts::Delete(const QString& p_name)
@@ -175,7 +270,7 @@ bool Accounts::Exists(const QString& p_name)
     return _db.Run("SELECT 1 FROM users WHERE name = ?", {p_name}).next();
 }
 
-std::optional<QString> Accounts::StartReset(const QString& p_name, const QString& p_email)
+std::optional<QString> Accounts::StartReset(const QString& p_name, const QString& p_email, const QString& p_address)
 {
     if (!_db.Run("SELECT 1 FROM users WHERE name = ? AND email_key = ?", {p_name, p_email.toLower()}).next())
         return std::nullopt;
@@ -186,45 +281,51 @@ std::optional<QString> Accounts::StartReset(const QString& p_name, const QString
         _db.Run("DELETE FROM pins WHERE user_name = ?", {p_name});
         _db.Run("INSERT INTO pins (user_name, pin_hash, expires, tries) VALUES (?, ?, ?, 0)",
                 {p_name, Sha256(p_name + ':' + pin), Database::FromNow(qint64(_settings.pinMinutes) * 60)});
-        _db.Run("INSERT INTO failures (what, at) VALUES (?, ?)", {"pin:" + p_name.toLower(), Database::Now()});
     });
+    Record({Tries::OfAccount(Tries::kPin, p_address, p_name), Tries::OfAddress(Tries::kPin, p_address)});
     return pin;
 }
 
-bool Accounts::HasHadEnoughPins(const QString& p_name)
+bool Accounts::HasHadEnoughPins(const QString& p_name, const QString& p_address)
 {
-    QSqlQuery& query =
-        _db.Run("SELECT COUNT(*) FROM failures WHERE what = ? AND at > ?",
-                {"pin:" + p_name.toLower(), Database::FromNow(-qint64(_settings.failureWindowMinutes) * 60)});
-    return query.next() && query.value(0).toInt() >= _settings.pinsPerAccount;
+    return MustWait(Tries::OfAccount(Tries::kPin, p_address, p_name), _settings.pinsPerAccount) ||
+           MustWait(Tries::OfAddress(Tries::kPin, p_address), _settings.failuresPerAddress);
 }
 
-bool Accounts::FinishReset(const QString& p_name, const QString& p_pin, const QString& p_digest)
+Accounts::Pin Accounts::TryPin(const QString& p_name, const QString& p_pin, const QString& p_address)
 {
-    return _db.InTransaction([&] {
+    if (IsThrottled(p_name, p_address))
+        return Pin::TooManyTries;
+    const bool isRight = _db.InTransaction([&] {
         QSqlQuery& query =
             _db.Run("SELECT pin_hash, tries FROM pins WHERE user_name = ? AND expires > ?", {p_name, Database::Now()});
         if (!query.next())
             return false;
-        const bool isRight = SameSecret(Sha256(p_name + ':' + p_pin), query.value(0).toString());
-        if (!isRight) {
-            if (query.value(1).toInt() + 1 >= _settings.pinTries)
-                _db.Run("DELETE FROM pins WHERE user_name = ?", {p_name});
-            else
-                _db.Run("UPDATE pins SET tries = tries + 1 WHERE user_name = ?", {p_name});
+        if (SameSecret(Sha256(p_name + ':' + p_pin), query.value(0).toString()))
+            return true;
+        if (query.value(1).toInt() + 1 >= _settings.pinTries)
+            _db.Run("DELETE FROM pins WHERE user_name = ?", {p_name});
+        else
+            _db.Run("UPDATE pins SET tries = tries + 1 WHERE user_name = ?", {p_name});
+        return false;
+    });
+    if (!isRight)
+        RecordFailure(p_name, p_address);
+    return isRight ? Pin::Right : Pin::Wrong;
+}
+
+bool Accounts::FinishReset(const QString& p_name, const QString& p_pin, const QString& p_salt, const QString& p_derived)
+{
+    return _db.InTransaction([&] {
+        QSqlQuery& query =
+            _db.Run("SELECT pin_hash FROM pins WHERE user_name = ? AND expires > ?", {p_name, Database::Now()});
+        if (!query.next() || !SameSecret(Sha256(p_name + ':' + p_pin), query.value(0).toString()))
             return false;
-        }
         _db.Run("DELETE FROM pins WHERE user_name = ?", {p_name});
-        SetPassword(p_name, p_digest);
+        _db.Run("UPDATE users SET salt = ?, hash = ?, iterations = ? WHERE name = ?",
+                {p_salt, p_derived, _settings.passwordIterations, p_name});
         // Whoever held the old password is signed out everywhere.
         _db.Run("DELETE FROM sessions WHERE user_name = ?", {p_name});
         return true;
     });
-}
-
-void Accounts::SetPassword(const QString& p_name, const QString& p_digest)
-{
-    const QString salt = RandomHex(kSaltBytes);
-    _db.Run("UPDATE users SET salt = ?, hash = ?, iterations = ? WHERE name = ?",
-            {salt, Derive(p_digest, salt, _settings.passwordIterations), _settings.passwordIterations, p_name});
 }

@@ -41,6 +41,14 @@ QList<QCommandLineOption> Options()
         {"handshake-seconds", "How long a connection may take for its TLS handshake, and for a request's head (10).",
          "N"},
         {"connections-per-address", "Connections that one address may hold open at once (32).", "N"},
+        {"sign-ups-per-address", "Accounts that one address may make in 15 minutes (10).", "N"},
+        {"sign-ins-per-account", "Sign-ins to one account from one address in 15 minutes (20).", "N"},
+        {"failures-per-account",
+         "Wrong passwords or PINs for one account from one address in 15 minutes, past which each try waits longer "
+         "(5).",
+         "N"},
+        {"failures-per-address", "The same for any accounts from one address (30).", "N"},
+        {"open-games-per-account", "Games that one account may host before they are joined (20).", "N"},
     };
 }
 } // namespace
@@ -88,6 +96,11 @@ ServerSettings ServerSettings::FromArguments(const QStringList& p_arguments)
     settings.httpIdleSeconds = PositiveNumber(parser, "http-idle-seconds", settings.httpIdleSeconds);
     settings.handshakeSeconds = PositiveNumber(parser, "handshake-seconds", settings.handshakeSeconds);
     settings.connectionsPerAddress = PositiveNumber(parser, "connections-per-address", settings.connectionsPerAddress);
+    settings.signUpsPerAddress = PositiveNumber(parser, "sign-ups-per-address", settings.signUpsPerAddress);
+    settings.signInsPerAccount = PositiveNumber(parser, "sign-ins-per-account", settings.signInsPerAccount);
+    settings.failuresPerAccount = PositiveNumber(parser, "failures-per-account", settings.failuresPerAccount);
+    settings.failuresPerAddress = PositiveNumber(parser, "failures-per-address", settings.failuresPerAddress);
+    settings.openGamesPerAccount = PositiveNumber(parser, "open-games-per-account", settings.openGamesPerAccount);
     return settings;
 }
 

@@ -18,10 +18,16 @@ struct ServerSettings {
     int sessionDays = 30;
     int pinMinutes = 15;
     int pinTries = 5;
-    int pinsPerAccount = 5;      // PINs mailed to one account in a window of failures, after which it waits.
-    int failuresPerAccount = 10; // Failed sign-ins in a window, after which the account waits.
-    int failuresPerAddress = 30;
     int failureWindowMinutes = 15;
+    // What one address may do in that window before each further try waits twice as long as the one before, up to
+    // the whole window: the owner of an account, signing in from elsewhere, never waits for a stranger's tries.
+    int failuresPerAccount = 5;   // Wrong passwords and PINs for one account from one address.
+    int failuresPerAddress = 30;  // For any accounts from one address.
+    int pinsPerAccount = 5;       // PINs mailed to one account at the asking of one address.
+    int signInsPerAccount = 20;   // Right passwords too, each costing a PBKDF2, for one account from one address.
+    int signUpsPerAddress = 10;   // Accounts made from one address.
+    int hashQueue = 64;           // PBKDF2s waiting for a worker, past which a sign-in is told to come back.
+    int openGamesPerAccount = 20; // Hosted and not yet joined.
     int connectionsPerAddress = 32;
     int httpIdleSeconds = 30;   // How long an HTTP connection may say nothing before it is closed.
     int handshakeSeconds = 10;  // For the TLS handshake and each request's head.

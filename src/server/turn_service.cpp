@@ -22,6 +22,10 @@ using Reply = ServerCore::Reply;
 constexpr int kGameIdLength = 16;
 constexpr int kLongestText = 120;
 constexpr qint64 kMailSeconds = 30;
+constexpr qint64 kSecondsAnUploadMayTake = 24 * 60 * 60;
+// Of the other players' open games, a list shows the newest so many.
+constexpr int kListedOpenGames = 100;
+constexpr char kTooManyOpenGames[] = "Too many open games";
 
 namespace GameStatus {
 constexpr char kNew[] = "new"; // Hosted, not yet uploaded, and so not listed.
@@ -45,6 +49,19 @@ Reply Forbidden(const QString& p_user)
     return {"Not allowed", Status::Forbidden, p_user};
 }
 
+Reply TooManyTries(const QString& p_user = {})
+{
+    return {"Too many attempts, try again later", Status::TooManyRequests, p_user};
+}
+
+// So many sign-ins wait for their passwords to be checked that this one had better come back in a moment.
+Reply Busy()
+{
+    return {"Busy, try again later", Status::ServiceUnavailable};
+}
+
+constexpr char kInvalidPin[] = "Invalid PIN";
+
 bool IsPlainText(const QString& p_text, int p_longest = kLongestText)
 {
     if (p_text.size() > p_longest)
@@ -61,12 +78,13 @@ QString NewGameId()
     return id;
 }
 
-// A game of ours that belongs to this id: read through the same door as a save.
+// A game of ours that belongs to this id, and nothing after it: read through the same door as a save. Whatever
+// followed the game would be kept and handed to the opponent.
 bool IsGameFile(const QByteArray& p_bytes, const QString& p_id)
 {
     try {
         const ObjectGraph graph(p_bytes);
-        if (!graph.Holds<GameData>())
+        if (graph.Length() != p_bytes.size() || !graph.Holds<GameData>())
             return false;
         const auto game = graph.Root<GameData>();
         game->Validate();
@@ -130,8 +148,7 @@ std::optional<Reply> RefusalOf(Accounts::SignIn p_result, const QString& p_user)
     switch (p_result) {
     case Accounts::SignIn::UnknownUser: return Reply{kNoRecords, Status::NotFound, p_user};
     case Accounts::SignIn::WrongPassword: return Reply{kInvalidInput, Status::Unauthorized, p_user};
-    case Accounts::SignIn::TooManyTries:
-        return Reply{"Too many attempts, try again later", Status::TooManyRequests, p_user};
+    case Accounts::SignIn::TooManyTries: return TooManyTries(p_user);
     case Accounts::SignIn::Ok: break;
     }
     return std::nullopt;
@@ -177,11 +194,17 @@ TurnService::TurnService(ServerCore& p_core) : _core(p_core)
     auto bind = [this](Reply (TurnService::*p_step)(const ServerRequest&)) {
         return [this, p_step](const ServerRequest& p_request) { return (this->*p_step)(p_request); };
     };
-    _core.Route("/register", form, bind(&TurnService::Register));
-    _core.Route("/login", form, bind(&TurnService::Login));
-    _core.Route("/delete", form, bind(&TurnService::DeleteAccount));
+    // These wait for a PBKDF2.
+    auto bindLater = [this](void (TurnService::*p_step)(const ServerRequest&, const ServerCore::Respond&)) {
+        return [this, p_step](const ServerRequest& p_request, const ServerCore::Respond& p_respond) {
+            (this->*p_step)(p_request, p_respond);
+        };
+    };
+    _core.RouteLater("/register", form, bindLater(&TurnService::Register));
+    _core.RouteLater("/login", form, bindLater(&TurnService::Login));
+    _core.RouteLater("/delete", form, bindLater(&TurnService::DeleteAccount));
     _core.Route("/password_request", form, bind(&TurnService::RequestPin));
-    _core.Route("/password_reset", form, bind(&TurnService::ResetPassword));
+    _core.RouteLater("/password_reset", form, bindLater(&TurnService::ResetPassword));
     _core.Route("/search", form, bind(&TurnService::Search));
     _core.Route("/search_users", form, bind(&TurnService::SearchUsers));
     _core.Route("/host", form, bind(&TurnService::Host));
@@ -204,61 +227,100 @@ std::optional<QString> TurnService::Caller(const ServerRequest& p_request)
     return _core.Users().UserOfAuthorization(p_request.authorization);
 }
 
-Reply TurnService::Register(const ServerRequest& p_request)
+void TurnService::Register(const ServerRequest& p_request, const Respond& p_respond)
 {
+    const auto refuse = [&](Reply p_reply) { p_respond([&] { return p_reply; }); };
     const auto form = Forms::ReadForm(p_request.body, {"username", "password", "email", "platform"});
     if (!form)
-        return Malformed();
+        return refuse(Malformed());
     const QString name = form->value("username");
+    const QString email = form->value("email");
     if (!Accounts::IsAcceptableName(name))
-        return {kInvalidUsername, Status::BadRequest};
-    if (!Accounts::IsAcceptableEmail(form->value("email")))
-        return {kInvalidEmail, Status::BadRequest};
+        return refuse({kInvalidUsername, Status::BadRequest});
+    if (!Accounts::IsAcceptableEmail(email))
+        return refuse({kInvalidEmail, Status::BadRequest});
     if (!Accounts::IsDigest(form->value("password")) || !IsPlainText(form->value("platform"), 16))
-        return Malformed();
-    if (!_core.Users().Register(name, form->value("password"), form->value("email"), form->value("platform")))
-        return {kAlreadyRegistered, Status::Conflict};
-    return {_core.Users().IssueToken(name).toLatin1(), Status::Ok, name};
+        return refuse(Malformed());
+    Accounts& users = _core.Users();
+    if (users.IsTaken(name, email))
+        return refuse({kAlreadyRegistered, Status::Conflict});
+    if (!users.MaySignUp(p_request.address))
+        return refuse(TooManyTries());
+    const QString salt = Accounts::NewSalt();
+    const QString platform = form->value("platform");
+    if (!users.Derive(form->value("password"), salt, _core.Settings().passwordIterations,
+                      [this, p_respond, name, email, platform, salt](const QString& p_derived) {
+                          p_respond([&]() -> Reply {
+                              if (!_core.Users().Register(name, salt, p_derived, email, platform))
+                                  return {kAlreadyRegistered, Status::Conflict};
+                              return {_core.Users().IssueToken(name).toLatin1(), Status::Ok, name};
+                          });
+                      }))
+        refuse(Busy());
 }
 
-Reply TurnService::Login(const ServerRequest& p_request)
+void TurnService::CheckPassword(const QString& p_name, const QString& p_digest, const QString& p_address,
+                                const Respond& p_respond, std::function<Reply(Accounts::SignIn)> p_then)
+{
+    Accounts& users = _core.Users();
+    const auto started = users.StartSignIn(p_name, p_address);
+    if (const auto* refusal = std::get_if<Accounts::SignIn>(&started))
+        return p_respond([&] { return p_then(*refusal); });
+    const auto stored = std::get<Accounts::StoredPassword>(started);
+    if (!users.Derive(p_digest, stored.salt, stored.iterations,
+                      [this, p_respond, p_name, p_address, stored, then = std::move(p_then)](const QString& p_derived) {
+                          p_respond(
+                              [&] { return then(_core.Users().FinishSignIn(p_name, p_address, stored, p_derived)); });
+                      }))
+        p_respond([] { return Busy(); });
+}
+
+void TurnService::Login(const ServerRequest& p_request, const Respond& p_respond)
 {
     const auto form = Forms::ReadForm(p_request.body, {"username", "password", "platform"});
     if (!form || !Accounts::IsDigest(form->value("password")) || !IsPlainText(form->value("platform"), 16))
-        return Malformed();
+        return p_respond([] { return Malformed(); });
     const QString name = form->value("username");
-    const auto result = _core.Users().CheckPassword(name, form->value("password"), p_request.address);
-    // An unknown name is no account of anyone's, and the log keeps no name for it.
-    if (const auto refusal = RefusalOf(result, result == Accounts::SignIn::UnknownUser ? QString() : name))
-        return *refusal;
-    _core.Users().RecordLogin(name, form->value("platform"));
-    return {_core.Users().IssueToken(name).toLatin1(), Status::Ok, name};
+    const QString platform = form->value("platform");
+    CheckPassword(name, form->value("password"), p_request.address, p_respond,
+                  [this, name, platform](Accounts::SignIn p_result) -> Reply {
+                      // An unknown name is no account of anyone's, and the log keeps no name for it.
+                      if (const auto refusal =
+                              RefusalOf(p_result, p_result == Accounts::SignIn::UnknownUser ? QString() : name))
+                          return *refusal;
+                      _core.Users().RecordLogin(name, platform);
+                      return {_core.Users().IssueToken(name).toLatin1(), Status::Ok, name};
+                  });
 }
 
-Reply TurnService::DeleteAccount(const ServerRequest& p_request)
+void TurnService::DeleteAccount(const ServerRequest& p_request, const Respond& p_respond)
 {
+    const auto refuse = [&](Reply p_reply) { p_respond([&] { return p_reply; }); };
     const auto caller = Caller(p_request);
     if (!caller)
-        return NotSignedIn();
+        return refuse(NotSignedIn());
     const auto form = Forms::ReadForm(p_request.body, {"username", "password", "platform"});
     if (!form || !Accounts::IsDigest(form->value("password")))
-        return Malformed();
+        return refuse(Malformed());
     const QString name = form->value("username");
     if (name != *caller)
-        return Forbidden(*caller);
-    if (const auto refusal =
-            RefusalOf(_core.Users().CheckPassword(name, form->value("password"), p_request.address), *caller))
-        return *refusal;
-    // The name may be taken again, and whoever takes it must find none of the games still going of the one who had it.
-    _core.Db().InTransaction([&] {
-        const QVariantList values{GameStatus::kArchived, name, name};
-        _core.Db().Run("DELETE FROM game_states WHERE game_id IN (SELECT id FROM games WHERE status <> ? AND "
-                       "(user_host = ? OR user_join = ?))",
-                       values);
-        _core.Db().Run("DELETE FROM games WHERE status <> ? AND (user_host = ? OR user_join = ?)", values);
-    });
-    _core.Users().Delete(name);
-    return {"Deleted", Status::Ok, name};
+        return refuse(Forbidden(*caller));
+    CheckPassword(
+        name, form->value("password"), p_request.address, p_respond, [this, name](Accounts::SignIn p_result) -> Reply {
+            if (const auto refusal = RefusalOf(p_result, name))
+                return *refusal;
+            // The name may be taken again, and whoever takes it must find none of the games still going of
+            // the one who had it.
+            _core.Db().InTransaction([&] {
+                const QVariantList values{GameStatus::kArchived, name, name};
+                _core.Db().Run("DELETE FROM game_states WHERE game_id IN (SELECT id FROM games WHERE status "
+                               "<> ? AND (user_host = ? OR user_join = ?))",
+                               values);
+                _core.Db().Run("DELETE FROM games WHERE status <> ? AND (user_host = ? OR user_join = ?)", values);
+            });
+            _core.Users().Delete(name);
+            return {"Deleted", Status::Ok, name};
+        });
 }
 
 Reply TurnService::RequestPin(const ServerRequest& p_request)
@@ -275,9 +337,9 @@ Reply TurnService::RequestPin(const ServerRequest& p_request)
     if (!IsPlainText(name, 64) || !_core.Users().Exists(name))
         return {kInvalidUsername, Status::Ok};
     // Otherwise a new PIN after every few wrong tries would leave no limit on the guesses.
-    if (_core.Users().HasHadEnoughPins(name))
-        return {"Too many attempts, try again later", Status::TooManyRequests, name};
-    const auto pin = _core.Users().StartReset(name, email);
+    if (_core.Users().HasHadEnoughPins(name, p_request.address))
+        return TooManyTries(name);
+    const auto pin = _core.Users().StartReset(name, email, p_request.address);
     if (!pin)
         return {kInvalidEmail, Status::Ok, name};
     SendPin(email, *pin);
@@ -292,7 +354,8 @@ void TurnService::SendPin(const QString& p_email, const QString& p_pin)
     }
     QStringList arguments = QProcess::splitCommand(_core.Settings().mailCommand);
     const QString program = arguments.takeFirst();
-    arguments << p_email;
+    // Whatever the address, the command takes it for an address and not for an option.
+    arguments << "--" << p_email;
     auto* mail = new QProcess;
     QObject::connect(mail, &QProcess::finished, mail, &QObject::deleteLater);
     QObject::connect(mail, &QProcess::errorOccurred, mail, [mail](QProcess::ProcessError p_error) {
@@ -311,16 +374,31 @@ void TurnService::SendPin(const QString& p_email, const QString& p_pin)
     QTimer::singleShot(std::chrono::seconds(kMailSeconds), mail, [mail] { mail->kill(); });
 }
 
-Reply TurnService::ResetPassword(const ServerRequest& p_request)
+void TurnService::ResetPassword(const ServerRequest& p_request, const Respond& p_respond)
 {
+    const auto refuse = [&](Reply p_reply) { p_respond([&] { return p_reply; }); };
     const auto form = Forms::ReadForm(p_request.body, {"username", "password", "pin"});
     if (!form || !Accounts::IsDigest(form->value("password")))
-        return Malformed();
+        return refuse(Malformed());
     const QString name = form->value("username");
-    if (!IsPlainText(form->value("pin"), 16) ||
-        !_core.Users().FinishReset(name, form->value("pin"), form->value("password")))
-        return {"Invalid PIN", Status::Ok};
-    return {kPasswordChanged, Status::Ok, name};
+    const QString pin = form->value("pin");
+    if (!IsPlainText(pin, 16))
+        return refuse({kInvalidPin, Status::Ok});
+    switch (_core.Users().TryPin(name, pin, p_request.address)) {
+    case Accounts::Pin::TooManyTries: return refuse(TooManyTries(name));
+    case Accounts::Pin::Wrong: return refuse({kInvalidPin, Status::Ok});
+    case Accounts::Pin::Right: break;
+    }
+    const QString salt = Accounts::NewSalt();
+    if (!_core.Users().Derive(form->value("password"), salt, _core.Settings().passwordIterations,
+                              [this, p_respond, name, pin, salt](const QString& p_derived) {
+                                  p_respond([&]() -> Reply {
+                                      if (!_core.Users().FinishReset(name, pin, salt, p_derived))
+                                          return {kInvalidPin, Status::Ok};
+                                      return {kPasswordChanged, Status::Ok, name};
+                                  });
+                              }))
+        refuse(Busy());
 }
 
 Reply TurnService::Search(const ServerRequest& p_request)
@@ -333,11 +411,18 @@ Reply TurnService::Search(const ServerRequest& p_request)
         return Malformed();
     if (form->value("username") != *caller)
         return Forbidden(*caller);
+    // The caller's own games, and the newest of the others' open ones: every player's list would otherwise grow
+    // with all the games that anyone hosts.
+    static const QString kColumns = "id, map_name, map_year, map_size, nation, user_host, user_join, user_win, "
+                                    "user_lost, user_turn, status, created_on, last_turn, start_date, end_date, "
+                                    "total_turns";
     QSqlQuery& rows = _core.Db().Run(
-        "SELECT id, map_name, map_year, map_size, nation, user_host, user_join, user_win, user_lost, user_turn, "
-        "status, created_on, last_turn, start_date, end_date, total_turns FROM games WHERE status = ? OR "
-        "((status = ? OR status = ?) AND (user_host = ? OR user_join = ?)) ORDER BY created_on, id",
-        {GameStatus::kOpen, GameStatus::kAwaiting, GameStatus::kArchived, *caller, *caller});
+        "SELECT " + kColumns + " FROM games WHERE (status = ? OR status = ? OR status = ?) AND (user_host = ? OR " +
+            "user_join = ?) UNION ALL SELECT * FROM (SELECT " + kColumns +
+            " FROM games WHERE status = ? AND user_host <> ? ORDER BY created_on DESC, id DESC LIMIT ?) others "
+            "ORDER BY created_on, id",
+        {GameStatus::kOpen, GameStatus::kAwaiting, GameStatus::kArchived, *caller, *caller, GameStatus::kOpen, *caller,
+         kListedOpenGames});
     QJsonObject games;
     while (rows.next())
         games.insert(rows.value(0).toString(), GameToJson(rows));
@@ -395,11 +480,17 @@ Reply TurnService::Host(const ServerRequest& p_request)
         return {"Invalid game", Status::BadRequest, *caller};
     const QString id = NewGameId();
     const QString now = Database::Now();
-    _core.Db().Run("INSERT INTO games (id, map_name, map_year, map_size, nation, user_host, user_join, user_win, "
-                   "user_lost, user_turn, status, created_on, last_turn, start_date, end_date, total_turns, "
-                   "uploaded_by, reported_by) VALUES (?, ?, ?, ?, ?, ?, '', '', '', '', ?, ?, ?, '', '', 0, '', '')",
-                   {id, form->value("mapName"), form->value("mapYear"), form->value("mapSize"), form->value("nation"),
-                    *caller, GameStatus::kNew, now, now});
+    // Games that are waiting for a player count, and so do those hosted lately whose upload has not come yet: an
+    // older one will never be uploaded.
+    if (_core.Db().Change(
+            "INSERT INTO games (id, map_name, map_year, map_size, nation, user_host, user_join, user_win, user_lost, "
+            "user_turn, status, created_on, last_turn, start_date, end_date, total_turns, uploaded_by, reported_by) "
+            "SELECT ?, ?, ?, ?, ?, ?, '', '', '', '', ?, ?, ?, '', '', 0, '', '' WHERE (SELECT COUNT(*) FROM games "
+            "WHERE user_host = ? AND (status = ? OR (status = ? AND created_on > ?))) < ?",
+            {id, form->value("mapName"), form->value("mapYear"), form->value("mapSize"), form->value("nation"), *caller,
+             GameStatus::kNew, now, now, *caller, GameStatus::kOpen, GameStatus::kNew,
+             Database::FromNow(-kSecondsAnUploadMayTake), _core.Settings().openGamesPerAccount}) != 1)
+        return {kTooManyOpenGames, Status::Conflict, *caller};
     return {id.toLatin1(), Status::Ok, *caller};
 }
 

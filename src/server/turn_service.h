@@ -31,11 +31,17 @@ private:
         QString id;
     };
 
-    Reply Register(const ServerRequest& p_request);
-    Reply Login(const ServerRequest& p_request);
-    Reply DeleteAccount(const ServerRequest& p_request);
+    using Respond = ServerCore::Respond;
+
+    // These answer once a PBKDF2 is done.
+    void Register(const ServerRequest& p_request, const Respond& p_respond);
+    void Login(const ServerRequest& p_request, const Respond& p_respond);
+    void DeleteAccount(const ServerRequest& p_request, const Respond& p_respond);
+    void ResetPassword(const ServerRequest& p_request, const Respond& p_respond);
+    // Answers with what the function makes of the result of a sign-in.
+    void CheckPassword(const QString& p_name, const QString& p_digest, const QString& p_address,
+                       const Respond& p_respond, std::function<Reply(Accounts::SignIn)> p_then);
     Reply RequestPin(const ServerRequest& p_request);
-    Reply ResetPassword(const ServerRequest& p_request);
     Reply Search(const ServerRequest& p_request);
     Reply SearchUsers(const ServerRequest& p_request);
     Reply Host(const ServerRequest& p_request);

@@ -2,9 +2,21 @@
 
 #include "support/turn_server.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QUrl>
+
+namespace {
+QByteArray FormBody(std::initializer_list<std::pair<QString, QString>> p_fields)
+{
+    QByteArrayList pairs;
+    for (const auto& [name, value] : p_fields)
+        pairs << QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    return pairs.join('&');
+}
+} // namespace
 
 ExchangeReply ServerClient::Post(const QString& p_path, const QByteArray& p_body, const QByteArray& p_token,
                                  const QByteArray& p_contentType) const
@@ -29,10 +41,51 @@ ExchangeReply ServerClient::Post(const QString& p_path, const QByteArray& p_body
 ExchangeReply ServerClient::Form(const QString& p_path, std::initializer_list<std::pair<QString, QString>> p_fields,
                                  const QByteArray& p_token) const
 {
-    QByteArrayList pairs;
-    for (const auto& [name, value] : p_fields)
-        pairs << QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
-    return Post(p_path, pairs.join('&'), p_token);
+    return Post(p_path, FormBody(p_fields), p_token);
+}
+
+ExchangeReply ServerClient::FormFrom(quint16 p_port, const QString& p_from, const QString& p_path,
+                                     std::initializer_list<std::pair<QString, QString>> p_fields,
+                                     const QByteArray& p_token)
+{
+    const QByteArray body = FormBody(p_fields);
+    QTcpSocket socket;
+    socket.bind(QHostAddress(p_from));
+    socket.connectToHost(QHostAddress::LocalHost, p_port);
+    ExchangeReply answer;
+    if (!socket.waitForConnected(5000)) {
+        answer.failure = socket.errorString();
+        return answer;
+    }
+    socket.write("POST " + p_path.toUtf8() +
+                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: "
+                 "application/x-www-form-urlencoded\r\n" +
+                 (p_token.isEmpty() ? QByteArray() : "Authorization: Bearer " + p_token + "\r\n") +
+                 "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QByteArray received;
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype headEnd = -1;
+    qint64 length = -1;
+    while (timer.elapsed() < 20000) {
+        if (headEnd < 0 && (headEnd = received.indexOf("\r\n\r\n")) >= 0)
+            for (const QByteArray& line : received.left(headEnd).split('\n'))
+                if (line.toLower().startsWith("content-length:"))
+                    length = line.mid(15).trimmed().toLongLong();
+        if (headEnd >= 0 && length >= 0 && received.size() >= headEnd + 4 + length)
+            break;
+        if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0)
+            break;
+        socket.waitForReadyRead(50);
+        received += socket.readAll();
+    }
+    if (headEnd < 0) {
+        answer.failure = "No reply";
+        return answer;
+    }
+    answer.status = received.mid(9, 3).toInt();
+    answer.body = received.mid(headEnd + 4, length);
+    return answer;
 }
 
 namespace {

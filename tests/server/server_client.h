@@ -30,6 +30,11 @@ public:
 
     static QString Digest(const QString& p_name) { return TurnExchange::Sha256("password of " + p_name); }
 
+    // A form sent from another address of the loopback, on a connection of its own.
+    static ExchangeReply FormFrom(quint16 p_port, const QString& p_from, const QString& p_path,
+                                  std::initializer_list<std::pair<QString, QString>> p_fields,
+                                  const QByteArray& p_token = {});
+
 private:
     QString _base;
     mutable QNetworkAccessManager _uploads;

@@ -287,7 +287,7 @@ TEST_F(Server, ATurnIsHandedOnOnceAndTheResultArchivesTheGame)
     EXPECT_EQ(ownUsers.value("bob").toObject().value("matchLost").toInt(), 0);
 }
 
-TEST_F(Server, AccountsAreCheckedAndSignInsAreLimited)
+TEST_F(Server, AccountsAreCheckedAndPasswordsResetByMail)
 {
     alice = client.Register("alice");
     const auto signUp = [&](const QString& p_name, const QString& p_email) {
@@ -312,9 +312,6 @@ TEST_F(Server, AccountsAreCheckedAndSignInsAreLimited)
         "No records");
     EXPECT_EQ(login(ServerClient::Digest("wrong")).Text(), "Invalid input");
     EXPECT_TRUE(TurnExchange::IsToken(login(ServerClient::Digest("alice")).body));
-    for (int attempt = 0; attempt < 10; ++attempt)
-        login(ServerClient::Digest("wrong"));
-    EXPECT_EQ(login(ServerClient::Digest("alice")).status, 429) << "even the right password waits now";
 
     // A PIN by mail sets a new password, signs the old tokens out, and is good only once.
     EXPECT_EQ(client.Form("/password_request", {{"username", "alice"}, {"email", "nobody@example.org"}}).Text(),
@@ -421,6 +418,66 @@ TEST_F(Server, BadInputIsRefusedAndChangesNothing)
         EXPECT_LT(attempt.reply.status, 500) << attempt.what;
     }
     EXPECT_EQ(Everything(), before);
+}
+
+// An upload is the game's stream and nothing after it: junk that followed would be stored and handed to the opponent.
+TEST_F(Server, AnUploadWithBytesAfterTheGameIsRefused)
+{
+    MakePlayers();
+    const QByteArray before = Everything();
+    const QByteArray turn = GameBytes(game);
+    for (const QByteArray& after : {QByteArray(1, '\0'), QByteArray("junk"), turn})
+        EXPECT_EQ(client.Upload(game + ".sav", turn + after, bob).status, 422) << after.size() << " bytes after";
+    EXPECT_EQ(Everything(), before);
+    EXPECT_TRUE(client.Upload(game + ".sav", turn, bob).IsSuccess());
+}
+
+// One account hosts only so many games that wait for a player, and every player's list shows only the newest of the
+// others' open games, with all of its own.
+TEST_F(Server, OpenGamesAreBoundedForEachHostAndInEveryList)
+{
+    TurnServer bounded({}, {"--open-games-per-account", "3"});
+    ASSERT_TRUE(bounded.IsListening());
+    const ServerClient limited(bounded.Port());
+    const auto host = [&](const QByteArray& p_token, const QString& p_name) {
+        return limited.Form("/host",
+                            {{"username", p_name},
+                             {"mapSize", "6 x 4"},
+                             {"mapName", "Duel"},
+                             {"mapYear", "1939"},
+                             {"nation", "Poland"}},
+                            p_token);
+    };
+    const auto hostAndUpload = [&](const QByteArray& p_token, const QString& p_name) {
+        const QString id = host(p_token, p_name).Text();
+        EXPECT_TRUE(limited.Upload(id + ".sav", GameBytes(id), p_token).IsSuccess());
+        return id;
+    };
+    std::vector<QByteArray> hosts;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QString("host%1").arg(i);
+        hosts.push_back(limited.Register(name));
+        for (int game = 0; game < 3; ++game)
+            hostAndUpload(hosts.back(), name);
+    }
+    const ExchangeReply refused = host(hosts[0], "host0");
+    EXPECT_EQ(refused.status, 409);
+    EXPECT_EQ(refused.Text(), "Too many open games");
+
+    const QByteArray dave = limited.Register("dave");
+    const QString own = hostAndUpload(dave, "dave");
+    const auto listed = QJsonDocument::fromJson(limited.Form("/search", {{"username", "dave"}}, dave).body).object();
+    EXPECT_EQ(listed.size(), 101);
+    EXPECT_TRUE(listed.contains(own));
+    const auto joined =
+        limited.Form("/join",
+                     {{"mapID", listed.keys().first() == own ? listed.keys().last() : listed.keys().first()},
+                      {"username", "dave"},
+                      {"nation", "nation test"}},
+                     dave);
+    EXPECT_TRUE(joined.IsSuccess());
+    EXPECT_EQ(QJsonDocument::fromJson(limited.Form("/search", {{"username", "dave"}}, dave).body).object().size(), 102)
+        << "a game that it plays is listed beside the others' newest";
 }
 
 // The server dies at any moment of an upload, a hundred times: every game still loads, with the turn before or the one

@@ -19,7 +19,8 @@ namespace {
 constexpr int kStartMilliseconds = 15000;
 // Enough for a test, and quick: the real server takes many more rounds.
 constexpr char kTestIterations[] = "1000";
-const QStringList kLooseLimits = {"--connections-per-address", "100000"};
+const QStringList kLooseLimits = {"--connections-per-address", "100000", "--sign-ups-per-address",   "100000",
+                                  "--sign-ins-per-account",    "100000", "--open-games-per-account", "100000"};
 
 QString FindPostgresBinaries()
 {

@@ -314,6 +314,11 @@ bool ObjectGraph::RootIs(const RecordType& p_type) const
     return root.shape == Shape::Instance && _document->classes[root.classIndex].name == p_type.name;
 }
 
+qsizetype ObjectGraph::Length() const
+{
+    return _document->length;
+}
+
 int ObjectGraph::ArgumentCount() const
 {
     const StreamObject& root = _document->objects[_document->root.place];

@@ -34,6 +34,9 @@ public:
     /// The length of the object array at the root.
     int ArgumentCount() const;
 
+    /// The bytes of the stream up to its end, of all that it was given.
+    qsizetype Length() const;
+
     /// The argument must have been boxed with exactly this type. A record is asked for as `shared_ptr`, and is not
     /// null.
     template <class T> T Argument(int p_index) const { return Read<T>(p_index); }

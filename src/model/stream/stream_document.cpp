@@ -60,6 +60,7 @@ public:
         const uint32_t rootId = ReadHeader();
         for (WireRecord record = NextRecord(); record != WireRecord::End; record = NextRecord())
             ReadObject(record, 0);
+        _document.length = qsizetype(_position);
         _document.root = {StreamValue::Tag::Object, Primitive::None, Resolve(rootId)};
         for (const auto& [at, id] : _forwardReferences)
             _document.values[at] = {HeldValue::Kind::Object, Resolve(id)};

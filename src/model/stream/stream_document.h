@@ -84,6 +84,8 @@ public:
     std::vector<HeldValue> values;
     std::vector<QString> strings;
     StreamValue root;
+    /// Up to its end record: what follows is no part of it.
+    qsizetype length = 0;
 };
 
 [[noreturn]] void ThrowDamagedStream(const QString& p_reason);
