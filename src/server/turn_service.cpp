@@ -655,7 +655,8 @@ std::variant<Reply, TurnService::ReportedGame> TurnService::ReadReport(const Ser
                         .hasJustReported = game->HasJustReported(*caller, report->turns),
                         .hasUploaded = game->uploadedBy == *caller,
                         .opponent = game->OtherThan(*caller),
-                        .namedOpponent = game->HasPlayer(report->user) ? game->OtherThan(report->user) : QString(),
+                        // Empty, not null, when the winner is the computer or a faction: the column holds no null.
+                        .namedOpponent = game->HasPlayer(report->user) ? game->OtherThan(report->user) : QString(""),
                         .id = game->id};
 }
 

@@ -22,8 +22,13 @@ QStringList ReceiveMessage(const QByteArray& p_message);
 void RecordTurn(const std::function<void(const std::vector<QByteArray>& p_sent)>& p_whileOpen);
 
 // A request to the server: its path, a line feed, the caller (one of three players, or none), a line feed, its content
-// type, a line feed and its body. A server error counts as a fault.
+// type, a line feed and its body. A server error counts as a fault. The server holds Alice's game, which Bob has joined
+// and plays the turn of, and another game of Alice's still open, under these ids.
 QStringList AnswerServerRequest(const QByteArray& p_request);
+inline constexpr const char* kGameOnBobsTurn = "AliceAndBob00001";
+inline constexpr const char* kAlicesOpenGame = "AliceWaits000001";
+// A small game of ours under the id, as a host uploads it.
+QByteArray ServerGame(const QString& p_id);
 // A reply of the server as the game reads it: the path of the request, a line feed, and the body.
 QStringList ReadServerReply(const QByteArray& p_reply);
 

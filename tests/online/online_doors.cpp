@@ -1,15 +1,35 @@
 #include "engine/error.h"
 #include "fuzz/doors.h"
+#include "model/countries.h"
+#include "model/game_data.h"
+#include "model/map.h"
 #include "model/room_frame.h"
+#include "model/stream/object_stream.h"
 #include "online/online_records.h"
 #include "online/turn_exchange.h"
 #include "server/rooms.h"
 #include "server/server_core.h"
 #include "server/turn_service.h"
+#include "support/model_test.h"
 
 #include <QTemporaryDir>
 
 namespace {
+
+// Builds a board as the tests do, without starting from nothing: the doors keep their state from input to input.
+struct SmallGame : ModelTest {
+    static QByteArray Of(const QString& p_id)
+    {
+        Map& map = NewMap(6, 4);
+        if (GameData::GetInstance().listOfPlayers.empty()) {
+            AddSide(Countries::kNaziGermany, Factions::kAxis);
+            AddSide(Countries::kPoland, Factions::kAllies);
+        }
+        map.IsOnlineGame = true;
+        map.ID = p_id;
+        return StaticClass::ObjectToByteArray(GameData::GetInstance());
+    }
+};
 
 constexpr int kServerError = 500;
 
@@ -24,17 +44,30 @@ public:
                                         .toUtf8();
             _tokens[name] = _core.Answer("/register", {body}).body;
         }
-        const QString id = QString::fromLatin1(
+        // The ids are the seeds' own, so that the seeds reach the games.
+        for (const char* id : {Doors::kGameOnBobsTurn, Doors::kAlicesOpenGame}) {
+            const QString hosted = QString::fromLatin1(
+                _core
+                    .Answer("/host", {"username=alice&mapSize=6+x+4&mapName=Duel&mapYear=1939&nation=Poland",
+                                      "Bearer " + _tokens["alice"]})
+                    .body);
+            _core.Db().Run("UPDATE games SET id = ? WHERE id = ?", {QString(id), hosted});
+            const QByteArray boundary = "b";
+            _core.Answer("/upload", {"--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" +
+                                         QByteArray(id) + ".sav\"\r\n\r\n" + Doors::ServerGame(id) + "\r\n--b--\r\n",
+                                     "Bearer " + _tokens["alice"], "multipart/form-data; boundary=" + boundary});
+        }
+        _isSetUp =
             _core
-                .Answer("/host", {"username=alice&mapSize=6+x+4&mapName=Duel&mapYear=1939&nation=Poland",
-                                  "Bearer " + _tokens["alice"]})
-                .body);
-        _core.Answer("/join",
-                     {"mapID=" + id.toLatin1() + "&username=bob&nation=nation+test", "Bearer " + _tokens["bob"]});
+                .Answer("/join", {QByteArray("mapID=") + Doors::kGameOnBobsTurn + "&username=bob&nation=nation+test",
+                                  "Bearer " + _tokens["bob"]})
+                .status == QHttpServerResponse::StatusCode::Ok;
     }
 
     QStringList Answer(const QByteArray& p_request)
     {
+        if (!_isSetUp)
+            return {"The server's games were not set up"};
         const QList<QByteArray> lines = p_request.split('\n');
         if (lines.size() < 4)
             return {};
@@ -61,6 +94,7 @@ private:
     ServerCore _core;
     TurnService _turns;
     QHash<QString, QByteArray> _tokens;
+    bool _isSetUp = false;
 };
 
 // One relay for all the inputs: Alice hosts a room that Bob has joined, and Carol waits in the lobby.
@@ -102,6 +136,11 @@ QStringList Doors::ReceiveRoomFrame(const QByteArray& p_input)
     static RoomDoor door;
     door.Receive(p_input);
     return {};
+}
+
+QByteArray Doors::ServerGame(const QString& p_id)
+{
+    return SmallGame::Of(p_id);
 }
 
 QStringList Doors::AnswerServerRequest(const QByteArray& p_request)

@@ -1,4 +1,5 @@
-// Writes the fuzzers' first inputs from real play into FOLDER/game_files, FOLDER/mod_files and FOLDER/messages.
+// Writes the fuzzers' first inputs from real play into FOLDER/game_files, FOLDER/mod_files, FOLDER/messages and
+// FOLDER/server_requests.
 //   salient-fuzz-seeds FOLDER
 #include "content/mod.h"
 #include "engine/files.h"
@@ -131,6 +132,42 @@ void WriteMessagesAndGame(const std::vector<QByteArray>& p_sent)
 
 } // namespace
 
+// A request of each kind, in the order of a game's life, on the games that the server's door holds.
+void WriteServerRequests()
+{
+    const QByteArray form = "application/x-www-form-urlencoded";
+    const QByteArray password = "2bd806c97f0e00af1a1fc3328fa763a9269723c8db8fac4f93af71db186d6e90";
+    const QByteArray turnOfBob = Doors::kGameOnBobsTurn;
+    const QByteArray open = Doors::kAlicesOpenGame;
+    const struct {
+        const char* name;
+        const char* caller;
+        QByteArray type;
+        QByteArray body;
+    } requests[] = {
+        {"register", "", form, "username=dave&password=" + password + "&email=dave%40example.org&platform=PC"},
+        {"login", "", form, "username=alice&password=" + password + "&platform=Android"},
+        {"search", "alice", form, "username=alice"},
+        {"search_users", "carol", form, {}},
+        {"host", "carol", form, "username=carol&mapSize=60+x+40&mapName=Europe+1939&mapYear=1939&nation=Poland"},
+        {"join", "carol", form, "mapID=" + open + "&username=carol&nation=nation+test"},
+        {"startturn", "bob", form, "mapID=" + turnOfBob + "&username=bob"},
+        {"upload", "bob", "multipart/form-data; boundary=b",
+         "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + turnOfBob + ".sav\"\r\n\r\n" +
+             Doors::ServerGame(Doors::kGameOnBobsTurn) + "\r\n--b--\r\n"},
+        {"endturn", "bob", form, "username=bob&mapID=" + turnOfBob + "&totalTurns=3"},
+        {"endgame", "alice", form, "username=AI&mapID=" + turnOfBob + "&totalTurns=3"},
+        {"delete_match", "alice", form, "mapID=" + open + "&username=alice"},
+        {"password_request", "", form, "username=alice&email=alice%40example.org"},
+        {"password_reset", "", form, "username=alice&password=" + password + "&pin=123456"},
+        {"delete", "carol", form, "username=carol&password=" + password + "&platform=Android"},
+    };
+    int number = 0;
+    for (const auto& request : requests)
+        Put(Doors::kServerRequests, QString("%1_%2").arg(++number, 2, 10, QChar('0')).arg(request.name),
+            '/' + QByteArray(request.name) + '\n' + request.caller + '\n' + request.type + '\n' + request.body);
+}
+
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
@@ -141,5 +178,6 @@ int main(int argc, char** argv)
     output = QDir(argv[1]).absolutePath();
     WriteModFiles();
     Doors::RecordTurn(WriteMessagesAndGame);
+    WriteServerRequests();
     return 0;
 }
