@@ -72,9 +72,9 @@ std::optional<Head> ReadHead(QByteArrayView p_head, std::optional<Refusal>& p_re
     head.path = request[1].left(request[1].indexOf('?') < 0 ? request[1].size() : request[1].indexOf('?'));
     std::optional<qint64> length;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].chopped(1);
-        if (line.isEmpty())
+        if (lines[i].size() <= 1)
             continue;
+        const QByteArray line = lines[i].chopped(1);
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0 || !IsToken(QByteArrayView(line).first(colon)))
             return malformed();
