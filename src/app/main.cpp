@@ -6,10 +6,14 @@
 #include "app/system_media_decoder.h"
 #include "app/window_display.h"
 #include "engine/built_in.h"
+#include "engine/error.h"
 #include "engine/scenes.h"
+#include "model/player_settings.h"
+#include "online/turn_exchange.h"
 #include "ui/scenes.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QOpenGLContext>
 
@@ -37,7 +41,43 @@ void CheckRequirements()
         GiveUp("its pictures and scenarios are missing from " + BuiltIn::Folder());
 }
 
-int Play()
+// "--server ADDRESS" points the game at a server before the menu opens, and the settings keep it, as if typed on the
+// sign-in card.
+QString ServerArgument(const QApplication& p_application)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Salient, a wargame of the Second World War.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({"server", "The game server: a host name or address, and :port if it is not 5000.", "ADDRESS"});
+    parser.process(p_application);
+    if (!parser.isSet("server"))
+        return {};
+    const QString kept = TurnExchange::CheckServer(parser.value("server"));
+    if (kept.isNull()) {
+        std::fprintf(stderr, "Salient: --server takes a host name or address, and :port if it is not 5000.\n");
+        std::exit(EXIT_FAILURE);
+    }
+    return kept;
+}
+
+void KeepServer(const QString& p_server)
+{
+    if (p_server.isNull())
+        return;
+    try {
+        PlayerSettings::Load();
+    } catch (const Error&) {
+        // The menu tells the player of a settings file that it cannot read or write.
+    }
+    PlayerSettings::GetInstance().TurnServer = p_server;
+    try {
+        PlayerSettings::Save();
+    } catch (const Error&) {
+    }
+}
+
+int Play(const QString& p_server)
 {
     const auto mixer = Mixer::Open();
     AudioDevice::Install(mixer.get());
@@ -53,6 +93,7 @@ int Play()
 
     KeepScreenAwake();
 
+    KeepServer(p_server);
     RegisterScenes();
     Scenes::Load(SceneNames::kMainMenu);
     Scheduler::Tick(0);
@@ -75,6 +116,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(SALIENT_VERSION);
     QApplication::setDesktopFileName("salient");
 
+    const QString server = ServerArgument(application);
     CheckRequirements();
-    return Play();
+    return Play(server);
 }

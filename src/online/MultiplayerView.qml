@@ -20,6 +20,24 @@ Modal {
     }
     component Column: ColumnLayout { width: parent.width; spacing: Theme.gap }
     component Entry: Field { Layout.fillWidth: true }
+    // The server that every request goes to, kept once the player presses Enter or goes on with it.
+    component ServerEntry: RowLayout {
+        property string fieldName
+        readonly property alias text: address.text
+
+        spacing: Theme.gap
+
+        Label { text: qsTrId("txt-server"); color: Theme.mutedText }
+        Entry {
+            id: address
+
+            objectName: parent.fieldName
+            placeholderText: qsTrId("inpt-enter server")
+            text: MultiplayerMenu.server
+            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+            onAccepted: MultiplayerMenu.UseServer(text)
+        }
+    }
     component Detail: ColumnLayout {
         property string caption
         property string value
@@ -49,6 +67,7 @@ Modal {
 
             Column {
                 Heading { text: qsTrId("txt-sign in") }
+                ServerEntry { id: signInServer; fieldName: "signIn.server" }
                 Entry { id: signInName; objectName: "signIn.name"; placeholderText: qsTrId("inpt-enter username"); text: MultiplayerMenu.signInName }
                 Entry {
                     id: signInPassword
@@ -56,12 +75,12 @@ Modal {
                     placeholderText: qsTrId("inpt-enter password")
                     secret: true
                     text: MultiplayerMenu.signInPassword
-                    onAccepted: MultiplayerMenu.SignIn(signInName.text, text)
+                    onAccepted: if (MultiplayerMenu.UseServer(signInServer.text)) MultiplayerMenu.SignIn(signInName.text, text)
                 }
                 RowLayout {
                     spacing: Theme.gap
 
-                    Button { objectName: "signIn.forgotten"; flat: true; text: qsTrId("btn-forgotten password"); onClicked: MultiplayerMenu.ManageResetPanel() }
+                    Button { objectName: "signIn.forgotten"; flat: true; text: qsTrId("btn-forgotten password"); onClicked: if (MultiplayerMenu.UseServer(signInServer.text)) MultiplayerMenu.ManageResetPanel() }
                     Spacer {}
                     Button { objectName: "signIn.create"; text: qsTrId("btn-create account"); onClicked: MultiplayerMenu.OpenAccount() }
                     Button {
@@ -69,7 +88,7 @@ Modal {
                         primary: true
                         text: qsTrId("btn-connect")
                         iconName: "forward"
-                        onClicked: MultiplayerMenu.SignIn(signInName.text, signInPassword.text)
+                        onClicked: if (MultiplayerMenu.UseServer(signInServer.text)) MultiplayerMenu.SignIn(signInName.text, signInPassword.text)
                     }
                 }
             }
@@ -80,6 +99,7 @@ Modal {
 
             Column {
                 Heading { text: qsTrId("txt-sign up") }
+                ServerEntry { id: signUpServer; fieldName: "signUp.server" }
                 Entry { id: signUpName; objectName: "signUp.name"; placeholderText: qsTrId("inpt-enter username") }
                 Entry { id: signUpPassword; objectName: "signUp.password"; placeholderText: qsTrId("inpt-enter password"); secret: true }
                 Entry { id: signUpEmail; objectName: "signUp.email"; placeholderText: qsTrId("inpt-enter email") }
@@ -107,7 +127,7 @@ Modal {
                         objectName: "signUp.go"
                         primary: true
                         text: qsTrId("btn-register")
-                        onClicked: MultiplayerMenu.SignUp(signUpName.text, signUpPassword.text, signUpEmail.text, agreement.isOn)
+                        onClicked: if (MultiplayerMenu.UseServer(signUpServer.text)) MultiplayerMenu.SignUp(signUpName.text, signUpPassword.text, signUpEmail.text, agreement.isOn)
                     }
                 }
             }

@@ -47,6 +47,7 @@ class MultiplayerMenu : public Panel {
     Q_OBJECT
     QML_PANEL
     PANEL_PROPERTY(QString, version)
+    PANEL_PROPERTY(QString, server)
     PANEL_PROPERTY(QString, signInName)
     PANEL_PROPERTY(QString, signInPassword)
     PANEL_PROPERTY(bool, isSignInShown)
@@ -78,6 +79,9 @@ public:
     Q_INVOKABLE void Open();
 
     // Accounts
+    // Keeps the server that the player typed, once it reads as one; every connection of the game goes there from then
+    // on. False, with a toast, when it is refused.
+    Q_INVOKABLE bool UseServer(const QString& p_typed);
     Q_INVOKABLE void OpenAccount();
     Q_INVOKABLE void CloseSignupPanel();
     Q_INVOKABLE void ManageEULAPanel();

@@ -1,5 +1,6 @@
 #include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
+#include "model/mail_address.h"
 #include "model/model_events.h"
 #include "model/player_settings.h"
 #include "model/turn_exchange_words.h"
@@ -34,6 +35,8 @@ bool IsAccepted(const ExchangeReply& p_reply)
         ShowOnlineMessage("error-invalid password");
     } else if (text == kAlreadyRegistered) {
         ShowOnlineMessage("error-username email taken");
+    } else if (text == kInvalidEmail) {
+        ShowOnlineMessage("error-invalid email");
     } else if (p_reply.status == kServerError) {
         ShowOnlineMessage("error-server error");
     } else if (!p_reply.IsSuccess()) {
@@ -115,6 +118,28 @@ void MultiplayerMenu::CloseLobbiesPanel()
     isLobbiesShown = false;
 }
 
+bool MultiplayerMenu::UseServer(const QString& p_typed)
+{
+    const QString kept = TurnExchange::CheckServer(p_typed);
+    if (kept.isNull()) {
+        ShowOnlineMessage("error-invalid server");
+        return false;
+    }
+    server = kept;
+    PlayerSettings& settings = PlayerSettings::GetInstance();
+    if (kept == settings.TurnServer)
+        return true;
+    settings.TurnServer = kept;
+    // A sign-in holds only on the server that gave it, and the rooms and the chat were on that one too.
+    TurnExchange::ForgetToken();
+    isLobbiesShown = false;
+    if (MultiplayerChat::instance)
+        MultiplayerChat::instance->Disconnect();
+    Realtime::Connection().Disconnect();
+    Attempt(PlayerSettings::Save);
+    return true;
+}
+
 // The account is remembered only once the server has taken the password.
 void MultiplayerMenu::SignIn(const QString& p_name, const QString& p_password)
 {
@@ -183,18 +208,9 @@ void MultiplayerMenu::ShowSignedIn(const QString& p_name, const QString& p_passw
     Realtime::ConnectToMultiplayer();
 }
 
-// An address in the mailbox form: a local part, an at sign and a domain, alone or in angle brackets after a name.
 bool MultiplayerMenu::CheckEmailAddress(const QString& p_text)
 {
-    static const QString atom = R"([A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)";
-    static const QString dotAtom = atom + R"((?:\.)" + atom + ")*";
-    static const QString quoted = R"("(?:[^"\\\r\n]|\\.)*")";
-    static const QString local = "(?:" + dotAtom + "|" + quoted + ")";
-    static const QString domain = "(?:" + dotAtom + R"(|\[[^\[\]\\\r\n]*\]))";
-    static const QString address = local + "@" + domain;
-    static const QString phrase = R"((?:[^<>@"\r\n]+|)" + quoted + ")+";
-    static const QRegularExpression mailbox("^\\s*(?:" + address + "|(?:" + phrase + ")?\\s*<" + address + ">)\\s*$");
-    return !p_text.isEmpty() && mailbox.match(p_text).hasMatch();
+    return MailAddress::IsValid(p_text);
 }
 
 void MultiplayerMenu::RequestNewPassword(const QString& p_name, const QString& p_email)

@@ -19,7 +19,21 @@
 #include "online/room_words.h"
 #include "online/turn_exchange.h"
 
+#include <QLocale>
+
+#include <array>
+#include <charconv>
+
 namespace {
+// The shortest decimals that read back as the ratio in single precision, as it was worked out: 29/100 is 0.28, not
+// the digits of the same number widened to double precision.
+QString RatioText(float p_ratio)
+{
+    std::array<char, 64> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), p_ratio, std::chars_format::fixed).ptr;
+    return QString::fromLatin1(digits.data(), end - digits.data()).replace('.', QLocale().decimalPoint());
+}
+
 using namespace TurnExchangeWords;
 constexpr char kJoinNation[] = "nation test";
 constexpr int kServerError = 500;
@@ -101,6 +115,8 @@ void MultiplayerMenu::OnBegin()
 
 void MultiplayerMenu::OnShow()
 {
+    // The settings may have changed it since the panel was last open.
+    server = PlayerSettings::GetInstance().TurnServer;
     version = LocalizationManager::Translate("txt-multiplayer version") + kVersion;
 }
 
@@ -218,7 +234,7 @@ void MultiplayerMenu::GenerateAllSlotsUI()
             rows.push_back({.username = user.username,
                             .won = user.matchWon,
                             .lost = user.matchLost,
-                            .ratio = QLocale().toString(user.ratio, 'g', QLocale::FloatingPointShortest),
+                            .ratio = RatioText(user.ratio),
                             .platform = user.platform,
                             .lastLogin = StaticClass::GetLocalizedMoment(user.last_login, false),
                             .joinDate = StaticClass::GetLocalizedMoment(user.created_on, false),

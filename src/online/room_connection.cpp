@@ -2,6 +2,7 @@
 
 #include "model/room_frame.h"
 #include "model/turn_state.h"
+#include "online/turn_exchange.h"
 
 #include <QJsonArray>
 #include <QNetworkRequest>
@@ -65,6 +66,7 @@ void RoomConnection::Open()
     // Without a sign-in the server takes the connection for a guest of the chat.
     if (!_token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + _token);
+    _socket.setSslConfiguration(TurnExchange::Tls());
     _socket.open(request);
 }
 

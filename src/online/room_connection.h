@@ -56,6 +56,7 @@ public:
     void LoadScene();
 
     bool IsConnected() const override { return _isWelcomed; }
+    QUrl Address() const { return _url; }
     bool IsJoined() const override { return !_roomName.isEmpty(); }
     bool IsHost() const override { return IsJoined() && _hostId == _ownId; }
     std::vector<RoomMember> Members() const override;

@@ -14,6 +14,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QUrl>
 
 namespace {
@@ -42,6 +44,7 @@ QNetworkRequest RequestTo(const QString& p_path)
 {
     QNetworkRequest request(QUrl(TurnExchange::BaseAddress(PlayerSettings::GetInstance().TurnServer) + p_path.mid(1)));
     request.setTransferTimeout(g_timeLimit);
+    request.setSslConfiguration(TurnExchange::Tls());
     if (!g_token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + g_token);
     return request;
@@ -110,6 +113,57 @@ QString TurnExchange::BaseAddress(const QString& p_setting)
         url.setPort(kDefaultPort);
     url.setPath("/");
     return url.toString();
+}
+
+QString TurnExchange::CheckServer(const QString& p_typed)
+{
+    static constexpr int kLongestName = 253;
+    // A scheme, then a name of dotted labels, an IPv4 address or an IPv6 one in brackets, then a port, and at most a
+    // closing slash: no path, account or query, which the game would never send where the player meant.
+    static const QRegularExpression form(
+        R"(^(?:(https?)://)?([A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*)"
+        R"(|\[[0-9A-Fa-f:.]+\])(?::([0-9]{1,5}))?/?$)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QString typed = p_typed.trimmed();
+    const QRegularExpressionMatch match = form.match(typed);
+    if (!match.hasMatch())
+        return {};
+    const QString host = match.captured(2);
+    if (host.size() > kLongestName)
+        return {};
+    if (host.startsWith('[') && QHostAddress(host.mid(1, host.size() - 2)).protocol() != QAbstractSocket::IPv6Protocol)
+        return {};
+    // Four numbers with dots are an address, and each of them a byte.
+    static const QRegularExpression numbers(R"(^[0-9.]+$)");
+    if (numbers.match(host).hasMatch() && QHostAddress(host).protocol() != QAbstractSocket::IPv4Protocol)
+        return {};
+    const QString port = match.captured(3);
+    if (!port.isEmpty() && (port.toInt() < 1 || port.toInt() > 65535))
+        return {};
+    QString kept = match.captured(1).isEmpty() ? QString() : match.captured(1).toLower() + "://";
+    kept += host.toLower();
+    if (!port.isEmpty())
+        kept += ':' + QString::number(port.toInt());
+    return kept;
+}
+
+QSslConfiguration TurnExchange::Tls()
+{
+    // Read again only when the variable changes, and a file that cannot be read adds nothing.
+    static QString readFrom;
+    static QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    const QString file = qEnvironmentVariable("SSL_CERT_FILE");
+    if (file != readFrom) {
+        readFrom = file;
+        // A connection that is kept speaks with the authorities it was made with.
+        Client().clearConnectionCache();
+        tls = QSslConfiguration::defaultConfiguration();
+        // Authorities set by hand replace those that Qt finds on demand, so the system's come along.
+        if (!file.isEmpty())
+            tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                                  QSslCertificate::fromPath(file, QSsl::Pem));
+    }
+    return tls;
 }
 
 void TurnExchange::Post(const QString& p_path, const Fields& p_fields, const QObject* p_context, Continuation p_then)

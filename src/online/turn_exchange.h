@@ -11,6 +11,7 @@
 class GameData;
 class QNetworkAccessManager;
 class QObject;
+class QSslConfiguration;
 
 // One answer of the turn-exchange server. A request that could not be made or completed has no status and says why.
 struct ExchangeReply {
@@ -42,6 +43,12 @@ inline constexpr char kPlatform[] = "Android";
 // From the setting: "host", "host:port" or a whole address. A host alone is reached over https, unless it is this
 // machine, where plain http is enough; "http://" asks for plain http anywhere.
 QString BaseAddress(const QString& p_setting);
+// What the player typed for the server, as it is kept: a host name or address, an optional port, and "http://" or
+// "https://" before them if the player wrote one. Null when it is not a server's address.
+QString CheckServer(const QString& p_typed);
+// The TLS of every connection to the server: the system's authorities, and those of the file that SSL_CERT_FILE
+// names, as OpenSSL's own tools read it, for a server whose certificate the player trusts by hand.
+QSslConfiguration Tls();
 
 void Post(const QString& p_path, const Fields& p_fields, const QObject* p_context, Continuation p_then);
 void Upload(const QString& p_fileName, const QByteArray& p_game, const QObject* p_context, Continuation p_then);

@@ -1,5 +1,6 @@
 #include "server/accounts.h"
 
+#include "model/mail_address.h"
 #include "server/database.h"
 #include "server/server_settings.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int kLongestName = 32;
-constexpr int kLongestEmail = 254;
 constexpr int kDigestLength = 64;
 constexpr int kSaltBytes = 16;
 constexpr int kTokenBytes = 32;
@@ -119,12 +119,7 @@ bool Accounts::IsDigest(const QString& p_text)
 
 bool Accounts::IsAcceptableEmail(const QString& p_email)
 {
-    static const QRegularExpression mailbox(R"(^[^@\s<>]+@[^@\s<>]+$)");
-    // The mail command would take an address that begins with a dash for an option, and the database one with a NUL
-    // for the part before it.
-    const bool isPlain =
-        std::ranges::none_of(p_email, [](QChar p_char) { return p_char.category() == QChar::Other_Control; });
-    return p_email.size() <= kLongestEmail && !p_email.startsWith('-') && isPlain && mailbox.match(p_email).hasMatch();
+    return MailAddress::IsValid(p_email);
 }
 
 bool Accounts::MaySignUp(const QString& p_address)

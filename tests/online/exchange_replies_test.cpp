@@ -99,6 +99,8 @@ TEST_F(ExchangeReplies, ARefusalOfAnyKindIsAToastAndNothingIsKept)
         {"sign-in, a success that is no token", "/login", Status::Ok, "Welcome", signIn, refused + "Welcome"},
         {"sign-up, taken", "/register", Status::Conflict, "Already registered.", signUp,
          LocalizationManager::Translate("error-username email taken")},
+        {"sign-up, address refused", "/register", Status::BadRequest, "Invalid email", signUp,
+         LocalizationManager::Translate("error-invalid email")},
         {"sign-up, service down", "/register", Status::ServiceUnavailable, "Service Unavailable", signUp,
          refused + "Service Unavailable"},
     };
@@ -132,6 +134,56 @@ TEST_F(ExchangeReplies, ARefusalOfAnyKindIsAToastAndNothingIsKept)
     EXPECT_EQ(PlayerSettings::GetInstance().Username, "alice");
     EXPECT_EQ(PlayerSettings::GetInstance().Password, "secret");
     EXPECT_TRUE(menu.isLobbiesShown());
+}
+
+// The game and the real server judge an address by one rule, so that the game never sends one that the server refuses,
+// and a name before the address is refused at both ends.
+TEST_F(ExchangeReplies, AnAddressIsJudgedAlikeByTheGameAndTheServer)
+{
+    TurnServer real;
+    ASSERT_TRUE(real.IsListening());
+    PlayerSettings::GetInstance().TurnServer = real.Address();
+    const struct {
+        const char* address;
+        bool isValid;
+    } cases[] = {
+        {"alice@example.org", true},
+        {"o'hara+wargames@mail.example.co.uk", true},
+        {"jürgen@bücher.de", true},
+        {"a@b", true},
+        {"Alice <alice@example.org>", false},
+        {"<alice@example.org>", false},
+        {"alice@example.org ", false},
+        {"alice @example.org", false},
+        {"alice", false},
+        {"alice@", false},
+        {"@example.org", false},
+        {"alice@@example.org", false},
+        {"alice..smith@example.org", false},
+        {".alice@example.org", false},
+        {"-alice@example.org", false},
+        {"alice@-example.org", false},
+        {"alice@example..org", false},
+        {"\"alice smith\"@example.org", false},
+        {"", false},
+    };
+    int account = 0;
+    const QObject context;
+    for (const auto& c : cases) {
+        EXPECT_EQ(MultiplayerMenu::CheckEmailAddress(c.address), c.isValid) << c.address;
+        // The server is asked without the game's check, as any client may.
+        std::optional<ExchangeReply> reply;
+        TurnExchange::Post("/register",
+                           {{"username", QString("player%1").arg(++account)},
+                            {"password", TurnExchange::Sha256("secret")},
+                            {"email", QString::fromUtf8(c.address)},
+                            {"platform", TurnExchange::kPlatform}},
+                           &context, [&](const ExchangeReply& p_reply) { reply = p_reply; });
+        ASSERT_TRUE(WaitFor([&] { return reply.has_value(); })) << c.address;
+        EXPECT_EQ(reply->IsSuccess(), c.isValid) << c.address << " " << qPrintable(reply->Text());
+        if (!c.isValid)
+            EXPECT_EQ(reply->Text(), "Invalid email") << c.address;
+    }
 }
 
 TEST_F(ExchangeReplies, APasswordResetReadsTheStatusFirstAndRefusesABlankPassword)

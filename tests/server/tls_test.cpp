@@ -30,6 +30,41 @@ TEST(TurnServerAddress, IsPlainHttpOnlyOnThisMachineOrWhenAskedFor)
         EXPECT_EQ(TurnExchange::BaseAddress(c.setting), c.address) << c.setting;
 }
 
+TEST(TurnServerAddress, IsKeptOnlyWhenItNamesAServer)
+{
+    const struct {
+        const char* typed;
+        const char* kept; // Null: refused.
+    } cases[] = {
+        {" Play.Example.org ", "play.example.org"},
+        {"play.example.org:6000/", "play.example.org:6000"},
+        {"HTTP://192.168.1.20:05000", "http://192.168.1.20:5000"},
+        {"https://[::1]:7000", "https://[::1]:7000"},
+        {"localhost", "localhost"},
+        {"", nullptr},
+        {"play example.org", nullptr},
+        {"play.example.org:0", nullptr},
+        {"play.example.org:65536", nullptr},
+        {"play.example.org:", nullptr},
+        {"ftp://play.example.org", nullptr},
+        {"play.example.org/games", nullptr},
+        {"user@play.example.org", nullptr},
+        {"play.example.org?x=1", nullptr},
+        {"-play.example.org", nullptr},
+        {"play..example.org", nullptr},
+        {"300.1.1.1", nullptr},
+        {"[not:an:address]", nullptr},
+        {"http://", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString kept = TurnExchange::CheckServer(c.typed);
+        if (c.kept)
+            EXPECT_EQ(kept, c.kept) << c.typed;
+        else
+            EXPECT_TRUE(kept.isNull()) << c.typed << " was kept as " << qPrintable(kept);
+    }
+}
+
 // With a certificate the server speaks TLS alone, and a client that trusts it signs in.
 TEST(TurnServerTls, SpeaksOnlyTlsWithACertificate)
 {

@@ -6,6 +6,8 @@
 #include "model/game_data.h"
 #include "model/player_settings.h"
 #include "online/multiplayer_menu.h"
+#include "online/realtime.h"
+#include "online/room_connection.h"
 #include "online/turn_exchange.h"
 #include "support/turn_server.h"
 #include "support/window/window_test.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -23,6 +26,7 @@
 namespace {
 
 constexpr char kServerVariable[] = "SALIENT_WALK_SERVER";
+constexpr char kAuthoritiesVariable[] = "SSL_CERT_FILE";
 constexpr char kPassword[] = "a long secret";
 // A game by mail can be given up from its fifth turn on.
 constexpr int kTurnsEach = 4;
@@ -91,11 +95,13 @@ protected:
         Resize(kTablet);
     }
 
-    void SignUp(const QString& p_name)
+    void SignUp(const QString& p_name, const QString& p_server = {})
     {
         TakeKeyboard();
         Click("openMultiplayer");
         ASSERT_TRUE(IsVisible("multiplayer"));
+        if (!p_server.isEmpty())
+            Type("signUp.server", p_server);
         Type("signUp.name", p_name);
         Type("signUp.password", kPassword);
         Type("signUp.email", p_name.toLower() + "@example.org");
@@ -316,6 +322,119 @@ TEST_F(OnlineWalk, ASilentServerIsATimedOutToast)
     EXPECT_FALSE(held.empty()) << "the request reached the listener";
     EXPECT_FALSE(Menu().isLobbiesShown());
     Shoot("server-timed-out");
+}
+
+// An address of this machine that another machine would reach it by, not the loopback.
+QString NetworkAddress()
+{
+    for (const QNetworkInterface& card : QNetworkInterface::allInterfaces()) {
+        if (!card.flags().testFlag(QNetworkInterface::IsUp) || card.flags().testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& entry : card.addressEntries())
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && !entry.ip().isLoopback())
+                return entry.ip().toString();
+    }
+    return {};
+}
+
+// Alice and Bob at two machines: each types the server's network address on the card, and every connection goes
+// there over TLS, with a certificate of the server's own that only this test makes the two trust.
+TEST_F(OnlineWalk, TwoMachinesPlayByMailAndMeetInTheRoomsOverTls)
+{
+    const QString address = NetworkAddress();
+    if (address.isEmpty())
+        GTEST_SKIP() << "this machine has no network address but the loopback";
+    QTemporaryDir folder;
+    const QString certificate = folder.filePath("certificate.pem");
+    const QString key = folder.filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", certificate,
+                              "-days", "1", "-subj", "/CN=" + address, "-addext", "subjectAltName=IP:" + address});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0) << "openssl makes the certificate";
+    TurnServer server({},
+                      {"--address", "0.0.0.0", "--public-host", address, "--certificate", certificate, "--key", key});
+    ASSERT_TRUE(server.IsListening());
+    const QString typed = QString("%1:%2").arg(address).arg(server.Port());
+
+    // Trusted by neither, the server is not reached at all: TLS is checked, never passed over.
+    qunsetenv(kAuthoritiesVariable);
+    int before = Toasts::instance->rows.Count();
+    TakeKeyboard();
+    Click("openMultiplayer");
+    Type("signUp.server", "play example.org");
+    Click("signUp.go");
+    EXPECT_EQ(AwaitToast(before), LocalizationManager::Translate("error-invalid server"));
+    EXPECT_EQ(PlayerSettings::GetInstance().TurnServer, "localhost");
+    ClearToasts();
+    Type("signUp.server", typed);
+    Type("signUp.name", "Alice");
+    Type("signUp.password", kPassword);
+    Type("signUp.email", "alice@example.org");
+    Click("signUp.agreement");
+    before = Toasts::instance->rows.Count();
+    Click("signUp.go");
+    EXPECT_NE(AwaitToast(before), "");
+    EXPECT_FALSE(Menu().isLobbiesShown());
+    EXPECT_EQ(PlayerSettings::GetInstance().TurnServer, typed) << "kept, and shown on the card";
+    Shoot("machines-untrusted");
+    ClearToasts();
+
+    // The test, as a player who installed the certificate, trusts it; the game itself is told nothing more.
+    qputenv(kAuthoritiesVariable, certificate.toUtf8());
+    Click("signUp.go");
+    ASSERT_TRUE(Until([] { return Menu().isLobbiesShown(); })) << qPrintable(NewestToast());
+    EXPECT_EQ(TurnExchange::BaseAddress(PlayerSettings::GetInstance().TurnServer), QString("https://%1/").arg(typed));
+    ASSERT_TRUE(Until([] { return Realtime::Connection().IsConnected(); }));
+    EXPECT_EQ(Realtime::Connection().Address().toString(),
+              QString("wss://%1:%2/rooms").arg(address).arg(server.Port() + 1));
+    Click("multiplayer.signOut");
+    EXPECT_EQ(TextOf("signIn.server"), typed);
+    Shoot("machines-sign-in");
+    SignIn("Alice", kPassword);
+    ASSERT_TRUE(Until([] { return Menu().isLobbiesShown(); })) << qPrintable(NewestToast());
+    Click("multiplayer.tabs.4");
+    FastForward(1);
+    Click("file.Tutorial");
+    FastForward(1);
+    Click("host.side.0.player");
+    Click("host.side.1.player");
+    Click("host.side.0.first");
+    Click("multiplayer.host");
+    ASSERT_TRUE(Until([] { return Menu().gameFilter() == "open" && Menu().gameSlots.Count() > 0; }))
+        << qPrintable(NewestToast());
+
+    QProcess bob;
+    bob.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kServerVariable, typed);
+    bob.setProcessEnvironment(environment);
+    bob.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_also_run_disabled_tests", "--gtest_filter=OnlineWalk.DISABLED_BobsMachine"});
+    ASSERT_TRUE(bob.waitForStarted());
+    ASSERT_NO_FATAL_FAILURE(PlayNextTurn()) << qPrintable(QString::fromUtf8(bob.readAll()).right(4000));
+
+    ASSERT_TRUE(bob.waitForFinished(int(kPatience * 1000)));
+    const QString bobsLog = QString::fromUtf8(bob.readAll());
+    EXPECT_EQ(bob.exitCode(), 0) << qPrintable(bobsLog.right(4000));
+    EXPECT_TRUE(bobsLog.contains("[  PASSED  ] 1 test")) << qPrintable(bobsLog.right(4000));
+}
+
+// Run by the test above, in a process of its own: Bob's machine, whose player types the server's address himself.
+TEST_F(OnlineWalk, DISABLED_BobsMachine)
+{
+    const QString address = qEnvironmentVariable(kServerVariable);
+    ASSERT_FALSE(address.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(SignUp("Bob", address));
+    EXPECT_EQ(PlayerSettings::GetInstance().TurnServer, address);
+    ASSERT_TRUE(Until([] { return Realtime::Connection().IsConnected(); }));
+    EXPECT_EQ(Realtime::Connection().Address().host(), address.section(':', 0, 0));
+    ASSERT_TRUE(AwaitGame(0, [] { return Menu().canJoin(); })) << qPrintable(NewestToast());
+    Click("multiplayer.join");
+    ASSERT_NO_FATAL_FAILURE(PlayTurn());
+    // Alice's turn comes back to him from her machine.
+    ASSERT_TRUE(AwaitGame(1, [] { return Menu().canContinue(); })) << qPrintable(NewestToast());
+    Click("multiplayer.continue");
+    ASSERT_TRUE(Until([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
 }
 
 // Run by the test above, in a process of its own.

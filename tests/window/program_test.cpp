@@ -6,7 +6,9 @@
 #include "ui/widgets/pictures.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -62,4 +64,37 @@ TEST_F(Program, LoadsOnlySoundPicturesFromMods)
     const QString disguised = Files::DataPath("vector.png");
     Files::Write(disguised, Files::Read(BuiltIn::FindPicture("UI/Icons/close")));
     EXPECT_FALSE(Pictures::IsReadable(disguised));
+}
+
+// "--server" keeps the server in the settings before the menu opens; one that is not a server's address stops the
+// game with a line that says why, and keeps nothing.
+TEST_F(Program, IsPointedAtAServerFromTheCommandLine)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", home.path());
+    environment.insert("SDL_AUDIODRIVER", "dummy");
+    const QString settingsFile = home.filePath("Salient/playerSettings.sav");
+
+    QProcess refused;
+    refused.setProcessEnvironment(environment);
+    refused.start(QCoreApplication::applicationDirPath() + "/salient", {"--server", "play.example.org/games"});
+    ASSERT_TRUE(refused.waitForFinished());
+    EXPECT_NE(refused.exitCode(), 0);
+    EXPECT_THAT(refused.readAllStandardError().toStdString(), testing::HasSubstr("--server"));
+    EXPECT_FALSE(QFile::exists(settingsFile));
+
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QCoreApplication::applicationDirPath() + "/salient", {"--server", "Play.Example.org:6000"});
+    ASSERT_TRUE(game.waitForStarted());
+    const bool isKept = QTest::qWaitFor(
+        [&] {
+            QFile file(settingsFile);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("play.example.org:6000");
+        },
+        60000);
+    game.kill();
+    game.waitForFinished();
+    EXPECT_TRUE(isKept) << qPrintable(QString::fromUtf8(game.readAllStandardError()));
 }

@@ -139,8 +139,24 @@ protected:
         ASSERT_TRUE(AwaitServer([] { return MultiplayerMenu::instance->gameSlots.Count() > 0; }));
         Click("multiplayer.game.0");
         Inspect("multiplayer-open-games");
+        // The toast of the hosted game lies over the tabs until it is read.
+        while (IsVisible("toast.close"))
+            Click("toast.close");
         Click("multiplayer.tabs.3");
         FastForward(1);
+        // A ratio shows the decimals that it was worked out to.
+        EXPECT_EQ(MultiplayerMenu::instance->gameFilter(), "players");
+        ASSERT_TRUE(AwaitServer([] { return !MultiplayerMenu::instance->isLoading(); }));
+        OnlineUser veteran;
+        veteran.username = "Veteran";
+        veteran.platform = "Android";
+        veteran.matchWon = 29;
+        veteran.matchLost = 100;
+        MultiplayerMenu::instance->CalculateAndOrderUsersRatio({{veteran.username, veteran}});
+        MultiplayerMenu::instance->OrganizeLeaderboard("won");
+        FastForward(1);
+        EXPECT_TRUE(VisibleTexts().contains("0" + QLocale().decimalPoint() + "28"))
+            << qPrintable(VisibleTexts().join('|'));
         Inspect("multiplayer-players");
     }
 
