@@ -16,6 +16,7 @@ constexpr QByteArrayView kEndOfHead = "\r\n\r\n";
 constexpr int kLongestLength = 18; // Digits of a Content-Length, short of overflow.
 // How long a refused caller is given to read why before the connection goes.
 constexpr int kLingerMilliseconds = 2000;
+constexpr qint64 kRefusedBuffer = 64 << 10;
 
 struct Refusal {
     int status;
@@ -137,11 +138,9 @@ private:
 
     void Read()
     {
-        _idle.start();
-        if (_isRefused) {
-            _socket->readAll();
+        if (_isRefused)
             return;
-        }
+        _idle.start();
         // The HTTP server reads all that there is after this, so what is available now is what came since.
         const QByteArray fresh = _socket->peek(_socket->bytesAvailable());
         qsizetype at = 0;
@@ -213,6 +212,9 @@ private:
         if (_socket->isTransactionStarted())
             _socket->commitTransaction();
         _socket->readAll();
+        // What the caller goes on sending is left unread, and so costs neither memory nor time: the system stops it
+        // once its buffers are full.
+        _socket->setReadBufferSize(kRefusedBuffer);
         _socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(p_refusal.status) + ' ' + p_refusal.reason +
                        "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
                        QByteArray::number(p_refusal.text.size()) + "\r\nConnection: close\r\n\r\n" + p_refusal.text);
