@@ -12,4 +12,8 @@ inline constexpr char kInvalidUsername[] = "Invalid username";
 inline constexpr char kPasswordChanged[] = "Password changed!";
 inline constexpr char kNoOpenLobbies[] = "No open lobbies";
 inline constexpr char kOk[] = "OK";
+// The winner word of a game that the computer won.
+inline constexpr char kComputerWinner[] = "AI";
+// A continue that found the caller's last turn stored but never reported: the server hands it on instead.
+inline constexpr char kTurnHandedOn[] = "Turn handed on";
 } // namespace TurnExchangeWords

@@ -3,6 +3,7 @@
 #include "engine/error.h"
 #include "model/game_data.h"
 #include "model/map.h"
+#include "model/player.h"
 #include "model/stream/object_stream.h"
 #include "model/turn_exchange_words.h"
 #include "server/forms.h"
@@ -91,6 +92,20 @@ bool IsGameFile(const QByteArray& p_bytes, const QString& p_id)
         return game->map->IsOnlineGame && game->map->ID == p_id;
     } catch (const Error&) {
         return false;
+    }
+}
+
+// A stored game, which its upload has already checked.
+std::shared_ptr<GameData> StoredGame(const QByteArray& p_bytes)
+{
+    try {
+        const ObjectGraph graph(p_bytes);
+        if (!graph.Holds<GameData>())
+            return nullptr;
+        auto game = graph.Root<GameData>();
+        return game && game->map ? game : nullptr;
+    } catch (const Error&) {
+        return nullptr;
     }
 }
 
@@ -310,8 +325,16 @@ void TurnService::DeleteAccount(const ServerRequest& p_request, const Respond& p
             if (const auto refusal = RefusalOf(p_result, name))
                 return *refusal;
             // The name may be taken again, and whoever takes it must find none of the games still going of
-            // the one who had it.
+            // the one who had it. A game going on is won by the one left in it, and stays in that player's
+            // archive under that name alone.
             _core.Db().InTransaction([&] {
+                const QString now = Database::Now();
+                _core.Db().Run("UPDATE games SET status = ?, user_win = CASE WHEN user_host = ? THEN user_join "
+                               "ELSE user_host END, user_lost = '', user_host = CASE WHEN user_host = ? THEN '' "
+                               "ELSE user_host END, user_join = CASE WHEN user_join = ? THEN '' ELSE user_join END, "
+                               "user_turn = '', uploaded_by = '', end_date = ?, last_turn = ? WHERE status = ? AND "
+                               "(user_host = ? OR user_join = ?)",
+                               {GameStatus::kArchived, name, name, name, now, now, GameStatus::kAwaiting, name, name});
                 const QVariantList values{GameStatus::kArchived, name, name};
                 _core.Db().Run("DELETE FROM game_states WHERE game_id IN (SELECT id FROM games WHERE status "
                                "<> ? AND (user_host = ? OR user_join = ?))",
@@ -595,7 +618,38 @@ Reply TurnService::StartTurn(const ServerRequest& p_request)
         return Malformed();
     if (form->value("username") != *caller)
         return Forbidden(*caller);
-    return TurnToPlay(form->value("mapID"), *caller);
+    const QString id = form->value("mapID");
+    // Until its report a turn is its player's: a continue after a report that never came finishes it, and the player
+    // is never handed the turn that it has just played for the other side.
+    const auto game = FindGame(_core.Db(), id);
+    if (game && game->status == GameStatus::kAwaiting && game->turn == *caller && game->uploadedBy == *caller) {
+        if (HandOnUpload(id, *caller, game->OtherThan(*caller)))
+            return {kTurnHandedOn, Status::Conflict, *caller};
+        // The report itself may have come meanwhile.
+        const auto now = FindGame(_core.Db(), id);
+        if (now && now->turn != *caller && now->reportedBy == *caller)
+            return {kTurnHandedOn, Status::Conflict, *caller};
+    }
+    return TurnToPlay(id, *caller);
+}
+
+std::optional<QByteArray> TurnService::LastState(const QString& p_id)
+{
+    return _core.Db().Bytes("SELECT s.bytes FROM games g JOIN game_states s ON s.game_id = g.id AND s.slot = "
+                            "g.state_slot WHERE g.id = ?",
+                            {p_id});
+}
+
+bool TurnService::HandOnUpload(const QString& p_id, const QString& p_caller, const QString& p_opponent)
+{
+    const auto state = LastState(p_id);
+    const auto game = state ? StoredGame(*state) : nullptr;
+    if (!game)
+        return false;
+    return _core.Db().Change("UPDATE games SET user_turn = ?, uploaded_by = '', reported_by = ?, total_turns = ?, "
+                             "last_turn = ? WHERE id = ? AND status = ? AND user_turn = ? AND uploaded_by = ?",
+                             {p_opponent, p_caller, game->map->turnCount, Database::Now(), p_id, GameStatus::kAwaiting,
+                              p_caller, p_caller}) == 1;
 }
 
 Reply TurnService::DeleteMatch(const ServerRequest& p_request)
@@ -655,6 +709,7 @@ std::variant<Reply, TurnService::ReportedGame> TurnService::ReadReport(const Ser
                         .hasJustReported = game->HasJustReported(*caller, report->turns),
                         .hasUploaded = game->uploadedBy == *caller,
                         .opponent = game->OtherThan(*caller),
+                        .namesPlayer = game->HasPlayer(report->user),
                         // Empty, not null, when the winner is the computer or a faction: the column holds no null.
                         .namedOpponent = game->HasPlayer(report->user) ? game->OtherThan(report->user) : QString(""),
                         .id = game->id};
@@ -693,11 +748,30 @@ Reply TurnService::EndGame(const ServerRequest& p_request)
     const ReportedGame& game = std::get<ReportedGame>(read);
     if (!game.isOnTurn && !game.hasJustReported)
         return Forbidden(game.caller);
+    const auto loser = LoserOf(game);
+    if (!loser)
+        return {"Not a winner of this game", Status::UnprocessableEntity, game.caller};
     const QString now = Database::Now();
-    if (_core.Db().Change("UPDATE games SET status = ?, user_win = ?, user_lost = ?, user_turn = '', "
-                          "total_turns = ?, end_date = ?, last_turn = ? WHERE id = ? AND status = ?",
-                          {GameStatus::kArchived, game.named, game.namedOpponent, game.turns, now, now, game.id,
-                           GameStatus::kAwaiting}) != 1)
+    if (_core.Db().Change(
+            "UPDATE games SET status = ?, user_win = ?, user_lost = ?, user_turn = '', "
+            "uploaded_by = '', total_turns = ?, end_date = ?, last_turn = ? WHERE id = ? AND status = ?",
+            {GameStatus::kArchived, game.named, *loser, game.turns, now, now, game.id, GameStatus::kAwaiting}) != 1)
         return Forbidden(game.caller);
     return {kOk, Status::Ok, game.caller};
+}
+
+// A player of the game beats the other; the computer or a side of the game beats no account.
+std::optional<QString> TurnService::LoserOf(const ReportedGame& p_game)
+{
+    static const QString kNoAccount = QStringLiteral("");
+    if (p_game.namesPlayer)
+        return p_game.namedOpponent.isNull() ? kNoAccount : p_game.namedOpponent;
+    if (p_game.named == kComputerWinner)
+        return kNoAccount;
+    const auto state = LastState(p_game.id);
+    const auto stored = state ? StoredGame(*state) : nullptr;
+    if (stored && std::ranges::any_of(stored->listOfPlayers,
+                                      [&](const auto& p_player) { return p_player->Faction == p_game.named; }))
+        return kNoAccount;
+    return std::nullopt;
 }

@@ -26,7 +26,8 @@ private:
         bool isOnTurn = false;
         bool hasJustReported = false; // The caller handed on the turn with this count.
         bool hasUploaded = false;
-        QString opponent;      // The caller's.
+        QString opponent; // The caller's.
+        bool namesPlayer = false;
         QString namedOpponent; // The named player's, if it plays.
         QString id;
     };
@@ -58,6 +59,12 @@ private:
     bool StoreTurn(const QString& p_id, const QString& p_caller, bool p_isOpening, const QByteArray& p_bytes);
     // The game as the caller is to play it: only on its turn.
     Reply TurnToPlay(const QString& p_id, const QString& p_caller);
+    // The last game stored of this id, if any.
+    std::optional<QByteArray> LastState(const QString& p_id);
+    // Hands on the caller's turn, stored but not reported, with the count of turns of its upload.
+    bool HandOnUpload(const QString& p_id, const QString& p_caller, const QString& p_opponent);
+    // The loser that goes with the winner word of a report, or nothing for a word that the game cannot have.
+    std::optional<QString> LoserOf(const ReportedGame& p_game);
     std::optional<QString> Caller(const ServerRequest& p_request);
     // The caller's name when the report of its turn is taken at once.
     std::optional<QString> HandOnTurn(const ServerRequest& p_request);

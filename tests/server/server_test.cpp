@@ -78,6 +78,26 @@ protected:
         return seen;
     }
 
+    // The game as the server keeps it for the player on turn, read from its database: a continue of a turn uploaded
+    // but not reported would hand it on.
+    QByteArray LastStored(const QString& p_id)
+    {
+        QByteArray bytes;
+        {
+            QSqlDatabase stored = QSqlDatabase::addDatabase("QSQLITE", "last stored");
+            stored.setDatabaseName(server.DataFolder() + "/data/salient-server.sqlite");
+            EXPECT_TRUE(stored.open());
+            QSqlQuery kept(stored);
+            kept.prepare("SELECT s.bytes FROM games g JOIN game_states s ON s.game_id = g.id AND s.slot = "
+                         "g.state_slot WHERE g.id = ?");
+            kept.addBindValue(p_id);
+            if (kept.exec() && kept.next())
+                bytes = kept.value(0).toByteArray();
+        }
+        QSqlDatabase::removeDatabase("last stored");
+        return bytes;
+    }
+
     TurnServer server;
     ServerClient client{server.Port()};
     QByteArray alice, bob, carol;
@@ -360,7 +380,7 @@ TEST_F(Server, ADeletedAccountLeavesNoGameToTheNextOwnerOfItsName)
     EXPECT_FALSE(client.Form("/delete_match", {{"mapID", game}, {"username", "alice"}}, impostor).IsSuccess());
     EXPECT_FALSE(client.Upload(game + ".sav", GameBytes(game), bob).IsSuccess()) << "the game has lost a player";
     EXPECT_TRUE(idsOf("alice", impostor).isEmpty());
-    EXPECT_FALSE(idsOf("bob", bob).contains(game));
+    EXPECT_TRUE(idsOf("bob", bob).contains(game)) << "in the archive of the one left in it";
     EXPECT_FALSE(idsOf("carol", carol).contains(openGame));
 }
 
@@ -513,7 +533,7 @@ TEST_F(Server, AKilledServerKeepsEveryGameWhole)
         }
         ASSERT_TRUE(server.Restart()) << "after " << kill << " kills";
         for (const QString& id : games) {
-            const QByteArray now = client.Form("/startturn", {{"mapID", id}, {"username", "bob"}}, bob).body;
+            const QByteArray now = LastStored(id);
             ASSERT_TRUE(now == kept[id] || now == sent[id]) << "after " << kill << " kills: " << now.size() << " bytes";
             EXPECT_NO_THROW(TurnExchange::ReadGame(now));
             kept[id] = now;
