@@ -26,6 +26,8 @@ signals:
     void UISoundRequested(const QString& p_soundName);
     void DelayedUnitSoundRequested(float p_delay, const QString& p_attackSound);
     void TooltipDismissed();
+    // A request to the turn-exchange server has begun with none running before, or the last one running has ended.
+    void ServerWaitChanged(bool p_isWaiting);
 
     // For the turn engine
     void EventTriggered(const std::shared_ptr<Event>& p_event);

@@ -192,6 +192,16 @@ Modal {
             wrapMode: Text.Wrap
         }
 
+        Label {
+            objectName: "multiplayer.stale"
+            Layout.fillWidth: true
+            visible: MultiplayerMenu.isListStale && MultiplayerMenu.gameFilter !== "host" && MultiplayerMenu.gameFilter !== "realtime"
+            text: qsTrId("txt-list not current")
+            font: Theme.smallFont
+            color: Theme.warning
+            wrapMode: Text.Wrap
+        }
+
         RowList {
             objectName: "multiplayer.games"
             visible: MultiplayerMenu.gameFilter !== "players" && MultiplayerMenu.gameFilter !== "host" && MultiplayerMenu.gameFilter !== "realtime"

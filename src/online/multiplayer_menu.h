@@ -64,6 +64,8 @@ class MultiplayerMenu : public Panel {
     PANEL_PROPERTY(bool, isNoGamesShown)
     PANEL_PROPERTY(bool, isLoserDayShown)
     PANEL_PROPERTY(bool, isLoading)
+    // The server could not be asked for the lists, which are shown as they were last seen.
+    PANEL_PROPERTY(bool, isListStale)
     PANEL_PROPERTY(int, selectedRow)
     PANEL_ROWS(GameRow, gameSlots)
     PANEL_ROWS(UserRow, leaderboard)

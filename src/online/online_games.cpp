@@ -13,6 +13,7 @@
 #include "online/host_panel.h"
 #include "online/lobby.h"
 #include "online/multiplayer_menu.h"
+#include "online/pbem_turns.h"
 #include "online/realtime.h"
 #include "online/room_connection.h"
 #include "online/room_panel.h"
@@ -37,6 +38,7 @@ QString RatioText(float p_ratio)
 using namespace TurnExchangeWords;
 constexpr char kJoinNation[] = "nation test";
 constexpr int kServerError = 500;
+constexpr int kConflict = 409;
 
 namespace Filters {
 constexpr QLatin1StringView kOpen{"open"};
@@ -184,6 +186,7 @@ void MultiplayerMenu::GetAllGamesAsync(std::function<void()> p_then)
     if (SignedInUser().isEmpty())
         return p_then();
     TurnExchange::Post("/search", {{"username", SignedInUser()}}, this, [this, p_then](const ExchangeReply& p_reply) {
+        isListStale = p_reply.HasFailed() || p_reply.status >= kServerError;
         if (p_reply.HasFailed()) {
             ShowOnlineMessage({}, p_reply.failure);
         } else if (p_reply.Text() == kNoOpenLobbies) {
@@ -351,8 +354,24 @@ void MultiplayerMenu::ContinueGame()
         isLoading = false;
         return ShowOnlineMessage("error-not player turn");
     }
-    TurnExchange::Post("/startturn", {{"mapID", _selectedGame.mapID}, {"username", SignedInUser()}}, this,
-                       [this](const ExchangeReply& p_reply) { ReceiveGame(p_reply, true); });
+    // The turn that this device has played and not yet handed on goes first; the game is then the other's to play.
+    if (PbemTurns::HasHeldTurn(SignedInUser(), _selectedGame.mapID)) {
+        isLoading = false;
+        ShowOnlineMessage("info-pbem held turn sending");
+        return PbemTurns::SendHeldTurns(this, [this] { Refresh(); });
+    }
+    const QString id = _selectedGame.mapID;
+    TurnExchange::Post("/startturn", {{"mapID", id}, {"username", SignedInUser()}}, this,
+                       [this, id](const ExchangeReply& p_reply) {
+                           // The turn before had been stored but never reported, and the server has handed it on.
+                           if (p_reply.status == kConflict && p_reply.Text() == kTurnHandedOn) {
+                               isLoading = false;
+                               PbemTurns::DropHeldTurn(SignedInUser(), id);
+                               ShowOnlineMessage("info-pbem turn handed on");
+                               return Refresh();
+                           }
+                           ReceiveGame(p_reply, true);
+                       });
 }
 
 // The game is taken whole from the server's copy, its own flags included, and never half.

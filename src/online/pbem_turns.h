@@ -29,10 +29,14 @@ public:
     // The other account of the game, or "AI" when the two humans are on one side.
     static QString OpponentWord();
 
-    // A turn that the server would not take from a sign-in it no longer knows is kept on the device, and sent once the
-    // player is signed in again; then comes p_then, if anything was sent.
+    // A turn is kept on the device from before its upload until the server has handed it on, and a result until the
+    // server has taken it: whatever is still kept when the player signs in again goes then, turns first, and after
+    // each one that went comes p_then.
     static void SendHeldTurns(const QObject* p_context, std::function<void()> p_then);
     static QString HeldTurnsFolder(const QString& p_user);
+    static QString HeldResultsFolder(const QString& p_user);
+    static bool HasHeldTurn(const QString& p_user, const QString& p_id);
+    static void DropHeldTurn(const QString& p_user, const QString& p_id);
 
 private:
     // Runs the step now, or once those before it are done; a step calls Done when the server has taken it.
@@ -44,9 +48,16 @@ private:
     static bool HasAccount();
     // For a request refused for its sign-in: the turn stays on the device, and the player goes to sign in again.
     void HoldTurn();
+    // The player would not try again: the turn stays on the device, and the player goes back to the menu.
+    void LeaveWithTurnKept();
+    static bool KeepTurn(const QByteArray& p_game);
+    static bool KeepResult(const QString& p_winner);
+    static void DropHeldResult();
+    static void SendHeldResults(const QObject* p_context, std::function<void()> p_then);
 
     bool _hasSurrendered = false;
     bool _hasReportedResult = false;
+    bool _isResultKept = false; // The result waits on the device for the next sign-in.
     std::deque<std::function<void()>> _waiting;
     bool _isSending = false;
     bool _isMenuNext = false; // The turn is handed on, and the menu follows the last request.

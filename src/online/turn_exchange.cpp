@@ -4,6 +4,7 @@
 #include "localisation/localization_manager.h"
 #include "model/game_data.h"
 #include "model/map.h"
+#include "model/model_events.h"
 #include "model/player_settings.h"
 #include "model/stream/object_stream.h"
 
@@ -50,9 +51,21 @@ QNetworkRequest RequestTo(const QString& p_path)
     return request;
 }
 
+// The requests on their way, so that the player can be shown that the game waits for the server.
+int g_running = 0;
+
+void CountRequest(int p_change)
+{
+    const bool wasWaiting = g_running > 0;
+    g_running += p_change;
+    if (wasWaiting != (g_running > 0))
+        emit ModelEvents::Get().ServerWaitChanged(g_running > 0);
+}
+
 void Await(QNetworkReply* p_reply, const QObject* p_context, TurnExchange::Continuation p_then)
 {
     QPointer<const QObject> context(p_context);
+    CountRequest(1);
     QObject::connect(p_reply, &QNetworkReply::downloadProgress, p_reply, [p_reply](qint64 p_received, qint64) {
         if (p_received > kLargestReply) {
             p_reply->setProperty(kTooLarge, true);
@@ -61,6 +74,7 @@ void Await(QNetworkReply* p_reply, const QObject* p_context, TurnExchange::Conti
     });
     QObject::connect(p_reply, &QNetworkReply::finished, p_reply, [p_reply, context, then = std::move(p_then)] {
         p_reply->deleteLater();
+        CountRequest(-1);
         ExchangeReply reply;
         reply.status = p_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         reply.reason = p_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();

@@ -12,6 +12,41 @@ Column {
     width: Math.min(Theme.px(520), parent.width - 2 * Theme.margin)
     spacing: Theme.smallGap
 
+    // While the game waits for the server: the share of the wait is not known, so the bar only shows that it goes on.
+    Card {
+        id: wait
+
+        objectName: "toast.wait"
+        x: Math.round((stack.width - width) / 2)
+        width: Math.min(implicitWidth, stack.width)
+        visible: Toasts.progress !== ""
+        floating: true
+        borderColor: Theme.darkBrass
+
+        contentItem: ColumnLayout {
+            spacing: Theme.smallGap
+
+            Paragraph { text: Toasts.progress }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Theme.px(4)
+                clip: true
+
+                Rectangle {
+                    width: parent.width / 3
+                    height: parent.height
+                    radius: height / 2
+                    color: Theme.brass
+
+                    NumberAnimation on x {
+                        from: -Theme.px(200); to: wait.width
+                        duration: Theme.busySweep; loops: Animation.Infinite; running: wait.visible
+                    }
+                }
+            }
+        }
+    }
+
     Repeater {
         model: Toasts.rows
 

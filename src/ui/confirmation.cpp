@@ -8,11 +8,12 @@ void ConfirmationWindow::OnRemove()
         Confirmation::instance->SetShown(false);
 }
 
-ConfirmationWindow* StaticClass::ShowConfirmationWindow(const QString& p_text, std::function<void()> p_onYes)
+ConfirmationWindow* StaticClass::ShowConfirmationWindow(const QString& p_text, std::function<void()> p_onYes,
+                                                        std::function<void()> p_onNo)
 {
     if (activeConfirmationWindow)
         activeConfirmationWindow->Destroy();
-    activeConfirmationWindow = Scenes::Create<ConfirmationWindow>(std::move(p_onYes));
+    activeConfirmationWindow = Scenes::Create<ConfirmationWindow>(std::move(p_onYes), std::move(p_onNo));
     if (Confirmation* panel = Confirmation::instance) {
         panel->text = p_text;
         panel->SetShown(true);
@@ -37,5 +38,10 @@ void Confirmation::Yes()
 
 void Confirmation::No()
 {
-    StaticClass::CloseConfirmationWindow(StaticClass::activeConfirmationWindow);
+    const Handle<ConfirmationWindow> window = StaticClass::activeConfirmationWindow;
+    std::function<void()> onNo = window ? window->onNo : nullptr;
+    StaticClass::CloseConfirmationWindow(window);
+    // After the close, so that a question that it asks in turn stays open.
+    if (onNo)
+        Attempt(onNo);
 }

@@ -1,18 +1,38 @@
 #include "ui/toasts.h"
 
 #include "engine/input.h"
+#include "localisation/localization_manager.h"
 #include "model/model_events.h"
 #include "model/player_settings.h"
 
 namespace {
 // So brief a toast is not worth a click, whatever the settings say.
 constexpr float kFleetingSeconds = 1;
+// A reply that comes sooner is not worth a line that flickers.
+constexpr float kNoticedWaitSeconds = 0.5f;
 } // namespace
 
 void Toasts::OnCreate()
 {
     instance = this;
     connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, this, &Toasts::ShowMessage);
+    connect(&ModelEvents::Get(), &ModelEvents::ServerWaitChanged, this, &Toasts::ShowWait);
+}
+
+void Toasts::ShowWait(bool p_isWaiting)
+{
+    const int wait = ++_wait;
+    if (!p_isWaiting) {
+        progress = QString();
+        return;
+    }
+    Scheduler::After(
+        kNoticedWaitSeconds, this,
+        [this, wait] {
+            if (wait == _wait)
+                progress = LocalizationManager::Translate("info-waiting for server");
+        },
+        Clock::Unscaled);
 }
 
 void Toasts::OnFrame()

@@ -15,6 +15,8 @@ class Toasts : public Panel {
     Q_OBJECT
     QML_PANEL
     PANEL_ROWS(ToastRow, rows)
+    // Shown while the game waits for the server, once the wait is long enough to be noticed.
+    PANEL_PROPERTY(QString, progress)
 
 public:
     static inline Handle<Toasts> instance;
@@ -29,5 +31,8 @@ public:
     Q_INVOKABLE void CloseMessageBox(int p_id);
 
 private:
+    void ShowWait(bool p_isWaiting);
+
     int _lastId = 0;
+    int _wait = 0; // Counts the waits, so that only the last one is shown.
 };

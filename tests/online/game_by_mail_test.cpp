@@ -14,6 +14,7 @@
 #include "online/realtime.h"
 #include "online/room_connection.h"
 #include "online/turn_exchange.h"
+#include "server/server_client.h"
 #include "support/battle_test.h"
 #include "support/turn_server.h"
 #include "ui/battle/ui_manager.h"
@@ -22,6 +23,9 @@
 #include "ui/toasts.h"
 
 #include <QDir>
+#include <QTcpServer>
+
+#include <set>
 
 namespace {
 
@@ -53,6 +57,8 @@ protected:
         }
         for (const auto& server : servers)
             ASSERT_TRUE(server->IsListening());
+        QObject::connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, &toastListener,
+                         [this](const QString& p_text) { toasts << p_text; });
         EnterScene(SceneNames::kMainMenu);
     }
 
@@ -162,14 +168,33 @@ protected:
         return {};
     }
 
-    // Alice hosts, Bob joins and is on the board at his first turn; gives the game's id.
+    // Alice hosts, Bob joins and is on the board at his first turn; gives the game's id. Again, with the accounts
+    // that the first time made.
     QString BobPlaysTheFirstTurn()
     {
-        SignUp("alice");
+        const bool isFirst = !hasAccounts;
+        hasAccounts = true;
+        if (isFirst)
+            SignUp("alice");
+        else
+            SignIn("alice");
+        ShowTab("open");
+        std::set<QString> before;
+        for (const auto& [id, game] : Menu().Games())
+            before.insert(id);
         Host();
-        const QString id = Menu().Games().front().first;
+        QString id;
+        EXPECT_TRUE(WaitFor([&] {
+            for (const auto& [listed, game] : Menu().Games())
+                if (!before.contains(listed))
+                    id = listed;
+            return !id.isEmpty();
+        }));
         Menu().CloseLobbiesPanel();
-        SignUp("bob");
+        if (isFirst)
+            SignUp("bob");
+        else
+            SignIn("bob");
         ShowTab("open");
         Menu().ChooseMap(RowOf(id));
         Menu().JoinOpenGame();
@@ -180,6 +205,21 @@ protected:
         return id;
     }
 
+    // The toasts from now on.
+    QStringList& Toasts()
+    {
+        toasts.clear();
+        return toasts;
+    }
+
+    static bool HasToast(const QStringList& p_toasts, const char* p_key)
+    {
+        return p_toasts.contains(LocalizationManager::Translate(p_key));
+    }
+
+    bool hasAccounts = false;
+    QStringList toasts;
+    QObject toastListener;
     std::unique_ptr<PostgresCluster> cluster;
     std::vector<std::unique_ptr<TurnServer>> servers;
 };
@@ -212,7 +252,14 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     // Bob leaves before his first turn is played, and takes it up again as a loaded game.
     ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && UIManager::instance; }));
     Scheduler::RunFor(1);
+    // Leaving loses the moves of the turn, and is asked first.
     UIManager::instance->GoToMainMenu();
+    ASSERT_TRUE(Confirmation::instance && Confirmation::instance->IsShown());
+    Confirmation::instance->No();
+    Scheduler::RunFor(1);
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kGame);
+    UIManager::instance->GoToMainMenu();
+    Confirmation::instance->Yes();
     ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance; }));
     SignIn("bob");
     ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
@@ -243,7 +290,13 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     Scheduler::RunFor(1);
     if (!MapGO::instance->HasStarted())
         MapGO::instance->StartScenario();
+    // Giving up is asked first, and No changes nothing.
     UIManager::instance->ResignMultiplayerGame();
+    ASSERT_TRUE(Confirmation::instance->IsShown());
+    Confirmation::instance->No();
+    EXPECT_FALSE(WaitFor([] { return MapGO::isOver; }, 1));
+    UIManager::instance->ResignMultiplayerGame();
+    Confirmation::instance->Yes();
     ASSERT_TRUE(WaitFor([] { return MapGO::isOver; })) << qPrintable(LastToast());
     EXPECT_EQ(UIManager::matchResult, EndGameResults::DEFEAT);
 
@@ -378,22 +431,200 @@ TEST_P(GameByMail, AGameThatEndsWithTheTurnReportsTheTurnAndThenTheResult)
     EXPECT_EQ(Menu().gameSlots[RowOf(id)].loser, "alice");
 }
 
-// A result refused for the sign-in is not asked again, which would only be refused again: the player reads why.
-TEST_P(GameByMail, AResultRefusedForAStaleSignInSaysSoAndAsksNothing)
+// A result refused for the sign-in is not asked again, which would only be refused again: the player reads why, and
+// the result goes once he has signed in again.
+TEST_P(GameByMail, AResultRefusedForAStaleSignInIsKeptAndSentAfterTheNextSignIn)
 {
     Connect();
     if (IsSkipped() || HasFatalFailure())
         return;
-    BobPlaysTheFirstTurn();
+    const QString id = BobPlaysTheFirstTurn();
     ASSERT_FALSE(HasFatalFailure());
     TurnExchange::SetToken(QByteArray(64, 'a'));
     UIManager::matchResult = EndGameResults::VICTORY;
     MapGO::isOver = true;
-    ASSERT_TRUE(WaitFor([] { return LastToast() == LocalizationManager::Translate("error-pbem sign in again"); }))
+    ASSERT_TRUE(WaitFor([] { return LastToast() == LocalizationManager::Translate("error-pbem result held"); }))
         << qPrintable(LastToast());
     Scheduler::RunFor(1);
     EXPECT_EQ(StaticClass::activeConfirmationWindow.Get(), nullptr);
     EXPECT_FALSE(TurnExchange::HasToken());
+    EXPECT_EQ(QDir(PbemTurns::HeldResultsFolder("bob")).entryList(QDir::Files).size(), 1);
+
+    Scenes::Load(SceneNames::kMainMenu);
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance; }));
+    const QStringList& told = Toasts();
+    SignIn("bob");
+    ASSERT_TRUE(WaitFor([&] { return HasToast(told, "info-pbem held result sent"); })) << qPrintable(told.join('\n'));
+    EXPECT_TRUE(QDir(PbemTurns::HeldResultsFolder("bob")).entryList(QDir::Files).isEmpty());
+    ShowTab("archived");
+    ASSERT_TRUE(WaitFor([&] { return RowOf(id) >= 0; }));
+    EXPECT_EQ(Menu().gameSlots[RowOf(id)].winner, "bob");
+    EXPECT_EQ(Menu().gameSlots[RowOf(id)].loser, "alice");
+}
+
+// Bob's turn meets every way a request can fail on its road, and each time he will not try again, or the game is
+// closed before he answers. The turn stays on his device and goes when he signs in again, or his next continue hands
+// on what the server already has; then Alice plays her own side, at the turn that Bob handed her.
+TEST_P(GameByMail, NoTurnIsLostAndNobodyPlaysTheOthersSide)
+{
+    Connect();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    enum class Fault { DownAtUpload, DownAtReport, ReplyLostAfterTheUploadWasStored, DownAtTheResult };
+    enum class Answer { No, GameClosed, GameClosedAndTurnGoneFromTheDevice };
+    struct Case {
+        const char* what;
+        Fault fault;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"server down at the upload, No", Fault::DownAtUpload, Answer::No},
+        {"server down at the report, No", Fault::DownAtReport, Answer::No},
+        {"reply lost after the upload was stored, No", Fault::ReplyLostAfterTheUploadWasStored, Answer::No},
+        {"server down at the upload, game closed", Fault::DownAtUpload, Answer::GameClosed},
+        {"server down at the report, game closed", Fault::DownAtReport, Answer::GameClosed},
+        {"server down at the report, continued on another device", Fault::DownAtReport,
+         Answer::GameClosedAndTurnGoneFromTheDevice},
+        {"server down at the result, No", Fault::DownAtTheResult, Answer::No},
+    };
+    TurnServer& bobsServer = *servers.back();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString id = BobPlaysTheFirstTurn();
+        ASSERT_FALSE(HasFatalFailure());
+        const QString bobsSide = TurnState::currPlayer->Country;
+        const QObject armed;
+        const char* killedAt = c.fault == Fault::DownAtReport      ? "info-end turn pbem 1"
+                               : c.fault == Fault::DownAtTheResult ? "info-end turn pbem 2"
+                                                                   : "info-upload file size";
+        if (c.fault == Fault::DownAtUpload)
+            bobsServer.Kill();
+        QObject::connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, &armed, [&](const QString& p_text) {
+            if (p_text.startsWith(LocalizationManager::Translate(killedAt)) && c.fault != Fault::DownAtUpload) {
+                // The device's upload is on its way: the same game reaches the server first, as if its reply alone
+                // were lost.
+                if (c.fault == Fault::ReplyLostAfterTheUploadWasStored) {
+                    const QByteArray held =
+                        Files::Read(Files::Child(PbemTurns::HeldTurnsFolder("bob"), id + kGameFileExtension));
+                    EXPECT_TRUE(ServerClient(bobsServer.Port())
+                                    .Upload(id + kGameFileExtension, held, TurnExchange::Token())
+                                    .IsSuccess());
+                }
+                bobsServer.Kill();
+            }
+        });
+        if (c.fault == Fault::DownAtTheResult)
+            On(&BoardEvents::OnlineTurnEnded, [] {
+                UIManager::matchResult = EndGameResults::VICTORY;
+                MapGO::isOver = true;
+            });
+        const QStringList& told = Toasts();
+        EndTurn();
+        ASSERT_TRUE(WaitFor([] { return StaticClass::activeConfirmationWindow.Get() != nullptr; }))
+            << qPrintable(told.join('\n'));
+        EXPECT_EQ(Scenes::ActiveName(), SceneNames::kGame);
+        if (c.fault != Fault::DownAtTheResult) {
+            EXPECT_TRUE(PbemTurns::HasHeldTurn("bob", id)) << "kept before it was sent";
+        }
+
+        if (c.answer == Answer::No) {
+            Confirmation::instance->No();
+            ASSERT_TRUE(WaitFor([] {
+                return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance;
+            })) << qPrintable(told.join('\n'));
+            EXPECT_TRUE(
+                HasToast(told, c.fault == Fault::DownAtTheResult ? "info-pbem result kept" : "info-pbem turn kept"))
+                << qPrintable(told.join('\n'));
+        } else {
+            // The process ends: all that a new one knows is on the disk.
+            Scenes::Unload();
+            TurnExchange::ForgetToken();
+            MenuState::needsToLoadMultiplayerMenu = false;
+            if (c.answer == Answer::GameClosedAndTurnGoneFromTheDevice)
+                PbemTurns::DropHeldTurn("bob", id);
+            EnterScene(SceneNames::kMainMenu);
+        }
+        // Whatever the menu tried on its own is over before the server is back.
+        WaitFor([] { return false; }, 1);
+        ASSERT_TRUE(bobsServer.Restart());
+
+        SignIn("bob");
+        if (c.answer == Answer::GameClosedAndTurnGoneFromTheDevice) {
+            ShowTab("awaiting");
+            EXPECT_EQ(GameOf(id).userTurn, "bob") << "the server has the upload, and the report never came";
+            Continue(id);
+            ASSERT_TRUE(WaitFor([&] { return HasToast(told, "info-pbem turn handed on"); }))
+                << qPrintable(told.join('\n'));
+            Scheduler::RunFor(1);
+            EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMainMenu) << "Bob is not given Alice's side";
+        } else if (c.fault == Fault::DownAtTheResult) {
+            ASSERT_TRUE(WaitFor([&] { return HasToast(told, "info-pbem held result sent"); }))
+                << qPrintable(told.join('\n'));
+            ShowTab("archived");
+            ASSERT_TRUE(WaitFor([&] { return RowOf(id) >= 0; }));
+            EXPECT_EQ(Menu().gameSlots[RowOf(id)].winner, "bob");
+            continue;
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return HasToast(told, "info-pbem held turn sent"); }))
+                << qPrintable(told.join('\n'));
+        }
+        EXPECT_FALSE(PbemTurns::HasHeldTurn("bob", id));
+        // A list asked for before the turn was handed on may still come in first.
+        EXPECT_TRUE(WaitFor([&] {
+            ShowTab("awaiting");
+            return GameOf(id).userTurn == "alice";
+        }));
+        const int handedOn = GameOf(id).totalTurns.toInt();
+
+        SignIn("alice");
+        Continue(id);
+        ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }))
+            << qPrintable(LastToast());
+        Scheduler::RunFor(1);
+        ASSERT_TRUE(TurnState::currPlayer);
+        EXPECT_NE(TurnState::currPlayer->Country, bobsSide) << "Alice plays her own side";
+        EXPECT_EQ(CurrentMap().turnCount, handedOn);
+        Scenes::Load(SceneNames::kMainMenu);
+        ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance; }));
+    }
+}
+
+// With the server down the lists stay as they were, marked as not current, until the server answers again.
+TEST_P(GameByMail, ListsFromAServerThatIsDownAreMarkedAsNotCurrent)
+{
+    Connect();
+    if (IsSkipped() || HasFatalFailure() || GetParam())
+        return;
+    SignUp("alice");
+    Host();
+    ShowTab("open");
+    ASSERT_EQ(Menu().gameSlots.Count(), 1);
+    EXPECT_FALSE(Menu().isListStale());
+    servers.front()->Kill();
+    Menu().Refresh();
+    ASSERT_TRUE(WaitFor([] { return Menu().isListStale(); }));
+    EXPECT_EQ(Menu().gameSlots.Count(), 1) << "what was last seen";
+    ASSERT_TRUE(servers.front()->Restart());
+    Menu().Refresh();
+    EXPECT_TRUE(WaitFor([] { return !Menu().isListStale(); }));
+}
+
+// A server that takes the request and stays silent: while the game waits, a line says so, and it goes with the wait.
+TEST_F(GameByMailOffline, AWaitForTheServerIsShownWhileItLasts)
+{
+    RegisterScenes();
+    EnterScene(SceneNames::kMainMenu);
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    PlayerSettings::GetInstance().TurnServer = QString("127.0.0.1:%1").arg(silent.serverPort());
+    TurnExchange::SetTimeLimit(3000);
+    MultiplayerMenu::instance->SignIn("alice", "secret");
+    EXPECT_TRUE(Toasts::instance->progress().isEmpty()) << "not for a reply that comes at once";
+    ASSERT_TRUE(WaitFor([] { return !Toasts::instance->progress().isEmpty(); }, 2));
+    EXPECT_EQ(Toasts::instance->progress(), LocalizationManager::Translate("info-waiting for server"));
+    EXPECT_TRUE(WaitFor([] { return Toasts::instance->progress().isEmpty(); }, 5));
+    TurnExchange::SetTimeLimit(TurnExchange::kTimeoutMilliseconds);
+    EXPECT_FALSE(MultiplayerMenu::instance->isLobbiesShown());
 }
 
 // A turn that ends with no side playing is not sent, and the player reads why in the language of the game.

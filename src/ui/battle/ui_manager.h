@@ -206,6 +206,8 @@ private:
     void ShowAllWaypoints();
     void ShowSelectedWaypoints();
     void SetPaused(bool p_isPaused);
+    void Surrender();
+    void LeaveForMainMenu();
 
     std::array<Registration, size_t(BattlePanel::Count)> _panels;
     // Where cycling stands among the units that can still act.

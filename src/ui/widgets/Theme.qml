@@ -85,4 +85,6 @@ QtObject {
     readonly property int smooth: 180
     readonly property int holdDelay: 500
     readonly property int tooltipDelay: 750
+    // One sweep of the bar that shows a wait of unknown length.
+    readonly property int busySweep: 1200
 }

@@ -100,10 +100,20 @@ void UIManager::QuickSave()
         ShowMessage(LocalizationManager::Translate("info-quicksaved"));
 }
 
-// A game by mail ends only once the server has the result.
+// A surrender cannot be taken back, so it is asked first.
 void UIManager::ResignMultiplayerGame()
 {
-    if (!canSurrender)
+    if (!canSurrender || MapGO::isOver)
+        return;
+    PlayClick();
+    StaticClass::ShowConfirmationWindow(LocalizationManager::Translate("info-confirm surrender"),
+                                        [this] { Surrender(); });
+}
+
+// A game by mail ends only once the server has the result.
+void UIManager::Surrender()
+{
+    if (!canSurrender || MapGO::isOver)
         return;
     if (CurrentMap().IsOnlineGame) {
         if (PbemTurns::instance)
@@ -123,7 +133,22 @@ void UIManager::Concede()
     SetPaused(false);
 }
 
+// The moves of a turn by mail live only in this game until the turn is handed on: leaving loses them, and the
+// turn starts again from the server's copy, so the player is asked first.
 void UIManager::GoToMainMenu()
+{
+    const bool isMailTurnUnderWay =
+        CurrentMap().IsOnlineGame && !MapGO::isOver && !GameData::GetInstance().endOfTurnPanelOpen;
+    if (isMailTurnUnderWay && !_quittingToMainMenu) {
+        PlayClick();
+        StaticClass::ShowConfirmationWindow(LocalizationManager::Translate("info-confirm leave pbem turn"),
+                                            [this] { LeaveForMainMenu(); });
+        return;
+    }
+    LeaveForMainMenu();
+}
+
+void UIManager::LeaveForMainMenu()
 {
     if (std::exchange(_quittingToMainMenu, true))
         return;

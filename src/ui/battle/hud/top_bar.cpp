@@ -47,7 +47,10 @@ void UIManager::ListenToBattle()
     connect(board, &BoardEvents::ReserveChanged, this, &UIManager::RefreshReserveBadges);
     connect(board, &BoardEvents::TurnAndDateChanged, this, &UIManager::RefreshTurnAndDate);
     connect(board, &BoardEvents::WeatherChanged, this, &UIManager::RefreshWeather);
-    connect(board, &BoardEvents::ConfirmationRequested, this, &StaticClass::ShowConfirmationWindow);
+    connect(board, &BoardEvents::ConfirmationRequested, this,
+            [](const QString& p_text, const std::function<void()>& p_onYes) {
+                StaticClass::ShowConfirmationWindow(p_text, p_onYes);
+            });
     connect(board, &BoardEvents::ResearchChanged, this, &UIManager::RefreshTechTreeNotification);
     connect(board, &BoardEvents::TurnEnding, this, &UIManager::CloseForEndOfTurn);
     connect(board, &BoardEvents::WaypointsShown, this, [this] { _isShowingAllWaypoints = false; });
