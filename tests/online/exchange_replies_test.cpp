@@ -181,8 +181,9 @@ TEST_F(ExchangeReplies, AnAddressIsJudgedAlikeByTheGameAndTheServer)
                            &context, [&](const ExchangeReply& p_reply) { reply = p_reply; });
         ASSERT_TRUE(WaitFor([&] { return reply.has_value(); })) << c.address;
         EXPECT_EQ(reply->IsSuccess(), c.isValid) << c.address << " " << qPrintable(reply->Text());
-        if (!c.isValid)
+        if (!c.isValid) {
             EXPECT_EQ(reply->Text(), "Invalid email") << c.address;
+        }
     }
 }
 
