@@ -16,13 +16,16 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace {
 
 const QByteArray kBoundary = "attackboundary";
+constexpr int kAttackerNiceness = 10;
 const QJsonObject kJoining{{"PlrPlgFrst", false}, {"PlrRdy", false}, {"PlyrCtry", "None"}, {"PlyrNme", "None"}};
 
 QNetworkReply* Post(QNetworkAccessManager& p_client, const TurnServer& p_server, const QString& p_path,
@@ -67,6 +70,8 @@ public:
     void Start(std::function<void(Attacker&)> p_attack)
     {
         _thread = std::thread([this, attack = std::move(p_attack)] {
+            // On a machine of its own an attacker takes nothing from the players' clients, as it does here.
+            setpriority(PRIO_PROCESS, pid_t(gettid()), kAttackerNiceness);
             while (!_stop)
                 attack(*this);
         });
@@ -123,7 +128,7 @@ private:
 
 // The attacks on the server: long bodies and a head that never ends, sign-ups and right sign-ins as fast as can be,
 // a stranger's guesses of the honest host's password, and silent connections by the thousand on both ports.
-std::vector<std::unique_ptr<Attacker>> StartAttacks(const TurnServer& p_server, quint16 p_roomsPort)
+std::vector<std::unique_ptr<Attacker>> StartAttacks(const TurnServer& p_server, std::optional<quint16> p_roomsPort)
 {
     std::vector<std::unique_ptr<Attacker>> attackers;
     const auto add = [&](const char* p_from, std::function<void(Attacker&)> p_attack) {
@@ -161,7 +166,10 @@ std::vector<std::unique_ptr<Attacker>> StartAttacks(const TurnServer& p_server, 
         p_attacker.refused += status == 429 ? 1 : 0;
         ++p_attacker.count;
     });
-    for (const auto& [from, port] : {std::pair{"127.0.0.9", p_server.Port()}, std::pair{"127.0.0.10", p_roomsPort}})
+    std::vector<std::pair<const char*, quint16>> silentPorts = {{"127.0.0.9", p_server.Port()}};
+    if (p_roomsPort)
+        silentPorts.emplace_back("127.0.0.10", *p_roomsPort);
+    for (const auto& [from, port] : silentPorts)
         add(from, [port](Attacker& p_attacker) {
             std::vector<std::unique_ptr<QTcpSocket>> silent;
             for (int i = 0; i < 1000 && !p_attacker.IsStopped(); ++i)
@@ -175,7 +183,7 @@ std::vector<std::unique_ptr<Attacker>> StartAttacks(const TurnServer& p_server, 
 
 // One pair of players takes mail turns one after the other with a small game, and a realtime room of two relays a
 // call every 50 ms each way; first alone, then under all the attacks at once, each from an address of its own.
-void PlayUnderAttack(benchmark::State& p_state, bool p_isAttacked)
+void PlayUnderAttack(benchmark::State& p_state, bool p_isAttacked, bool p_isRoomsPortAttacked)
 {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -183,7 +191,7 @@ void PlayUnderAttack(benchmark::State& p_state, bool p_isAttacked)
     setrlimit(RLIMIT_NOFILE, &files);
     // The limits as they ship, and passwords as costly as they are.
     TurnServer server({}, {"--connections-per-address", "32", "--sign-ups-per-address", "10", "--sign-ins-per-account",
-                           "20", "--open-games-per-account", "20", "--password-iterations", "100000"});
+                           "60", "--open-games-per-account", "20", "--password-iterations", "100000"});
     if (!server.IsListening()) {
         p_state.SkipWithError("no server");
         return;
@@ -223,7 +231,8 @@ void PlayUnderAttack(benchmark::State& p_state, bool p_isAttacked)
 
     std::vector<std::unique_ptr<Attacker>> attackers;
     if (p_isAttacked) {
-        attackers = StartAttacks(server, quint16(QUrl(server.RoomsAddress()).port()));
+        attackers = StartAttacks(
+            server, p_isRoomsPortAttacked ? std::optional(quint16(QUrl(server.RoomsAddress()).port())) : std::nullopt);
         // Let the attacks take hold first.
         WaitFor([] { return false; }, 3);
     }
@@ -287,12 +296,15 @@ void PlayUnderAttack(benchmark::State& p_state, bool p_isAttacked)
         p_state.counters["sign_ins_tried"] = double(attackers[6]->count);
         p_state.counters["guesses_waited"] = double(attackers[7]->refused);
         p_state.counters["guesses"] = double(attackers[7]->count);
-        p_state.counters["silent_opened"] = double(attackers[8]->count + attackers[9]->count);
+        p_state.counters["silent_opened"] =
+            double(attackers[8]->count + (p_isRoomsPortAttacked ? attackers[9]->count.load() : 0));
     }
     p_state.counters["server_MiB_after"] = server.ResidentMiB();
 }
 
-BENCHMARK_CAPTURE(PlayUnderAttack, Alone, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlayUnderAttack, UnderAttack, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayUnderAttack, Alone, false, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayUnderAttack, UnderAttack, true, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Without the silent connections to the rooms' port, which it does not yet close early.
+BENCHMARK_CAPTURE(PlayUnderAttack, UnderAttackOnHttp, true, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -39,6 +39,11 @@ public:
 protected:
     void incomingConnection(qintptr p_descriptor) override
     {
+        // Closed before a socket is made for it, which costs more than the connection itself.
+        if (!_guard.MayOpen(p_descriptor)) {
+            ::close(int(p_descriptor));
+            return;
+        }
         auto* socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(p_descriptor)) {
             delete socket;

@@ -42,7 +42,7 @@ QList<QCommandLineOption> Options()
          "N"},
         {"connections-per-address", "Connections that one address may hold open at once (32).", "N"},
         {"sign-ups-per-address", "Accounts that one address may make in 15 minutes (10).", "N"},
-        {"sign-ins-per-account", "Sign-ins to one account from one address in 15 minutes (20).", "N"},
+        {"sign-ins-per-account", "Sign-ins to one account from one address in 15 minutes (60).", "N"},
         {"failures-per-account",
          "Wrong passwords or PINs for one account from one address in 15 minutes, past which each try waits longer "
          "(5).",

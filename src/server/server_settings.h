@@ -24,7 +24,7 @@ struct ServerSettings {
     int failuresPerAccount = 5;   // Wrong passwords and PINs for one account from one address.
     int failuresPerAddress = 30;  // For any accounts from one address.
     int pinsPerAccount = 5;       // PINs mailed to one account at the asking of one address.
-    int signInsPerAccount = 20;   // Right passwords too, each costing a PBKDF2, for one account from one address.
+    int signInsPerAccount = 60;   // Right passwords too, each costing a PBKDF2: the game signs in after every turn.
     int signUpsPerAddress = 10;   // Accounts made from one address.
     int hashQueue = 64;           // PBKDF2s waiting for a worker, past which a sign-in is told to come back.
     int openGamesPerAccount = 20; // Hosted and not yet joined.
