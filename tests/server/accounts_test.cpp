@@ -6,10 +6,15 @@
 #include <QNetworkReply>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -165,4 +170,38 @@ TEST(SignUps, AnEmailThatCouldBeAnOptionOrIsCutShortIsRefused)
     QFile told(arguments);
     ASSERT_TRUE(told.open(QIODevice::ReadOnly));
     EXPECT_EQ(told.readAll(), "--\nalice@example.org\n");
+}
+
+// Past so many sign-ins waiting for their passwords to be checked, one more is told to come back, and the queue
+// drains.
+TEST(SignIns, PastSoManyWaitingASignInIsToldToComeBack)
+{
+    // Rounds enough for a tenth of a second or more each.
+    TurnServer server({}, {"--password-iterations", "100000"});
+    ASSERT_TRUE(server.IsListening());
+    const ServerClient client(server.Port());
+    ASSERT_TRUE(TurnExchange::IsToken(client.Register("alice")));
+
+    const QByteArray body = "username=alice&password=" + ServerClient::Digest("alice").toLatin1() + "&platform=PC";
+    std::vector<std::unique_ptr<QTcpSocket>> signIns;
+    for (int i = 0; i < 100; ++i) {
+        auto& socket = signIns.emplace_back(std::make_unique<QTcpSocket>());
+        socket->connectToHost(QHostAddress::LocalHost, server.Port());
+        ASSERT_TRUE(socket->waitForConnected(5000));
+        socket->write("POST /login HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                      "Content-Length: " +
+                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->waitForBytesWritten(5000);
+    }
+    std::map<int, int> statuses;
+    for (const auto& socket : signIns) {
+        QByteArray answer;
+        while (!answer.contains("\r\n\r\n") && socket->waitForReadyRead(60000))
+            answer += socket->readAll();
+        ++statuses[answer.mid(9, 3).toInt()];
+    }
+    EXPECT_GT(statuses[503], 0) << "some are told to come back";
+    EXPECT_GE(statuses[200], 64) << "as many as may wait are signed in";
+    EXPECT_EQ(statuses[200] + statuses[503], 100);
+    EXPECT_TRUE(TurnExchange::IsToken(client.Login("alice"))) << "and afterwards all is as before";
 }
