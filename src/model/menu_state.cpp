@@ -75,6 +75,7 @@ void MenuState::ResetMenuState()
 {
     isEditor = isMainMenu = isTablet = isLoadedGame = needsToLoadMultiplayerMenu = false;
     selectedMap = QString();
+    messageOnReturn = QString();
     gameSettingsBackup = {};
     stopwatchAttackMovement = {};
     listOfPlayersToBeSavedBetweenCampaign.SetNull();

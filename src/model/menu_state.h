@@ -26,6 +26,8 @@ struct MenuState {
     // the databases, which the host did when the game began.
     static inline bool isHostsRunningGame = false;
     static inline bool needsToLoadMultiplayerMenu = false;
+    // A toast of the battle that the menu is to show, since the battle's toasts go with its scene. Translated.
+    static inline QString messageOnReturn;
     static inline QString selectedMap;               // The scenario or save of the next scene; null for none.
     static inline GameSettings gameSettingsBackup;   // The player's own rules while a battle runs.
     static inline Stopwatch stopwatchAttackMovement; // Since the last attack or resupply order.

@@ -6,6 +6,7 @@
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/media_lookup.h"
+#include "model/model_events.h"
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/stream/object_stream.h"
@@ -111,6 +112,8 @@ void MultiplayerMenu::OnBegin()
     const bool hasAccount = !settings.Username.isEmpty() || !settings.Password.isEmpty();
     isSignInShown = hasAccount;
     isSignUpShown = !hasAccount;
+    if (!MenuState::messageOnReturn.isEmpty())
+        emit ModelEvents::Get().ToastRequested(std::exchange(MenuState::messageOnReturn, QString()));
     if (MenuState::needsToLoadMultiplayerMenu)
         SignIn(signInName, signInPassword);
 }

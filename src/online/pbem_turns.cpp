@@ -231,6 +231,9 @@ void PbemTurns::ReportWinner(const QString& p_winner, bool p_isSurrender)
                     if (!p_isSurrender) {
                         _isResultKept = true;
                         ShowOnlineMessage("info-pbem result kept");
+                        // The turn was handed on with it, and the menu follows at once.
+                        if (_isMenuNext)
+                            MenuState::messageOnReturn = LocalizationManager::Translate("info-pbem result kept");
                     }
                     Done();
                 };
@@ -337,7 +340,7 @@ void PbemTurns::HoldTurn()
         return;
     }
     TurnExchange::ForgetToken();
-    ShowOnlineMessage("error-pbem turn held");
+    MenuState::messageOnReturn = LocalizationManager::Translate("error-pbem turn held");
     _waiting.clear();
     _isSending = false;
     MenuState::needsToLoadMultiplayerMenu = true;
@@ -350,7 +353,7 @@ void PbemTurns::LeaveWithTurnKept()
     if (!HasHeldTurn(SignedInUser(), CurrentMap().ID) &&
         !KeepTurn(StaticClass::ObjectToByteArray(GameData::GetInstance())))
         return;
-    ShowOnlineMessage("info-pbem turn kept");
+    MenuState::messageOnReturn = LocalizationManager::Translate("info-pbem turn kept");
     _waiting.clear();
     _isSending = false;
     MenuState::needsToLoadMultiplayerMenu = true;
