@@ -9,12 +9,15 @@
 #include "model/turn_state.h"
 #include "online/multiplayer_menu.h"
 #include "online/pbem_turns.h"
+#include "online/turn_exchange.h"
 #include "support/turn_server.h"
 #include "support/window/window_test.h"
 #include "ui/confirmation.h"
 #include "ui/toasts.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTcpServer>
 
 namespace {
 
@@ -204,6 +207,27 @@ TEST_F(MailFailures, ATurnThatCannotBeSentIsKeptAndSentAtTheNextSignIn)
     ASSERT_TRUE(TurnState::currPlayer);
     EXPECT_NE(TurnState::currPlayer->Country, bobsSide) << "Alice plays her own side";
     EXPECT_FALSE(PbemTurns::HasHeldTurn("Bob", MapGO::instance ? CurrentMap().ID : QString()));
+}
+
+// A server that takes the request and stays silent: a line tells the player that the game waits for it, and goes with
+// the wait.
+TEST_F(MailFailures, AWaitForTheServerIsShownUntilItEnds)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    PlayerSettings::GetInstance().TurnServer = QString("127.0.0.1:%1").arg(silent.serverPort());
+    TurnExchange::SetTimeLimit(4000);
+    const auto restore = qScopeGuard([] { TurnExchange::SetTimeLimit(TurnExchange::kTimeoutMilliseconds); });
+    Click("openMultiplayer");
+    Type("signUp.name", "Alice");
+    Type("signUp.password", kPassword);
+    Type("signUp.email", "alice@example.org");
+    Click("signUp.agreement");
+    Click("signUp.go");
+    ASSERT_TRUE(Until([&] { return IsVisible("toast.wait"); }, 3));
+    Shoot("waiting");
+    EXPECT_TRUE(Until([&] { return !IsVisible("toast.wait"); }, 10));
+    EXPECT_FALSE(Menu().isLobbiesShown());
 }
 
 } // namespace
