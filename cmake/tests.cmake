@@ -47,3 +47,7 @@ add_executable(salient-bench ${benchmarks})
 target_link_libraries(salient-bench PRIVATE salient_test_support salient_panels benchmark::benchmark)
 target_precompile_headers(salient-bench PRIVATE ${SALIENT_CORE_HEADERS} <benchmark/benchmark.h>)
 add_dependencies(salient-bench baked_assets salient-server)
+
+# Every grid's relief against the relief data that it was cut from, which packages.txt installs.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME Cutter.EveryGridsReliefFollowsItsData COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/cutter/cut.py --check)

@@ -137,8 +137,8 @@ void CampaignGO::SelectDate_Toggle(const QString& p_year)
     canStart = true;
     scenarioName = StaticClass::GetLocalizedScenario(path);
     briefing = CurrentMap().ScenarioDescription;
-    if (!PreviewOf(path).isEmpty())
-        preview = PreviewOf(path);
+    if (const QString picture = PreviewOf(CurrentMap()); !picture.isEmpty())
+        preview = picture;
     IronmanTooltip::instance->RefreshValidations();
 }
 

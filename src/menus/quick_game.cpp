@@ -112,7 +112,7 @@ Routine TwoPlayers::CR_LoadMap(QString p_path)
     selectedPath = MenuState::selectedMap = p_path;
     title = ScenarioRows::Title(p_path);
     mapSize = DescribeSize(*game.map);
-    preview = PreviewOf(p_path);
+    preview = PreviewOf(*game.map);
     briefing = game.map->ScenarioDescription;
     for (const auto& player : game.listOfPlayers) {
         player->IsPlayingFirst = false;

@@ -7,6 +7,8 @@
 #include "localisation/localization_manager.h"
 #include "model/folder_listing.h"
 #include "model/game_data.h"
+#include "model/map.h"
+#include "model/media_lookup.h"
 #include "model/menu_state.h"
 #include "model/model_events.h"
 #include "model/player.h"
@@ -53,10 +55,9 @@ QString FolderNameOf(const QString& p_path)
     return p_path.section(u'/', -2, -2);
 }
 
-QString PreviewOf(const QString& p_path)
+QString PreviewOf(const Map& p_map)
 {
-    const QString picture = "CampaignMaps/" + FileNameOf(p_path);
-    return BuiltIn::HasPicture(picture) ? picture : QString();
+    return StaticClass::GetScenarioPreview(p_map.ScenarioName);
 }
 
 void CreateAllDirectories()

@@ -4,6 +4,7 @@
 #include <array>
 
 class GameData;
+class Map;
 
 inline constexpr QLatin1StringView kStandaloneFolder{"Standalone Scenarios"};
 inline constexpr QLatin1StringView kCampaignsFolder{"Campaigns"};
@@ -30,7 +31,7 @@ QString FileNameOf(const QString& p_path);
 QString GameNameOf(const QString& p_path);
 QString FolderNameOf(const QString& p_path);
 // The picture of a built-in scenario's map; empty for any other.
-QString PreviewOf(const QString& p_path);
+QString PreviewOf(const Map& p_map);
 
 void CreateAllDirectories();
 // Copies the built-in scenarios into the data folder: all that it can, before it throws an Error for one that failed.

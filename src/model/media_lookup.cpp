@@ -18,6 +18,7 @@ namespace {
 constexpr QLatin1StringView kNoTilePicture{"Tile no graphics"};
 constexpr QLatin1StringView kNoUnitPicture{"Units/Null"};
 constexpr QLatin1StringView kFlag{"Flag"};
+constexpr QLatin1StringView kPreviewFolder{"CampaignMaps/Scenarios/"};
 
 // Built-in resources are found in a listing, so a path made of outside text can reach no other file.
 QString Picture(const QStringList& p_pieces)
@@ -181,4 +182,21 @@ QString StaticClass::GetFlagSprite(const QString& p_country)
 {
     return FirstFound(
         {p_country.isEmpty() ? QString() : ModdedFlag(p_country), Picture({"Flags", p_country}), "Flags/Null"});
+}
+
+QString StaticClass::ScenarioPreviewName(const QString& p_scenarioName)
+{
+    // A title's colon and the like would make an awkward file name.
+    QString name;
+    for (const QChar c : p_scenarioName)
+        if (c.isLetterOrNumber() || c == u' ' || c == u'-')
+            name += c;
+    name = name.simplified();
+    return name.isEmpty() ? QString() : kPreviewFolder + name;
+}
+
+QString StaticClass::GetScenarioPreview(const QString& p_scenarioName)
+{
+    const QString name = ScenarioPreviewName(p_scenarioName);
+    return name.isEmpty() ? QString() : Picture({name});
 }

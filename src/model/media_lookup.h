@@ -32,4 +32,8 @@ QString GetModdedHeroSprite(const Hero& p_hero);
 QString GetHeroIconSprite(const Unit& p_unit);
 QString GetPoliticalSprite(const Unit& p_unit);
 QString GetFlagSprite(const QString& p_country);
+// A preview is named for the scenario's title, since the files of two battles may share a name. The name alone is
+// for the baker, which draws the pictures; the lookup answers only a picture that exists.
+QString ScenarioPreviewName(const QString& p_scenarioName);
+QString GetScenarioPreview(const QString& p_scenarioName);
 } // namespace StaticClass

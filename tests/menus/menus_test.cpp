@@ -78,6 +78,49 @@ TEST_F(Menus, ACampaignStartsOnlyFromACellThatHasAScenario)
     EXPECT_TRUE(CurrentMap().IsCampaign);
 }
 
+// Only the hard levels raise the computer's income at a campaign's start, and never lower it.
+TEST_F(Menus, ACampaignStartRaisesTheComputersIncomeToTheFloorOfTheHardestLevel)
+{
+    StartApplication();
+    CampaignGO& campaigns = Open<CampaignGO>();
+    for (const auto& [difficulty, raised] : {std::pair{Difficulty::kNormal, 10}, {Difficulty::kHardcore, 30}}) {
+        SCOPED_TRACE(difficulty);
+        PlayerSettings::GetInstance().DifficultyLevel = difficulty;
+        campaigns.SelectCountry_Toggle("Nazi Germany");
+        campaigns.SelectFront_Toggle("Eastern");
+        campaigns.SelectDate_Toggle("1939");
+        std::vector<Player*> computers;
+        for (const auto& side : GameData::GetInstance().listOfPlayers)
+            if (side->IsComputer)
+                computers.push_back(side.get());
+        ASSERT_GE(computers.size(), 2u);
+        computers[0]->IncomeModifier = 35;
+        computers[1]->IncomeModifier = 10;
+        campaigns.StartNewCampaign();
+        EXPECT_EQ(computers[0]->IncomeModifier, 35);
+        EXPECT_EQ(computers[1]->IncomeModifier, raised);
+    }
+    ASSERT_TRUE(BattleBegins());
+}
+
+// Germany's Poland and the Red Army's share a file name, but each shows its own map.
+TEST_F(Menus, EachCampaignBattleShowsItsOwnPicture)
+{
+    StartApplication();
+    CampaignGO& campaigns = Open<CampaignGO>();
+    const auto previewOf = [&](const char* p_country, const char* p_front) {
+        campaigns.SelectCountry_Toggle(p_country);
+        campaigns.SelectFront_Toggle(p_front);
+        campaigns.SelectDate_Toggle("1939");
+        EXPECT_EQ(GameNameOf(MainMenu::selectedMap), "Campaign of Poland");
+        return campaigns.preview();
+    };
+    const QString german = previewOf("Nazi Germany", "Eastern");
+    const QString soviet = previewOf("Soviet Union", "Western");
+    EXPECT_TRUE(BuiltIn::HasPicture(german) && BuiltIn::HasPicture(soviet));
+    EXPECT_NE(german, soviet);
+}
+
 TEST_F(Menus, ADamagedSaveIsReportedAndARenameOverwritesNothing)
 {
     StartApplication();

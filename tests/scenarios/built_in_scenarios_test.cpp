@@ -2,6 +2,8 @@
 #include "content/official_content.h"
 #include "content/unit_instancing.h"
 #include "engine/built_in.h"
+#include "engine/containers.h"
+#include "menus/scenario_files.h"
 #include "model/event.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
@@ -62,6 +64,27 @@ bool IsOnTheCoast(const Tile& p_tile)
 {
     return std::ranges::any_of(p_tile.neighbours,
                                [](const Tile* p_neighbour) { return p_neighbour->enumType == TileTypes::SEA; });
+}
+
+// The "key: text" comments of a JPEG file, which come before its picture data.
+QHash<QString, QString> CommentsOf(const QString& p_path)
+{
+    constexpr uchar kMarker = 0xff, kComment = 0xfe, kStartOfScan = 0xda;
+    QFile file(p_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto at = [&](qsizetype p_index) { return static_cast<uchar>(bytes[p_index]); };
+    QHash<QString, QString> comments;
+    for (qsizetype next = 2; next + 4 <= bytes.size() && at(next) == kMarker && at(next + 1) != kStartOfScan;) {
+        const int length = at(next + 2) << 8 | at(next + 3);
+        if (at(next + 1) == kComment) {
+            const QString text = QString::fromUtf8(bytes.mid(next + 4, length - 2));
+            comments.insert(text.section(": ", 0, 0), text.section(": ", 1));
+        }
+        next += 2 + length;
+    }
+    return comments;
 }
 
 class ScenarioTest : public ModelTest {
@@ -189,6 +212,22 @@ protected:
             EXPECT_TRUE(next.isEmpty() || campaign.filter(u'/' + next + ".sav").size() == 1) << qPrintable(next);
     }
 
+    // The preview must be drawn from this very battle: its title, and the counters on its board.
+    static void ExpectOwnPreview()
+    {
+        const QString picture = PreviewOf(CurrentMap());
+        ASSERT_FALSE(picture.isEmpty());
+        OrderedMap<QString, int> byOwner;
+        for (const Tile* tile : TilesWhere(&Tile::GroundUnit))
+            ++byOwner[tile->GroundUnit->OwnerName];
+        QStringList counters;
+        for (const auto& [owner, count] : byOwner)
+            counters << owner + u' ' + QString::number(count);
+        const QHash<QString, QString> comments = CommentsOf(BuiltIn::FindPicture(picture));
+        EXPECT_EQ(comments.value("Scenario"), CurrentMap().ScenarioName);
+        EXPECT_EQ(comments.value("Counters"), counters.join(", "));
+    }
+
     GameData& game = GameData::GetInstance();
 };
 
@@ -205,7 +244,7 @@ TEST_F(ScenarioTest, EveryBuiltInScenarioIsSound)
         ExpectReadyEvents(kinds);
         ExpectReachableGoals();
         ExpectCampaignLinks(file);
-        EXPECT_TRUE(BuiltIn::HasPicture("CampaignMaps/" + QFileInfo(file).fileName()));
+        ExpectOwnPreview();
     }
 }
 

@@ -1,11 +1,17 @@
+#include "battlefield/board_scene.h"
 #include "engine/built_in.h"
 #include "engine/scenes.h"
+#include "menus/scenario_files.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/player.h"
 #include "model/unit.h"
 #include "support/battle_test.h"
+#include "ui/battle/hud/hud.h"
+#include "ui/battle/reports/end_panel.h"
+#include "ui/battle/ui_manager.h"
+#include "ui/scenes.h"
 
 #include <QDirIterator>
 
@@ -30,49 +36,85 @@ QSet<int> CoreUnitsOf(const Player& p_side)
     return ids;
 }
 
-using CampaignChains = BattleTest;
+class CampaignChains : public BattleTest {
+protected:
+    void BuildScene() override
+    {
+        CreateSharedObjects();
+        CreateBoardScene([this] {
+            CreateHud();
+            end = Scenes::Create<EndPanel>();
+        });
+    }
 
-// Each file of the campaign table starts some campaign; its core units must come along into the battle that follows.
-TEST_F(CampaignChains, TheCoreUnitsOfEveryBattleReachTheNext)
+    static void Finish(EndGameResults p_result)
+    {
+        UIManager::matchResult = p_result;
+        MapGO::isOver = true;
+        Scheduler::RequestFrame();
+        Scheduler::RunFor(1);
+    }
+
+    static QStringList WaysOn(EndGameResults p_result)
+    {
+        const Map& map = CurrentMap();
+        QStringList ways = p_result == EndGameResults::VICTORY ? QStringList{map.NextMap, map.NextMap2}
+                                                               : QStringList{map.NextMapDefeat, map.NextMap2Defeat};
+        ways.removeAll(QString());
+        return ways;
+    }
+
+    EndPanel* end = nullptr;
+};
+
+// Every way on from every battle of the campaigns, after a victory and after a defeat, is taken with the button that
+// the player presses: it loads the battle of that name in the same country's campaign, and the core units come along.
+TEST_F(CampaignChains, EveryWayOnLoadsItsBattleWithTheCoreUnits)
 {
-    const QStringList files = BuiltInCampaignFiles();
-    ASSERT_GE(files.size(), 41);
+    WriteBuiltInScenarios();
+    ListCampaignScenarios();
+    const std::vector<QString> files = MenuState::listOfAllCampaigns;
+    ASSERT_GE(files.size(), 41u);
     GameData& game = GameData::GetInstance();
     for (const QString& first : files) {
-        SCOPED_TRACE(qPrintable(first));
-        game.Load(first);
-        const QString country = CurrentMap().OriginalCampaignCountry;
-        const QString next = CurrentMap().NextMap;
-        EXPECT_EQ(next.isEmpty(), CurrentMap().IsLastScenario);
-        if (next.isEmpty())
-            continue;
-        const QStringList second = files.filter("/Campaigns/" + country + '/').filter(u'/' + next + ".sav");
-        ASSERT_EQ(second.size(), 1) << qPrintable(next);
-        game.Load(second.front());
-        const size_t ownUnits = game.FindPlayerByCountry(country)->ListOfUnits.size();
+        for (const EndGameResults result : {EndGameResults::VICTORY, EndGameResults::DEFEAT}) {
+            game.Load(first);
+            const QString country = CurrentMap().OriginalCampaignCountry;
+            const QStringList ways = WaysOn(result);
+            // Only the last battle of a campaign ends it, whatever its outcome.
+            EXPECT_EQ(ways.isEmpty(), CurrentMap().IsLastScenario) << int(result);
+            for (const QString& way : ways) {
+                SCOPED_TRACE(qPrintable(first + " -> " + way));
+                std::vector<QString> second;
+                std::ranges::copy_if(files, std::back_inserter(second), [&](const QString& p_path) {
+                    return CampaignPlace::Of(p_path).country == country && GameNameOf(p_path) == way;
+                });
+                ASSERT_EQ(second.size(), 1u);
+                const size_t ownUnits =
+                    GameData::Read(second.front())->FindPlayerByCountry(country)->ListOfUnits.size();
 
-        game.Load(first);
-        const auto commander = *std::ranges::find(game.listOfPlayers, country, &Player::Country);
-        const QSet<int> core = CoreUnitsOf(*commander);
-        EXPECT_FALSE(core.isEmpty());
-        // What a won battle hands on to the next.
-        for (const auto& unit : commander->ListOfUnits) {
-            unit->IsReserve = true;
-            unit->NextScenario();
+                game.Load(first);
+                MenuState::selectedMap = first;
+                StartBattle();
+                ASSERT_TRUE(Turns::humanPlayer);
+                const QSet<int> core = CoreUnitsOf(*Turns::humanPlayer);
+                EXPECT_FALSE(core.isEmpty());
+                Finish(result);
+                EXPECT_EQ(end->nextScenarios(), ways);
+
+                end->LoadNextScenario(way);
+                Scheduler::RunFor(1);
+                EXPECT_EQ(MenuState::selectedMap, second.front());
+                ASSERT_TRUE(Turns::humanPlayer);
+                EXPECT_EQ(Turns::humanPlayer->Country, country);
+                QSet<int> arrived;
+                for (const auto& unit : Turns::humanPlayer->ListOfUnits)
+                    arrived << unit->ID;
+                EXPECT_EQ(Turns::humanPlayer->ListOfUnits.size(), ownUnits + core.size());
+                EXPECT_TRUE(arrived.contains(core));
+                Scenes::Unload();
+            }
         }
-        MenuState::listOfPlayersToBeSavedBetweenCampaign.SetNull();
-        MenuState::listOfPlayersToBeSavedBetweenCampaign.push_back(commander);
-
-        game.Load(second.front());
-        StartBattle();
-        ASSERT_TRUE(Turns::humanPlayer);
-        EXPECT_EQ(Turns::humanPlayer->Country, country);
-        QSet<int> arrived;
-        for (const auto& unit : Turns::humanPlayer->ListOfUnits)
-            arrived << unit->ID;
-        EXPECT_EQ(Turns::humanPlayer->ListOfUnits.size(), ownUnits + core.size());
-        EXPECT_TRUE(arrived.contains(core));
-        Scenes::Unload();
     }
 }
 

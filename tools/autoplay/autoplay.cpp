@@ -143,7 +143,9 @@ QJsonObject GameReport::ToJson() const
             {"kills", kills},
             {"captures", captures},
             {"purchases", purchases},
-            {"violations", violations.size()}};
+            {"violations", violations.size()},
+            {"scenario", scenario},
+            {"towns", towns}};
 }
 
 Autoplay::Autoplay(int64_t p_seed) : _sandbox(p_seed)
@@ -240,6 +242,12 @@ GameReport Autoplay::Play(int p_rounds, const std::function<void(const RoundRepo
     report.msPerUnitTurn = ms / double(std::max<int64_t>(unitTurns, 1));
     report.hash = HashGameState();
     report.violations = _violations;
+    report.scenario = CurrentMap().ScenarioName;
+    for (const auto& tile : CurrentMap().TilesTable)
+        if (const Player* owner =
+                tile->IsVictoryPoint ? GameData::GetInstance().FindPlayerByName(tile->OwnerName) : nullptr;
+            owner && !tile->CityName.isEmpty())
+            report.towns.insert(tile->CityName, owner->Faction);
     return report;
 }
 

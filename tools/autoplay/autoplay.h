@@ -45,6 +45,9 @@ struct GameReport {
     int purchases = 0;
     // Broken invariants, failures and stuck turns. Play stops after the first round that has any.
     QStringList violations;
+    QString scenario;
+    // The faction that holds each victory point at the end, by its name.
+    QJsonObject towns;
 };
 
 // One game of the computer against itself, through the real scene, in virtual time and apart from the player's files.

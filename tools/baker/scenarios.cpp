@@ -2,6 +2,7 @@
 
 #include "model/game_data.h"
 #include "model/map.h"
+#include "model/media_lookup.h"
 #include "model/player.h"
 #include "model/stream/object_stream.h"
 #include "model/unit.h"
@@ -69,6 +70,19 @@ void SetCampaign(const Side* p_side, Map& o_map)
     o_map.BaseCoreUnitValue = kFirstCoreUnits;
 }
 
+// The battle table compares the end of every game with these; a town or faction that the map lacks would never match.
+void CheckHistory(const Draft& p_draft)
+{
+    for (const Statement& history : p_draft.source.All("history")) {
+        if (std::ranges::none_of(p_draft.sides,
+                                 [&](const Side& p_side) { return p_side.player->Faction == history.Head(); }))
+            history.Fail("no side is of the faction " + history.Head());
+        for (const QString& town : SplitList(history.Body()))
+            if (!p_draft.FindTown(town))
+                history.Fail(town + " is no town of this map");
+    }
+}
+
 class ScenarioBaker {
 public:
     explicit ScenarioBaker(const AssetFolders& p_folders) : _folders(p_folders) {}
@@ -78,6 +92,7 @@ public:
         Draft draft(p_path, _atlas);
         for (const auto step : {LayRivers, FoundTowns, LayWays, BuildAirfields, PaintTerrain, MarkTerritory})
             step(draft);
+        CheckHistory(draft);
         SeatPlayers(draft);
         BuildMap(draft, _tileKinds);
         DeployForces(draft, _unitKinds, CurrentMap());
@@ -85,13 +100,19 @@ public:
 
         const QByteArray preview = _painter.Jpeg(draft, CurrentMap());
         if (const Statement* cover = draft.source.Find("cover"))
-            WritePreview(cover->text, preview);
+            WritePreview("CampaignMaps/" + cover->text, preview);
+        // The files of two battles may share a name; their titles tell them apart.
+        const QString name = StaticClass::ScenarioPreviewName(CurrentMap().ScenarioName);
+        if (name.isEmpty() || std::exchange(_previewSources[name], p_path) != QString())
+            draft.source.Require("title").Fail("another battle has this title, or one so like it that their previews "
+                                               "would be the same");
+        WritePreview(name, preview);
         for (const Side& side : draft.sides)
-            WriteFilesOf(draft, side, preview);
+            WriteFilesOf(draft, side);
     }
 
 private:
-    void WriteFilesOf(const Draft& p_draft, const Side& p_human, const QByteArray& p_preview) const
+    void WriteFilesOf(const Draft& p_draft, const Side& p_human) const
     {
         for (const Statement& file : p_human.source.statements) {
             const bool isCampaign = file.keyword == "campaign";
@@ -104,7 +125,6 @@ private:
                 isCampaign ? "Campaigns/" + p_human.player->Country : QString("Standalone Scenarios");
             const QString path = "scenarios/" + folder + u'/' + file.text + kGameFileExtension;
             _folders.Write(path, GameFile(p_draft, p_human));
-            WritePreview(QFileInfo(path).fileName(), p_preview);
         }
     }
 
@@ -126,10 +146,11 @@ private:
 
     void WritePreview(const QString& p_name, const QByteArray& p_jpeg) const
     {
-        _folders.Write("resources/CampaignMaps/" + p_name + ".jpg", p_jpeg);
+        _folders.Write("resources/" + p_name + ".jpg", p_jpeg);
     }
 
     const AssetFolders& _folders;
+    QHash<QString, QString> _previewSources; // by preview
     const Atlas _atlas{_folders.Source("scenarios/atlas")};
     const TileList _tileKinds = ReadTileKinds(_folders);
     const UnitKindIndex _unitKinds{ReadUnitKinds(_folders)};
@@ -140,8 +161,9 @@ private:
 
 void BakeScenarios(const AssetFolders& p_folders)
 {
-    // A file whose source is gone must not linger.
+    // A file whose source is gone must not linger, nor its picture.
     QDir(p_folders.share + "/scenarios").removeRecursively();
+    QDir(p_folders.share + "/resources/CampaignMaps").removeRecursively();
 
     ScenarioBaker baker(p_folders);
     const QDir sources(p_folders.Source("scenarios"));

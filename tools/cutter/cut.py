@@ -25,6 +25,10 @@ COMMON_WOODLAND = 0.2
 THICK_SHARE = 0.45
 
 SEA, LAKE, PLAIN, HILL, MOUNTAIN = "~", "o", ".", "h", "M"
+RELIEF_ORDER = [PLAIN, HILL, MOUNTAIN]
+RELIEF_KINDS = {"hills": HILL, "mountains": MOUNTAIN}
+# The relief that a grid's symbol stands for; any other land is plain.
+RELIEF_OF_SYMBOL = {HILL: HILL, "H": HILL, "n": HILL, MOUNTAIN: MOUNTAIN, "N": MOUNTAIN}
 LOWLAND_SYMBOLS = {"marsh": "m", "bocage": "b", "jungle": "j", "dunes": "d", "rocks": "r", "salt": "s"}
 DESERT_SYMBOLS = {PLAIN: ":", HILL: "n", MOUNTAIN: "N"}
 
@@ -113,12 +117,17 @@ def read_outlines():
     return [Outline(line) for line in lines if line.strip() and not line.startswith("#")]
 
 
-def relief_of(heights, options):
+def relief_of(heights, options, at=None, outlines=()):
+    """Plain, hill or mountain. Relief outlines raise what the 5' relief data are too coarse to show, as on islands."""
     heights = [max(height, 0) for height in heights if not math.isnan(height)] or [0]
     peak, span = max(heights), max(heights) - min(heights)
     if peak > HIGH_PEAK and span > options.hills or peak > MOUNTAIN_PEAK and span > options.mountains:
         return MOUNTAIN
-    return HILL if span > options.hills else PLAIN
+    relief = HILL if span > options.hills else PLAIN
+    for outline in outlines:
+        if outline.kind in RELIEF_KINDS and outline.holds(*at):
+            relief = max(relief, RELIEF_KINDS[outline.kind], key=RELIEF_ORDER.index)
+    return relief
 
 
 def clothe(x, y, relief, outlines):
@@ -172,7 +181,8 @@ def cut(options):
         ragged = sheet.degrees(*(along + (patches(x, y, salt) - 0.5) * 2 * sheet.km
                                  for along, salt in ((east, 7), (north, 9))))
         if len(dry[x, y]) >= options.land or any(o.kind == "land" and o.holds(*exact) for o in outlines):
-            grid[x, y] = clothe(x, y, relief_of(heights[x, y], options), [o for o in outlines if o.holds(*ragged)])
+            relief = relief_of(heights[x, y], options, exact, outlines)
+            grid[x, y] = clothe(x, y, relief, [o for o in outlines if o.holds(*ragged)])
         else:
             grid[x, y] = LAKE if 2 * len(fresh[x, y]) > 7 - len(dry[x, y]) else SEA
     cut_straits(sheet, outlines, grid)
@@ -182,7 +192,39 @@ def cut(options):
     (MAPS / f"{options.name}.txt").write_text(f"# cut.py {' '.join(sys.argv[1:])}\n{header}\n" + "\n".join(rows) + "\n")
 
 
-def main():
+def read_grid(name):
+    """The cutter's options from the grid's first line, and its symbols by hex."""
+    lines = (MAPS / f"{name}.txt").read_text().splitlines()
+    options = arguments().parse_args(lines[0].removeprefix("# cut.py").split())
+    rows = lines[2:]
+    if len(rows) != options.size[1] or any(len(row) != options.size[0] for row in rows):
+        sys.exit(f"{name}: the grid is not the size that its first line gives")
+    return options, {(x, options.size[1] - 1 - y): symbol for y, row in enumerate(rows) for x, symbol in enumerate(row)}
+
+
+def check(names, tolerance):
+    """Compares the relief of each grid with the relief data and the outlines that it was cut from. A grid may be
+    touched up by hand, so a few hexes may differ; more is a map cut from other data, or an outline gone astray."""
+    outlines, failed = read_outlines(), []
+    for name in names or sorted(path.stem for path in MAPS.glob("*.txt")):
+        options, symbols = read_grid(name)
+        sheet = Sheet(options)
+        heights = survey(sheet, max(sheet.km / 2, RELIEF_RESOLUTION), "grdtrack", "-G" + RELIEF, "-N")
+        land = [cell for cell, symbol in symbols.items() if symbol not in (SEA, LAKE)]
+        wrong = [cell for cell in land
+                 if RELIEF_OF_SYMBOL.get(symbols[cell], PLAIN)
+                 != relief_of(heights[cell], options, sheet.degrees(*sheet.ground(*cell)), outlines)]
+        raised = sum(1 for cell in land if RELIEF_OF_SYMBOL.get(symbols[cell], PLAIN) != PLAIN)
+        share = len(wrong) / max(len(land), 1)
+        print(f"{name}: {len(land)} land hexes, {raised} of them hills or mountains, {len(wrong)} unlike the data"
+              + ("".join(f" @{x}/{y}" for x, y in wrong[:8]) if wrong else ""))
+        if share > tolerance:
+            failed.append(name)
+    if failed:
+        sys.exit("Relief unlike its data: " + ", ".join(failed))
+
+
+def arguments():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("name", help="of the grid in assets/scenarios/maps/")
     parser.add_argument("--centre", type=float, nargs=2, required=True, metavar=("LAT", "LON"))
@@ -192,7 +234,19 @@ def main():
     parser.add_argument("--hills", type=int, default=190, help="metres of relief that make a hill")
     parser.add_argument("--mountains", type=int, default=MOUNTAIN_SPAN, help="metres of relief that make a mountain")
     parser.add_argument("--land", type=int, default=4, help="how many of a hex's seven points must be dry")
-    cut(parser.parse_args())
+    return parser
+
+
+def main():
+    if sys.argv[1:2] == ["--check"]:
+        checking = argparse.ArgumentParser(description=check.__doc__)
+        checking.add_argument("--check", action="store_true")
+        checking.add_argument("names", nargs="*", help="of grids in assets/scenarios/maps/; all when none")
+        checking.add_argument("--tolerance", type=float, default=0.02, help="share of land hexes that may differ")
+        options = checking.parse_args()
+        check(options.names, options.tolerance)
+    else:
+        cut(arguments().parse_args())
 
 
 if __name__ == "__main__":

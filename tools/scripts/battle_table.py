@@ -5,8 +5,11 @@
 
 For each battle: the victory points of each side at the start, after round 5 and at the end (the mean over the
 seeds), the attacks each side made in the first five rounds, the round in which the first side first gains, how many
-games were over by round 5, and how many broke a rule of the game. A campaign battle that is also a standalone one,
-or that two countries share, is shown once under all its names.
+games were over by round 5, how many broke a rule of the game, and in how many games the historical objectives ended
+as they did in history, with the towns that went otherwise and how often. A campaign battle that is also a standalone
+one, or that two countries share, is shown once under all its names.
+
+The historical objectives are the "history" statements of the battle's source in assets/scenarios/, found by its title.
 """
 
 import argparse
@@ -25,6 +28,45 @@ def play(autoplay, path, seed, rounds):
     return {"rounds": [line for line in lines if "sides" in line],
             "summary": next((line for line in lines if "violations" in line), None),
             "failed": result.returncode != 0}
+
+
+def histories(sources):
+    """By title, the towns that each faction held when the battle's time ran out in history."""
+    found = {}
+    for path in sorted(sources.glob("*.txt")):
+        statements = []
+        for line in path.read_text().splitlines():
+            if line.startswith((" ", "\t")) and statements:
+                statements[-1] += " " + line.strip()
+            elif line.strip() and not line.startswith("#"):
+                statements.append(line.strip())
+        keywords = [statement.partition(" ") for statement in statements]
+        title = next((text for keyword, _, text in keywords if keyword == "title"), None)
+        outcome = []
+        for keyword, _, text in keywords:
+            if keyword == "side":
+                break
+            if keyword == "history":
+                faction, _, towns = text.partition(":")
+                outcome += [(town.strip(), faction.strip()) for town in towns.split(",")]
+        if title and outcome:
+            found[title] = outcome
+    return found
+
+
+def history_of(played, outcome):
+    """"3/5; Tobruk 2x" : the games that ended as history did, and the towns that did not, with how often."""
+    if not outcome:
+        return "-"
+    missed = {}
+    met = 0
+    for game in played:
+        towns = (game["summary"] or {}).get("towns", {})
+        wrong = [town for town, faction in outcome if towns.get(town) != faction]
+        met += not wrong
+        for town in wrong:
+            missed[town] = missed.get(town, 0) + 1
+    return f"{met}/{len(played)}" + "".join(f"; {town} {count}x" for town, count in missed.items())
 
 
 def seeds_of(text):
@@ -50,6 +92,7 @@ def main():
     if not autoplay.exists() or not files:
         sys.exit(f"No autoplay or no battles under {build}: build it first.")
     seeds = seeds_of(options.seeds)
+    outcomes = histories(pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenarios")
 
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         games = {(path, seed): pool.submit(play, autoplay, path, seed, options.rounds) for path in files for seed in seeds}
@@ -59,14 +102,17 @@ def main():
         figures = json.dumps([[r["sides"] for r in games[(path, seed)].result()["rounds"]] for seed in seeds])
         battles.setdefault(figures, []).append(path)
 
-    print("| battle | side | VPs start | round 5 | end | attacks in rounds 1-5 | first gain | over by 5 | violations |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("| battle | side | VPs start | round 5 | end | attacks in rounds 1-5 | first gain | over by 5 | violations "
+          "| historical |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     for paths in sorted(battles.values(), key=lambda p: p[0].stem):
         path = paths[0]
         title = " = ".join(sorted({p.stem for p in paths}))
         played = [games[(path, seed)].result() for seed in seeds]
         names = [side["name"] for side in played[0]["rounds"][0]["sides"]] if played[0]["rounds"] else []
         violations = sum(game["summary"]["violations"] if game["summary"] else 1 for game in played)
+        scenario = next((game["summary"].get("scenario") for game in played if game["summary"]), None)
+        historical = history_of(played, outcomes.get(scenario))
         over = sum(1 for game in played if len(game["rounds"]) <= 6 and game["summary"] and game["summary"]["over"])
         for index, name in enumerate(names):
             def vps(game, round_index):
@@ -82,7 +128,7 @@ def main():
             print(f"| {title if index == 0 else ''} | {name} | {mean([vps(g, 0) for g in played])} "
                   f"| {mean([vps(g, 5) for g in played])} | {mean([vps(g, len(g['rounds'])) for g in played])} "
                   f"| {mean(attacks)} | {first_gain} | {over if index == 0 else ''} "
-                  f"| {violations if index == 0 else ''} |")
+                  f"| {violations if index == 0 else ''} | {historical if index == 0 else ''} |")
 
 
 if __name__ == "__main__":

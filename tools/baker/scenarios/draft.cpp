@@ -65,9 +65,9 @@ Draft::Draft(const QString& p_path, const Atlas& p_atlas) : atlas(p_atlas)
 {
     const std::vector<Section> sections = ReadSections(p_path, "side");
     source = sections.front();
-    source.AllowOnly({"title", "map",   "date",      "days",  "snow",     "weather", "limit", "objectives",
-                      "bonus", "hold",  "spacing",   "omit",  "keep",     "pin",     "road",  "rail",
-                      "lanes", "paint", "formation", "cover", "briefing", "victory", "defeat"});
+    source.AllowOnly({"title", "map",   "date",      "days",  "snow",     "weather", "limit",  "objectives",
+                      "bonus", "hold",  "spacing",   "omit",  "keep",     "pin",     "road",   "rail",
+                      "lanes", "paint", "formation", "cover", "briefing", "victory", "defeat", "history"});
     for (size_t index = 1; index < sections.size(); ++index) {
         const Section& section = sections[index];
         section.AllowOnly({"holds",  "occupies",   "takes",    "airfields", "money",     "income",

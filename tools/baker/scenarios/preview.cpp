@@ -2,6 +2,7 @@
 
 #include "draft.h"
 #include "engine/built_in.h"
+#include "engine/containers.h"
 #include "engine/table.h"
 #include "model/map.h"
 #include "model/media_lookup.h"
@@ -29,6 +30,22 @@ constexpr double kCounterSize = 0.62;
 // A hex's corners; side N lies between corners N and N + 1.
 constexpr QPointF kCorners[] = {{-kHexRadius / 2, 0.5}, {kHexRadius / 2, 0.5},   {kHexRadius, 0},
                                 {kHexRadius / 2, -0.5}, {-kHexRadius / 2, -0.5}, {-kHexRadius, 0}};
+
+constexpr QLatin1StringView kScenarioKey{"Scenario"};
+constexpr QLatin1StringView kCountersKey{"Counters"};
+
+// "Nazi Germany 12, Poland 9": the ground counters drawn, by country, in the order first met.
+QString CountersOf(const Map& p_map)
+{
+    OrderedMap<QString, int> counters;
+    for (const auto& tile : p_map.TilesTable)
+        if (tile->GroundUnit)
+            ++counters[tile->GroundUnit->OwnerName];
+    QStringList parts;
+    for (const auto& [country, count] : counters)
+        parts << country + u' ' + QString::number(count);
+    return parts.join(", ");
+}
 
 QPointF Middle(const Tile& p_tile)
 {
@@ -135,6 +152,9 @@ QByteArray PreviewPainter::Jpeg(const Draft& p_draft, const Map& p_map)
     DrawTerritory(painter, p_draft, p_map);
     DrawForces(painter, p_map);
     painter.end();
+    // What the picture shows, written into it so that a test can tell whose picture it is.
+    picture.setText(kScenarioKey, p_map.ScenarioName);
+    picture.setText(kCountersKey, CountersOf(p_map));
 
     QBuffer file;
     picture.save(&file, "JPEG", kQuality);
