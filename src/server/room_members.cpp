@@ -3,6 +3,11 @@
 using namespace RoomRecords;
 
 namespace {
+// The properties that the server itself answers for: the room's host as the lobby lists it, and the member marked
+// to play first.
+constexpr QLatin1StringView kHostKey{"Hst"};
+constexpr QLatin1StringView kPlaysFirstKey{"PlrPlgFrst"};
+
 QJsonObject MemberEntry(const RoomService::Member& p_member, int p_hostId)
 {
     return {{"id", p_member.id},
@@ -88,6 +93,8 @@ void RoomService::Create(Client& p_client, const RoomFrame& p_frame)
     room->isOpen = p_frame.head.value("open").toBool(true);
     room->isVisible = p_frame.head.value("visible").toBool(true);
     room->properties = properties;
+    // The lobby names the room's host as the account that made it, whatever the properties say.
+    room->properties[kHostKey] = p_client.user;
     for (const QJsonValue& key : p_frame.head.value("lobbyKeys").toArray())
         if (properties.contains(key.toString()))
             room->lobbyKeys.append(key.toString());
@@ -154,6 +161,9 @@ void RoomService::Join(Client& p_client, const RoomFrame& p_frame)
         member->id = room.nextId++;
         member->user = p_client.user;
         member->properties = properties;
+        // Who plays first is the host's to mark: nobody comes in marked.
+        if (member->properties.contains(kPlaysFirstKey))
+            member->properties[kPlaysFirstKey] = false;
     }
     member->client = &p_client;
     member->seat.reset();
@@ -230,7 +240,11 @@ void RoomService::RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat)
     } else {
         std::erase_if(p_room.members, [p_id](const auto& p_entry) { return p_entry->id == p_id; });
     }
-    SendToRoom(p_room, {{"t", "left"}, {"id", p_id}, {"inactive", p_keepSeat}});
+    QJsonObject left{{"t", "left"}, {"id", p_id}, {"inactive", p_keepSeat}};
+    // The others are told how long they may wait for it.
+    if (p_keepSeat)
+        left["seat"] = p_room.memberTtl;
+    SendToRoom(p_room, left);
     if (p_room.hostId == p_id)
         PickHost(p_room);
     AnnounceRoom(p_room);
@@ -299,6 +313,8 @@ void RoomService::SetProperties(Client& p_client, const RoomFrame& p_frame)
     if (target == 0) {
         if (!isHost)
             return Refuse(p_client, "room properties from a member who does not host");
+        if (properties.contains(kHostKey))
+            return Refuse(p_client, "the room's host named by its properties");
         const std::optional<QJsonObject> changed = Changed(room.properties, properties, kLargestRoomProperties);
         if (!changed)
             return Refuse(p_client, "room properties beyond the largest");
@@ -310,10 +326,12 @@ void RoomService::SetProperties(Client& p_client, const RoomFrame& p_frame)
     Member* member = room.Find(target);
     if (!member)
         return Refuse(p_client, "properties of no member");
-    // Each member sets its own; the host also marks who plays first.
-    if (target != p_client.memberId &&
-        !(isHost && properties.size() == 1 && properties.contains("PlrPlgFrst") && properties["PlrPlgFrst"].isBool()))
+    // Each member sets its own, but for who plays first, which the host alone marks, its own mark too.
+    const bool isMarkOnly = properties.size() == 1 && properties.value(kPlaysFirstKey).isBool();
+    if (target != p_client.memberId && !(isHost && isMarkOnly))
         return Refuse(p_client, "another member's properties");
+    if (properties.contains(kPlaysFirstKey) && !isHost)
+        return Refuse(p_client, "who plays first from a member who does not host");
     const std::optional<QJsonObject> changed = Changed(member->properties, properties, kLargestMemberProperties);
     if (!changed)
         return Refuse(p_client, "a member's properties beyond the largest");

@@ -234,7 +234,7 @@ TEST_F(Lobby, AMemberJoinsTakesTheGameAndIsPutOutByTheHostOnly)
     bob->CreateRoom("bob7", 2, LobbyPanel::RoomProperties(duel, PlayerSettings::GetInstance()), LobbyPanel::LobbyKeys(),
                     JoiningProperties());
     ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
-    EXPECT_EQ(Lobby_().rooms[0].host, "alice") << "the rules and host of whoever made the properties";
+    EXPECT_EQ(Lobby_().rooms[0].host, "bob") << "the host is the account that made the room";
     EXPECT_EQ(Lobby_().rooms[0].playerCount, "1 / 2");
     EXPECT_TRUE(Lobby_().rooms[0].rules.startsWith("Fog of War: "));
     EXPECT_EQ(Lobby_().hostedGames(), 1);
@@ -391,7 +391,7 @@ TEST_F(Lobby, TheMembersOfAHostWhoLeavesAreToldAndFollow)
     const QString toast = LastToast();
     LocalizationManager::activeLocale.reset();
     ASSERT_TRUE(isOut);
-    EXPECT_EQ(toast, "alice a quitté la partie.");
+    EXPECT_EQ(toast, "bob a quitté la partie.") << "the account that made the room";
 }
 
 TEST_F(Lobby, AHostWhoGoesBeforeTheBattleLeavesNobodyBehindTheLoadingScreen)

@@ -162,6 +162,9 @@ TEST_F(Rooms, AMemberSetsItsOwnPropertiesAndTheHostWhoPlaysFirst)
         {bob.get(), 0, {{"Hst", "bob"}}, false},
         {alice.get(), bobId, {{"PlrRdy", false}}, false},
         {alice.get(), bobId, {{"PlrPlgFrst", true}}, true},
+        {bob.get(), bobId, {{"PlrPlgFrst", false}}, false},
+        {bob.get(), bobId, {{"PlrRdy", true}, {"PlrPlgFrst", false}}, false},
+        {alice.get(), 0, {{"Hst", "mallory"}}, false},
         {alice.get(), aliceId, {{"PlrRdy", true}}, true},
         {bob.get(), bobId, {{"PlyrNme", QJsonObject{}}}, false},
     };
@@ -183,6 +186,16 @@ TEST_F(Rooms, AMemberSetsItsOwnPropertiesAndTheHostWhoPlaysFirst)
         EXPECT_EQ(seer->room.RoomProperties().value("Hst"), "alice");
     }
     EXPECT_EQ(alice->room.MemberStates().at(bobId).member.country, "Poland");
+
+    // The lobby lists the account that made a room as its host, whatever its properties claim; and nobody comes in
+    // marked to play first.
+    Member carol(server, "carol"), dave(server, "dave");
+    ASSERT_TRUE(WaitFor([&] { return carol.room.IsConnected() && dave.room.IsConnected(); }));
+    carol.room.CreateRoom("carol1", 2, {{"Hst", "alice"}}, {"Hst"}, {{"PlrPlgFrst", true}});
+    ASSERT_TRUE(WaitFor([&] { return dave.room.Lobby().contains("carol1") && carol.room.IsJoined(); }));
+    EXPECT_EQ(dave.room.Lobby().at("carol1").properties.value("Hst"), "carol");
+    EXPECT_EQ(carol.room.RoomProperties().value("Hst"), "carol");
+    EXPECT_EQ(carol.Property("carol", "PlrPlgFrst"), false);
 }
 
 TEST_F(Rooms, AKickedMemberIsOutAndItsCallsAreDropped)
@@ -212,6 +225,8 @@ TEST_F(Rooms, ADroppedMemberKeepsItsSeatAndTheHostRoleMoves)
     bob->room.Cut();
     ASSERT_TRUE(WaitFor([&] { return leaves.times == 1; }));
     EXPECT_EQ(alice->room.Members().size(), 1u);
+    EXPECT_TRUE(alice->room.KeepsSeatOf("bob"));
+    EXPECT_EQ(alice->room.SeatSeconds(), 2) << "as long as the server keeps it";
     EXPECT_EQ(bob->room.NextRetryWait(), 1000);
     // It comes back by itself, on the seat it had.
     ASSERT_TRUE(WaitFor([&] { return bob->room.IsJoined() && alice->room.Members().size() == 2; }));
