@@ -22,6 +22,7 @@
 #include "support/large_game.h"
 #include "support/recording_room.h"
 #include "support/window/window_test.h"
+#include "turns/messages/handlers.h"
 #include "turns/turns.h"
 #include "ui/battle/map/drawing_manager.h"
 #include "ui/battle/map/map_overlay_manager.h"
@@ -295,6 +296,38 @@ TEST_F(BoardOnScreen, ABlinkingBoardIsDrawnSeldomAndAGlideInFull)
     emit BoardEvents::Get().CounterGlides(*Hex(kOurs).groundUnitGO, Hex(kNextToThem), Hex(kOurs),
                                           float(kGlideFrames * Scheduler::kFrameSeconds));
     EXPECT_GE(framesIn(kGlideFrames), kGlideFrames - 2);
+}
+
+// Another member's move glides from where the unit stood, and the board asks by itself for the frame that shows the
+// unit standing where it ended, though nothing else moves then.
+TEST_F(BoardOnScreen, AMirroredMoveIsDrawnWhereItEndsOnceItsGlideIsOver)
+{
+    constexpr HexCell kFarSide{6, 8};
+    OpenSkirmish();
+    PlayerSettings::GetInstance().FollowAIMoves = PlayerSettings::GetInstance().IsQuickMovement = false;
+    Camera().SetPosition(HexCentre(kFarSide));
+    Grab();
+    Wait(100);
+    std::vector<double> frames;
+    float glide = 0;
+    const QObject listener;
+    QObject::connect(&Window(), &QQuickWindow::frameSwapped, &listener, [&] { frames.push_back(Scheduler::Time()); });
+    QObject::connect(&BoardEvents::Get(), &BoardEvents::CounterGlides, &listener,
+                     [&](UnitGO&, const TileGO&, const TileGO&, float p_seconds) { glide = p_seconds; });
+    const Unit& theirs = *Hex(kTheirs).tile->GroundUnit;
+    const double start = Scheduler::Time();
+    RPC_MoveUnit(int16_t(kTheirs.x), int16_t(kTheirs.y), theirs.ID, theirs.OwnerName, int16_t(kFarSide.x),
+                 int16_t(kFarSide.y));
+    for (int tick = 0; tick < 120; ++tick) {
+        Scheduler::Tick(Scheduler::kFrameSeconds);
+        QThread::msleep(2);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GT(glide, 0);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_GE(frames.back(), start + glide + Scheduler::kFrameSeconds * 0.99)
+        << "the last frame drawn was the glide's own";
+    ASSERT_TRUE(Hex(kFarSide).groundUnitGO);
 }
 
 TEST_F(BoardOnScreen, ThePenDrawsInTheChosenColourAndTheEraserRubsOut)

@@ -262,14 +262,16 @@ void CounterLayer::FillBlock(Canvas& o_canvas, Block& o_block) const
 
 void CounterLayer::DrawMoving(Canvas& o_canvas)
 {
-    std::erase_if(_moving, [this](const UnitGO* p_counter) {
+    std::erase_if(_moving, [this, &o_canvas](const UnitGO* p_counter) {
         const auto at = _indexOf.find(p_counter);
         if (at == _indexOf.end())
             return true;
         const Slot& slot = _slots[at->second];
         if (IsMoving(*slot.piece))
             return false;
+        // Its block was drawn without it in this frame already: the next one, which nothing else may ask for, has it.
         MarkBlockAt(slot.position);
+        o_canvas.KeepAnimating();
         return true;
     });
     for (const UnitGO* counter : _moving)
