@@ -95,6 +95,7 @@ Modal {
         }
 
         AccountCard {
+            objectName: "signUp"
             visible: MultiplayerMenu.isSignUpShown && !MultiplayerMenu.isResetShown
 
             Column {
@@ -115,9 +116,18 @@ Modal {
                         tooltip: qsTrId("tooltip-user agreements")
                         onClicked: isOn = !isOn
                     }
-                    IconButton { iconName: "book"; flat: true; tooltip: qsTrId("txt-user agreements"); onClicked: MultiplayerMenu.ManageEULAPanel() }
+                    IconButton { objectName: "signUp.readAgreement"; iconName: "book"; flat: true; tooltip: qsTrId("txt-user agreements"); onClicked: MultiplayerMenu.ManageEULAPanel() }
                 }
-                Paragraph { Layout.fillWidth: true; visible: MultiplayerMenu.isEulaShown; text: qsTrId("txt-eula"); color: Theme.mutedText }
+                // The agreement scrolls within the card, which keeps its width and its buttons.
+                ScrollPane {
+                    objectName: "signUp.eula"
+                    visible: MultiplayerMenu.isEulaShown
+                    Layout.fillHeight: false
+                    Layout.preferredWidth: 0
+                    Layout.preferredHeight: Math.min(contentHeight, Theme.px(Theme.compact ? 110 : 260))
+
+                    Paragraph { text: qsTrId("txt-eula"); color: Theme.mutedText }
+                }
                 RowLayout {
                     spacing: Theme.gap
 
@@ -385,14 +395,28 @@ Modal {
                 iconName: "play"
                 onClicked: MultiplayerMenu.ContinueGame()
             }
-            Button {
-                objectName: "multiplayer.host"
+            // A button that cannot be pressed yet says why, on the pointer or a long press.
+            Item {
                 visible: MultiplayerMenu.gameFilter === "host"
-                enabled: HostPanel.canHostByMail
-                primary: true
-                text: qsTrId("btn-host pbem")
-                iconName: "upload"
-                onClicked: MultiplayerMenu.Host()
+                implicitWidth: hostByMail.implicitWidth
+                implicitHeight: hostByMail.implicitHeight
+
+                Button {
+                    id: hostByMail
+
+                    objectName: "multiplayer.host"
+                    anchors.fill: parent
+                    enabled: HostPanel.canHostByMail
+                    primary: true
+                    text: qsTrId("btn-host pbem")
+                    iconName: "upload"
+                    onClicked: MultiplayerMenu.Host()
+                }
+                Tooltip {
+                    objectName: "multiplayer.host.reason"
+                    enabled: !hostByMail.enabled
+                    text: HostPanel.hostByMailReasonKey === "" ? "" : qsTrId(HostPanel.hostByMailReasonKey)
+                }
             }
         }
     }

@@ -10,12 +10,14 @@
 #include "model/player_settings.h"
 #include "online/multiplayer_menu.h"
 #include "online/room_connection.h"
+#include "online/room_words.h"
 #include "online/turn_exchange.h"
 #include "ui/confirmation.h"
 
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -199,16 +201,31 @@ void MultiplayerChat::Reconnect()
         _connection->ReconnectAndRejoin();
 }
 
+// A room's channel is named for the player as the lobby lists the room, by its map and its host, and not by the
+// name that the server knows it by.
+QString MultiplayerChat::ChannelTitle(const QString& p_channel)
+{
+    const auto* room = qobject_cast<const RoomConnection*>(Room::Current());
+    if (!room || !room->IsJoined() || p_channel != room->RoomName())
+        return p_channel;
+    const QJsonObject properties = room->RoomProperties();
+    const QString map = properties.value(RoomWords::kMapName).toString();
+    const QString host = properties.value(RoomWords::kHost).toString();
+    if (map.isEmpty())
+        return host.isEmpty() ? p_channel : host;
+    return host.isEmpty() ? map : map + " · " + host;
+}
+
 void MultiplayerChat::SubscribeToChannel(const QString& p_channel)
 {
-    channelName = p_channel;
+    channelName = ChannelTitle(p_channel);
     if (_chat)
         _chat->Subscribe(p_channel);
 }
 
 void MultiplayerChat::JoinChat(const QString& p_channel)
 {
-    channelName = p_channel;
+    channelName = ChannelTitle(p_channel);
     isChannelChoiceShown = !StaticClass::IsRealtimeMultiplayer();
     if (_chat)
         _chat->JoinChat(p_channel, PublicChannel(), Account().PublicChatOFF);
@@ -223,6 +240,7 @@ void MultiplayerChat::LeaveChat(const QString& p_channel)
 void MultiplayerChat::ClearMessages()
 {
     lines.Clear();
+    _lineTimes.clear();
 }
 
 void MultiplayerChat::TurnOFFPublicChatAndSubscribe()
@@ -240,6 +258,11 @@ void MultiplayerChat::ChooseChannel(int p_index)
     LeaveChat(PublicChannel());
     Account().ChatChannel = kChannels[p_index];
     channelIndex = p_index;
+    // With the public chat off the choice waits for it to be on again, and nobody there sees the player listed.
+    if (Account().PublicChatOFF) {
+        channelName = ChannelTitle(PublicChannel());
+        return;
+    }
     SubscribeToChannel(PublicChannel());
 }
 
@@ -304,7 +327,12 @@ void MultiplayerChat::OnLine(const ChatLine& p_line)
     const bool isOwn = p_line.sender == _localPlayerUsername;
     const bool isMentioned = IsMentioned(p_line.content, _localPlayerUsername);
     const QString kind = p_line.isFromAdministrator ? "admin" : isOwn ? "own" : isMentioned ? "mention" : "";
-    lines.Append({FormatLine(p_line.DisplayText()), kind});
+    // A channel's recent lines come when it is joined, after those of the channels already open: each line goes where
+    // its time puts it. The times are UTC and written so that their order as texts is their order in time.
+    const auto place = std::ranges::upper_bound(_lineTimes, p_line.timeSent);
+    const int index = int(place - _lineTimes.begin());
+    _lineTimes.insert(place, p_line.timeSent);
+    lines.Insert(index, {FormatLine(p_line.DisplayText()), kind});
     if (isOwn) {
         hasUnread = false;
         return;
@@ -424,10 +452,13 @@ void MultiplayerChat::RemoveFriend(const QString& p_user)
     HidePopup();
 }
 
-void MultiplayerChat::OpenLink(const QString& p_address)
+// The box hands back a link as it stands in the markup, which escaped it: the address is what the player wrote.
+void MultiplayerChat::OpenLink(const QString& p_link)
 {
-    if (IsWebLink(p_address))
-        Desktop::Current().OpenUrl(p_address);
+    QString address = p_link;
+    address.replace("&quot;", "\"").replace("&gt;", ">").replace("&lt;", "<").replace("&amp;", "&");
+    if (IsWebLink(address))
+        Desktop::Current().OpenUrl(address);
 }
 
 bool MultiplayerChat::IsWebLink(const QString& p_address)

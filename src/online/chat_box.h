@@ -76,7 +76,7 @@ public:
     Q_INVOKABLE void ChooseChannel(int p_index);
     Q_INVOKABLE void SetTyping(bool p_isTyping);
     // A link of a line: only a web page opens.
-    Q_INVOKABLE void OpenLink(const QString& p_address);
+    Q_INVOKABLE void OpenLink(const QString& p_link);
     // A click on a user's row, with the pointer where it was, opens the friend pop-up beside it.
     Q_INVOKABLE void ClickUser(const QString& p_user, double p_pointerX = 0, double p_pointerY = 0,
                                double p_popupWidth = 0);
@@ -117,10 +117,12 @@ private:
     void OnFriendStatusChanged(const QString& p_user, bool p_isOnline);
     QString PublicChannel() const;
     QString CurrentChannel() const;
+    static QString ChannelTitle(const QString& p_channel);
 
     std::unique_ptr<RoomConnection> _ownConnection; // Only while there is no realtime connection to ride on.
     RoomConnection* _connection = nullptr;          // Good while _chat is there.
     std::unique_ptr<ChatConnection> _chat;
     QString _localPlayerUsername;
+    std::vector<QString> _lineTimes; // When each of the lines was sent, in their order.
     bool _isBanned = false;
 };

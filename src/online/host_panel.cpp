@@ -10,9 +10,13 @@
 #include "model/player.h"
 #include "model/room.h"
 
+#include <QFileInfo>
+
 namespace {
 constexpr uint8_t kFullIncome = 10;
 constexpr int kHumansOfAGameByMail = 2;
+// Scenarios whose briefing and messages teach one side: the other human would read them as its own.
+const QStringList kLessonsOfOneSide = {"_Tutorial"};
 
 // A save is listed by its file name, exactly as written, and only from the top of the saves folder.
 void AppendSaves(std::vector<FileRow>& o_rows, const QString& p_search)
@@ -30,7 +34,10 @@ void AppendSaves(std::vector<FileRow>& o_rows, const QString& p_search)
 
 } // namespace
 
-HostPanel::HostPanel() : FileListPanel(kMapsFolder) {}
+HostPanel::HostPanel() : FileListPanel(kMapsFolder)
+{
+    CheckIfCanHost();
+}
 
 void HostPanel::SetSearch(const QString& p_text)
 {
@@ -64,6 +71,7 @@ void HostPanel::MapChoice(int p_row)
     MenuState::selectedMap = PathAt(p_row);
     if (!LoadScenario(PathAt(p_row))) {
         isMapLoaded = false;
+        CheckIfCanHost();
         return;
     }
     isMapLoaded = true;
@@ -123,6 +131,15 @@ void HostPanel::ShowSides()
 void HostPanel::CheckIfCanHost()
 {
     const auto& players = GameData::GetInstance().listOfPlayers;
-    canHostByMail = isMapLoaded && std::ranges::count(players, false, &Player::IsComputer) == kHumansOfAGameByMail &&
-                    std::ranges::any_of(players, &Player::IsPlayingFirst);
+    if (!isMapLoaded)
+        hostByMailReasonKey = QString("txt-host choose map");
+    else if (kLessonsOfOneSide.contains(QFileInfo(selectedPath).completeBaseName()))
+        hostByMailReasonKey = QString("txt-host lessons of one side");
+    else if (std::ranges::count(players, false, &Player::IsComputer) != kHumansOfAGameByMail)
+        hostByMailReasonKey = QString("txt-host two humans");
+    else if (!std::ranges::any_of(players, &Player::IsPlayingFirst))
+        hostByMailReasonKey = QString("txt-host plays first");
+    else
+        hostByMailReasonKey = QString();
+    canHostByMail = hostByMailReasonKey().isEmpty();
 }

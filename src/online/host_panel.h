@@ -14,6 +14,8 @@ class HostPanel : public FileListPanel {
     PANEL_PROPERTY(QString, title)
     PANEL_PROPERTY(bool, isMapLoaded)
     PANEL_PROPERTY(bool, canHostByMail)
+    // Why it cannot be hosted by mail yet, as a text key; empty when it can.
+    PANEL_PROPERTY(QString, hostByMailReasonKey)
     PANEL_PROPERTY(bool, isFreeForAll)
     PANEL_ROWS(SideRow, sides)
     Q_PROPERTY(int highestIncome MEMBER kHighestIncome CONSTANT)
@@ -34,7 +36,7 @@ public:
     Q_INVOKABLE void ToggleFreeForAll() { isFreeForAll = !isFreeForAll; }
 
     void RefreshListOfMaps();
-    // Exactly two humans, and a side that plays first.
+    // Exactly two humans, and a side that plays first, on a map whose texts are not one side's lessons.
     void CheckIfCanHost();
 
 private:

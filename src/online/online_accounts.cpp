@@ -112,10 +112,14 @@ void MultiplayerMenu::CloseDeleteAccountPanel()
     isDeleteShown = false;
 }
 
+// Signing out leaves the name for the next sign-in, and nothing that would sign in without the player.
 void MultiplayerMenu::CloseLobbiesPanel()
 {
     PlayClick();
     isLobbiesShown = false;
+    signInPassword = QString();
+    PlayerSettings::GetInstance().Password = QString();
+    Attempt(PlayerSettings::Save);
 }
 
 bool MultiplayerMenu::UseServer(const QString& p_typed)

@@ -4,6 +4,7 @@
 #include "model/model_events.h"
 #include "online/chat_box.h"
 #include "online/room_connection.h"
+#include "online/turn_exchange.h"
 #include "server/server_client.h"
 #include "support/battle_test.h"
 #include "support/turn_server.h"
@@ -65,7 +66,7 @@ protected:
         boris = std::make_unique<Talker>(server, "boris");
         annaRoom.Connect(server.RoomsAddress(), ServerClient(server.Port()).Register("anna"));
         ASSERT_TRUE(WaitFor([&] { return annaRoom.IsConnected() && boris->room.IsConnected(); }));
-        annaRoom.CreateRoom("anna1", 2, {{"Hst", "anna"}}, {"Hst"}, kJoining);
+        annaRoom.CreateRoom("anna1", 2, {{"Hst", "anna"}, {"MpNme", "Poland 1939"}}, {"Hst", "MpNme"}, kJoining);
         ASSERT_TRUE(WaitFor([&] { return boris->room.Lobby().contains("anna1"); }));
         boris->room.JoinRoom("anna1", kJoining);
         ASSERT_TRUE(WaitFor([&] { return boris->room.IsJoined() && annaRoom.Members().size() == 2; }));
@@ -122,6 +123,24 @@ private:
     QObject _listener;
     Desktop* _previousDesktop = nullptr;
 };
+
+// The room's channel is titled as the lobby lists the room, not by the server's name for it.
+TEST_F(ChatInBattle, TheRoomsChannelIsTitledByItsMapAndHost)
+{
+    EXPECT_EQ(Chat().channelName(), QString("Poland 1939 · anna"));
+}
+
+// Lines that come late, as a channel's recent ones do when it is joined, stand where their time puts them.
+TEST_F(ChatInBattle, LinesStandInTheOrderOfTheirTimes)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    boris->Write("anna1", ChatConnection::Record("boris", "second", now));
+    ASSERT_TRUE(WaitFor([&] { return Chat().lines.Count() == 1; }));
+    boris->Write("anna1", ChatConnection::Record("boris", "first", now.addSecs(-60)));
+    boris->Write("anna1", ChatConnection::Record("boris", "third", now.addSecs(60)));
+    ASSERT_TRUE(WaitFor([&] { return Chat().lines.Count() == 3; }));
+    EXPECT_EQ(Lines(), (QStringList{"boris: first", "boris: second", "boris: third"}));
+}
 
 TEST_F(ChatInBattle, LinesShowTheirTrueSenderAsPlainTextAndOpenOnlyWebLinks)
 {
@@ -257,6 +276,66 @@ TEST(ChatLines, TheEnglishChannelAsksOtherScriptsToTheirOwn)
         EXPECT_EQ(MultiplayerChat::LanguageGuard(text), refusal) << text.toStdString();
     }
     settings.Language = language;
+}
+
+// A battle of one player at the screen: the chat box is there for a player signed in on the server, and talks in the
+// public channel through the chat service.
+class ChatInSoloBattle : public BattleTest {
+protected:
+    ChatInSoloBattle()
+    {
+        DrawMap({"C....", ".....", "....."});
+        AddUnit(*poland, 4, 2);
+        rules.TurnServer = server.Address();
+    }
+    ~ChatInSoloBattle() override { TurnExchange::ForgetToken(); }
+
+    void BuildScene() override
+    {
+        CreateSharedObjects();
+        CreateBoardScene(CreateHud);
+    }
+
+    static BattleChat& Box()
+    {
+        for (SceneObject* object : Scenes::Objects())
+            if (auto* box = dynamic_cast<BattleChat*>(object))
+                return *box;
+        throw std::logic_error("no chat box");
+    }
+
+    TurnServer server;
+};
+
+TEST_F(ChatInSoloBattle, IsNotOfferedToAPlayerWhoIsNotSignedIn)
+{
+    rules.Username = "anna";
+    rules.Password = "secret";
+    StartBattle();
+    EXPECT_FALSE(Box().isOffered()) << "remembered, but not signed in on the server";
+}
+
+TEST_F(ChatInSoloBattle, TalksInThePublicChannelForASignedInPlayer)
+{
+    ASSERT_TRUE(server.IsListening());
+    rules.Username = "anna";
+    rules.Password = "secret";
+    TurnExchange::SetToken(ServerClient(server.Port()).Register("anna"));
+    Talker boris(server, "boris");
+    ASSERT_TRUE(WaitFor([&] { return boris.room.IsConnected(); }));
+    boris.chat.Subscribe("English");
+    QStringList heard;
+    QObject::connect(&boris.chat, &ChatConnection::LineAdded, &boris.chat,
+                     [&](const ChatLine& p_line) { heard << p_line.sender + ": " + p_line.content; });
+    StartBattle();
+    EXPECT_TRUE(Box().isOffered());
+    EXPECT_TRUE(Box().isLive());
+    ASSERT_TRUE(MultiplayerChat::instance);
+    ASSERT_TRUE(WaitFor([] {
+        return MultiplayerChat::instance->Chat() && MultiplayerChat::instance->Chat()->IsSubscribed("English");
+    }));
+    ASSERT_TRUE(Box().SendMessage("Warsaw holds."));
+    ASSERT_TRUE(WaitFor([&] { return heard.contains("anna: Warsaw holds."); })) << qPrintable(heard.join('|'));
 }
 
 // Two server processes on one throw-away PostgreSQL cluster; Anna is a client of the first, Boris of the second.

@@ -114,14 +114,33 @@ TEST_F(HostTab, AGameByMailCanBeHostedWithExactlyTwoHumansAndAFirstSide)
         EXPECT_EQ(Panel().sides[side].income, 10);
     }
     EXPECT_FALSE(Panel().canHostByMail());
+    EXPECT_EQ(Panel().hostByMailReasonKey(), "txt-host two humans");
     Panel().ChangeConfiguration(0, false);
     Panel().ChangeConfiguration(2, false);
     EXPECT_FALSE(Panel().canHostByMail()) << "nobody plays first";
+    EXPECT_EQ(Panel().hostByMailReasonKey(), "txt-host plays first");
     Panel().SetPlaysFirst(2);
     EXPECT_TRUE(Panel().canHostByMail());
+    EXPECT_EQ(Panel().hostByMailReasonKey(), "");
     EXPECT_TRUE(GameData::GetInstance().listOfPlayers[2]->IsPlayingFirst);
     Panel().ChangeConfiguration(1, false);
     EXPECT_FALSE(Panel().canHostByMail()) << "a third human";
+    EXPECT_EQ(Panel().hostByMailReasonKey(), "txt-host two humans");
+}
+
+// The tutorial's briefing and lessons speak to the Americans, and the Italian player would read them as his own.
+TEST_F(HostTab, TheTutorialIsNotForTwoPlayersByMail)
+{
+    Shown();
+    EXPECT_EQ(Panel().hostByMailReasonKey(), "txt-host choose map");
+    const int row = RowOf(LocalizationManager::Translate("_Tutorial.sav"));
+    ASSERT_GE(row, 0);
+    Panel().MapChoice(row);
+    Panel().ChangeConfiguration(0, false);
+    Panel().ChangeConfiguration(1, false);
+    Panel().SetPlaysFirst(0);
+    EXPECT_FALSE(Panel().canHostByMail());
+    EXPECT_EQ(Panel().hostByMailReasonKey(), "txt-host lessons of one side");
 }
 
 } // namespace

@@ -369,6 +369,14 @@ TEST_F(Lobby, WithThePublicChatOffNothingOfItIsHeardUntilThePlayerTurnsItOn)
     EXPECT_EQ(chat.lines.Count(), 0);
     EXPECT_EQ(chat.users.Count(), 0) << "not even the friends";
     EXPECT_NE(LastToast(), "carol is now online.");
+    // Another channel is only chosen for later: nobody there sees the player listed.
+    chat.ChooseChannel(1);
+    WaitFor([] { return false; }, 0.5);
+    EXPECT_FALSE(chat.Chat()->IsSubscribed("French"));
+    EXPECT_EQ(rules.ChatChannel, "French");
+    chat.ChooseChannel(0);
+    WaitFor([] { return false; }, 0.5);
+    EXPECT_FALSE(chat.Chat()->IsSubscribed("English"));
 
     // Writing asks first, and sends nothing.
     EXPECT_FALSE(chat.Send("Me!"));

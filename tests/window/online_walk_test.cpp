@@ -239,7 +239,7 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     Click("host.browse");
     ASSERT_FALSE(OpenedPaths().isEmpty());
     EXPECT_EQ(OpenedPaths().last(), Files::DataPath(kMapsFolder));
-    Click("file.Tutorial");
+    Click("file.Pacific 1945");
     FastForward(1);
     Click("host.side.0.player");
     Click("host.side.1.player");
@@ -324,6 +324,86 @@ TEST_F(OnlineWalk, ASilentServerIsATimedOutToast)
     Shoot("server-timed-out");
 }
 
+// The agreement opens within the sign-up card and closes again; signing out forgets the password; the host button
+// that cannot be pressed says why.
+TEST_F(OnlineWalk, TheCardsKeepTheirButtonsAndSayWhyAGameCannotBeHostedYet)
+{
+    TurnServer server;
+    ASSERT_TRUE(server.IsListening());
+    PlayerSettings::GetInstance().TurnServer = server.Address();
+    TakeKeyboard();
+    Click("openMultiplayer");
+    const auto sceneRect = [&](const char* p_name) {
+        const QQuickItem& item = Reach(p_name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    for (const QSize size : {kPhone, kDesktop}) {
+        Resize(size);
+        FastForward(0.5);
+        const QRectF closed = sceneRect("signUp");
+        Click("signUp.readAgreement");
+        FastForward(0.5);
+        ASSERT_TRUE(IsVisible("signUp.eula")) << size.width();
+        Screenshot("walk-agreement");
+        EXPECT_EQ(sceneRect("signUp").width(), closed.width()) << size.width();
+        for (const char* control : {"signUp.eula", "signUp.readAgreement", "signUp.go"})
+            EXPECT_TRUE(sceneRect("signUp").contains(sceneRect(control)))
+                << control << " lies within its card at " << size.width() << " by " << size.height();
+        Click("signUp.readAgreement");
+        FastForward(0.5);
+        EXPECT_FALSE(IsVisible("signUp.eula"));
+        EXPECT_EQ(sceneRect("signUp").size(), closed.size()) << size.width();
+    }
+    Resize(kTablet);
+    Click("multiplayer.close");
+    ASSERT_NO_FATAL_FAILURE(SignUp("Alice"));
+
+    Click("multiplayer.signOut");
+    EXPECT_EQ(TextOf("signIn.password"), "");
+    EXPECT_EQ(PlayerSettings::GetInstance().Password, "");
+    EXPECT_EQ(TextOf("signIn.name"), "Alice");
+    SignIn("Alice", kPassword);
+    ASSERT_TRUE(Until([] { return Menu().isLobbiesShown(); })) << qPrintable(NewestToast());
+
+    ClearToasts();
+    Click("multiplayer.tabs.4");
+    FastForward(1);
+    const auto reason = [&] {
+        Hover(QPoint(0, 0));
+        Wait(100);
+        Hover("multiplayer.host");
+        Wait(1500);
+        FastForward(0.1);
+        const QStringList texts = VisibleTexts();
+        for (const char* key :
+             {"txt-host choose map", "txt-host lessons of one side", "txt-host two humans", "txt-host plays first"})
+            if (texts.contains(LocalizationManager::Translate(key)))
+                return QString(key);
+        return QString();
+    };
+    EXPECT_EQ(reason(), "txt-host choose map");
+    Click("file.Tutorial");
+    FastForward(1);
+    Click("host.side.0.player");
+    Click("host.side.1.player");
+    Click("host.side.0.first");
+    EXPECT_FALSE(Reach("multiplayer.host").isEnabled());
+    for (const QSize size : {kPhone, kTablet}) {
+        Resize(size);
+        EXPECT_EQ(reason(), "txt-host lessons of one side") << size.width();
+        Screenshot("walk-host-reason");
+    }
+    Click("file.Pacific 1945");
+    FastForward(1);
+    EXPECT_EQ(reason(), "txt-host two humans");
+    Click("host.side.0.player");
+    Click("host.side.1.player");
+    EXPECT_EQ(reason(), "txt-host plays first");
+    Click("host.side.1.first");
+    EXPECT_TRUE(Reach("multiplayer.host").isEnabled());
+    EXPECT_EQ(reason(), "");
+}
+
 // An address of this machine that another machine would reach it by, not the loopback.
 QString NetworkAddress()
 {
@@ -394,7 +474,7 @@ TEST_F(OnlineWalk, TwoMachinesPlayByMailAndMeetInTheRoomsOverTls)
     ASSERT_TRUE(Until([] { return Menu().isLobbiesShown(); })) << qPrintable(NewestToast());
     Click("multiplayer.tabs.4");
     FastForward(1);
-    Click("file.Tutorial");
+    Click("file.Pacific 1945");
     FastForward(1);
     Click("host.side.0.player");
     Click("host.side.1.player");

@@ -391,7 +391,8 @@ TEST_F(ScreensTest, TheChatOfARealtimeBattleFitsEverySize)
     ChooseScenario("Poland 1939");
     Click("scenarios.start");
     AwaitBattle();
-    chats[0]->Publish("anna1", "@anna your move, and mind the bridges at Warsaw: https://example.com/warsaw-1939");
+    const QString link = "https://example.com/warsaw-1939?front=west&bridges=\"all\"";
+    chats[0]->Publish("anna1", "@anna your move, and mind the bridges at Warsaw: " + link);
     chats[1]->Publish("anna1", "Play fair, both of you.");
     chats[2]->Publish("anna1", "<b>Hello</b>, I am new here");
     ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance && MultiplayerChat::instance->lines.Count() == 3; }));
@@ -401,6 +402,29 @@ TEST_F(ScreensTest, TheChatOfARealtimeBattleFitsEverySize)
     Click("chatBox.send");
     ASSERT_TRUE(AwaitServer([] { return MultiplayerChat::instance->lines.Count() == 4; }));
     Inspect("chat");
+    // The link opens the very address that was written, its ampersand and quotes included.
+    const QQuickItem* line = nullptr;
+    const std::function<void(const QQuickItem&)> search = [&](const QQuickItem& p_item) {
+        for (const QQuickItem* item : p_item.childItems()) {
+            if (item->inherits("QQuickText") && item->property("text").toString().contains("warsaw-1939"))
+                line = item;
+            search(*item);
+        }
+    };
+    search(Reach("chatBox.lines"));
+    ASSERT_TRUE(line);
+    QPointF onLink(-1, -1);
+    for (qreal y = 1; y < line->height() && onLink.x() < 0; y += 4)
+        for (qreal x = 1; x < line->width() && onLink.x() < 0; x += 4) {
+            QString found;
+            QMetaObject::invokeMethod(const_cast<QQuickItem*>(line), "linkAt", Q_RETURN_ARG(QString, found),
+                                      Q_ARG(qreal, x), Q_ARG(qreal, y));
+            if (!found.isEmpty())
+                onLink = {x, y};
+        }
+    ASSERT_GE(onLink.x(), 0);
+    Click(line->mapToScene(onLink).toPoint());
+    EXPECT_EQ(OpenedUrls(), QStringList{link});
     Click("chatBox.users");
     // Who is there stands beside what is said, never over it.
     for (const QSize size : {kPhone, kTablet, kDesktop}) {

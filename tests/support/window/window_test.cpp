@@ -78,11 +78,12 @@ struct WindowTest::Platform : DisplayDevice, SystemDesktop {
     ~Platform() override { DisplayDevice::Install(nullptr); }
 
     QSize ScreenSize() const override { return window.size(); }
-    void OpenUrl(const QString&) override {}
+    void OpenUrl(const QString& p_address) override { openedUrls.append(p_address); }
     void OpenPath(const QString& p_path) override { openedPaths.append(p_path); }
 
     QQuickWindow& window;
     QStringList openedPaths;
+    QStringList openedUrls;
 };
 
 WindowTest::WindowTest() : _usualHandler(qInstallMessageHandler(FailOnQmlWarning))
@@ -107,6 +108,11 @@ WindowTest::~WindowTest()
 QStringList WindowTest::OpenedPaths() const
 {
     return _platform->openedPaths;
+}
+
+QStringList WindowTest::OpenedUrls() const
+{
+    return _platform->openedUrls;
 }
 
 void WindowTest::Resize(QSize p_size)

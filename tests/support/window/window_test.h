@@ -36,6 +36,8 @@ protected:
     QPoint CentreOf(const QString& p_name);
     // The folders and files that the game asked the desktop to show, in order.
     QStringList OpenedPaths() const;
+    // The web addresses that the game asked the desktop to open, in order.
+    QStringList OpenedUrls() const;
     QString TextOf(const QString& p_name) { return Reach(p_name).property("text").toString(); }
     // For the controls that Qt draws itself, which have no names: the visible one that says this.
     QPoint CentreOfText(const QString& p_text);

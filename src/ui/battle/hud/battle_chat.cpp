@@ -7,6 +7,7 @@
 #include "model/map.h"
 #include "model/player_settings.h"
 #include "online/chat_box.h"
+#include "online/turn_exchange.h"
 #include "ui/battle/ui_manager.h"
 
 namespace {
@@ -42,8 +43,12 @@ void BattleChat::OnCreate()
 {
     UIManager::Register(BattlePanel::Chat, this);
     const auto& messages = GameData::GetInstance().messages;
-    isOffered = CurrentMap().IsOnlineGame || StaticClass::IsRealtimeMultiplayer();
-    isLive = StaticClass::IsRealtimeMultiplayer();
+    // Outside games by mail the box talks through the chat service, in the public channel when there is no room,
+    // and that takes a player signed in on the server.
+    const PlayerSettings& account = PlayerSettings::GetInstance();
+    const bool isSignedIn = !account.Username.isEmpty() && !account.Password.isEmpty() && TurnExchange::HasToken();
+    isLive = StaticClass::IsRealtimeMultiplayer() || (!CurrentMap().IsOnlineGame && isSignedIn);
+    isOffered = CurrentMap().IsOnlineGame || isLive;
     hasUnread = CurrentMap().IsOnlineGame && !messages.empty() && !messages.back().startsWith(OwnPrefix());
     // The live chat is there from the start of a realtime battle, so that lines come in while the box is closed.
     if (isLive) {

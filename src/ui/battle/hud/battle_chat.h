@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The battle's chat. In a play-by-mail game its lines are kept in the game and travel with each turn; in a realtime
-// game the chat box of online play talks in the room's channel.
+// game the chat box of online play talks in the room's channel, and in any other game of a signed-in player in the
+// public channel.
 class BattleChat : public Panel {
     Q_OBJECT
     QML_PANEL
