@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lets the computer play every built-in battle on every side and prints a table of how each one goes.
 
-    tools/scripts/battle_table.py [BUILD_DIR] [--rounds 30] [--seeds 1-5] [--jobs 3]
+    tools/scripts/battle_table.py [BUILD_DIR] [--rounds N] [--seeds 1-5] [--jobs 3]
 
 For each battle: the victory points of each side at the start, after round 5 and at the end (the mean over the
 seeds), the attacks each side made in the first five rounds, the round in which the first side first gains, how many
@@ -9,7 +9,8 @@ games were over by round 5, how many broke a rule of the game, and in how many g
 as they did in history, with the towns that went otherwise and how often. A campaign battle that is also a standalone
 one, or that two countries share, is shown once under all its names.
 
-The historical objectives are the "history" statements of the battle's source in assets/scenarios/, found by its title.
+The historical objectives are the "history" statements of the battle's source in assets/scenarios/, which also gives
+the round limit to which each battle is played.
 """
 
 import argparse
@@ -21,6 +22,9 @@ import subprocess
 import sys
 
 
+DEFAULT_ROUNDS = 30
+
+
 def play(autoplay, path, seed, rounds):
     result = subprocess.run([autoplay, str(path), "--seed", str(seed), "--rounds", str(rounds)],
                             capture_output=True, text=True)
@@ -30,8 +34,9 @@ def play(autoplay, path, seed, rounds):
             "failed": result.returncode != 0}
 
 
-def histories(sources):
-    """By title, the towns that each faction held when the battle's time ran out in history."""
+def read_sources(sources):
+    """By the path of each game file under the scenarios folder: the battle's round limit, if it has one, and the towns
+    that each faction held when its time ran out in history."""
     found = {}
     for path in sorted(sources.glob("*.txt")):
         statements = []
@@ -40,17 +45,21 @@ def histories(sources):
                 statements[-1] += " " + line.strip()
             elif line.strip() and not line.startswith("#"):
                 statements.append(line.strip())
-        keywords = [statement.partition(" ") for statement in statements]
-        title = next((text for keyword, _, text in keywords if keyword == "title"), None)
-        outcome = []
-        for keyword, _, text in keywords:
+        limit, outcome, country, files = None, [], None, []
+        for keyword, _, text in (statement.partition(" ") for statement in statements):
             if keyword == "side":
-                break
-            if keyword == "history":
+                country = text.partition(":")[0].strip()
+            elif country is None and keyword == "limit":
+                limit = int(text)
+            elif country is None and keyword == "history":
                 faction, _, towns = text.partition(":")
                 outcome += [(town.strip(), faction.strip()) for town in towns.split(",")]
-        if title and outcome:
-            found[title] = outcome
+            elif keyword == "standalone":
+                files.append(f"Standalone Scenarios/{text}.sav")
+            elif keyword == "campaign":
+                files.append(f"Campaigns/{country}/{text}.sav")
+        for file in files:
+            found[file] = {"limit": limit, "history": outcome}
     return found
 
 
@@ -81,7 +90,7 @@ def mean(values):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build", nargs="?", default="build/release")
-    parser.add_argument("--rounds", type=int, default=30)
+    parser.add_argument("--rounds", type=int, help="at most; by default each battle plays to its limit, or 30 rounds")
     parser.add_argument("--seeds", default="1-5")
     parser.add_argument("--jobs", type=int, default=3)
     options = parser.parse_args()
@@ -92,10 +101,15 @@ def main():
     if not autoplay.exists() or not files:
         sys.exit(f"No autoplay or no battles under {build}: build it first.")
     seeds = seeds_of(options.seeds)
-    outcomes = histories(pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenarios")
+    root = build / "share" / "salient" / "scenarios"
+    sources = read_sources(pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenarios")
+    source_of = {path: sources.get(path.relative_to(root).as_posix(), {"limit": None, "history": []}) for path in files}
+
+    def rounds_of(path):
+        return options.rounds or source_of[path]["limit"] or DEFAULT_ROUNDS
 
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        games = {(path, seed): pool.submit(play, autoplay, path, seed, options.rounds) for path in files for seed in seeds}
+        games = {(path, seed): pool.submit(play, autoplay, path, seed, rounds_of(path)) for path in files for seed in seeds}
     # The same battle, whoever the human would be, plays the same game: it is shown once, under all its names.
     battles = {}
     for path in files:
@@ -111,8 +125,7 @@ def main():
         played = [games[(path, seed)].result() for seed in seeds]
         names = [side["name"] for side in played[0]["rounds"][0]["sides"]] if played[0]["rounds"] else []
         violations = sum(game["summary"]["violations"] if game["summary"] else 1 for game in played)
-        scenario = next((game["summary"].get("scenario") for game in played if game["summary"]), None)
-        historical = history_of(played, outcomes.get(scenario))
+        historical = history_of(played, source_of[path]["history"])
         over = sum(1 for game in played if len(game["rounds"]) <= 6 and game["summary"] and game["summary"]["over"])
         for index, name in enumerate(names):
             def vps(game, round_index):
