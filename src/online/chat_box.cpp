@@ -141,6 +141,8 @@ void MultiplayerChat::ConnectChat()
     connect(_chat.get(), &ChatConnection::LineAdded, this, &MultiplayerChat::OnLine);
     connect(_chat.get(), &ChatConnection::ListenersChanged, this, &MultiplayerChat::RefreshConnectedUsers);
     connect(_chat.get(), &ChatConnection::FriendStatusChanged, this, &MultiplayerChat::OnFriendStatusChanged);
+    connect(_chat.get(), &ChatConnection::LineRefused, this,
+            [this] { Toast(LocalizationManager::Translate("info-chat anti spam")); });
     if (_connection->IsConnected())
         OnChatConnected();
 }

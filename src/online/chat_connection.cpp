@@ -146,6 +146,8 @@ void ChatConnection::Receive(const QJsonObject& p_head, const QByteArray& p_payl
         else
             found->second.removeOne(user);
         emit ListenersChanged(channel);
+    } else if (type == "refused") {
+        emit LineRefused(channel);
     } else if (type == "friendsOnline") {
         const QJsonObject online = p_head.value("online").toObject();
         for (auto it = online.begin(); it != online.end(); ++it)

@@ -56,6 +56,8 @@ signals:
     void LineAdded(const ChatLine& p_line);
     void ListenersChanged(const QString& p_channel);
     void FriendStatusChanged(const QString& p_friend, bool p_isOnline);
+    // The server refused a line of this connection for coming too fast after the others.
+    void LineRefused(const QString& p_channel);
 
 private:
     void Receive(const QJsonObject& p_head, const QByteArray& p_payload);

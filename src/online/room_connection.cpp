@@ -360,7 +360,7 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
         _rejoinRoom.clear();
         emit JoinFailed(head.value("reason").toString());
     } else if (type == "subscribed" || type == "message" || type == "userJoined" || type == "userLeft" ||
-               type == "friend" || type == "friendsOnline") {
+               type == "friend" || type == "friendsOnline" || type == "refused") {
         emit ChatFrameReceived(head, frame->payload);
     } else if (!IsJoined()) {
         return;

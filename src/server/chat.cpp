@@ -51,7 +51,11 @@ void ChatService::Disconnected(void* p_client, const QString& p_user)
     std::erase_if(_channels, [](const auto& p_channel) {
         return p_channel.second.listeners.empty() && p_channel.second.history.empty();
     });
+    for (const QString& channel : left)
+        if (const auto found = _channels.find(channel); found != _channels.end() && found->second.listeners.empty())
+            found->second.emptySince.start();
     _friends.erase(p_client);
+    _written.erase(p_client);
     if (--_online[p_user] <= 0) {
         _online.erase(p_user);
         ShareOnline();
@@ -87,9 +91,16 @@ void ChatService::Subscribe(void* p_client, const QString& p_user, const QString
     // A room's channel is its members' alone.
     if (_rooms.IsRoom(p_channel) && !_rooms.IsMember(p_client, p_channel))
         return ServerCore::Log(QString("Chat: %1 is not a member of %2").arg(p_user, p_channel));
-    Channel& channel = _channels[p_channel];
-    if (channel.listeners.contains(p_client))
+    if (const auto found = _channels.find(p_channel);
+        found != _channels.end() && found->second.listeners.contains(p_client))
         return;
+    if (ChannelsOf(p_client) >= kChannelsPerConnection)
+        return ServerCore::Log(QString("Chat: %1 listens to as many channels as it may").arg(p_user));
+    Channel* opened = Open(p_channel);
+    if (!opened)
+        return ServerCore::Log(QString("Chat: %1 asked for a channel beyond the most that are kept").arg(p_user));
+    Channel& channel = *opened;
+    channel.emptySince.invalidate();
     // A user who listens already, through another connection or on another process, is there once.
     if (!AllListeners(p_channel).contains(p_user))
         ToChannel(
@@ -124,9 +135,73 @@ void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QStri
     if (found == _channels.end() || !found->second.listeners.erase(p_client))
         return;
     StoppedListening(p_channel, p_user);
+    if (!found->second.listeners.empty())
+        return;
     // A room's lines go with its last listener.
-    if (found->second.listeners.empty() && _rooms.IsRoom(p_channel))
+    if (_rooms.IsRoom(p_channel))
         _channels.erase(found);
+    else
+        found->second.emptySince.start();
+}
+
+ChatService::Channel* ChatService::Open(const QString& p_channel)
+{
+    if (const auto found = _channels.find(p_channel); found != _channels.end())
+        return &found->second;
+    // A room's channel is its members' alone, and rooms are bounded by themselves.
+    if (!_rooms.IsRoom(p_channel)) {
+        const auto publicChannels = [this] {
+            return std::ranges::count_if(_channels,
+                                         [this](const auto& p_entry) { return !_rooms.IsRoom(p_entry.first); });
+        };
+        ForgetEmptyChannels(false);
+        if (publicChannels() >= kMostPublicChannels)
+            ForgetEmptyChannels(true);
+        if (publicChannels() >= kMostPublicChannels)
+            return nullptr;
+    }
+    Channel& channel = _channels[p_channel];
+    channel.emptySince.start();
+    return &channel;
+}
+
+void ChatService::ForgetEmptyChannels(bool p_makeRoom)
+{
+    const auto isEmpty = [this](const auto& p_entry) {
+        return p_entry.second.listeners.empty() && p_entry.second.emptySince.isValid() && !_rooms.IsRoom(p_entry.first);
+    };
+    std::erase_if(_channels, [&](const auto& p_entry) {
+        return isEmpty(p_entry) && p_entry.second.emptySince.elapsed() > kEmptyChannelMilliseconds;
+    });
+    if (!p_makeRoom)
+        return;
+    auto oldest = _channels.end();
+    for (auto it = _channels.begin(); it != _channels.end(); ++it)
+        if (isEmpty(*it) &&
+            (oldest == _channels.end() || it->second.emptySince.elapsed() > oldest->second.emptySince.elapsed()))
+            oldest = it;
+    if (oldest != _channels.end())
+        _channels.erase(oldest);
+}
+
+int ChatService::ChannelsOf(void* p_client) const
+{
+    return int(std::ranges::count_if(
+        _channels, [p_client](const auto& p_entry) { return p_entry.second.listeners.contains(p_client); }));
+}
+
+bool ChatService::IsWritingTooFast(void* p_client)
+{
+    if (!_clock.isValid())
+        _clock.start();
+    const qint64 now = _clock.elapsed();
+    std::deque<qint64>& written = _written[p_client];
+    while (!written.empty() && now - written.front() >= 60'000)
+        written.pop_front();
+    if (int(written.size()) >= kLinesPerMinute)
+        return true;
+    written.push_back(now);
+    return false;
 }
 
 void ChatService::StoppedListening(const QString& p_channel, const QString& p_user)
@@ -148,6 +223,10 @@ void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame
     const QJsonDocument record = QJsonDocument::fromJson(p_frame.payload, &error);
     if (p_frame.payload.size() > kLargestLine || error.error != QJsonParseError::NoError || !record.isObject())
         return ServerCore::Log(QString("Chat: dropped a line from %1 that is not a JSON object").arg(p_user));
+    if (IsWritingTooFast(p_client)) {
+        ServerCore::Log(QString("Chat: %1 writes too fast").arg(p_user));
+        return _rooms.SendTo(p_client, {{"t", "refused"}, {"channel", name}, {"reason", "spam"}});
+    }
     // A ban may name the installation that a line says it comes from, as well as an account.
     if (_rooms.IsBanned(record["hardwareID"].toString()))
         return ServerCore::Log(QString("Chat: hid a line of %1 from a banned installation").arg(p_user));
@@ -159,7 +238,10 @@ void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame
 
 void ChatService::Keep(const QString& p_channel, const QString& p_sender, const QByteArray& p_record)
 {
-    Channel& channel = _channels[p_channel];
+    Channel* opened = Open(p_channel);
+    if (!opened)
+        return;
+    Channel& channel = *opened;
     channel.history.push_back({p_sender, p_record});
     if (channel.history.size() > size_t(kHistory))
         channel.history.pop_front();

@@ -2,6 +2,7 @@
 
 #include "model/room_frame.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QStringList>
 
@@ -22,6 +23,13 @@ class ChatService {
 public:
     static constexpr int kHistory = 30;
     static constexpr qint64 kLargestLine = 4 << 10;
+    // What one connection, and all of them, may take of the server's memory: the channels that a connection listens
+    // to, the public channels that the server keeps with their lines, and how fast one connection writes.
+    static constexpr int kChannelsPerConnection = 8;
+    static constexpr int kMostPublicChannels = 200;
+    static constexpr int kLinesPerMinute = 40;
+    // A public channel that nobody here listens to keeps its last lines this long.
+    static constexpr qint64 kEmptyChannelMilliseconds = 10 * 60 * 1000;
 
     ChatService(RoomService& p_rooms, Database& p_db);
 
@@ -50,6 +58,7 @@ private:
     struct Channel {
         std::deque<Line> history;
         std::map<void*, QString> listeners;
+        QElapsedTimer emptySince; // Valid while nobody here listens.
     };
 
     void Subscribe(void* p_client, const QString& p_user, const QString& p_channel);
@@ -60,6 +69,13 @@ private:
     void SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head);
     void TellFriends(const QString& p_user, bool p_isOnline);
     void Keep(const QString& p_channel, const QString& p_sender, const QByteArray& p_record);
+    // The channel of that name, made when there is room for it, or none.
+    Channel* Open(const QString& p_channel);
+    // The public channels that nobody here has listened to for long go with their lines; the one empty for longest
+    // goes too when the server keeps as many as it may.
+    void ForgetEmptyChannels(bool p_makeRoom);
+    int ChannelsOf(void* p_client) const;
+    bool IsWritingTooFast(void* p_client);
     static bool IsChannelName(const QString& p_name);
 
     // Between the processes.
@@ -82,8 +98,10 @@ private:
     RoomService& _rooms;
     Database& _db;
     std::map<QString, Channel> _channels;
-    std::map<void*, QStringList> _friends; // Whom each connection asked to hear of.
-    std::map<QString, int> _online;        // Connections of each user.
+    std::map<void*, QStringList> _friends;        // Whom each connection asked to hear of.
+    std::map<void*, std::deque<qint64>> _written; // When each connection wrote its last lines.
+    QElapsedTimer _clock;
+    std::map<QString, int> _online; // Connections of each user.
 
     struct OtherProcess {
         std::map<QString, QStringList> listeners; // Of each public channel.

@@ -1,5 +1,6 @@
 #include "battlefield/board_scene.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "model/desktop.h"
 #include "model/model_events.h"
 #include "online/chat_box.h"
@@ -213,6 +214,17 @@ TEST_F(ChatInBattle, AMentionIsAnnouncedOnceAndFriendsAreToldOfOneAnother)
     rules.Password.clear();
     EXPECT_FALSE(Chat().Send("still there?"));
     EXPECT_EQ(Toasts::instance->rows[0].text, "You need to be signed in in order to do that.");
+}
+
+TEST_F(ChatInBattle, LinesThatComeTooFastAreRefusedWithTheAntiSpamNotice)
+{
+    for (int line = 0; line < 41; ++line)
+        ASSERT_TRUE(Box().SendMessage(QString("line %1").arg(line)));
+    const QString notice = LocalizationManager::Translate("info-chat anti spam");
+    ASSERT_TRUE(WaitFor([&] { return toasts.contains(notice); }));
+    EXPECT_EQ(toasts.count(notice), 1);
+    ASSERT_TRUE(WaitFor([&] { return boris->chat.Lines().size() == 40; }));
+    EXPECT_EQ(boris->chat.Lines().back().content, "line 39");
 }
 
 TEST(ChatGuests, AGuestChatsUnderANameOfItsOwnAndMayNotHostARoom)
