@@ -221,6 +221,13 @@ void Accounts::Delete(const QString& p_name)
         _db.Run("DELETE FROM pins WHERE user_name = ?", {p_name});
         _db.Run("DELETE FROM users WHERE name = ?", {p_name});
     });
+    Revoked(p_name, true);
+}
+
+void Accounts::Revoked(const QString& p_name, bool p_isDeleted)
+{
+    for (const auto& hear : _revoked)
+        hear(p_name, p_isDeleted);
 }
 
 QString Accounts::IssueToken(const QString& p_name)
@@ -311,7 +318,7 @@ Accounts::Pin Accounts::TryPin(const QString& p_name, const QString& p_pin, cons
 
 bool Accounts::FinishReset(const QString& p_name, const QString& p_pin, const QString& p_salt, const QString& p_derived)
 {
-    return _db.InTransaction([&] {
+    const bool isReset = _db.InTransaction([&] {
         QSqlQuery& query =
             _db.Run("SELECT pin_hash FROM pins WHERE user_name = ? AND expires > ?", {p_name, Database::Now()});
         if (!query.next() || !SameSecret(Sha256(p_name + ':' + p_pin), query.value(0).toString()))
@@ -323,4 +330,7 @@ bool Accounts::FinishReset(const QString& p_name, const QString& p_pin, const QS
         _db.Run("DELETE FROM sessions WHERE user_name = ?", {p_name});
         return true;
     });
+    if (isReset)
+        Revoked(p_name, false);
+    return isReset;
 }

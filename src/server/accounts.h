@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <variant>
+#include <vector>
 
 class Database;
 struct ServerSettings;
@@ -81,7 +82,13 @@ public:
 
     bool Exists(const QString& p_name);
 
+    // Hears of every account whose tokens have all been taken back, once that is done: its password was reset, or it
+    // was deleted.
+    using RevokedFunction = std::function<void(const QString& p_name, bool p_isDeleted)>;
+    void OnRevoked(RevokedFunction p_hear) { _revoked.push_back(std::move(p_hear)); }
+
 private:
+    void Revoked(const QString& p_name, bool p_isDeleted);
     // Whether a try of this kind must wait for now: the count of earlier ones within the window is past the free ones,
     // and the last came less than a doubling wait ago.
     bool MustWait(const QString& p_what, int p_free);
@@ -95,4 +102,5 @@ private:
     QObject _results;
     QThreadPool _workers;
     int _waiting = 0;
+    std::vector<RevokedFunction> _revoked;
 };

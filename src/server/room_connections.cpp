@@ -17,6 +17,12 @@ RoomService::RoomService(ServerCore& p_core)
     connect(_listener.get(), &QTcpServer::pendingConnectionAvailable, this, &RoomService::Upgrade);
     connect(&_server, &QWebSocketServer::newConnection, this, &RoomService::Accept);
     connect(&_silence, &QTimer::timeout, this, &RoomService::DropSilent);
+    _core.Users().OnRevoked([self = QPointer<RoomService>(this)](const QString& p_user, bool p_isDeleted) {
+        if (!self)
+            return;
+        self->SignOut(p_user, p_isDeleted);
+        self->ToOtherProcesses({{"kind", "revoked"}, {"user", p_user}, {"deleted", p_isDeleted}});
+    });
     _silence.start(std::clamp(p_core.Settings().idleSeconds * 250, 100, 1000));
 }
 
@@ -110,6 +116,7 @@ void RoomService::Accept()
         auto client = std::make_unique<Client>();
         client->user = *user;
         client->isGuest = isGuest;
+        client->authorization = authorization;
         client->socket = std::move(socket);
         client->heard.start();
         Client* raw = client.get();
@@ -138,6 +145,52 @@ std::optional<QString> RoomService::GuestName()
             return name;
     }
     return std::nullopt;
+}
+
+void RoomService::SignOut(const QString& p_user, bool p_isDeleted)
+{
+    // Each connection of the account is asked again for its token: one that signed in anew since keeps going.
+    std::vector<Client*> revoked;
+    for (const auto& client : _clients)
+        if (!client->isGuest && client->user == p_user && client->socket && !client->isCut && !IsStillSignedIn(*client))
+            revoked.push_back(client.get());
+    for (Client* client : revoked) {
+        ServerCore::Log(QString("Rooms: %1 is signed out").arg(p_user));
+        // An account that is gone gives up its seats; one with a new password keeps them for whoever signs in with it.
+        if (p_isDeleted)
+            Leave(*client, false);
+        client->isCut = true;
+        // Closing may drop the connection at once, and the client with it.
+        const QPointer<QWebSocket> socket = client->socket.get();
+        QTimer::singleShot(kClosingMilliseconds, socket, [socket] {
+            if (socket)
+                socket->abort();
+        });
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Signed out");
+    }
+    if (!p_isDeleted)
+        return;
+    // Whoever takes the name again is somebody else: no seat kept for the old account waits for the new one.
+    std::vector<std::pair<QString, int>> seats;
+    for (const auto& [name, room] : _rooms)
+        for (const auto& member : room->members)
+            if (member->user == p_user)
+                seats.emplace_back(name, member->id);
+    for (const auto& [name, id] : seats)
+        if (const auto room = _rooms.find(name); room != _rooms.end()) {
+            ServerCore::Log(QString("Rooms: the seat of %1 in %2 goes with the account").arg(p_user, name));
+            RemoveMember(*room->second, id, false);
+        }
+}
+
+bool RoomService::IsStillSignedIn(Client& p_client)
+{
+    try {
+        return _core.Users().UserOfAuthorization(p_client.authorization) == p_client.user;
+    } catch (const DatabaseError&) {
+        // It cannot be told now; the next sign-in is checked as always.
+        return true;
+    }
 }
 
 RoomService::Client& RoomService::DetachedClient(const QString& p_user)
@@ -170,6 +223,9 @@ void RoomService::Refuse(Client& p_client, const QString& p_why)
 
 void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
 {
+    // What a connection that is let go still sends counts for nothing.
+    if (p_client.isCut)
+        return;
     p_client.heard.restart();
     const std::optional<RoomFrame> frame = RoomFrame::Decode(p_bytes);
     if (!frame)

@@ -119,6 +119,8 @@ void RoomService::HearOtherLobby(const QString& p_payload)
         ToLobby(region, {});
     } else if (kind == "gone" && !change.value("address").toString().isEmpty()) {
         ForgetProcess(change.value("address").toString());
+    } else if (kind == "revoked" && !change.value("user").toString().isEmpty()) {
+        SignOut(change.value("user").toString(), change.value("deleted").toBool());
     } else if (kind == "roll") {
         // What it said in an earlier run holds no more.
         ForgetProcess(process);

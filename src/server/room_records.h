@@ -21,7 +21,8 @@ struct RoomService::Client {
     int memberId = 0;
     bool inLobby = false;
     QElapsedTimer heard; // Since the last frame.
-    bool isCut = false;  // Let go for reading too slowly: nothing more is sent to it.
+    bool isCut = false;  // Let go, for reading too slowly or signed out: nothing more is sent to it or heard from it.
+    QByteArray authorization; // The sign-in it came with, asked again when the account's tokens are taken back.
 };
 
 struct RoomService::Member {
@@ -67,6 +68,8 @@ inline constexpr char kLobbyBetweenProcesses[] = "salient_lobby";
 // The bytes that may wait to be sent to one connection: many of the largest frames, far more than a map handed over
 // piece by piece or the lobby of a busy region.
 inline constexpr qint64 kLargestBacklog = 8 << 20;
+// How long a connection that is told to close may take to say that it has.
+inline constexpr int kClosingMilliseconds = 5000;
 
 // What the database says of the other processes' rooms must not take the rooms down: it is logged and skipped.
 template <class Function> void Guarded(const QString& p_what, Function&& p_function)

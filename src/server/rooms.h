@@ -63,6 +63,9 @@ private:
     void Upgrade();
     std::optional<QString> GuestName();
     void Drop(Client& p_client);
+    // The account's tokens were taken back: its connections that came with one of them close.
+    void SignOut(const QString& p_user, bool p_isDeleted);
+    bool IsStillSignedIn(Client& p_client);
 
     void EnterLobby(Client& p_client, const RoomFrame& p_frame);
     void Create(Client& p_client, const RoomFrame& p_frame);
