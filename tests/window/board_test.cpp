@@ -382,13 +382,20 @@ TEST_F(BoardOnScreen, APictureIsLaidOverTheMapAndSurvivesANewSurface)
     Tap(CentreOfText("Select"));
     EXPECT_FALSE(MapOverlayManager::instance->isPicking());
     EXPECT_EQ(CurrentMap().OverlayPath, path);
-    const QImage before = Grab();
-    EXPECT_EQ(before.pixelColor(PixelOf({7, 10})), QColor(Qt::magenta));
+    // The picture is read and laid on in the frames after the choice, which a loaded machine can take a while to draw.
+    QImage before;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        before = Grab();
+        return before.pixelColor(PixelOf({7, 10})) == QColor(Qt::magenta);
+    }));
 
     Window().destroy();
     Window().show();
-    Wait(200);
-    const QImage after = Grab();
+    QImage after;
+    QTest::qWaitFor([&] {
+        after = Grab();
+        return after.pixel(PixelOf({7, 10})) == before.pixel(PixelOf({7, 10}));
+    });
     for (const HexCell cell : {HexCell{7, 10}, HexCell{15, 10}, kOurs})
         EXPECT_EQ(after.pixel(PixelOf(cell)), before.pixel(PixelOf(cell)));
 
