@@ -392,7 +392,8 @@ TEST_F(BoardOnScreen, APictureIsLaidOverTheMapAndSurvivesANewSurface)
     Window().destroy();
     Window().show();
     QImage after;
-    QTest::qWaitFor([&] {
+    // Whether or not it comes, the cells are compared one by one below.
+    (void)QTest::qWaitFor([&] {
         after = Grab();
         return after.pixel(PixelOf({7, 10})) == before.pixel(PixelOf({7, 10}));
     });

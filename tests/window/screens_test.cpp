@@ -144,9 +144,10 @@ protected:
             Click("toast.close");
         Click("multiplayer.tabs.3");
         FastForward(1);
-        // A ratio shows the decimals that it was worked out to.
+        // A ratio shows the decimals that it was worked out to. The players come from the server after the games, and
+        // a list that came later would replace the veteran laid over it: this server has none to list.
         EXPECT_EQ(MultiplayerMenu::instance->gameFilter(), "players");
-        ASSERT_TRUE(AwaitServer([] { return !MultiplayerMenu::instance->isLoading(); }));
+        ASSERT_TRUE(AwaitServer([] { return MultiplayerMenu::instance->isNoGamesShown(); }));
         OnlineUser veteran;
         veteran.username = "Veteran";
         veteran.platform = "Android";
@@ -154,8 +155,7 @@ protected:
         veteran.matchLost = 100;
         MultiplayerMenu::instance->CalculateAndOrderUsersRatio({{veteran.username, veteran}});
         MultiplayerMenu::instance->OrganizeLeaderboard("won");
-        FastForward(1);
-        EXPECT_TRUE(VisibleTexts().contains("0" + QLocale().decimalPoint() + "28"))
+        EXPECT_TRUE(AwaitServer([this] { return VisibleTexts().contains("0" + QLocale().decimalPoint() + "28"); }))
             << qPrintable(VisibleTexts().join('|'));
         Inspect("multiplayer-players");
     }
