@@ -199,11 +199,16 @@ void PbemTurns::EndOfGameMultiplayer()
     Enqueue([this, winner] { ReportWinner(winner, false); });
 }
 
+bool PbemTurns::IsSurrenderAllowed()
+{
+    return CurrentMap().turnCount >= kFirstTurnToSurrender;
+}
+
 void PbemTurns::ResignMultiplayerGame()
 {
     if (!CurrentMap().IsOnlineGame || !HasAccount())
         return;
-    if (CurrentMap().turnCount < kFirstTurnToSurrender)
+    if (!IsSurrenderAllowed())
         return ShowOnlineMessage("error-cannot surrender pbem");
     Enqueue([this] { ReportWinner(OpponentWord(), true); });
 }

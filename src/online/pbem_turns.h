@@ -26,6 +26,9 @@ public:
     void EndOfGameMultiplayer();
     void ResignMultiplayerGame();
 
+    // A game by mail can be given up from its fifth turn on.
+    static bool IsSurrenderAllowed();
+
     // The other account of the game, or "AI" when the two humans are on one side.
     static QString OpponentWord();
 

@@ -266,6 +266,12 @@ TEST_P(GameByMail, TwoAccountsPlayAGameThroughTheServerToASurrender)
     Continue(id);
     ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame; }));
     EXPECT_FALSE(Realtime::Connection().IsConnected()) << "a game that goes on leaves the realtime service";
+    // Too early to give up: the player is told so, and not asked.
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && UIManager::instance; }));
+    Scheduler::RunFor(1);
+    UIManager::instance->ResignMultiplayerGame();
+    EXPECT_FALSE(Confirmation::instance->IsShown());
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-cannot surrender pbem"));
     PlayTurn();
     EXPECT_EQ(PlayerSettings::GetInstance().Username, "bob") << "back in the menu, signed in again";
     EXPECT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
@@ -388,8 +394,11 @@ TEST_P(GameByMail, ATurnRefusedForAStaleSignInIsKeptAndSentAfterTheNextSignIn)
     ASSERT_TRUE(WaitFor([&] { return Menu().isLobbiesShown() && QDir(held).entryList(QDir::Files).isEmpty(); }))
         << qPrintable(LastToast());
     EXPECT_TRUE(WaitFor([] { return LastToast() == LocalizationManager::Translate("info-pbem held turn sent"); }));
-    ShowTab("awaiting");
-    EXPECT_EQ(GameOf(id).userTurn, "alice");
+    // The list that the sign-in asked for may come in after the turn went.
+    EXPECT_TRUE(WaitFor([&] {
+        ShowTab("awaiting");
+        return GameOf(id).userTurn == "alice";
+    }));
     EXPECT_EQ(GameOf(id).totalTurns, QString::number(turn));
 
     // Alice takes up the game as Bob left it.

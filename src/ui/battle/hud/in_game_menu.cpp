@@ -106,6 +106,9 @@ void UIManager::ResignMultiplayerGame()
     if (!canSurrender || MapGO::isOver)
         return;
     PlayClick();
+    // Too early in a game by mail: the player is told so at once, and not asked first.
+    if (CurrentMap().IsOnlineGame && !PbemTurns::IsSurrenderAllowed())
+        return Surrender();
     StaticClass::ShowConfirmationWindow(LocalizationManager::Translate("info-confirm surrender"),
                                         [this] { Surrender(); });
 }
