@@ -181,7 +181,7 @@ Stage {
                             x: Theme.hairline
                             y: cell.height - height - Theme.hairline
                             width: cell.width - 2 * Theme.hairline
-                            text: cell.row.name
+                            text: cell.row.title
                             font: Theme.smallFont
                             color: cell.row.isChosen ? Theme.brightBrass : Theme.mutedText
                             horizontalAlignment: Text.AlignHCenter

@@ -15,6 +15,8 @@ class Unit;
 struct PaletteRow {
     Q_GADGET
     ROW_FIELD(QString, name)
+    // The name in the player's language, as the battle names the tile.
+    ROW_FIELD(QString, title)
     ROW_FIELD(QString, picture)
     ROW_FIELD(bool, isChosen)
 

@@ -57,6 +57,7 @@ void MapEditorGO::Populate()
     std::vector<PaletteRow> rows;
     for (const auto& tile : tiles)
         rows.push_back({.name = tile->Name,
+                        .title = tile->GetLocalizedDisplayName(),
                         .picture = StaticClass::GetTileSprite(*tile, 1),
                         .isChosen = tile->Name == selectedTileName});
     palette = std::move(rows);
@@ -72,8 +73,11 @@ void MapEditorGO::ShowTools()
     std::vector<PaletteRow> rows;
     QStringList titles, pictures;
     for (const QString& kind : FiltersOfTheDatabase()) {
-        rows.push_back({.name = kind, .picture = PictureOfFilter(kind, season), .isChosen = kind == filter});
-        titles << LocalizationManager::Translate(kind);
+        rows.push_back({.name = kind,
+                        .title = LocalizationManager::Translate(kind),
+                        .picture = PictureOfFilter(kind, season),
+                        .isChosen = kind == filter});
+        titles << rows.back().title;
         pictures << rows.back().picture;
         if (kind == filter)
             filterIndex = int(rows.size()) - 1;

@@ -1,9 +1,11 @@
 #include "localisation/locale.h"
 
 #include "engine/built_in.h"
+#include "engine/error.h"
 #include "engine/key_code.h"
 #include "localisation/locale_file.h"
 #include "localisation/locale_tables.h"
+#include "localisation/localization_manager.h"
 #include "model/player_settings.h"
 
 #include <QFile>
@@ -79,10 +81,26 @@ Locale_Base::Locale_Base(GameLanguages p_language, const char* p_file)
 
 std::shared_ptr<const Locale_Base> Locale_Base::Build(GameLanguages p_language)
 {
-    const auto table = std::ranges::find(kTables, p_language, &TableMaker::first);
-    if (table == std::end(kTables) || !QFile::exists(FilePath(p_language)))
+    try {
+        return Read(p_language);
+    } catch (const Error&) {
+        // A table damaged since it was chosen: the game still starts, in English.
         return std::make_shared<const Locale_EN>();
-    return table->second();
+    }
+}
+
+std::shared_ptr<const Locale_Base> Locale_Base::Read(GameLanguages p_language)
+{
+    const auto table = std::ranges::find(kTables, p_language, &TableMaker::first);
+    if (table == std::end(kTables))
+        return std::make_shared<const Locale_EN>();
+    try {
+        if (!QFile::exists(FilePath(p_language)))
+            throw Error(FilePath(p_language));
+        return table->second();
+    } catch (const Error&) {
+        throw Error(LocalizationManager::Translate("error-language table unreadable"));
+    }
 }
 
 QString Locale_Base::FilePath(GameLanguages p_language)

@@ -12,8 +12,10 @@ class Locale_Base {
 public:
     Locale_Base(GameLanguages p_language, const LocaleFile& p_file);
 
-    // The table of the language, or the English one for a language that has no file.
+    // The table of the language, or the English one for a language that has no table or whose file cannot be read.
     static std::shared_ptr<const Locale_Base> Build(GameLanguages p_language);
+    // The same, but a language that has a table whose file is missing or damaged throws an Error to show.
+    static std::shared_ptr<const Locale_Base> Read(GameLanguages p_language);
     // The file that holds a language's texts, whether it exists or not.
     static QString FilePath(GameLanguages p_language);
 

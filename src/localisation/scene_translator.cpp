@@ -37,8 +37,17 @@ QString SceneTranslator::GetFontToUse(GameLanguages p_gameLanguage)
     }
 }
 
-QStringList SceneTranslator::FacesOf(GameLanguages p_gameLanguage)
+QString SceneTranslator::FaceOf(GameLanguages p_gameLanguage, const char* p_themeFace)
 {
     const QString script = GetFontToUse(p_gameLanguage);
-    return script.isEmpty() ? QStringList{kBodyFace, kCondensedFace, kSlabFace} : QStringList{script};
+    return script.isEmpty() ? QString(p_themeFace) : script;
+}
+
+QStringList SceneTranslator::FacesOf(GameLanguages p_gameLanguage)
+{
+    QStringList faces;
+    for (const char* face : {kBodyFace, kCondensedFace, kSlabFace})
+        if (const QString drawn = FaceOf(p_gameLanguage, face); !faces.contains(drawn))
+            faces << drawn;
+    return faces;
 }

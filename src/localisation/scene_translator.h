@@ -24,6 +24,9 @@ public:
 
     // The font family that covers the language's script; empty where the theme's own fonts do.
     static QString GetFontToUse(GameLanguages p_gameLanguage);
+    // The face that draws the language where the theme asks for p_themeFace: the panels and the board's lettering
+    // alike.
+    static QString FaceOf(GameLanguages p_gameLanguage, const char* p_themeFace);
     // Every face that draws the language's texts somewhere on screen.
     static QStringList FacesOf(GameLanguages p_gameLanguage);
     QString GetActiveFontAsset() const { return _activeFontAsset; }

@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -26,9 +27,10 @@ QString Quoted(const QString& p_key)
     return '"' + p_key + '"';
 }
 
-qsizetype LineBreaks(const QString& p_text)
+// A composed tooltip's "~~" is kept apart from a line feed: each is broken at by its own code.
+std::pair<qsizetype, qsizetype> LineBreaks(const QString& p_text)
 {
-    return p_text.count(u'\n') + p_text.count(kLineBreakMark);
+    return {p_text.count(u'\n'), p_text.count(kLineBreakMark)};
 }
 
 bool IsBlank(QChar p_character)
@@ -42,6 +44,72 @@ const std::optional<FontCoverage>& CoverageOf(const QString& p_family)
     static std::map<QString, std::optional<FontCoverage>> faces;
     const auto found = faces.find(p_family);
     return found != faces.end() ? found->second : faces.emplace(p_family, FontCoverage::Find(p_family)).first->second;
+}
+
+// What joins a fragment to its neighbour at one end: the blanks there, whether they hold a line break, and the colon
+// or comma that stands before the closing blanks.
+struct Edge {
+    bool isBlank = false;
+    bool isLineBreak = false;
+    QChar mark;
+
+    bool operator==(const Edge&) const = default;
+};
+
+QChar MarkOf(QChar p_character)
+{
+    switch (p_character.unicode()) {
+    case u':':
+    case 0xFF1A: // full-width colon
+        return u':';
+    case u',':
+    case 0x3001: // ideographic comma
+    case 0xFF0C: // full-width comma
+        return u',';
+    default: return {};
+    }
+}
+
+Edge EdgeOf(const QString& p_text, bool p_atEnd)
+{
+    Edge edge;
+    qsizetype i = p_atEnd ? p_text.size() - 1 : 0;
+    const qsizetype step = p_atEnd ? -1 : 1;
+    for (; i >= 0 && i < p_text.size() && IsBlank(p_text[i]); i += step) {
+        edge.isBlank = true;
+        edge.isLineBreak = edge.isLineBreak || p_text[i] == u'\n';
+    }
+    if (p_atEnd && i >= 0)
+        edge.mark = MarkOf(p_text[i]);
+    return edge;
+}
+
+// The blanks, colons and commas at one end of a text, as they are written.
+QString EdgeText(const QString& p_text, bool p_atEnd)
+{
+    qsizetype length = 0;
+    while (length < p_text.size()) {
+        const QChar character = p_atEnd ? p_text[p_text.size() - 1 - length] : p_text[length];
+        if (!IsBlank(character) && MarkOf(character).isNull())
+            break;
+        ++length;
+    }
+    return p_atEnd ? p_text.right(length) : p_text.left(length);
+}
+
+// A language may join with a colon where English has a blank alone, but not drop the colon or comma that English
+// has, nor put a blank where English breaks the line.
+bool Carries(const Edge& p_english, const Edge& p_table)
+{
+    return p_english.isLineBreak == p_table.isLineBreak && (p_english.mark.isNull() || !p_table.mark.isNull());
+}
+
+QString Described(const Edge& p_edge)
+{
+    QString words = p_edge.isLineBreak ? "a line break" : p_edge.isBlank ? "a blank" : "no blank";
+    if (!p_edge.mark.isNull())
+        words = QString("\"%1\" and ").arg(p_edge.mark) + words;
+    return words;
 }
 
 template <class Item, class Key> const Item* FindBy(const std::vector<Item>& p_items, const Key& p_key)
@@ -81,6 +149,13 @@ public:
 
 private:
     void Fail(const QString& p_key, const QString& p_problem) { _findings.errors << Quoted(p_key) + ": " + p_problem; }
+
+    // The English text of a key of the table or of the interface's extra ones.
+    const QString* EnglishOf(const QString& p_key) const
+    {
+        const QString* english = _english.texts.Find(p_key);
+        return english ? english : _extras.texts.Find(p_key);
+    }
 
     bool IsExpected(const QString& p_key) const
     {
@@ -147,7 +222,8 @@ private:
         static const QRegularExpression placeholder(R"(\{\d*\}|%\d)");
         static const QRegularExpression bracedPlaceholder(R"(\{\d*\})");
         static const QRegularExpression markup(R"(<\s*/?\s*[A-Za-z][^<>]*>)");
-        if (p_text.contains(_rules.percentBeforeNumber ? bracedPlaceholder : placeholder))
+        if (p_text.contains(_rules.percentBeforeNumber ? bracedPlaceholder : placeholder) ||
+            (_rules.percentBeforeNumber && HoldsMarker(p_key, p_text)))
             Fail(p_key, "holds a placeholder, which nothing fills");
         if (p_text.contains(markup))
             Fail(p_key, "holds markup, which is shown as it stands");
@@ -155,9 +231,21 @@ private:
             Fail(p_key, "holds a control character other than a line break");
         if (p_text == kNoTranslation)
             Fail(p_key, "reads as a missing text");
-        const QString* english = _english.texts.Find(p_key);
+        const QString* english = EnglishOf(p_key);
         if (english && LineBreaks(p_text) != LineBreaks(*english) && !std::ranges::count(_rules.ownLines, p_key))
             Fail(p_key, "breaks its text into another number of lines than English");
+    }
+
+    // A language that writes a share as "%35" writes only the shares that English writes as "35%"; any other "%1"
+    // is a marker that nothing fills.
+    bool HoldsMarker(const QString& p_key, const QString& p_text) const
+    {
+        static const QRegularExpression share(R"(%(\d+))");
+        const QString* english = EnglishOf(p_key);
+        for (auto match = share.globalMatch(p_text); match.hasNext();)
+            if (!english || !english->contains(match.next().captured(1) + u'%'))
+                return true;
+        return false;
     }
 
     void CheckBinding(const QString& p_key, const QString& p_text)
@@ -181,18 +269,30 @@ private:
     {
         const QString* english = _english.texts.Find(p_key);
         if (!english || english->isEmpty() || p_text.isEmpty() || FindBy(_rules.quotes, p_key) ||
-            FindBy(_rules.bindings, p_key) ||
-            std::ranges::count_if(_rules.ownEdges, [&](const char* p_own) { return p_key == p_own; }))
+            FindBy(_rules.bindings, p_key))
             return;
         if (!std::ranges::count_if(TableRulesOf::FragmentKeys(),
                                    [&](const char* p_fragment) { return p_key == p_fragment; }))
             return;
-        if (IsBlank(english->front()) != IsBlank(p_text.front()))
-            Fail(p_key, IsBlank(english->front()) ? "must begin with a blank, as English does"
-                                                  : "must not begin with a blank, as English does not");
-        if (IsBlank(english->back()) != IsBlank(p_text.back()))
-            Fail(p_key, IsBlank(english->back()) ? "must end with a blank, as English does"
-                                                 : "must not end with a blank, as English does not");
+        const Edge front[] = {EdgeOf(*english, false), EdgeOf(p_text, false)};
+        const Edge back[] = {EdgeOf(*english, true), EdgeOf(p_text, true)};
+        // A fragment that the rules say joins its own way must do so, at one end at least.
+        if (std::ranges::count_if(_rules.ownEdges, [&](const char* p_own) { return p_key == p_own; })) {
+            if (EdgeText(*english, false) == EdgeText(p_text, false) &&
+                EdgeText(*english, true) == EdgeText(p_text, true))
+                Fail(p_key, "joins as English does, where this language's own way is expected");
+            return;
+        }
+        if (front[0].isBlank != front[1].isBlank)
+            Fail(p_key, front[0].isBlank ? "must begin with a blank, as English does"
+                                         : "must not begin with a blank, as English does not");
+        else if (!Carries(front[0], front[1]))
+            Fail(p_key, "must begin with " + Described(front[0]) + ", as English does");
+        if (back[0].isBlank != back[1].isBlank)
+            Fail(p_key, back[0].isBlank ? "must end with a blank, as English does"
+                                        : "must not end with a blank, as English does not");
+        else if (!Carries(back[0], back[1]))
+            Fail(p_key, "must end with " + Described(back[0]) + ", as English does");
     }
 
     void CheckSaveName(const QString& p_key, const QString& p_text)
@@ -208,14 +308,16 @@ private:
     {
         if (!_rules.characters)
             return;
-        const QString allowed = QString::fromUtf8(_rules.characters);
-        for (const QChar character : p_text)
-            if (character.unicode() > 0x7F && !allowed.contains(character) &&
-                !std::ranges::count(_rules.scripts, character.script()) && !_strange.contains(character)) {
+        // Whole characters, so that one beyond the basic plane is judged once and not as two halves.
+        const std::u32string allowed = QString::fromUtf8(_rules.characters).toStdU32String();
+        for (const char32_t character : p_text.toStdU32String())
+            if (character > 0x7F && allowed.find(character) == std::u32string::npos &&
+                !std::ranges::count(_rules.scripts, QChar::script(character)) &&
+                _strange.find(character) == std::u32string::npos) {
                 _strange += character;
                 _findings.warnings << QString("%1 uses %2 (U+%3), which the language was not expected to need")
-                                          .arg(Quoted(p_key), character)
-                                          .arg(character.unicode(), 4, 16, QChar(u'0'));
+                                          .arg(Quoted(p_key), QString::fromStdU32String(std::u32string(1, character)))
+                                          .arg(quint32(character), 4, 16, QChar(u'0'));
             }
     }
 
@@ -227,13 +329,20 @@ private:
 
     void CheckSameAsEnglish()
     {
-        for (const auto& [key, text] : _table.texts)
-            if (const QString* english = _english.texts.Find(key); !key.isEmpty() && english && *english == text)
-                _findings.sameAsEnglish << key;
-        if (_rules.sameAsEnglish >= 0 && _findings.sameAsEnglish.size() > _rules.sameAsEnglish)
-            _findings.errors << QString("%1 texts read as in English, where %2 may")
-                                    .arg(_findings.sameAsEnglish.size())
-                                    .arg(_rules.sameAsEnglish);
+        // The interface's extra texts are listed for review too, but only the table's own count against its rules.
+        // A text without a letter, as a closing bracket, reads alike in every language.
+        qsizetype counted = 0;
+        for (const auto& [key, text] : _table.texts) {
+            const QString* english = EnglishOf(key);
+            if (key.isEmpty() || !english || *english != text ||
+                std::ranges::none_of(text, [](QChar c) { return c.isLetter(); }))
+                continue;
+            _findings.sameAsEnglish << key;
+            counted += _english.texts.contains(key);
+        }
+        if (_rules.sameAsEnglish >= 0 && counted > _rules.sameAsEnglish)
+            _findings.errors
+                << QString("%1 texts read as in English, where %2 may").arg(counted).arg(_rules.sameAsEnglish);
     }
 
     const TableRules& _rules;
@@ -241,7 +350,7 @@ private:
     const LocaleFile& _extras;
     LocaleFile _table;
     TableFindings _findings;
-    QString _strange;
+    std::u32string _strange;
 };
 
 } // namespace

@@ -197,7 +197,7 @@ TableRules KoreanRules()
         .bindings = SwapAndQuicksave("공중/육지 유닛 보기 전환 - 바로 가기: ", "퀵세이브 - "),
         .quotes = Join(Head({"민주주의", "나치 주의", "파시즘", "공산주의", "무효", "없음", "양측", "축", "연합국",
                              "공산주의자", "중립"}),
-                       {{"txt-translator", "번역기: "},
+                       {{"txt-translator", "번역: "},
                         {kNextUnit, "다음 유닛 선택"},
                         {kPreviousUnit, "이전 유닛 선택"},
                         {"tooltip-settings button", "설정 - 바로 가기: Escape"},

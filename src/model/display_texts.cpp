@@ -34,8 +34,12 @@ constexpr std::pair<GameLanguages, const char*> kDateCultures[] = {
     {GameLanguages::JP, "ja-JP"},    {GameLanguages::PL, "pl-PL"}, {GameLanguages::FI, "fi-FI"},
     {GameLanguages::SE, "sv-SE"},    {GameLanguages::TR, "tr-TR"}, {GameLanguages::ES, "es-ES"},
     {GameLanguages::GR, "el-GR"},    {GameLanguages::CZ, "cs-CZ"}, {GameLanguages::CNS, "zh-Hans"},
-    {GameLanguages::CNT, "zh-Hant"},
+    {GameLanguages::CNT, "zh-Hant"}, {GameLanguages::NL, "nl-NL"}, {GameLanguages::NO, "nb-NO"},
+    {GameLanguages::CA, "ca-ES"},    {GameLanguages::BR, "pt-BR"},
 };
+
+// The languages that join a month to its year with "de": "setembro de 1939".
+constexpr GameLanguages kMonthOfYear[] = {GameLanguages::ES, GameLanguages::PT, GameLanguages::BR, GameLanguages::CA};
 
 QLocale NumberLocale()
 {
@@ -149,14 +153,24 @@ QString StaticClass::GetLocalizedDate(DateTime p_date)
 {
     if (std::optional<QString> date = YearFirstDate(p_date, true))
         return *date;
-    return QString::number(p_date.Day()) + ' ' + GetCultureInfo().monthName(p_date.Month()) + ' ' + YearText(p_date);
+    const GameLanguages language = PlayerSettings::GetInstance().Language;
+    if (!std::ranges::count(kDateCultures, language, &std::pair<GameLanguages, const char*>::first))
+        return QString::number(p_date.Day()) + ' ' + GetCultureInfo().monthName(p_date.Month()) + ' ' +
+               YearText(p_date);
+    // The culture's own long form, less the weekday: the dot after the day in German, Czech, Finnish and Norwegian,
+    // the "de" of Spanish and Portuguese, the month declined after its day.
+    static const QRegularExpression weekday(R"(dddd[,\s]*|[,\s]*dddd)");
+    const QLocale locale = GetCultureInfo();
+    const QString format = locale.dateFormat(QLocale::LongFormat).remove(weekday).trimmed();
+    return locale.toString(QDate(p_date.Year(), p_date.Month(), p_date.Day()), format);
 }
 
 QString StaticClass::GetLocalizedShortDate(DateTime p_date)
 {
     if (std::optional<QString> date = YearFirstDate(p_date, false))
         return *date;
-    return GetCultureInfo().standaloneMonthName(p_date.Month()) + ' ' + YearText(p_date);
+    const bool isJoined = std::ranges::count(kMonthOfYear, PlayerSettings::GetInstance().Language);
+    return GetCultureInfo().standaloneMonthName(p_date.Month()) + (isJoined ? " de " : " ") + YearText(p_date);
 }
 
 QString StaticClass::GetLocalizedMoment(const QString& p_isoText, bool p_withTime)

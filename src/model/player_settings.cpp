@@ -2,6 +2,7 @@
 
 #include "engine/error.h"
 #include "engine/files.h"
+#include "localisation/locale.h"
 #include "localisation/localization_manager.h"
 #include "model/menu_state.h"
 #include "model/model_events.h"
@@ -135,15 +136,17 @@ void PlayerSettings::Save()
 
 void PlayerSettings::SetLanguage(GameLanguages p_language)
 {
-    // A choice that cannot be kept is not made: the texts, the flag and the file keep agreeing.
+    // A choice that cannot be kept is not made: the texts, the flag and the file keep agreeing. The table is read
+    // before anything is stored, so a damaged one leaves the language as it was.
+    std::shared_ptr<const Locale_Base> table = Locale_Base::Read(p_language);
     const GameLanguages before = std::exchange(Language, p_language);
     try {
         Save();
     } catch (const Error&) {
         Language = before;
-        throw;
+        throw Error(LocalizationManager::Translate("error-language not saved"));
     }
-    LocalizationManager::RefreshActiveLocale();
+    LocalizationManager::activeLocale = std::move(table);
     emit ModelEvents::Get().LanguageChanged();
 }
 

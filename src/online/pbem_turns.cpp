@@ -151,7 +151,7 @@ void PbemTurns::SendTurn()
             if (p_reply.HasFailed())
                 ShowOnlineMessage({}, p_reply.failure);
             else
-                question += LocalizationManager::Translate("txt-status code") + p_reply.StatusName() + ')';
+                question += '\n' + p_reply.StatusNote();
             StaticClass::ShowConfirmationWindow(
                 question, [this] { SendTurn(); }, [this] { LeaveWithTurnKept(); });
             return;

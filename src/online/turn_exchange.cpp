@@ -105,6 +105,12 @@ QString ExchangeReply::StatusName() const
     return kNames.value(status, QString::number(status));
 }
 
+QString ExchangeReply::StatusNote() const
+{
+    return LocalizationManager::Translate("txt-status code") + QString::number(status) +
+           LocalizationManager::Translate("txt-status code end");
+}
+
 QString ExchangeReply::Description() const
 {
     QString text = QString("StatusCode: %1, ReasonPhrase: '%2', Version: 1.1, Headers: {").arg(status).arg(reason);

@@ -26,6 +26,8 @@ struct ExchangeReply {
     QString Text() const { return QString::fromUtf8(body); }
     // The status in one word: 404 NotFound, 503 ServiceUnavailable, or the number when it has no name.
     QString StatusName() const;
+    // The status's number in brackets, as the player's language writes them: "(Code: 503)".
+    QString StatusNote() const;
     // The status, its reason, the protocol and the headers, for a report that a player can pass on.
     QString Description() const;
 };

@@ -4,6 +4,8 @@
 #include "editor/road_joining.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/locale.h"
+#include "localisation/localization_manager.h"
 #include "menus/scenario_files.h"
 #include "model/event.h"
 #include "model/game_data.h"
@@ -207,6 +209,28 @@ TEST_F(MapEditing, TheBrushCoversRingsAndPaintsWithItsSeason)
     Stroke({{0, 0}});
     EXPECT_EQ(CurrentMap().TileAt(0, 0).Season, "Winter");
     EXPECT_EQ(CurrentMap().TileAt(0, 0).Type, "Hill");
+}
+
+// The palette names each tile as the battle does, in the player's language, and the filters too.
+TEST_F(MapEditing, ThePaletteNamesTheTilesInThePlayersLanguage)
+{
+    MapEditorGO& editor = NewMapInEditor("Polish", 10, 10);
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::PL);
+    editor.SetFilter(QString(TileFilter::kForest));
+    const auto titleOf = [&](const QString& p_tile) {
+        for (int row = 0; row < editor.palette.Count(); ++row)
+            if (editor.palette[row].name == p_tile)
+                return editor.palette[row].title;
+        return QString();
+    };
+    EXPECT_EQ(titleOf("ThinForest"), QString::fromUtf8("Rzadki las"));
+    EXPECT_EQ(titleOf("ThickForest"), QString::fromUtf8("Gęsty las"));
+    QString forest;
+    for (int row = 0; row < editor.filters.Count(); ++row)
+        if (editor.filters[row].name == TileFilter::kForest)
+            forest = editor.filters[row].title;
+    EXPECT_EQ(forest, QString::fromUtf8("Lasy"));
+    LocalizationManager::activeLocale.reset();
 }
 
 TEST_F(MapEditing, FreezeAndSeasonStrokesOnlyTouchTilesTheyApplyTo)

@@ -31,27 +31,32 @@ const LocaleFile& Extras()
     return file;
 }
 
+// The languages that come with a table of their own, named so that a table lost from the game fails here.
 std::vector<GameLanguages> TranslatedLanguages()
 {
     std::vector<GameLanguages> languages;
-    for (int value = int(GameLanguages::FR); value <= int(GameLanguages::BR); ++value)
-        if (GameLanguages(value) != GameLanguages::CNT)
-            languages.push_back(GameLanguages(value));
+    for (const char* code : {"FR", "DE", "RU", "ES", "IT", "PL", "PT", "CZ", "CNS", "TR", "FI", "JP", "SE", "KR", "GR",
+                             "NL", "NO", "CA", "BR"})
+        languages.push_back(ParseLanguageCode(code).value());
     return languages;
 }
 
-// Every table that exists, held to its rules: what a translator reads when this fails is what to mend.
+// Every table, held to its rules: what a translator reads when this fails is what to mend.
 TEST(LanguageTables, EveryTableKeepsItsRules)
 {
+    EXPECT_TRUE(QFileInfo::exists(BuiltIn::Path("locales/en.txt")));
     int checked = 0;
     for (const GameLanguages language : TranslatedLanguages()) {
         const QString code = LanguageCode(language);
         const TableRules* rules = TableRulesOf::Find(language);
         ASSERT_TRUE(rules) << qPrintable(code) << " has no rules";
         const QString path = Locale_Base::FilePath(language);
-        if (!QFileInfo::exists(path))
+        if (!QFileInfo::exists(path)) {
+            ADD_FAILURE() << qPrintable(code) << ": " << qPrintable(path) << " is missing";
             continue;
+        }
         ++checked;
+        EXPECT_NO_THROW(Locale_Base::Read(language)) << qPrintable(code) << " cannot be read";
         const TableFindings findings = CheckTable(*rules, Files::Read(path), English(), Extras());
         for (const QString& error : findings.errors)
             ADD_FAILURE() << qPrintable(code) << ": " << qPrintable(error);
@@ -60,7 +65,7 @@ TEST(LanguageTables, EveryTableKeepsItsRules)
         std::cout << qPrintable(code) << ": " << findings.sameAsEnglish.size()
                   << " texts read as in English: " << qPrintable(findings.sameAsEnglish.join(", ")) << '\n';
     }
-    std::cout << checked << " tables checked\n";
+    std::cout << checked + 1 << " tables checked\n";
 }
 
 // A few lines of English, and a table that keeps the usual rules until a case breaks one.
@@ -82,6 +87,9 @@ protected:
 "tooltip-next unit button" = "Select next unit - shortcut: {NextUnit}"
 "btn-skip turn" = "Skip player's turn"
 "txt-many lines" = "One"
+"txt-funds" = "Funds: "
+"txt-two lines" = "One~~Two"
+"poldescr-Magnetic mines" = "Your mines deal 15% more damage."
 )");
     const TableRules rules{.language = GameLanguages::FR,
                            .missingKeys = {"btn-skip turn"},
@@ -98,6 +106,9 @@ protected:
 "tooltip-quicksave" = "Sauvegarde rapide - raccourci : {Quicksave}"
 "tooltip-next unit button" = "Sélectionner l'unité suivante"
 "txt-many lines" = "Une"
+"txt-funds" = "Fonds : "
+"txt-two lines" = "Une~~Deux"
+"poldescr-Magnetic mines" = "Vos mines infligent 15 % de dommages en plus."
 "btn-extra" = "En plus"
 )");
 };
@@ -132,6 +143,12 @@ TEST_F(TableChecker, EachFaultIsFound)
         {"Une", "No translation", "reads as a missing text"},
         {" a été attaqué par ", "a été attaqué par ", "must begin with a blank"},
         {" a été attaqué par ", " a été attaqué par", "must end with a blank"},
+        {" a été attaqué par ", "\\na été attaqué par ", "must begin with a blank, as English does"},
+        {"Fonds : ", "Fonds - ", R"(must end with ":" and a blank, as English does)"},
+        {"Fonds : ", "Fonds :\\n", "must end with \":\" and a blank"},
+        {"Une~~Deux", "Une\\nDeux", "another number of lines"},
+        {"15 %", "%1", "placeholder"},
+
         {"Sauvegarde auto", "Sauvegarde: auto", "file name"},
         {"raccourci : {Quicksave}", "raccourci :{Quicksave}", R"("tooltip-quicksave": must read)"},
         {"l'unité suivante", "l'unité suivante {NextUnit}", "names a bound key"},
@@ -147,10 +164,26 @@ TEST_F(TableChecker, EachFaultIsFound)
         EXPECT_TRUE(errors.contains(QString::fromUtf8(finding))) << to << "\n gives: " << qPrintable(errors);
     }
 
+    // An extra text that reads as in English is listed for review, but does not count against the table's share.
+    const TableFindings extra = Check(QString(sound).replace("En plus", "Extra"));
+    EXPECT_EQ(extra.sameAsEnglish, QStringList{"btn-extra"});
+    EXPECT_EQ(extra.errors.join('\n').toStdString(), "");
+
     EXPECT_EQ(CheckTable(rules, sound.toUtf8() + "\"txt-x\" = \"\xC3\x28\"", english, {}).errors,
               QStringList{"the file is not valid UTF-8"});
     EXPECT_EQ(Check(QString(sound).replace("Une", "Ünë")).warnings.size(), 2);
     EXPECT_EQ(Check(QString(sound).replace("Une", "Une Α Ж ğ")).errors.join('\n').toStdString(), "");
+    EXPECT_EQ(Check(QString(sound).replace("Une", QString::fromUcs4(U"Une \U0001F396"))).warnings.size(), 1);
+
+    // Turkish writes a share before its number; only the shares that English has are such.
+    TableRules turkish = rules;
+    turkish.percentBeforeNumber = true;
+    const auto turkishErrors = [&](const char* p_text) {
+        const QString table = QString(sound).replace("15 % de dommages en plus", QString::fromUtf8(p_text));
+        return CheckTable(turkish, table.toUtf8(), english, Parse(R"("btn-extra" = "Extra")")).errors.join('\n');
+    };
+    EXPECT_EQ(turkishErrors("+%15 hasar").toStdString(), "");
+    EXPECT_TRUE(turkishErrors("+%1 hasar").contains("placeholder"));
     EXPECT_EQ(Check(QString(sound).replace("Une", "Une 枢")).errors,
               QStringList{R"("txt-many lines": uses U+67a2, which Roboto, Roboto Condensed, Roboto Slab cannot draw)"});
 }
@@ -182,6 +215,7 @@ TEST_F(TableChecker, ALanguageOfItsOwnScriptKeepsItsOwnRules)
     const QString linearB = QString::fromUcs4(U"\U00010000");
     EXPECT_EQ(check("コード", "コ" + linearB).errors,
               QStringList{R"("txt-many lines": uses U+10000, which Noto Sans CJK JP cannot draw)"});
+    EXPECT_TRUE(check("ガコウゲキサレタ", " ガコウゲキサレタ ").errors.join('\n').contains("joins as English does"));
     cjk.ownEdges.clear();
     EXPECT_TRUE(check("", "").errors.join('\n').contains("must begin with a blank"));
     cjk.faces = {"No Such Face"};
@@ -211,6 +245,20 @@ TEST(LanguageTables, TheThemesFacesDrawEveryEnglishText)
     EXPECT_EQ(faces, QStringList({"Roboto", "Roboto Condensed", "Roboto Slab"}));
     EXPECT_EQ(FindMissingGlyphs(English(), faces), QStringList());
     EXPECT_EQ(FindMissingGlyphs(Extras(), faces), QStringList());
+}
+
+// The board letters its place names and combat words in the faces that the glyph check holds each table to: the
+// reader's own script for Chinese, Japanese and Korean, the theme's otherwise.
+TEST(LanguageTables, TheBoardLettersEachLanguageInAFaceThatItsTableIsCheckedIn)
+{
+    for (const GameLanguages language : TranslatedLanguages())
+        for (const char* face : {kCondensedFace, kSlabFace})
+            EXPECT_TRUE(TableRulesOf::Find(language)->faces.contains(SceneTranslator::FaceOf(language, face)))
+                << qPrintable(LanguageCode(language)) << " " << face;
+    for (const auto& [language, face] :
+         {std::pair(GameLanguages::CNS, "Noto Sans CJK SC"), std::pair(GameLanguages::JP, "Noto Sans CJK JP"),
+          std::pair(GameLanguages::KR, "Noto Sans CJK KR"), std::pair(GameLanguages::DE, kSlabFace)})
+        EXPECT_EQ(SceneTranslator::FaceOf(language, kSlabFace), face);
 }
 
 // A key that the code asks for and English lacks would show "No translation" in every language.

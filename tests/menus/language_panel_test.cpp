@@ -1,3 +1,4 @@
+#include "engine/built_in.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "localisation/locale.h"
@@ -11,8 +12,11 @@
 #include "ui/scenes.h"
 #include "ui/toasts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 class LanguagePanel : public ModelTest {
@@ -73,8 +77,56 @@ TEST_F(LanguagePanel, AChoiceThatCannotBeSavedIsNotMade)
     EXPECT_EQ(Menu().languageFlag(), "UI/Languages/EN");
     EXPECT_EQ(Menu().translator(), before);
     EXPECT_TRUE(Menu().isLanguagePanelShown);
-    EXPECT_EQ(Toasts::instance->rows.Count(), toasts + 1);
+    ASSERT_EQ(Toasts::instance->rows.Count(), toasts + 1);
+    EXPECT_EQ(Toasts::instance->rows[0].text, LocalizationManager::Translate("error-language not saved"));
     QDir(PlayerSettings::FilePath()).removeRecursively();
+}
+
+// A table damaged after the language list was made: the old language stays, and the player reads why. The game's
+// own files are shared by the tests that run beside this one, so a copy of this program runs on a copy of them.
+TEST_F(LanguagePanel, AChoiceWhoseTableCannotBeReadIsNotMade)
+{
+    if (qEnvironmentVariableIsEmpty("SALIENT_DAMAGED_TABLE")) {
+        QTemporaryDir copy;
+        const QString share = copy.filePath("share/salient");
+        ASSERT_TRUE(QDir().mkpath(copy.filePath("bin")) && QDir().mkpath(share + "/locales"));
+        for (const QFileInfo& entry : QDir(BuiltIn::Folder()).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries))
+            if (entry.fileName() != "locales")
+                ASSERT_TRUE(QFile::link(entry.absoluteFilePath(), share + '/' + entry.fileName()));
+        for (const QFileInfo& table : QDir(BuiltIn::Path("locales")).entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(table.absoluteFilePath(), share + "/locales/" + table.fileName()));
+        Files::Write(share + "/locales/de.txt", "\"btn-start\" = \"Start");
+        const QString program = copy.filePath("bin/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("SALIENT_DAMAGED_TABLE", "de");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(program, {"--gtest_filter=LanguagePanel.AChoiceWhoseTableCannotBeReadIsNotMade"});
+        ASSERT_TRUE(child.waitForFinished(120'000));
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        return;
+    }
+
+    Menu().SelectLanguage_Button("FR");
+    const QString french = Menu().translator();
+    Menu().ManageLanguagesPanel();
+    const int toasts = Toasts::instance->rows.Count();
+    Menu().SelectLanguage_Button("DE");
+    EXPECT_EQ(PlayerSettings::GetInstance().Language, GameLanguages::FR);
+    EXPECT_EQ(LocalizationManager::activeLocale->language, GameLanguages::FR);
+    EXPECT_EQ(Menu().languageFlag(), "UI/Languages/FR");
+    EXPECT_EQ(Menu().translator(), french);
+    EXPECT_TRUE(Menu().isLanguagePanelShown);
+    ASSERT_EQ(Toasts::instance->rows.Count(), toasts + 1);
+    EXPECT_EQ(Toasts::instance->rows[0].text,
+              "Les textes de cette langue n'ont pas pu être lus. La langue reste inchangée.");
+    PlayerSettings::Load();
+    EXPECT_EQ(PlayerSettings::GetInstance().Language, GameLanguages::FR);
 }
 
 TEST_F(LanguagePanel, AResetOfTheSettingsShowsTheDefaultLanguageAtOnce)

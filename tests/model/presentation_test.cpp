@@ -33,29 +33,31 @@ TEST_F(PresentationTest, DatesFollowTheChosenLanguage)
 {
     const std::tuple<GameLanguages, DateTime, const char*, const char*> cases[] = {
         {GameLanguages::FR, {1940, 5, 10}, "10 mai 1940", "mai 1940"},
-        {GameLanguages::DE, {1944, 6, 6}, "6 Juni 1944", "Juni 1944"},
-        {GameLanguages::ES, {1939, 9, 1}, "1 septiembre 1939", "septiembre 1939"},
+        {GameLanguages::DE, {1944, 6, 6}, "6. Juni 1944", "Juni 1944"},
+        {GameLanguages::ES, {1939, 9, 1}, "1 de septiembre de 1939", "septiembre de 1939"},
         {GameLanguages::IT, {1943, 7, 10}, "10 luglio 1943", "luglio 1943"},
-        {GameLanguages::PT, {1939, 9, 1}, "1 setembro 1939", "setembro 1939"},
+        {GameLanguages::PT, {1939, 9, 1}, "1 de setembro de 1939", "setembro de 1939"},
         {GameLanguages::SE, {1940, 4, 9}, "9 april 1940", "april 1940"},
-        {GameLanguages::NL, {1939, 9, 1}, "1 September 1939", "September 1939"},
-        {GameLanguages::NO, {1940, 4, 9}, "9 April 1940", "April 1940"},
-        {GameLanguages::CA, {1939, 9, 1}, "1 September 1939", "September 1939"},
-        {GameLanguages::BR, {1942, 8, 22}, "22 August 1942", "August 1942"},
+        {GameLanguages::NL, {1939, 9, 1}, "1 september 1939", "september 1939"},
+        {GameLanguages::NO, {1940, 4, 9}, "9. april 1940", "april 1940"},
+        {GameLanguages::CA, {1939, 9, 1}, "1 de setembre de 1939", "setembre de 1939"},
+        {GameLanguages::CA, {1940, 4, 9}, "9 d’abril de 1940", "abril de 1940"},
+        {GameLanguages::BR, {1942, 8, 22}, "22 de agosto de 1942", "agosto de 1942"},
         {GameLanguages::PL, {1939, 9, 1}, "1 września 1939", "wrzesień 1939"},
-        {GameLanguages::CZ, {1945, 5, 5}, "5 května 1945", "květen 1945"},
-        {GameLanguages::RU, {1941, 6, 22}, "22 июня 1941", "июнь 1941"},
-        {GameLanguages::FI, {1939, 11, 30}, "30 marraskuuta 1939", "marraskuu 1939"},
+        {GameLanguages::CZ, {1945, 5, 5}, "5. května 1945", "květen 1945"},
+        {GameLanguages::RU, {1941, 6, 22}, "22 июня 1941 г.", "июнь 1941"},
+        {GameLanguages::FI, {1939, 11, 30}, "30. marraskuuta 1939", "marraskuu 1939"},
         {GameLanguages::GR, {1940, 10, 28}, "28 Οκτωβρίου 1940", "Οκτώβριος 1940"},
         {GameLanguages::TR, {1939, 9, 1}, "1 Eylül 1939", "Eylül 1939"},
+        {GameLanguages::EN, {1942, 8, 22}, "22 August 1942", "August 1942"},
         {GameLanguages::CNS, {1939, 9, 1}, "1939年9月1日", "1939年9月"},
         {GameLanguages::JP, {1939, 9, 1}, "1939年9月1日", "1939年9月"},
         {GameLanguages::KR, {1939, 9, 1}, "1939년 9월 1일", "1939년 9월"},
     };
     for (const auto& [language, day, date, shortDate] : cases) {
         PlayerSettings::GetInstance().Language = language;
-        EXPECT_EQ(GetLocalizedDate(day), date);
-        EXPECT_EQ(GetLocalizedShortDate(day), shortDate);
+        EXPECT_EQ(GetLocalizedDate(day), QString::fromUtf8(date)) << LanguageCode(language).toStdString();
+        EXPECT_EQ(GetLocalizedShortDate(day), QString::fromUtf8(shortDate)) << LanguageCode(language).toStdString();
     }
     EXPECT_EQ(GetLocalizedScenario("/maps/St. Vith.sav"), "St. Vith");
 }

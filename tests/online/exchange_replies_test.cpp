@@ -1,4 +1,5 @@
 #include "engine/scenes.h"
+#include "localisation/locale.h"
 #include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
 #include "model/map.h"
@@ -221,6 +222,18 @@ TEST_F(ExchangeReplies, APasswordResetReadsTheStatusFirstAndRefusesABlankPasswor
     menu.SetNewPassword("alice", "new secret", "new secret", "123456");
     ASSERT_TRUE(WaitFor([&] { return ToastCount() > before; }));
     EXPECT_EQ(NewestToast(), LocalizationManager::Translate("error-password reset"));
+}
+
+// A status is told by its number, in the brackets of the player's language.
+TEST_F(ExchangeReplies, AStatusIsToldInThePlayersLanguage)
+{
+    const ExchangeReply reply{.status = 503};
+    EXPECT_EQ(reply.StatusNote(), "(Code: 503)");
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::CNS);
+    EXPECT_EQ(reply.StatusNote(), QString::fromUtf8("（代码：503）"));
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::FR);
+    EXPECT_EQ(reply.StatusNote(), "(Code : 503)");
+    LocalizationManager::activeLocale.reset();
 }
 
 // An error page is no game id: nothing is uploaded under it.

@@ -122,6 +122,9 @@ TEST(FactionNames, ATypedNameJoinsTheFirstFactionThatHoldsIt)
         {"TR", "Komünizm", "Komünizm"},
         {"TR", "MIHVER", "Axis"},
         {"TR", "TARAFSIZ", "Tarafsiz"},
+        // A letter beyond the basic plane is kept whole.
+        {"EN", "\U0001F985 EAGLES", "\U0001F985 eagles"},
+        {"EN", "\U0001D400xis", "\U0001D400xis"},
     };
     for (const auto& [code, typed, faction] : cases) {
         const GameLanguages language = *ParseLanguageCode(code);

@@ -2,6 +2,7 @@
 
 #include "battlefield/view/board_style.h"
 #include "localisation/scene_translator.h"
+#include "model/player_settings.h"
 #include "ui/widgets/pictures.h"
 
 #include <QPainter>
@@ -31,9 +32,9 @@ QImage Blank(int p_width, int p_height)
     return image;
 }
 
-QImage PaintText(const QString& p_text, const Typeface& p_face, int p_size)
+QImage PaintText(const QString& p_text, const QString& p_family, const Typeface& p_face, int p_size)
 {
-    QFont font(p_face.family);
+    QFont font(p_family);
     font.setWeight(p_face.weight);
     font.setPixelSize(p_size);
     font.setLetterSpacing(QFont::AbsoluteSpacing, p_face.spacing * float(p_size));
@@ -151,11 +152,14 @@ Sprite& Sprites::Picture(const QString& p_picture, const QString& p_fallback)
 Sprite& Sprites::Text(const QString& p_text, Lettering p_lettering)
 {
     const size_t face = size_t(p_lettering);
-    Sprite& sprite = _texts[face][p_text];
+    // The reader's script decides the face, as it does in the panels, so a change of language letters anew.
+    const QString family = SceneTranslator::FaceOf(PlayerSettings::GetInstance().Language, kTypefaces[face].family);
+    Sprite& sprite = _texts[face][family + u'\n' + p_text];
     if (!sprite.paint)
-        sprite = {
-            [text = p_text.left(kLongestText), face](int p_size) { return PaintText(text, kTypefaces[face], p_size); },
-            p_text.size() > kLongestText / 3 ? kLargestText / 2 : kLargestText};
+        sprite = {[text = p_text.left(kLongestText), family, face](int p_size) {
+                      return PaintText(text, family, kTypefaces[face], p_size);
+                  },
+                  p_text.size() > kLongestText / 3 ? kLargestText / 2 : kLargestText};
     return sprite;
 }
 

@@ -161,7 +161,9 @@ QString CaseEach(const QString& p_text, bool p_upper)
 
 QString ResolveFactionName(const QString& p_typed)
 {
-    const QString target = CaseEach(p_typed.left(1), true) + CaseEach(p_typed.mid(1), false);
+    // The first letter is a whole character, though it lies beyond the basic plane as an emoji does.
+    const qsizetype first = p_typed.size() > 1 && p_typed[0].isHighSurrogate() && p_typed[1].isLowSurrogate() ? 2 : 1;
+    const QString target = CaseEach(p_typed.left(first), true) + CaseEach(p_typed.mid(first), false);
     const QString sought = CaseEach(target, false);
     if (LocalizationManager::activeLocale)
         for (const auto& [key, text] : LocalizationManager::activeLocale->keyValuePairs | std::views::take(100))

@@ -43,6 +43,7 @@ Modal {
                 alignLeft: true
                 iconName: "save"
                 text: qsTrId("txt-quicksave")
+                tooltip: qsTrId("tooltip-quicksave")
                 onClicked: UIManager.QuickSave()
             }
             Button {
