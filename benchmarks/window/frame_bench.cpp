@@ -456,11 +456,14 @@ BENCHMARK(ScrollingList)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// A change between French and German, which builds the new table and draws the screen again in its texts: on the
-// main menu, and in a battle with its interface open.
+// A change between French and German, Chinese, Japanese or Korean, which builds the new table and draws the screen
+// again in its texts, in a face of their own for the last three: on the main menu, and in a battle with its interface
+// open. The longest change is the first into a face of its own, which the process has not drawn before.
 void SwitchLanguage(benchmark::State& p_state)
 {
     const bool inBattle = p_state.range(0) != 0;
+    constexpr GameLanguages kOthers[] = {GameLanguages::DE, GameLanguages::CNS, GameLanguages::JP, GameLanguages::KR};
+    const GameLanguages other = kOthers[p_state.range(1)];
     GameWindow window;
     window.resize(kWindowSize);
     window.show();
@@ -478,9 +481,12 @@ void SwitchLanguage(benchmark::State& p_state)
 
     PlayerSettings& settings = PlayerSettings::GetInstance();
     double tableSeconds = 0;
+    double longestSeconds = 0;
     int change = 0;
     for (auto _ : p_state) {
-        const GameLanguages language = ++change % 2 ? GameLanguages::FR : GameLanguages::DE;
+        const GameLanguages language = ++change % 2 ? other : GameLanguages::FR;
+        QElapsedTimer whole;
+        whole.start();
         QElapsedTimer table;
         table.start();
         settings.Language = language;
@@ -489,13 +495,15 @@ void SwitchLanguage(benchmark::State& p_state)
         settings.SetLanguage(language);
         TickFrame(window);
         AwaitFrame(window);
+        longestSeconds = std::max(longestSeconds, double(whole.nsecsElapsed()) / 1e9);
     }
     p_state.counters["table ms"] = {1000 * tableSeconds, benchmark::Counter::kAvgIterations};
+    p_state.counters["longest ms"] = 1000 * longestSeconds;
     Scheduler::Reset();
 }
 BENCHMARK(SwitchLanguage)
-    ->ArgNames({"battle"})
-    ->DenseRange(0, 1)
+    ->ArgNames({"battle", "other"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
     ->Iterations(20)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
