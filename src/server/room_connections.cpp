@@ -6,14 +6,113 @@
 #include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QSslSocket>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <utility>
 
 using namespace RoomRecords;
 
+namespace {
+QHostAddress PeerOf(qintptr p_descriptor)
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (getpeername(int(p_descriptor), reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return {};
+    QHostAddress peer;
+    peer.setAddress(reinterpret_cast<const sockaddr*>(&address));
+    return peer;
+}
+
+// The address's share is given back once, when the connection ends or its socket goes, whichever comes first.
+void GiveBackWhenGone(QTcpSocket* p_socket, ConnectionsPerAddress& p_connections, const QHostAddress& p_peer)
+{
+    auto isGiven = std::make_shared<bool>(false);
+    const auto give = [&p_connections, p_peer, isGiven] {
+        if (!std::exchange(*isGiven, true))
+            p_connections.Give(p_peer);
+    };
+    QObject::connect(p_socket, &QAbstractSocket::disconnected, give);
+    QObject::connect(p_socket, &QObject::destroyed, give);
+}
+
+// The rooms' port counts each connection against its address's share, with those of the HTTP port, from the moment
+// it comes: one beyond the share is closed before anything is read from it, TLS handshake included.
+class RoomsTcpServer : public QTcpServer {
+public:
+    explicit RoomsTcpServer(ConnectionsPerAddress& p_connections) : _connections(p_connections) {}
+
+protected:
+    void incomingConnection(qintptr p_descriptor) override
+    {
+        const QHostAddress peer = PeerOf(p_descriptor);
+        if (!_connections.Take(peer)) {
+            ::close(int(p_descriptor));
+            return;
+        }
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(p_descriptor)) {
+            _connections.Give(peer);
+            delete socket;
+            return;
+        }
+        GiveBackWhenGone(socket, _connections, peer);
+        addPendingConnection(socket);
+    }
+
+private:
+    ConnectionsPerAddress& _connections;
+};
+
+class RoomsSslServer : public QSslServer {
+public:
+    explicit RoomsSslServer(ConnectionsPerAddress& p_connections) : _connections(p_connections)
+    {
+        connect(this, &QSslServer::startedEncryptionHandshake, this, [this](QSslSocket* p_socket) {
+            if (_arriving.isNull())
+                return;
+            GiveBackWhenGone(p_socket, _connections, _arriving);
+            _arriving.clear();
+        });
+    }
+
+protected:
+    void incomingConnection(qintptr p_descriptor) override
+    {
+        const QHostAddress peer = PeerOf(p_descriptor);
+        if (!_connections.Take(peer)) {
+            ::close(int(p_descriptor));
+            return;
+        }
+        _arriving = peer;
+        QSslServer::incomingConnection(p_descriptor);
+        // No socket was made of it.
+        if (!_arriving.isNull()) {
+            _connections.Give(peer);
+            _arriving.clear();
+        }
+    }
+
+private:
+    ConnectionsPerAddress& _connections;
+    QHostAddress _arriving;
+};
+} // namespace
+
 RoomService::RoomService(ServerCore& p_core)
-    : _core(p_core),
-      _listener(p_core.Settings().UsesTls() ? std::make_unique<QSslServer>() : std::make_unique<QTcpServer>()),
+    : _core(p_core), _listener(p_core.Settings().UsesTls()
+                                   ? std::unique_ptr<QTcpServer>(std::make_unique<RoomsSslServer>(p_core.Connections()))
+                                   : std::make_unique<RoomsTcpServer>(p_core.Connections())),
       _server("salient-server", QWebSocketServer::NonSecureMode)
 {
+    // A connection has this long for its TLS handshake, and again for its WebSocket one; once in, it says something
+    // at least every idle time.
+    const int handshake = p_core.Settings().handshakeSeconds * 1000;
+    if (auto* tls = qobject_cast<QSslServer*>(_listener.get()))
+        tls->setHandshakeTimeout(handshake);
     connect(_listener.get(), &QTcpServer::pendingConnectionAvailable, this, &RoomService::Upgrade);
     connect(&_server, &QWebSocketServer::newConnection, this, &RoomService::Accept);
     connect(&_silence, &QTimer::timeout, this, &RoomService::DropSilent);
@@ -78,6 +177,15 @@ void RoomService::Upgrade()
     // A TLS connection comes once its handshake is done.
     while (QTcpSocket* socket = _listener->nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // One that has not asked for its WebSocket in time goes, with its share of the address.
+        const Peer peer{socket->peerAddress().toString(), socket->peerPort()};
+        QTimer::singleShot(
+            _core.Settings().handshakeSeconds * 1000, socket, [this, socket = QPointer<QTcpSocket>(socket), peer] {
+                if (_upgraded.erase(peer) == 0 && socket) {
+                    ServerCore::Log(QString("Rooms: %1 took too long to ask for the rooms").arg(peer.first));
+                    socket->abort();
+                }
+            });
         _server.handleConnection(socket);
     }
 }
@@ -86,6 +194,7 @@ void RoomService::Accept()
 {
     while (_server.hasPendingConnections()) {
         std::unique_ptr<QWebSocket> socket(_server.nextPendingConnection());
+        _upgraded.insert({socket->peerAddress().toString(), socket->peerPort()});
         const QByteArray authorization = socket->request().rawHeader("Authorization");
         const bool isGuest = authorization.isEmpty();
         std::optional<QString> user;

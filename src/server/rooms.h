@@ -127,5 +127,8 @@ private:
     QTimer _silence;
     QTimer _heartbeat;
     QElapsedTimer _sinceReconnect;
+    // The connections whose WebSocket handshake is done, until their time for it is over.
+    using Peer = std::pair<QString, quint16>;
+    std::set<Peer> _upgraded;
     ChatService _chat{*this, _core.Db()};
 };
