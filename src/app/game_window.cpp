@@ -43,6 +43,7 @@ GameWindow::GameWindow() : _app(QmlModule::Install(_engine)), _input(*this, _app
 
     connect(this, &QWindow::widthChanged, this, &GameWindow::FitContent);
     connect(this, &QWindow::heightChanged, this, &GameWindow::FitContent);
+    connect(this, &QQuickWindow::frameSwapped, this, &GameWindow::LayOutAgain);
     const SceneEvents* scenes = &SceneEvents::Get();
     connect(scenes, &SceneEvents::Loaded, this, &GameWindow::ShowScene);
     connect(scenes, &SceneEvents::Unloading, this, &GameWindow::Clear);
@@ -87,6 +88,28 @@ void GameWindow::FitContent()
     _app.SetSize(size(), devicePixelRatio());
     if (_root)
         _root->setSize(size());
+    _isLaidOutAgain = false;
+}
+
+namespace {
+// Qt's layouts, busy with a new size of their own, miss a new size that their items ask for at the same moment, such
+// as a button whose font the theme has just changed with the window's size: the button would keep the width that it
+// had before. A layout told that an item changed asks all its items again.
+void AskItemsAgain(QQuickItem& p_item)
+{
+    if (p_item.inherits("QQuickLayout"))
+        QMetaObject::invokeMethod(&p_item, "invalidateSenderItem");
+    for (QQuickItem* child : p_item.childItems())
+        AskItemsAgain(*child);
+}
+} // namespace
+
+// Once the window's new size is drawn, the screen is laid out once more.
+void GameWindow::LayOutAgain()
+{
+    if (std::exchange(_isLaidOutAgain, true))
+        return;
+    AskItemsAgain(*contentItem());
 }
 
 bool GameWindow::event(QEvent* p_event)

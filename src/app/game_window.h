@@ -35,10 +35,12 @@ private:
     void ShowScene(const QString& p_name);
     void Clear();
     void FitContent();
+    void LayOutAgain();
 
     QQmlEngine _engine;
     App& _app;
     InputFeed _input;
     std::unique_ptr<QQmlContext> _panels;
     std::unique_ptr<QQuickItem> _root;
+    bool _isLaidOutAgain = true;
 };

@@ -4,6 +4,8 @@ import Salient
 
 // What works on the whole map at once: its terrain and its units.
 Modal {
+    id: view
+
     component Tool: Button {
         Layout.fillWidth: true
     }
@@ -11,12 +13,15 @@ Modal {
     objectName: "editor.toolsPanel"
     title: qsTrId("txt-map tools")
     iconName: "hammer"
-    preferredWidth: Theme.px(560)
+    // As wide as the longest names ask, where the window has room.
+    preferredWidth: Math.max(Theme.px(560), Math.max(terrain.implicitWidth, units.implicitWidth) + 2 * view.padding + Theme.scrollBarWidth)
     onCloseRequested: MapEditorGO.ManageToolsPanel()
 
     ScrollPane {
         Heading { text: qsTrId("battlepreview-terrain") }
         GridLayout {
+            id: terrain
+
             Layout.fillWidth: true
             columns: 2
             rowSpacing: Theme.smallGap
@@ -31,6 +36,8 @@ Modal {
 
         Heading { text: qsTrId("txt-tag units") }
         GridLayout {
+            id: units
+
             Layout.fillWidth: true
             columns: 2
             rowSpacing: Theme.smallGap

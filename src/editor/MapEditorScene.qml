@@ -48,8 +48,10 @@ Stage {
             IconButton { objectName: "editor.resize"; iconName: "resize"; tooltip: qsTrId("txt-resize map"); selected: MapEditorGO.isResizeShown; onClicked: MapEditorGO.ManageResizePanel() }
             IconButton { objectName: "editor.check"; iconName: "check"; tooltip: qsTrId("tooltip-check map errors"); onClicked: MapEditorGO.CheckMapReadyToPlay() }
             IconButton { objectName: "editor.saveAs"; iconName: "copy"; tooltip: qsTrId("tooltip-save as"); selected: MapEditorGO.isSaveAsShown; onClicked: MapEditorGO.ManageSaveAsPanel() }
-            Button { objectName: "editor.save"; text: qsTrId("btn-save"); iconName: "save"; onClicked: MapEditorGO.SaveTheMap() }
-            Button { objectName: "editor.playtest"; text: qsTrId("btn-playtest"); iconName: "play"; primary: true; onClicked: MapEditorGO.PlaytestMap() }
+            // On a phone the two commands show their icons alone, which name themselves when held, and leave the map's
+            // size and the hex under the pointer room to be read.
+            Button { objectName: "editor.save"; text: Theme.compact ? "" : qsTrId("btn-save"); tooltip: Theme.compact ? qsTrId("btn-save") : ""; iconName: "save"; onClicked: MapEditorGO.SaveTheMap() }
+            Button { objectName: "editor.playtest"; text: Theme.compact ? "" : qsTrId("btn-playtest"); tooltip: Theme.compact ? qsTrId("btn-playtest") : ""; iconName: "play"; primary: true; onClicked: MapEditorGO.PlaytestMap() }
         }
     }
 

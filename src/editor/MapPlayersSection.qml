@@ -16,10 +16,13 @@ ColumnLayout {
         property string value
         signal edited(string text)
 
+        // As wide as its name, within reason, so that the name says what the field is.
+        readonly property int fieldWidth: Math.min(Math.max(Theme.px(132), caption.implicitWidth), Theme.px(240))
+
         spacing: 0
-        Label { text: number.label; color: Theme.mutedText; elide: Text.ElideRight; Layout.maximumWidth: Theme.px(132) }
+        Label { id: caption; text: number.label; color: Theme.mutedText; Layout.maximumWidth: number.fieldWidth }
         IntegerInputField {
-            Layout.preferredWidth: Theme.px(132)
+            Layout.preferredWidth: number.fieldWidth
             text: number.value
             onTextEdited: number.edited(text)
         }

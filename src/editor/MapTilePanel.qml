@@ -20,12 +20,25 @@ Item {
         property string value
         signal edited(string text)
 
-        // The numbers of a row share its width, so that their labels have room.
+        readonly property int fieldWidth: Theme.px(Theme.compact ? 96 : 120)
+
+        // The numbers of a row share its width, so that their labels have room, and the panel widens to hold them.
         Layout.fillWidth: true
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: fieldWidth
+        Layout.minimumWidth: fieldWidth
         spacing: 0
-        Label { Layout.fillWidth: true; text: number.label; font: Theme.smallFont; color: Theme.mutedText; elide: Text.ElideRight }
-        IntegerInputField { id: field; Layout.fillWidth: true; Layout.minimumWidth: Theme.px(Theme.compact ? 96 : 120); text: number.value; onTextEdited: number.edited(text) }
+        // A long name takes a second line rather than be cut, and the fields of a row stay level.
+        Label {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: number.label
+            font: Theme.smallFont
+            color: Theme.mutedText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            verticalAlignment: Text.AlignBottom
+        }
+        IntegerInputField { id: field; Layout.fillWidth: true; Layout.minimumWidth: number.fieldWidth; text: number.value; onTextEdited: number.edited(text) }
     }
 
     // A mouse pointer that leaves the panel takes it away. The margin is for a panel kept inside the window, which opens

@@ -35,6 +35,16 @@ QString RowText(const QString& p_path)
     return text;
 }
 
+// The game's own folders are named in the player's language; a folder of the player's own keeps its name.
+QString FolderHeading(const QString& p_folder)
+{
+    if (p_folder == kMapsFolder)
+        return LocalizationManager::Translate("txt-user maps");
+    if (p_folder == kStandaloneFolder)
+        return LocalizationManager::Translate("txt-standalone scenarios");
+    return p_folder;
+}
+
 } // namespace
 
 MapEditorMenu::MapEditorMenu() : FileListPanel(kMapsFolder) {}
@@ -141,7 +151,7 @@ void MapEditorMenu::RefreshList()
         if (!search().isEmpty() && !text.contains(search, Qt::CaseInsensitive))
             continue;
         if (std::exchange(folder, FolderNameOf(path)) != FolderNameOf(path))
-            rows.push_back({.text = folder == kMapsFolder ? LocalizationManager::Translate("txt-user maps") : folder});
+            rows.push_back({.text = FolderHeading(folder)});
         rows.push_back({.text = text, .path = path});
     }
     files = std::move(rows);

@@ -2,7 +2,10 @@
 
 #include "localisation/localization_manager.h"
 #include "model/countries.h"
+#include "model/game_data.h"
+#include "model/map.h"
 #include "model/menu_state.h"
+#include "model/player.h"
 #include "model/player_settings.h"
 
 #include <QDate>
@@ -125,6 +128,17 @@ QString StaticClass::GetLocalizedScenario(const QString& p_filePath)
 {
     const QFileInfo file(p_filePath);
     return TranslateOr(file.fileName(), file.completeBaseName());
+}
+
+QString StaticClass::GetLocalizedScenarioName(const GameData& p_game)
+{
+    const QString& name = p_game.map->ScenarioName;
+    if (!name.startsWith(kGeneratedScenarioPrefix))
+        return name;
+    QStringList sides;
+    for (const auto& player : p_game.listOfPlayers)
+        sides.append(GetLocalizedCountry(player->Country));
+    return LocalizationManager::Translate("txt-generated scenario name") + sides.join(u" – ");
 }
 
 QString StaticClass::GetLocalizedCountry(const QString& p_country)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class GameData;
 class QByteArray;
 class QLocale;
 
@@ -19,6 +20,8 @@ QString GetLocalizedFaction(const QString& p_name);
 QString GetLocalizedCampaignSide(const QString& p_country);
 QString GetLocalizedScenario(const QString& p_filePath);
 QString GetLocalizedCountry(const QString& p_country);
+// The name of the scenario being played; a generated one is named after its sides, in the chosen language.
+QString GetLocalizedScenarioName(const GameData& p_game);
 
 // The locale in which the chosen language writes dates.
 QLocale GetCultureInfo();

@@ -19,6 +19,10 @@ class Unit;
 inline constexpr QLatin1StringView kBothFactions{"Both"};
 
 // A scenario and its board.
+// The generator names its scenario by this and its sides' countries, each followed by a blank: a name that the game
+// reads back, and shows the player in the chosen language.
+inline constexpr QLatin1StringView kGeneratedScenarioPrefix{"RSG : "};
+
 class Map {
 public:
     static constexpr int kMonths = 12;

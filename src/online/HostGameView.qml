@@ -61,7 +61,8 @@ RowLayout {
                 Slider {
                     objectName: "host.side." + side.index + ".income"
                     Layout.fillWidth: false
-                    Layout.preferredWidth: Theme.px(Theme.compact ? 110 : 200)
+                    // Room for the caption and its figure side by side in every language.
+                    Layout.preferredWidth: Theme.px(Theme.compact ? 140 : 200)
                     text: qsTrId("txt-income")
                     tooltip: qsTrId("tooltip-host income")
                     valueText: side.row.income * 10 + "%"

@@ -12,6 +12,7 @@
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/player.h"
+#include "model/player_settings.h"
 #include "model/tile.h"
 #include "model/unit.h"
 #include "support/model_test.h"
@@ -159,6 +160,13 @@ TEST_F(MapEditing, TheListNamesFilesPlainlyAndFollowsTheFolder)
     EXPECT_TRUE(lists("Renamed"));
     // A built-in scenario is no side's, so its row has no side after its name.
     EXPECT_TRUE(lists("Poland 1939"));
+
+    // The game's own folders are headed in the author's language.
+    PlayerSettings::GetInstance().SetLanguage(GameLanguages::DE);
+    list.SetSearch("e");
+    EXPECT_TRUE(lists("Deine Karten"));
+    EXPECT_TRUE(lists("Einzelszenarien"));
+    PlayerSettings::GetInstance().SetLanguage(GameLanguages::EN);
 
     list.MapChoice(std::ranges::find(list.files, QString("Renamed"), &FileRow::text) - list.files.begin());
     list.DeleteMap();

@@ -4,11 +4,13 @@
 #include "engine/error.h"
 #include "engine/random.h"
 #include "localisation/localization_manager.h"
+#include "model/display_texts.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
 #include "model/map.h"
 #include "model/menu_state.h"
 #include "model/player.h"
+#include "model/player_settings.h"
 #include "model/stream/object_stream.h"
 #include "model/terrain_setup.h"
 #include "model/unit.h"
@@ -175,6 +177,10 @@ TEST_F(MapGenerator, OneSeedGivesOneGameAndItsFileReadsBack)
     const auto saved = GameData::Read(MenuState::selectedMap);
     EXPECT_EQ(saved->map->ScenarioName, "RSG : Nazi Germany Soviet Union ");
     EXPECT_EQ(saved->listOfPlayers[1]->Faction, Countries::kSovietUnion);
+    // The player reads the name in the chosen language, with the sides' names as the game shows them.
+    PlayerSettings::GetInstance().SetLanguage(GameLanguages::DE);
+    EXPECT_EQ(StaticClass::GetLocalizedScenarioName(*saved), "Zufallsszenario: Deutschland – Sowjetunion");
+    PlayerSettings::GetInstance().SetLanguage(GameLanguages::EN);
 }
 
 // The searches behind the roads have been made faster more than once; the maps that a seed gives must not change.

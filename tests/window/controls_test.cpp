@@ -104,6 +104,40 @@ TEST_F(Controls, TooltipShowsAfterARestOfMouseOrFinger)
     EXPECT_FALSE(IsVisible("tooltip"));
 }
 
+// A caption cut short is read whole where it stands, by mouse or by finger, and even with tooltips switched off.
+TEST_F(Controls, ACaptionCutShortShowsItsWholeTextOnARest)
+{
+    PlayerSettings::GetInstance().ShowTooltips = false;
+    const QString whole = "Reinforcements by sea";
+    ASSERT_TRUE(Reach("cutLabel").property("truncated").toBool());
+    const qsizetype onScreen = VisibleTexts().count(whole);
+    for (const bool byTouch : {false, true}) {
+        const QPoint label = CentreOf("cutLabel");
+        byTouch ? TouchDown(label) : Hover(label);
+        Wait(kLongerThanTheTooltipDelay);
+        EXPECT_TRUE(IsVisible("tooltip")) << byTouch;
+        EXPECT_EQ(VisibleTexts().count(whole), onScreen + 1) << "its tooltip";
+        if (byTouch)
+            TouchUp(label);
+        StaticClass::HideToolTip();
+        Settle();
+    }
+
+    Hover("wholeLabel");
+    Wait(kLongerThanTheTooltipDelay);
+    EXPECT_FALSE(IsVisible("tooltip")) << "a text that fits needs no tooltip";
+
+    // A button's own explanation follows its caption, and a finger held to read them gives no order.
+    PlayerSettings::GetInstance().ShowTooltips = true;
+    TouchDown(CentreOf("cutButton"));
+    Wait(kLongerThanTheTooltipDelay);
+    EXPECT_THAT(VisibleTexts(), Contains(whole + "\nLands in a harbour"));
+    TouchUp(CentreOf("cutButton"));
+    EXPECT_EQ(State("clicks"), 0);
+    Click("cutButton");
+    EXPECT_EQ(State("clicks"), 1);
+}
+
 TEST_F(Controls, TheGameKnowsWhatTheInterfaceTakes)
 {
     Type("name", "Kursk 43");

@@ -869,3 +869,27 @@ TEST_P(EveryEditorPanel, TheScenarioEditorsEventsFitEverySize)
     }
     Inspect("map-editor-events");
 }
+
+TEST_P(EveryEditorPanel, TheMapEditorsSettingsAndFilePanelsFitEverySize)
+{
+    OpenNewMapInEditor("Panels", 40, 30);
+    ASSERT_TRUE(FastForwardUntil([] { return Scenes::ActiveName() == SceneNames::kMapEditor; }, 10));
+    FastForward(1);
+    Click("editor.saveAs");
+    Inspect("map-editor-save-as");
+    Click("editor.saveAsPanel.close");
+    Click("editor.resize");
+    Inspect("map-editor-resize");
+    Click("editor.resizePanel.close");
+
+    Click("editor.settingsButton");
+    Click("players.add");
+    Click("tggl-is campaign scenario");
+    Inspect("map-editor-settings");
+    for (const char* panel : {"weather", "texts", "links"}) {
+        Click(QString("settings.") + panel);
+        Inspect(QString("map-editor-") + panel);
+        Click(QString("editor.") + panel + ".close");
+    }
+    Click("editor.settings.close");
+}

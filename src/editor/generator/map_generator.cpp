@@ -68,7 +68,7 @@ void InstallEmptyGame(const GeneratorSettings& p_settings)
     game.map = std::make_shared<Map>(p_settings.sizeX, p_settings.sizeY);
     game.map->Date = DateTime(p_settings.year, p_settings.month, p_settings.day);
     game.map->NumberOfDaysThatGoesByPerTurn = p_settings.daysPerTurn;
-    game.map->ScenarioName = "RSG : ";
+    game.map->ScenarioName = kGeneratedScenarioPrefix;
     for (const GeneratedSide& side : p_settings.sides) {
         game.listOfPlayers.push_back(MakePlayer(side, p_settings.everySideAlone));
         game.map->ScenarioName += side.country + ' ';

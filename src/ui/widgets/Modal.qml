@@ -94,11 +94,17 @@ Item {
 
             Divider { visible: footerItems.children.length > 0 }
 
-            RowLayout {
+            // One row at the right while the buttons fit; long captions on a narrow screen wrap onto more rows.
+            Flow {
                 id: footerItems
+
+                readonly property real rowWidth: Array.from(children).reduce(
+                    (sum, button) => sum + (button.visible ? button.implicitWidth + spacing : 0), -spacing)
 
                 Layout.fillHeight: false
                 Layout.alignment: Qt.AlignRight
+                Layout.preferredWidth: Math.ceil(rowWidth)
+                Layout.maximumWidth: frame.width - Layout.leftMargin - Layout.rightMargin
                 Layout.margins: Theme.px(Theme.compact ? 6 : 12)
                 Layout.leftMargin: Theme.padding
                 Layout.rightMargin: Theme.padding

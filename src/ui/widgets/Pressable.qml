@@ -7,8 +7,12 @@ T.AbstractButton {
     id: control
 
     property string tooltip
+    // The whole of a caption that is cut short, which the tooltip shows first.
+    property string wholeText: contentItem?.truncated ? contentItem.text : ""
+    readonly property string explanation: wholeText === "" || tooltip.indexOf(wholeText) >= 0 ? tooltip
+                                          : tooltip === "" ? wholeText : wholeText + "~~" + tooltip
     // It explains itself on a hold: with its tooltip, or with a card of its own.
-    property bool explains: tooltip !== ""
+    property bool explains: explanation !== ""
 
     implicitWidth: Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
@@ -20,8 +24,8 @@ T.AbstractButton {
 
     Loader {
         anchors.fill: parent
-        active: control.tooltip !== ""
-        sourceComponent: Tooltip { text: control.tooltip }
+        active: control.explanation !== ""
+        sourceComponent: Tooltip { text: control.explanation; readable: control.wholeText !== "" }
     }
 
     // A finger that rests to read the tooltip must not also give the order: a button does not click after a hold

@@ -21,6 +21,7 @@ T.Slider {
     Label {
         id: caption
         anchors { left: parent.left; right: figure.left; rightMargin: Theme.gap }
+        showsWholeText: false
         text: control.text
     }
     Label {
@@ -30,7 +31,11 @@ T.Slider {
         font: Theme.figureFont
         color: Theme.brightBrass
     }
-    Tooltip { text: control.tooltip }
+    // A caption cut short is told whole before the explanation.
+    Tooltip {
+        text: caption.truncated ? caption.text + (control.tooltip ? "~~" + control.tooltip : "") : control.tooltip
+        readable: caption.truncated
+    }
 
     background: Rectangle {
         y: control.topPadding + Math.round((control.availableHeight - height) / 2)

@@ -43,7 +43,8 @@ ColumnLayout {
                 objectName: table.objectName + ".head." + index
                 width: table.widthOf(modelData)
                 horizontalPadding: Theme.gap
-                tooltip: modelData.icon || title.truncated ? modelData.title : ""
+                tooltip: modelData.icon ? modelData.title : ""
+                wholeText: title.truncated ? title.text : ""
                 onClicked: table.sortRequested(index)
 
                 background: ButtonFace { control: head; down: head.down; flat: true }
@@ -62,6 +63,7 @@ ColumnLayout {
 
                         Layout.fillWidth: true
                         Layout.maximumWidth: Math.ceil(implicitWidth)
+                        showsWholeText: false
                         visible: !head.modelData.icon
                         text: App.Capitals(head.modelData.title)
                         font: Theme.captionFont

@@ -9,6 +9,8 @@ Item {
     property Component card
     // Shows at once, and even when the player has switched tooltips off.
     property bool forced: false
+    // Shows a text that is cut short on screen, even when the player has switched tooltips off.
+    property bool readable: false
     property bool offset: true
     property real clearance: 0
     readonly property bool resting: visible && enabled && (App.touchInUse ? finger.active : mouse.hovered)
@@ -19,7 +21,7 @@ Item {
         if (!resting) {
             delay.stop();
             bubble.active = false;
-        } else if ((card || text.trim() !== "") && (forced || Tooltips.AreEnabled())) {
+        } else if ((card || text.trim() !== "") && (forced || readable || Tooltips.AreEnabled())) {
             delay.start();
         }
     }

@@ -68,6 +68,116 @@ std::string Describe(const QQuickItem& p_item)
     const QStringList words{p_item.metaObject()->className(), p_item.objectName(), p_item.property("text").toString()};
     return words.join(' ').toStdString();
 }
+
+// Whether the item is of this QML type of ours, or of one built on it.
+bool IsA(const QQuickItem& p_item, const char* p_type)
+{
+    const QString prefix = QString(p_type) + "_QMLTYPE_";
+    for (const QMetaObject* type = p_item.metaObject(); type; type = type->superClass())
+        if (QString(type->className()).startsWith(prefix))
+            return true;
+    return false;
+}
+
+// The plate that a control sits on: a card, a sheet, a pop-up, or the frame of a modal panel.
+const QQuickItem* PanelAround(const QQuickItem& p_item)
+{
+    for (const QQuickItem* parent = p_item.parentItem(); parent; parent = parent->parentItem()) {
+        const QQuickItem* grandparent = parent->parentItem();
+        if (parent->inherits("QQuickPane") || IsA(*parent, "PointerCard") ||
+            (grandparent && IsA(*grandparent, "Modal")))
+            return parent;
+    }
+    return nullptr;
+}
+
+// What stands over the rest of the screen: a modal panel, a pop-up, a card at the pointer or one that floats over
+// the map. Texts of two layers may lie over each other; texts of one may not.
+const QQuickItem* LayerAround(const QQuickItem& p_item)
+{
+    for (const QQuickItem* parent = p_item.parentItem(); parent; parent = parent->parentItem()) {
+        if (IsA(*parent, "Modal") || IsA(*parent, "PointerCard") || parent->inherits("QQuickPopupItem") ||
+            (parent->inherits("QQuickPane") && parent->property("floating").toBool()))
+            return parent;
+    }
+    return nullptr;
+}
+
+QRectF SceneRect(const QQuickItem& p_item)
+{
+    return p_item.mapRectToScene({{}, p_item.size()});
+}
+
+// Where a text's letters show: its lines as laid out, less what the items around it clip away.
+QRectF LettersOnScreen(const QQuickItem& p_text)
+{
+    QRectF letters = p_text.mapRectToScene(p_text.boundingRect());
+    for (const QQuickItem* item = &p_text; item; item = item->parentItem())
+        if (item->clip())
+            letters &= SceneRect(*item);
+    return letters;
+}
+
+bool IsText(const QQuickItem& p_item)
+{
+    return p_item.inherits("QQuickText") || p_item.inherits("QQuickTextInput") || p_item.inherits("QQuickTextEdit");
+}
+
+bool EffectivelyShown(const QQuickItem& p_item)
+{
+    for (const QQuickItem* item = &p_item; item; item = item->parentItem())
+        if (item->opacity() < 0.05)
+            return false;
+    return true;
+}
+
+bool SaysInTooltip(const QQuickItem& p_item, const QString& p_text)
+{
+    QQuickItem* tooltip = p_item.property("resting").isValid() ? const_cast<QQuickItem*>(&p_item) : nullptr;
+    if (!tooltip && p_item.inherits("QQuickLoader"))
+        tooltip = p_item.property("item").value<QQuickItem*>();
+    return tooltip && tooltip->property("resting").isValid() && tooltip->isEnabled() &&
+           tooltip->property("text").toString().split("~~").contains(p_text, Qt::CaseInsensitive);
+}
+
+// A text cut short shows itself whole in a tooltip, its own or that of the control whose caption it is.
+bool HasWholeTextTooltip(const QQuickItem& p_text)
+{
+    const QString text = p_text.property("text").toString();
+    for (const QQuickItem* item = &p_text; item; item = item->parentItem()) {
+        const QList<QQuickItem*> children = item->childItems();
+        if (std::ranges::any_of(children, [&](const QQuickItem* p_child) { return SaysInTooltip(*p_child, text); }))
+            return true;
+        if (item->inherits("QQuickAbstractButton"))
+            return false;
+    }
+    return false;
+}
+
+// Within a list or a scrolled area, a control may leave the panel along the way it scrolls, but not across it.
+bool LeavesItsHolder(const QQuickItem& p_item, QString& o_holder)
+{
+    // Of a text, what shows is its letters, which may take less room than its box.
+    const QRectF place =
+        p_item.inherits("QQuickText") ? p_item.mapRectToScene(p_item.boundingRect()) : SceneRect(p_item);
+    const QQuickItem* panel = PanelAround(p_item);
+    for (const QQuickItem* parent = p_item.parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->inherits("QQuickFlickable")) {
+            const QRectF view = SceneRect(*parent).adjusted(-1, -1, 1, 1);
+            const bool scrollsAcross = parent->property("contentWidth").toReal() > parent->width() + 1;
+            const bool scrollsDown = parent->property("contentHeight").toReal() > parent->height() + 1;
+            const bool outAcross = place.left() < view.left() || place.right() > view.right();
+            const bool outDown = place.top() < view.top() || place.bottom() > view.bottom();
+            o_holder = "its scrolled area " + QString::fromStdString(Describe(*parent));
+            return (outAcross && !scrollsAcross) || (outDown && !scrollsDown);
+        }
+        if (parent == panel) {
+            o_holder = "its panel " + QString::fromStdString(Describe(*parent));
+            return !SceneRect(*parent).adjusted(-1, -1, 1, 1).contains(place);
+        }
+    }
+    return false;
+}
 } // namespace
 
 struct WindowTest::Platform : DisplayDevice, SystemDesktop {
@@ -119,6 +229,8 @@ void WindowTest::Resize(QSize p_size)
 {
     _window->resize(p_size);
     EXPECT_TRUE(QTest::qWaitFor([&] { return _window->contentItem()->size() == p_size; }));
+    // The screen takes the window's new size once that is drawn.
+    Settle();
     Settle();
 }
 
@@ -284,7 +396,9 @@ QStringList WindowTest::VisibleTexts()
 void WindowTest::ExpectFinishedScreen()
 {
     const QRectF screen = QRectF({}, _window->size()).adjusted(-1, -1, 1, 1);
-    for (const QQuickItem* item : VisibleItems(*_window)) {
+    const QList<QQuickItem*> items = VisibleItems(*_window);
+    QList<const QQuickItem*> texts;
+    for (const QQuickItem* item : items) {
         for (const char* text : {"text", "tooltip", "placeholderText"})
             EXPECT_FALSE(item->property(text).toString().contains(kNoTranslation)) << Describe(*item);
         // Every switch and slider says what it changes.
@@ -292,11 +406,43 @@ void WindowTest::ExpectFinishedScreen()
         if (isSwitchOrSlider && item->property("tooltip").toString().isEmpty())
             ADD_FAILURE() << Describe(*item) << " has no tooltip";
 
-        const bool isControl = item->inherits("QQuickControl") || item->inherits("QQuickText") ||
-                               item->inherits("QQuickTextInput") || item->inherits("QQuickFlickable");
-        const QRectF place = item->mapRectToScene({{}, item->size()});
-        if (isControl && !place.isEmpty() && !ScrollerAround(*item) && !screen.contains(place))
+        const bool isControl = item->inherits("QQuickControl") || IsText(*item) || item->inherits("QQuickFlickable");
+        const QRectF place = SceneRect(*item);
+        if (!isControl || place.isEmpty() || !EffectivelyShown(*item))
+            continue;
+        if (!ScrollerAround(*item) && !screen.contains(place))
             ADD_FAILURE() << Describe(*item) << " is outside the window of width " << _window->width();
+        // A text without letters shows nothing that could stray.
+        const bool hasLetters = !item->property("text").toString().trimmed().isEmpty();
+        if (item->inherits("QQuickText") && !hasLetters)
+            continue;
+        QString holder;
+        if (LeavesItsHolder(*item, holder))
+            ADD_FAILURE() << Describe(*item) << " leaves " << holder.toStdString() << " at width " << _window->width();
+        if (!IsText(*item) || !hasLetters)
+            continue;
+        if (item->property("truncated").toBool() && !HasWholeTextTooltip(*item))
+            ADD_FAILURE() << Describe(*item) << " is cut short with no tooltip at width " << _window->width();
+        texts.append(item);
+    }
+
+    // Letters within a pixel or two of each other are a line's leading, not an overlap.
+    constexpr qreal kTouching = 3;
+    QList<QRectF> letters;
+    for (const QQuickItem* text : texts)
+        letters.append(LettersOnScreen(*text));
+    for (qsizetype one = 0; one < texts.size(); ++one) {
+        for (qsizetype other = one + 1; other < texts.size(); ++other) {
+            const QRectF both = letters[one] & letters[other];
+            if (both.width() < kTouching || both.height() < kTouching)
+                continue;
+            if (texts[one]->isAncestorOf(texts[other]) || texts[other]->isAncestorOf(texts[one]))
+                continue;
+            if (LayerAround(*texts[one]) != LayerAround(*texts[other]))
+                continue;
+            ADD_FAILURE() << Describe(*texts[one]) << " overlaps " << Describe(*texts[other]) << " at width "
+                          << _window->width();
+        }
     }
 }
 

@@ -84,7 +84,8 @@ protected:
     // From the main menu to a standalone battle's sides, the first a human's who plays first.
     void ChooseScenario(const QString& p_title);
 
-    // No text lacks its translation and no control is outside the window. (A missing picture is a warning.)
+    // No text lacks its translation, no control is outside the window or leaves the panel that holds it, no two texts
+    // of one panel overlap, and a text cut short shows itself whole in a tooltip. (A missing picture is a warning.)
     void ExpectFinishedScreen();
     // Saves "screenshots/<name>-<width>x<height>.png" in the build folder.
     void Screenshot(const QString& p_name);

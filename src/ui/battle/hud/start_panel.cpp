@@ -18,7 +18,7 @@ void StartPanel::OnBegin()
 {
     const Map& map = CurrentMap();
     const Player& reader = *MapGO::Viewer();
-    scenarioName = map.ScenarioName;
+    scenarioName = StaticClass::GetLocalizedScenarioName(GameData::GetInstance());
     flag = StaticClass::GetFlagSprite(reader.Country);
     country = StaticClass::GetLocalizedCountry(reader.Country);
     description = reader.ScenarioDescription.isEmpty() ? map.ScenarioDescription : reader.ScenarioDescription;

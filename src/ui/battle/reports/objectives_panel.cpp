@@ -3,6 +3,7 @@
 #include "battlefield/map_go.h"
 #include "battlefield/scenery/board_markers.h"
 #include "localisation/localization_manager.h"
+#include "model/display_texts.h"
 #include "model/event.h"
 #include "model/game_data.h"
 #include "model/helpers.h"
@@ -215,7 +216,7 @@ void ObjectivesPanel::ManageObjectivesPanel()
 void ObjectivesPanel::Open()
 {
     const Player& viewer = *MapGO::Viewer();
-    scenarioName = CurrentMap().ScenarioName;
+    scenarioName = StaticClass::GetLocalizedScenarioName(GameData::GetInstance());
     description = DescribeObjectives(viewer);
     BoardMarkers::ShowObjectives(FindObjectives(viewer));
     SetShown(true);

@@ -92,7 +92,16 @@ ScrollPane {
                 spacing: Theme.smallGap
 
                 Icon { size: Theme.smallIcon; name: figure.row.iconName; tint: Theme.brass }
-                Label { Layout.fillWidth: true; visible: !Theme.compact; text: qsTrId(figure.row.nameKey); font: Theme.smallFont; color: Theme.mutedText }
+                // A long name takes a second line rather than be cut.
+                Label {
+                    Layout.fillWidth: true
+                    visible: !Theme.compact
+                    text: qsTrId(figure.row.nameKey)
+                    font: Theme.smallFont
+                    color: Theme.mutedText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                }
                 Label { text: figure.row.value; font: Theme.figureFont }
                 Label {
                     Layout.fillWidth: Theme.compact
