@@ -1,5 +1,7 @@
 #include "online/lobby.h"
 
+#include "online/kept_seat.h"
+
 #include "engine/random.h"
 #include "localisation/localization_manager.h"
 #include "model/desktop.h"
@@ -10,6 +12,7 @@
 #include "model/player_settings.h"
 #include "online/chat_box.h"
 #include "online/host_panel.h"
+#include "online/kept_seat.h"
 #include "online/multiplayer_menu.h"
 #include "online/realtime.h"
 #include "online/room_connection.h"
@@ -118,6 +121,16 @@ void LobbyPanel::RefreshRoomsSlots()
     if (connection.IsJoined())
         return;
     std::vector<RoomRow> rows;
+    // The battle that this device played before it was closed, whose room nobody else can see any more.
+    const PlayerSettings& settings = PlayerSettings::GetInstance();
+    if (const std::optional<KeptSeat::Seat> seat = KeptSeat::Recall(settings.Username, settings.TurnServer);
+        seat && !connection.Lobby().contains(seat->room))
+        rows.push_back({.name = seat->room,
+                        .host = seat->host,
+                        .mapName = seat->mapName,
+                        .playerCount = LocalizationManager::Translate("txt-back to your game"),
+                        .rules = QString(),
+                        .isOpen = true});
     for (const auto& [name, entry] : connection.Lobby()) {
         rows.push_back({.name = name,
                         .host = entry.properties.value(RoomWords::kHost).toString(),
@@ -151,12 +164,20 @@ void LobbyPanel::JoinRoom(const QString& p_roomName)
     if (!connection.IsConnected())
         return Toast(LocalizationManager::Translate("error-room service connexion"));
     _isJoining = true;
+    _joining = p_roomName;
     connection.JoinRoom(p_roomName, RoomWords::JoiningProperties());
 }
 
 void LobbyPanel::OnJoinFailed(const QString& p_reason)
 {
     _isJoining = false;
+    // The room has given the seat up, or is gone: it is offered no more.
+    const PlayerSettings& settings = PlayerSettings::GetInstance();
+    if (const std::optional<KeptSeat::Seat> seat = KeptSeat::Recall(settings.Username, settings.TurnServer);
+        seat && seat->room == std::exchange(_joining, QString())) {
+        KeptSeat::Forget();
+        RefreshRoomsSlots();
+    }
     // The server names the reason in a word of its own; the player reads it in the game's language.
     qInfo("The room could not be joined: %s", qPrintable(p_reason));
     Toast(LocalizationManager::Translate("error-room refused"));

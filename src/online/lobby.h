@@ -67,4 +67,5 @@ private:
 
     Routine _counter;
     bool _isJoining = false;
+    QString _joining;
 };

@@ -2,6 +2,7 @@
 
 #include "model/room_frame.h"
 #include "model/turn_state.h"
+#include "online/kept_seat.h"
 #include "online/turn_exchange.h"
 
 #include <QJsonArray>
@@ -100,6 +101,8 @@ void RoomConnection::LeaveRoom(bool p_asInactive)
     if (!IsJoined())
         return;
     Write({{"t", "leave"}, {"inactive", p_asInactive}});
+    if (!p_asInactive)
+        KeptSeat::Forget();
     _rejoinRoom.clear();
     _applied = 0;
     ClearRoom();
@@ -218,6 +221,9 @@ void RoomConnection::StepAside()
 
 void RoomConnection::Disconnect()
 {
+    // As the game closes in a battle: the room keeps the seat, for a game started again to come back to.
+    if (IsJoined())
+        KeptSeat::KeepFor(SeatSeconds());
     _isClosing = true;
     _retry.stop();
     _isRetryHeld = false;
@@ -377,8 +383,10 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
         } else {
             _members.erase(found);
         }
-        if (member.id == _ownId)
+        if (member.id == _ownId) {
             ClearRoom(); // Kicked out by the host.
+            KeptSeat::Forget();
+        }
         emit MemberLeft(member);
     } else if (type == "host") {
         _hostId = head.value("id").toInt();

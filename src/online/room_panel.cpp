@@ -13,6 +13,7 @@
 #include "model/stream/stream_document.h"
 #include "online/chat_box.h"
 #include "online/handover.h"
+#include "online/kept_seat.h"
 #include "online/lobby.h"
 #include "online/multiplayer_menu.h"
 #include "online/realtime.h"
@@ -86,6 +87,25 @@ void RoomPanel::OnJoined()
     if (MultiplayerMenu::instance)
         MultiplayerMenu::instance->SetFilter(kRealtimeTab);
     RefreshPlayersSlots();
+    // Back on the seat of the battle that this device played before it was closed: the host hands its game over.
+    const PlayerSettings& settings = PlayerSettings::GetInstance();
+    const std::optional<KeptSeat::Seat> seat = KeptSeat::Recall(settings.Username, settings.TurnServer);
+    if (seat && seat->room == Connection().RoomName() && Scenes::ActiveName() == SceneNames::kMainMenu) {
+        ShowLoading(true);
+        RoomLink::AwaitHostsGameFromMenu();
+    }
+}
+
+void RoomPanel::RememberSeat()
+{
+    const RoomConnection& connection = Connection();
+    const PlayerSettings& settings = PlayerSettings::GetInstance();
+    KeptSeat::Remember({.room = connection.RoomName(),
+                        .host = connection.RoomProperties().value(kHost).toString(),
+                        .mapName = connection.RoomProperties().value(kMapName).toString(),
+                        .user = settings.Username,
+                        .server = settings.TurnServer,
+                        .until = {}});
 }
 
 void RoomPanel::OnMembersChanged()
@@ -321,8 +341,10 @@ void RoomPanel::RPC_SendAll(const QByteArray& p_message)
 
 void RoomPanel::OnSceneLoadRequested()
 {
-    if (_hasGame)
-        Scenes::Load(SceneNames::kGame);
+    if (!_hasGame)
+        return;
+    RememberSeat();
+    Scenes::Load(SceneNames::kGame);
 }
 
 void RoomPanel::StartGame_Button()
@@ -364,5 +386,6 @@ Routine RoomPanel::CR_StartGameCoroutine()
     }
     connection.LoadScene();
     RoomLink::HoldMessages();
+    RememberSeat();
     Scenes::Load(SceneNames::kGame);
 }

@@ -72,6 +72,8 @@ private:
     void OnHostSwitched();
     void OnMessage(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender);
     void OnSceneLoadRequested();
+    // The battle begins: a game closed and started again offers this room back while the room keeps the seat.
+    static void RememberSeat();
     void RPC_KickPlayer();
     void RPC_SendAll(const QByteArray& p_message);
     // What leaving takes: the room's marks, its chat and the room itself.

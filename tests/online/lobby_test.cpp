@@ -1,3 +1,4 @@
+#include "battlefield/map_go.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "localisation/locale.h"
@@ -6,11 +7,13 @@
 #include "model/countries.h"
 #include "model/map.h"
 #include "model/menu_state.h"
+#include "model/rpc_names.h"
 #include "model/stream/object_stream.h"
 #include "online/chat_box.h"
 #include "online/chat_connection.h"
 #include "online/handover.h"
 #include "online/host_panel.h"
+#include "online/kept_seat.h"
 #include "online/lobby.h"
 #include "online/multiplayer_menu.h"
 #include "online/realtime.h"
@@ -294,6 +297,51 @@ TEST_F(Lobby, AMemberJoinsTakesTheGameAndIsPutOutByTheHostOnly)
     ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame; }));
 }
 
+// Alice's game is closed in the middle of Bob's battle and started again: while the room keeps her seat, her lobby
+// offers it back, and back on it she takes Bob's running game into the battle.
+TEST_F(Lobby, AGameStartedAgainOffersItsRunningRoomWhileTheSeatIsKept)
+{
+    ASSERT_NO_FATAL_FAILURE(BobHosts("bob11"));
+    ASSERT_NO_FATAL_FAILURE(AliceJoins());
+    GameData& duel = GameData::GetInstance();
+    // As the host starts: nobody else may come in, or see the room.
+    bob->SetRoomFlags(false, false);
+    bob->Send(kSendAll, Handover::PieceMessage(StaticClass::ConvertObjectToByteArray(duel), true),
+              Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([] { return RoomOf().HasReceivedGame(); }));
+    bob->LoadScene();
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame; }));
+
+    // Closed as the game closes, and started again with nothing of it in memory.
+    Realtime::Connection().Disconnect();
+    EnterScene(SceneNames::kMainMenu);
+    Realtime::ConnectToMultiplayer();
+    ASSERT_TRUE(WaitFor([] { return Realtime::Connection().IsConnected(); }));
+    Menu().SetFilter(kRealtimeTab);
+    ASSERT_TRUE(WaitFor([] { return Lobby_().rooms.Count() == 1; }));
+    EXPECT_EQ(Lobby_().rooms[0].name, "bob11");
+    EXPECT_EQ(Lobby_().rooms[0].host, "bob");
+    EXPECT_EQ(Lobby_().rooms[0].playerCount, "Back to your game");
+
+    // Bob's game as it runs; Alice's own is long gone.
+    duel.Load(Files::DataPath(kMapsFolder) + "/Duel.sav");
+    duel.listOfPlayers[0]->MoneyAmount = 1234;
+    const QByteArray running = StaticClass::ConvertObjectToByteArray(duel);
+    duel.listOfPlayers[0]->MoneyAmount = 10;
+    Lobby_().JoinRoom(0);
+    ASSERT_TRUE(WaitFor([&] { return bob->Members().size() == 2; }));
+    bob->Send(Rpc::kSyncMap, StaticClass::ConvertArgumentsToByteArray({running, false}), Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
+    EXPECT_EQ(GameData::GetInstance().listOfPlayers[0]->MoneyAmount, 1234);
+
+    // Out of the room for good, nothing is offered any more.
+    Realtime::Connection().LeaveRoom(false);
+    EnterScene(SceneNames::kMainMenu);
+    Menu().SetFilter(kRealtimeTab);
+    WaitFor([] { return false; }, 0.3);
+    EXPECT_EQ(Lobby_().rooms.Count(), 0);
+}
+
 TEST_F(Lobby, AHostWhoLeavesTakesAwayItsMarksAndItsRoomKeepsNoSeat)
 {
     HostAndLetBobIn();
@@ -477,6 +525,29 @@ TEST(Handover, PiecesAreBelowTheLargestAndHoldEveryByteOnce)
         EXPECT_EQ(sizes, test.sizes) << test.bytes;
         EXPECT_EQ(whole, game) << test.bytes;
     }
+}
+
+class KeptSeats : public BattleTest {};
+
+// The room of a battle is offered back to its own account on its own server only, and only until the seat lapses.
+TEST_F(KeptSeats, AreOfferedToTheirAccountOnTheirServerUntilTheyLapse)
+{
+    const KeptSeat::Seat seat{
+        .room = "bob1", .host = "bob", .mapName = "Duel", .user = "alice", .server = "example.org", .until = {}};
+    KeptSeat::Remember(seat);
+    ASSERT_TRUE(KeptSeat::Recall("alice", "example.org"));
+    EXPECT_EQ(KeptSeat::Recall("alice", "example.org")->host, "bob");
+    EXPECT_FALSE(KeptSeat::Recall("bob", "example.org"));
+    EXPECT_FALSE(KeptSeat::Recall("alice", "example.com"));
+    KeptSeat::KeepFor(300);
+    EXPECT_TRUE(KeptSeat::Recall("alice", "example.org"));
+    KeptSeat::KeepFor(-1);
+    EXPECT_FALSE(KeptSeat::Recall("alice", "example.org")) << "lapsed";
+    KeptSeat::Remember(seat);
+    KeptSeat::Forget();
+    EXPECT_FALSE(KeptSeat::Recall("alice", "example.org"));
+    Files::Write(Files::DataPath("kept_seat.json"), "not a seat");
+    EXPECT_FALSE(KeptSeat::Recall("alice", "example.org"));
 }
 
 class Seats : public BattleTest {};

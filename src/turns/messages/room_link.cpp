@@ -77,9 +77,37 @@ void RoomLink::HoldMessages()
                                     });
 }
 
+void RoomLink::AwaitHostsGameFromMenu()
+{
+    HoldMessages();
+    TurnState::isAwaitingHostsGame = true;
+    Room* room = Room::Current();
+    if (!room)
+        return;
+    QObject::disconnect(_awaitingInMenu);
+    _awaitingInMenu = QObject::connect(room, &Room::MessageReceived, room, [] {
+        const std::optional<HostsGame> found = FindHostsGame();
+        if (!found)
+            return;
+        QObject::disconnect(_awaitingInMenu);
+        Message handOver = _undelivered[found->pieces.back()];
+        handOver.payload = found->payload;
+        for (auto index = found->pieces.rbegin(); index != found->pieces.rend(); ++index)
+            _undelivered.erase(_undelivered.begin() + std::ptrdiff_t(*index));
+        _handOver = &handOver;
+        Deliver(handOver);
+        _handOver = nullptr;
+        if (!Scenes::IsLoadPending())
+            FailHandOver(LocalizationManager::Translate("error-hosts game unreadable"));
+        if (!_isHostsGame)
+            TurnState::isAwaitingHostsGame = false;
+    });
+}
+
 void RoomLink::OnCreate()
 {
     QObject::disconnect(_holding);
+    QObject::disconnect(_awaitingInMenu);
     if (!Room::IsInRoom())
         return;
     const Room* room = Room::Current();
@@ -137,10 +165,15 @@ void RoomLink::OnRemove()
         TurnState::sidesLeftToHost.clear();
         return;
     }
+    InstallHostsGame(*next);
+}
+
+void RoomLink::InstallHostsGame(const GameData& p_game)
+{
     GameData& game = GameData::GetInstance();
-    game.map = next->map;
-    game.listOfPlayers = next->listOfPlayers;
-    game.gameSettings = next->gameSettings;
+    game.map = p_game.map;
+    game.listOfPlayers = p_game.listOfPlayers;
+    game.gameSettings = p_game.gameSettings;
     // Also in the first round: a fresh start would hand out the starting money and the first move again.
     MenuState::isLoadedGame = true;
     MenuState::isHostsRunningGame = true;
@@ -154,8 +187,15 @@ void RoomLink::OnAppQuit()
 
 void RoomLink::RestartWith(std::shared_ptr<GameData> p_game)
 {
-    Scenes::Load(Scenes::ActiveIndex());
-    _nextGame = std::move(p_game);
+    if (MapGO::instance) {
+        Scenes::Load(Scenes::ActiveIndex());
+        _nextGame = std::move(p_game);
+    } else {
+        // From the menu the battle opens with it; the others' calls that it lacks wait for the battle.
+        InstallHostsGame(*p_game);
+        _isHostsGame = true;
+        Scenes::Load(SceneNames::kGame);
+    }
     if (!_handOver || _handOver->order.number == 0)
         return;
     // The host's game holds the host's own calls sent before it, and the others' calls that the host had applied.

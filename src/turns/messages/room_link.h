@@ -21,6 +21,9 @@ public:
     static void RestartWith(std::shared_ptr<GameData> p_game);
     // From a game's hand-over until its battle begins: what the others send meanwhile waits for the battle.
     static void HoldMessages();
+    // From the menu, back on the seat that the room kept after the game was started again: what the room sends waits,
+    // and the host's game, once it has come whole, opens the battle.
+    static void AwaitHostsGameFromMenu();
     // The host's game did not come whole. A member whose own game parted from the room's when its connection dropped
     // cannot play on with it: it leaves the room for the menu, and is told why there.
     static void FailHandOver(const QString& p_reason);
@@ -55,6 +58,7 @@ private:
     static std::optional<HostsGame> FindHostsGame();
     // Whether the game that this member waits for is here or on its way already.
     static bool HasHostsGameCome();
+    static void InstallHostsGame(const GameData& p_game);
     void DeliverMessages();
     // The host's game for this member, once it has come: false while it has not.
     bool TakeHostsGame();
@@ -78,6 +82,7 @@ private:
     static inline std::deque<Message> _undelivered;
     static inline std::shared_ptr<GameData> _nextGame;
     static inline QMetaObject::Connection _holding;
+    static inline QMetaObject::Connection _awaitingInMenu;
     // The hand-over being applied, and whether the battle being built is the host's game.
     static inline const Message* _handOver = nullptr;
     static inline bool _isHostsGame = false;
