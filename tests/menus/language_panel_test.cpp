@@ -90,9 +90,11 @@ TEST_F(LanguagePanel, AChoiceWhoseTableCannotBeReadIsNotMade)
         QTemporaryDir copy;
         const QString share = copy.filePath("share/salient");
         ASSERT_TRUE(QDir().mkpath(copy.filePath("bin")) && QDir().mkpath(share + "/locales"));
-        for (const QFileInfo& entry : QDir(BuiltIn::Folder()).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries))
-            if (entry.fileName() != "locales")
+        for (const QFileInfo& entry : QDir(BuiltIn::Folder()).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+            if (entry.fileName() != "locales") {
                 ASSERT_TRUE(QFile::link(entry.absoluteFilePath(), share + '/' + entry.fileName()));
+            }
+        }
         for (const QFileInfo& table : QDir(BuiltIn::Path("locales")).entryInfoList(QDir::Files))
             ASSERT_TRUE(QFile::copy(table.absoluteFilePath(), share + "/locales/" + table.fileName()));
         Files::Write(share + "/locales/de.txt", "\"btn-start\" = \"Start");
