@@ -61,7 +61,9 @@ TEST(ChatLimits, AConnectionListensToAFewChannelsAndWritesAFewLinesAMinute)
                });
     }));
     WaitFor([] { return false; }, 1);
-    EXPECT_LT(server.ResidentMiB() - before, 16) << "before " << before << " MiB";
+    if (TurnServer::kResidentSizeTells) {
+        EXPECT_LT(server.ResidentMiB() - before, 16) << "before " << before << " MiB";
+    }
     int subscribed = 0;
     for (int channel = 0; channel < kChannels; ++channel)
         subscribed += guest.chat.IsSubscribed(Channel(channel));

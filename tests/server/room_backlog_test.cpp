@@ -64,9 +64,11 @@ TEST(RoomBacklog, AMemberWhoNeverReadsIsLetGoWithItsSeatKeptAndTheRoomPlaysOn)
     });
     EXPECT_EQ(carol.calls, kCalls) << "the one who reads hears every call";
     EXPECT_TRUE(WaitFor([&] { return alice.room.KeepsSeatOf("slow"); })) << "the slow member keeps its seat";
-    EXPECT_LT(during - before, kLargestGrowthMiB) << "before " << before << " MiB";
-    EXPECT_TRUE(WaitFor([&] { return server.ResidentMiB() - before < kLargestGrowthMiB / 2; }, 5))
-        << "what waited for it is given back: " << server.ResidentMiB() << " MiB";
+    if (TurnServer::kResidentSizeTells) {
+        EXPECT_LT(during - before, kLargestGrowthMiB) << "before " << before << " MiB";
+        EXPECT_TRUE(WaitFor([&] { return server.ResidentMiB() - before < kLargestGrowthMiB / 2; }, 5))
+            << "what waited for it is given back: " << server.ResidentMiB() << " MiB";
+    }
     EXPECT_TRUE(alice.room.IsJoined() && carol.room.IsJoined());
 }
 
@@ -103,9 +105,11 @@ TEST(RoomBacklog, AListenerWhoNeverReadsIsLetGoAndTheChannelGoesOn)
         return ++rounds == 600 || !slow.IsUp();
     });
     EXPECT_TRUE(WaitFor([&] { return !talkers[0]->chat.Listeners("English").contains("slow"); })) << "it is let go";
-    EXPECT_LT(during - before, kLargestGrowthMiB) << "before " << before << " MiB";
-    EXPECT_TRUE(WaitFor([&] { return server.ResidentMiB() - before < kLargestGrowthMiB / 2; }, 5))
-        << "what waited for it is given back: " << server.ResidentMiB() << " MiB";
+    if (TurnServer::kResidentSizeTells) {
+        EXPECT_LT(during - before, kLargestGrowthMiB) << "before " << before << " MiB";
+        EXPECT_TRUE(WaitFor([&] { return server.ResidentMiB() - before < kLargestGrowthMiB / 2; }, 5))
+            << "what waited for it is given back: " << server.ResidentMiB() << " MiB";
+    }
     talkers[1]->chat.Publish("English", "still here");
     EXPECT_TRUE(WaitFor([&] {
         return std::ranges::any_of(talkers[2]->chat.Lines(),

@@ -27,8 +27,18 @@ public:
     qint64 Pid() const { return _process ? _process->processId() : 0; }
     // Its resident memory, as the system counts it.
     double ResidentMiB() const;
+    // Under AddressSanitizer what the server frees waits in quarantine, and the resident size tells nothing of what it
+    // keeps.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kResidentSizeTells = false;
+#else
+    static constexpr bool kResidentSizeTells = true;
+#endif
     int OpenFiles() const;
-    QString DataFolder() const { return _folder.path(); }
+    QString DataFolder() const
+    {
+        return _folder.path();
+    }
     // The last PIN that the server sent.
     QString LastPin() const;
 
