@@ -4,6 +4,7 @@
 #include "content/official_content.h"
 #include "engine/error.h"
 #include "model/countries.h"
+#include "model/display_texts.h"
 #include "model/folder_listing.h"
 #include "model/menu_state.h"
 #include "model/stream/field_access.h"
@@ -77,7 +78,9 @@ void ApplyChanges(const std::vector<std::shared_ptr<T>>& p_base, const std::vect
     }
 }
 
-std::vector<QString> SortedOnceEach(const std::vector<QString>& p_names)
+// By the name that the player reads, which for a country is not the one it is stored under.
+std::vector<QString> SortedOnceEach(const std::vector<QString>& p_names,
+                                    const std::function<QString(const QString&)>& p_shown = {})
 {
     OrderedSet<QString> distinct;
     for (const QString& name : p_names)
@@ -85,7 +88,16 @@ std::vector<QString> SortedOnceEach(const std::vector<QString>& p_names)
     std::vector<QString> sorted(distinct.begin(), distinct.end());
     // The C locale would sort by character code.
     const QLocale locale = QLocale::system().collation();
-    std::ranges::stable_sort(sorted, QCollator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale));
+    const QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+    if (!p_shown) {
+        std::ranges::stable_sort(sorted, collator);
+        return sorted;
+    }
+    std::vector<std::pair<QString, QString>> keyed;
+    for (const QString& name : sorted)
+        keyed.emplace_back(p_shown(name), name);
+    std::ranges::stable_sort(keyed, collator, &std::pair<QString, QString>::first);
+    std::ranges::transform(keyed, sorted.begin(), &std::pair<QString, QString>::second);
     return sorted;
 }
 
@@ -148,7 +160,8 @@ void StaticClass::GenerateListOfCountries()
 {
     const auto customCountries = [](const Mod& p_mod) { return p_mod.customCountries->ListOfCustomCountries; };
     MenuState::moddedCountries = SortedOnceEach(FromEachMod<std::vector<QString>>(customCountries));
-    MenuState::listOfAllCountries = SortedOnceEach(FromEachMod(customCountries, BuiltInCountries()));
+    MenuState::listOfAllCountries =
+        SortedOnceEach(FromEachMod(customCountries, BuiltInCountries()), StaticClass::GetLocalizedCountry);
     MenuState::listOfAllCountries.insert(MenuState::listOfAllCountries.begin(), Countries::kNone);
 }
 

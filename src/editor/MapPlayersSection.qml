@@ -28,6 +28,20 @@ ColumnLayout {
         }
     }
 
+    component Choice: ColumnLayout {
+        id: choice
+
+        property string label
+        property alias name: box.objectName
+        property alias options: box.options
+        property alias current: box.current
+        signal chosen(int index)
+
+        spacing: 0
+        Label { text: choice.label; color: Theme.mutedText; elide: Text.ElideRight; Layout.maximumWidth: box.width }
+        Dropdown { id: box; onChosen: index => choice.chosen(index) }
+    }
+
     RowLayout {
         Layout.fillWidth: true
 
@@ -73,9 +87,9 @@ ColumnLayout {
                 Number { objectName: "players.money." + slot.row.name; label: qsTrId("txt-start income"); value: slot.row.money; onEdited: text => MapEditorGO.SetMoneyAmount(slot.index, text) }
                 Number { objectName: "players.income." + slot.row.name; label: qsTrId("txt-fixed income"); value: slot.row.income; onEdited: text => MapEditorGO.ChangePlayerFixedIncome(slot.index, text) }
                 Number { objectName: "players.hq." + slot.row.name; label: qsTrId("txt-start hq points"); value: slot.row.hqPoints; onEdited: text => MapEditorGO.ChangePlayerHQpoints(slot.index, text) }
-                Dropdown { objectName: "players.country." + slot.row.name; options: MapEditorGO.countryNames; current: slot.row.country; onChosen: index => MapEditorGO.SetCountryForPlayer(slot.index, index) }
-                Dropdown { objectName: "players.faction." + slot.row.name; options: slot.row.factionNames; current: slot.row.faction; onChosen: index => MapEditorGO.SetFactionForPlayer(slot.index, index) }
-                Dropdown { objectName: "players.ideology." + slot.row.name; options: MapEditorGO.ideologyNames; current: slot.row.ideology; onChosen: index => MapEditorGO.SetIdeologyForPlayer(slot.index, index) }
+                Choice { name: "players.country." + slot.row.name; label: qsTrId("txt-country"); options: MapEditorGO.countryNames; current: slot.row.country; onChosen: index => MapEditorGO.SetCountryForPlayer(slot.index, index) }
+                Choice { name: "players.faction." + slot.row.name; label: qsTrId("txt-faction"); options: slot.row.factionNames; current: slot.row.faction; onChosen: index => MapEditorGO.SetFactionForPlayer(slot.index, index) }
+                Choice { name: "players.ideology." + slot.row.name; label: qsTrId("txt-ideology"); options: MapEditorGO.ideologyNames; current: slot.row.ideology; onChosen: index => MapEditorGO.SetIdeologyForPlayer(slot.index, index) }
             }
         }
     }

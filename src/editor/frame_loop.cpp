@@ -1,5 +1,7 @@
 #include "editor/map_editor.h"
 
+#include "battlefield/battle_state.h"
+#include "editor/events/event_panel.h"
 #include "engine/input.h"
 #include "localisation/localization_manager.h"
 #include "model/display_texts.h"
@@ -29,11 +31,8 @@ void MapEditorGO::OnFrame()
     const bool isCommand = Input::IsHeld(KeyCode::LeftControl) || Input::IsHeld(KeyCode::LeftCommand);
     if (Input::WasPressed(KeyCode::S) && isCommand)
         SaveTheMap();
-    if (Input::WasPressed(KeyCode::Escape)) {
-        ManageMapSettingsMenu();
-        isTextsShown = isLinksShown = isSaveAsShown = isResizeShown = isToolsShown = isTilePanelShown = false;
-        isMessageShown = false;
-    }
+    if (Input::WasPressed(KeyCode::Escape))
+        CloseTopPanel();
     if (Input::IsHeld(KeyCode::LeftControl) && Input::WheelDelta() != 0)
         ChangeBrushSize();
     if (Input::WasPressed(KeyCode::F10))
@@ -44,6 +43,27 @@ void MapEditorGO::OnFrame()
         PickTileUnderPointer();
     UpdateMapCreationTime();
     HandlePointer();
+}
+
+// Escape takes away the panel on top, one at a time; only with none open does it open the settings.
+void MapEditorGO::CloseTopPanel()
+{
+    Observed<bool>* const kFromTheTop[] = {&isMessageShown, &isTilePanelShown, &isSaveAsShown, &isResizeShown,
+                                           &isTextsShown,   &isWeatherShown,   &isLinksShown};
+    for (Observed<bool>* shown : kFromTheTop) {
+        if (*shown) {
+            *shown = false;
+            return;
+        }
+    }
+    if (EventPanelGO::instance && EventPanelGO::instance->IsShown())
+        return EventPanelGO::instance->Close();
+    if (isToolsShown) {
+        isToolsShown = false;
+        InterfaceState::isUIOpen = false;
+        return;
+    }
+    ManageMapSettingsMenu();
 }
 
 // A second of editing counts only while the author moves the pointer.

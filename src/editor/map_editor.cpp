@@ -121,8 +121,10 @@ bool MapEditorGO::CreateTheMap()
         RefreshUnits(*player, kinds);
     StaticClass::GetAllTilesNeighbours();
     StaticClass::UpdateTilesData(false);
-    if (MapEditorMenu::isLoadedMapEditor)
+    if (MapEditorMenu::isLoadedMapEditor) {
         RepairLoadedTiles();
+        PlaceLoadedUnits();
+    }
     return true;
 }
 

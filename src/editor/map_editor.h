@@ -266,6 +266,7 @@ private:
     void BuildNewMap();
     bool LoadTheMap();
     void RepairLoadedTiles();
+    void PlaceLoadedUnits();
     void Populate();
     void ShowTools();
     void Refuse(const char* p_key);
@@ -283,6 +284,7 @@ private:
     void PlaceOrChooseUnitAt(Tile& o_tile);
     void HandleUnitKeys(Tile& o_tile);
     void HandleTouches(HexCell p_cell);
+    void CloseTopPanel();
 
     // Settings
     void ShowSettings();
@@ -294,6 +296,9 @@ private:
     void SetDayForMap(const QString& p_text);
     void SetNumberOfDaysThatGoByPerTurn(const QString& p_text);
     void SetDate(int p_year, int p_month, int p_day);
+    // A victory number below 0, of the settings' rows; -1 when every goal can be met.
+    static int FirstUnmeetableGoal();
+    static QString UnmeetableGoalText(int p_row);
 
     // Victory points
     void ShowTilePanel();
@@ -304,6 +309,7 @@ private:
 
     // Files
     bool IsEveryEventReady(bool p_asToast);
+    bool AreGoalsMeetable();
     QString FileOfNewMap(const QString& p_name);
     void WriteScenario(const QString& p_file, bool p_clearsOfficial, const std::function<void()>& p_then);
     void ConfirmReplacing(const QString& p_file, const std::function<void()>& p_write);

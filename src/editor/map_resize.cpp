@@ -11,6 +11,22 @@
 
 namespace {
 
+// No map reaches negative coordinates, whatever is added to it later.
+constexpr int kOffTheMap = -1;
+
+bool NeedsHex(const Event& p_event)
+{
+    return p_event.CheckType == CheckTypes::VP_LOSS;
+}
+
+bool NeedsHex(const EventAction& p_action)
+{
+    using enum ActionTypes;
+    constexpr ActionTypes kKinds[] = {SPAWN_UNIT, CHANGE_VP_OWNERSHIP, DESTROY_TILE, SET_TILE,
+                                      ADD_VP,     REMOVE_VP,           SET_TILE_NAME};
+    return std::ranges::find(kKinds, p_action.Type) != std::end(kKinds);
+}
+
 std::shared_ptr<Tile> NewSeaTile(int p_x, int p_y)
 {
     auto tile = std::make_shared<Tile>();
@@ -68,28 +84,30 @@ void RebuildGrid(Map& o_map, const Shift& p_shift)
     o_map.SizeY = p_shift.height;
 }
 
-// Events name tiles by their numbers, which move with the grid. A coordinate of a dropped tile ends up off the grid and
-// stays there, where the events never find a tile.
+// Events name tiles by their numbers, which move with the grid. A hex that an event needs on a dropped tile is put off
+// the map for good, so that the check can name the event and no later growth puts it on a new tile.
 void ShiftEvents(const Map& p_map, const Shift& p_shift)
 {
-    const auto move = [&](auto& o_x, auto& o_y) {
+    const auto move = [&](auto& o_x, auto& o_y, bool p_isNeeded) {
         if (!p_map.FindTile(o_x, o_y))
             return;
         using Coordinate = std::remove_reference_t<decltype(o_x)>;
         o_x = static_cast<Coordinate>(o_x + p_shift.dx);
         o_y = static_cast<Coordinate>(o_y + p_shift.dy);
+        if (p_isNeeded && !p_shift.IsOnGrid(o_x, o_y))
+            o_x = o_y = static_cast<Coordinate>(kOffTheMap);
     };
     for (const auto& event : p_map.Events) {
-        move(event->CheckTileCoordinateX, event->CheckTileCoordinateY);
+        move(event->CheckTileCoordinateX, event->CheckTileCoordinateY, NeedsHex(*event));
         if (!event->VPsToBeLost.IsNull()) {
             for (Coordinates& place : event->VPsToBeLost)
-                move(place.posX, place.posY);
+                move(place.posX, place.posY, false);
             std::erase_if(event->VPsToBeLost,
                           [&](const Coordinates& p_place) { return !p_shift.IsOnGrid(p_place.posX, p_place.posY); });
         }
         for (const auto& action : event->EventActions) {
             if (action)
-                move(action->PosX, action->PosY);
+                move(action->PosX, action->PosY, NeedsHex(*action));
         }
     }
 }
@@ -174,6 +192,15 @@ void ResizeMap(GameData& o_game, MapSide p_side, bool p_adds, int p_count)
     ShiftEvents(map, shift);
     RebuildGrid(map, shift);
     KeepWhatIsStillOnTheGrid(o_game);
+}
+
+bool HasHexOffTheMap(const Event& p_event, const Map& p_map)
+{
+    if (NeedsHex(p_event) && !p_map.FindTile(p_event.CheckTileCoordinateX, p_event.CheckTileCoordinateY))
+        return true;
+    return std::ranges::any_of(p_event.EventActions, [&](const auto& p_action) {
+        return p_action && NeedsHex(*p_action) && !p_map.FindTile(p_action->PosX, p_action->PosY);
+    });
 }
 
 QString ResizedMapName(const QString& p_stem, const Map& p_map)

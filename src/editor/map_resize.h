@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+class Event;
 class GameData;
 class Map;
 
@@ -22,8 +23,12 @@ std::optional<int> AcceptedResizeCount(const Map& p_map, MapSide p_side, bool p_
 
 // Adds or removes whole columns or rows on one side. Every remaining tile keeps its record, units, owner and city;
 // victory points to hold and kill goals on dropped tiles are forgotten, and so are the units there. Events follow
-// their tiles: their coordinates move with the grid, and those of dropped tiles are taken out.
+// their tiles: their coordinates move with the grid, and those of dropped tiles are taken out of lists of VPs; a
+// single hex that its trigger or action needs is put off the map for good, where no later growth brings it back.
 void ResizeMap(GameData& o_game, MapSide p_side, bool p_adds, int p_count);
+
+// Whether the event's trigger or one of its actions needs a hex that is not on the map.
+bool HasHexOffTheMap(const Event& p_event, const Map& p_map);
 
 // "North.sav" resized to 40 x 30 becomes "North_resized_40x30".
 QString ResizedMapName(const QString& p_stem, const Map& p_map);

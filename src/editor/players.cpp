@@ -260,10 +260,14 @@ void MapEditorGO::AddNewPlayer()
     PlayClick();
     auto& players = Players();
     int64_t largest = -1;
-    for (const auto& player : players) {
-        if (const std::optional<int> number = NumberInName(player->Name))
+    const auto count = [&](const QString& p_name) {
+        if (const std::optional<int> number = NumberInName(p_name))
             largest = std::max<int64_t>(largest, *number);
-    }
+    };
+    for (const auto& player : players)
+        count(player->Name);
+    // A removed side's name stays on its land, which a new side of that name would inherit.
+    ForEachTile(CurrentMap(), [&](const Tile& p_tile) { count(p_tile.OwnerName); });
     if (largest >= std::numeric_limits<int32_t>::max())
         return;
     players.Create();

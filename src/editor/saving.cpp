@@ -1,6 +1,7 @@
 #include "battlefield/battle_state.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
+#include "editor/map_resize.h"
 #include "engine/error.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
@@ -76,6 +77,14 @@ void MapEditorGO::CloseErrorPanel()
     isMessageShown = false;
 }
 
+bool MapEditorGO::AreGoalsMeetable()
+{
+    const int goal = FirstUnmeetableGoal();
+    if (goal >= 0)
+        ShowMessage(UnmeetableGoalText(goal), true);
+    return goal < 0;
+}
+
 bool MapEditorGO::IsEveryEventReady(bool p_asToast)
 {
     for (const auto& event : CurrentMap().Events) {
@@ -133,7 +142,7 @@ void MapEditorGO::WriteScenario(const QString& p_file, bool p_clearsOfficial, co
 void MapEditorGO::SaveTheMap()
 {
     PlayClick();
-    if (!hasBoard || !IsEveryEventReady(false))
+    if (!hasBoard || !AreGoalsMeetable() || !IsEveryEventReady(false))
         return;
     selectedTileName = QString();
     EditorState::selectedTile.reset();
@@ -166,7 +175,7 @@ void MapEditorGO::ManageSaveAsPanel()
 void MapEditorGO::SaveMapAs(const QString& p_name)
 {
     PlayClick();
-    if (!hasBoard || p_name.isEmpty() || !IsEveryEventReady(false))
+    if (!hasBoard || p_name.isEmpty() || !AreGoalsMeetable() || !IsEveryEventReady(false))
         return;
     const QString file = FileOfNewMap(p_name);
     if (file.isEmpty())
@@ -183,7 +192,13 @@ void MapEditorGO::CheckMapReadyToPlay()
     PlayClick();
     if (!hasBoard)
         return;
-    const QString missing = FindWhatIsMissing(GameData::GetInstance());
+    QString missing = FindWhatIsMissing(GameData::GetInstance());
+    if (const int goal = FirstUnmeetableGoal(); missing.isEmpty() && goal >= 0)
+        missing = UnmeetableGoalText(goal);
+    for (const auto& event : CurrentMap().Events) {
+        if (missing.isEmpty() && HasHexOffTheMap(*event, CurrentMap()))
+            missing = event->Name + Translate("error-event hex off map");
+    }
     ShowMessage(missing.isEmpty() ? Translate("info-map ready to play") : missing, !missing.isEmpty());
 }
 
@@ -199,7 +214,7 @@ void MapEditorGO::PlaytestMap()
         emit ModelEvents::Get().ToastRequested(Translate("error-no playing first"), kToastSeconds);
         return;
     }
-    if (!IsEveryEventReady(true))
+    if (!AreGoalsMeetable() || !IsEveryEventReady(true))
         return;
     const QString file =
         MenuState::selectedMap.isEmpty() ? FileOfNewMap(MapEditorMenu::mapName) : MenuState::selectedMap;
@@ -243,6 +258,9 @@ void MapEditorGO::Resize(int p_side, bool p_adds, const QString& p_count)
     if (!hasBoard || p_side < int(MapSide::Left) || p_side > int(MapSide::Down))
         return;
     const auto side = MapSide(p_side);
+    // An empty field is a count forgotten; other text cannot be typed into it.
+    if (p_count.trimmed().isEmpty())
+        return ShowMessage(Translate("error-invalid input resize"), true);
     const std::optional<int> typed = ParseResizeCount(p_count);
     if (!typed)
         return;

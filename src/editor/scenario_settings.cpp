@@ -1,5 +1,6 @@
 #include "battlefield/battle_state.h"
 #include "editor/map_editor.h"
+#include "engine/files.h"
 #include "localisation/localization_manager.h"
 #include "model/countries.h"
 #include "model/display_texts.h"
@@ -222,8 +223,33 @@ void MapEditorGO::SetVictoryNumber(int p_row, const QString& p_text)
         return;
     PlayClick();
     Keep(victoryNumbers, p_row, p_text);
-    if (const auto value = p_text.trimmed().isEmpty() ? std::optional(0) : ParseWhole(p_text))
-        CurrentMap().*kVictoryNumbers[p_row] = *value;
+    const auto value = p_text.trimmed().isEmpty() ? std::optional(0) : ParseWhole(p_text);
+    if (!value)
+        return;
+    // Below 0 the scenario would be over before its first round.
+    if (*value < 0) {
+        Keep(victoryNumbers, p_row, QString::number(CurrentMap().*kVictoryNumbers[p_row]));
+        ShowMessage(UnmeetableGoalText(p_row), true);
+        return;
+    }
+    CurrentMap().*kVictoryNumbers[p_row] = *value;
+}
+
+QString MapEditorGO::UnmeetableGoalText(int p_row)
+{
+    constexpr const char* kLabels[] = {"txt-turn limit", "txt-damage to deal", "txt-tiles to bomb"};
+    static_assert(std::size(kLabels) == std::size(kVictoryNumbers));
+    return LocalizationManager::Translate(kLabels[p_row]) + LocalizationManager::Translate("error-goal below zero");
+}
+
+int MapEditorGO::FirstUnmeetableGoal()
+{
+    const Map& map = CurrentMap();
+    for (int row = 0; row < int(std::size(kVictoryNumbers)); ++row) {
+        if (map.*kVictoryNumbers[row] < 0)
+            return row;
+    }
+    return -1;
 }
 
 void MapEditorGO::SetCampaignNumber(int p_row, const QString& p_text)
@@ -411,6 +437,12 @@ void MapEditorGO::SetNextMap(int p_row, const QString& p_text)
     if (!link || !links.Has(p_row))
         return;
     PlayClick();
+    // The loader forgets a link that could name a path, so it is refused here, where the author sees why.
+    if (!p_text.isEmpty() && !Files::IsPlainName(p_text)) {
+        Keep(links, p_row, *link);
+        ShowMessage(LocalizationManager::Translate("error-campaign link"), true);
+        return;
+    }
     Keep(links, p_row, p_text);
     *link = p_text;
 }

@@ -30,15 +30,21 @@ std::vector<QString> FiltersOfTheDatabase()
     return filters;
 }
 
+// A kind that this season lacks, such as the desert's roads in summer, shows a tile of its own season.
 QString PictureOfFilter(const QString& p_filter, const QString& p_season)
 {
+    QString elsewhere;
     for (const auto& tile : StaticClass::GetAllTiles()) {
-        if (tile->FilterType != p_filter || tile->Season != p_season)
+        if (tile->FilterType != p_filter || (tile->Season != p_season && !elsewhere.isEmpty()))
             continue;
-        if (QString picture = StaticClass::GetTileSprite(*tile, 1); !picture.isEmpty())
+        QString picture = StaticClass::GetTileSprite(*tile, 1);
+        if (picture.isEmpty())
+            continue;
+        if (tile->Season == p_season)
             return picture;
+        elsewhere = std::move(picture);
     }
-    return {};
+    return elsewhere;
 }
 
 } // namespace
@@ -146,7 +152,7 @@ void MapEditorGO::SelectTile(int p_row)
 
 void MapEditorGO::ChangeBrushSize_Slider(int p_size)
 {
-    brushSize = std::max(p_size, 1);
+    brushSize = std::clamp(p_size, 1, int(kLargestBrush));
     ShowTools();
 }
 
@@ -155,9 +161,11 @@ void MapEditorGO::ChangeBrushSize()
     ChangeBrushSize_Slider(brushSize + (Input::WheelDelta() > 0 ? 1 : -1));
 }
 
+// The tile panel belongs to the interface, and goes with it.
 void MapEditorGO::ManageUI()
 {
     isInterfaceShown = !isInterfaceShown;
+    isTilePanelShown = false;
 }
 
 void MapEditorGO::ShowHideAllUnitsOnTheMap()

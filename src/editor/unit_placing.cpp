@@ -24,14 +24,22 @@ void Tell(const char* p_key, float p_seconds)
     emit ModelEvents::Get().ToastRequested(LocalizationManager::Translate(p_key), p_seconds);
 }
 
-// Why the unit cannot stand on the tile; null when it can.
-const char* RefusalToPlace(const Unit& p_unit, const Tile& p_tile)
+// Why the ground of the tile cannot carry the unit; null when it can.
+const char* RefusalOfGround(const Unit& p_unit, const Tile& p_tile)
 {
     const bool isSea = p_tile.Type == TileType::kSea;
     if (p_unit.IsBoat() && !isSea && !(p_unit.IsPatrolBoat && p_tile.Type == TileType::kRiver))
         return "error-invalid spawn tile ship";
     if (p_unit.IsArmouredTrain && !p_tile.Railroad)
         return "error-invalid spawn tile train";
+    return nullptr;
+}
+
+// Why the unit cannot stand on the tile; null when it can.
+const char* RefusalToPlace(const Unit& p_unit, const Tile& p_tile)
+{
+    if (const char* refusal = RefusalOfGround(p_unit, p_tile))
+        return refusal;
     const bool isTaken = p_unit.IsPlane() ? bool(p_tile.AirUnit) : bool(p_tile.GroundUnit);
     if (isTaken && !MapEditorMenu::isLoadedMapEditor)
         return "error-invalid spawn tile busy";
@@ -97,6 +105,37 @@ void MapEditorGO::SpawnUnit(Tile& o_tile)
     MapGO::PutOnBoard(unit, *o_tile.tileGO).SetSprite();
     DeploymentState::selectedUnit.reset();
     MapGO::selectedUnitGO = nullptr;
+}
+
+// A file may put a unit where the editor would not: a ship on land, a train off the rails. Its side keeps it in the
+// reserve, to be placed again; a unit of no side is left out. Buildings stand where play built them.
+void MapEditorGO::PlaceLoadedUnits()
+{
+    const GameData& game = GameData::GetInstance();
+    QStringList moved;
+    QStringList dropped;
+    for (const auto& tile : CurrentMap().TilesTable) {
+        for (std::shared_ptr<Unit>* slot : {&tile->GroundUnit, &tile->AirUnit}) {
+            const std::shared_ptr<Unit> unit = *slot;
+            if (!unit || !RefusalOfGround(*unit, *tile))
+                continue;
+            slot->reset();
+            Player* side = game.FindPlayerByName(unit->OwnerName);
+            const bool isKept = side && std::ranges::find(side->ListOfUnits, unit) != side->ListOfUnits.end();
+            (isKept ? moved : dropped) << unit->GetUnitName() + QString(" (%1, %2)").arg(tile->PosX).arg(tile->PosY);
+            if (isKept)
+                unit->IsReserve = true;
+            else
+                CurrentMap().listOfUnitsThatNeedToBeKilled.erase(unit);
+        }
+    }
+    QStringList report;
+    if (!moved.isEmpty())
+        report << LocalizationManager::Translate("info-loaded units to reserve") + moved.join(", ");
+    if (!dropped.isEmpty())
+        report << LocalizationManager::Translate("info-loaded units dropped") + dropped.join(", ");
+    if (!report.isEmpty())
+        ShowMessage(report.join("\n\n"), false);
 }
 
 void MapEditorGO::PlaceOrChooseUnitAt(Tile& o_tile)

@@ -10,6 +10,7 @@
 #include "localisation/localization_manager.h"
 #include "model/game_data.h"
 #include "model/map.h"
+#include "model/model_events.h"
 #include "model/player.h"
 #include "model/stream/field_access.h"
 #include "model/tile.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kMostDraws = 503;
+constexpr float kRefusalSeconds = 2;
 constexpr int kDeepestEntrenchment = 10;
 constexpr int kFirstFreeYear = 1931;
 constexpr int kLastFreeYear = 1945;
@@ -175,8 +177,18 @@ void MapEditorGO::ChangeHPmodifierOnScenarioStart(const QString& p_text)
 {
     PlayClick();
     Unit* unit = selectedUnitForRename.get();
-    if (const auto health = ParseByte(p_text); unit && health)
-        unit->HPmodifierOnScenarioStart = uint8_t(std::min<int>(*health, kFullHealth));
+    if (!unit)
+        return;
+    bool isNumber = false;
+    const int health = p_text.trimmed().toInt(&isNumber);
+    if (isNumber && health >= 1 && health <= kFullHealth) {
+        unit->HPmodifierOnScenarioStart = uint8_t(health);
+        return;
+    }
+    // 0 would play as full health and read back as 100.
+    if (isNumber)
+        emit ModelEvents::Get().ToastRequested(LocalizationManager::Translate("error-health on start"),
+                                               kRefusalSeconds);
 }
 
 void MapEditorGO::ChangeUnitLevel(const QString& p_text)

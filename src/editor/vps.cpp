@@ -78,14 +78,20 @@ int LastXPOf(int p_level)
 }
 
 // A unit whose experience lies outside its level's band, as a file may have it, is first brought into the band, so
-// that a step moves exactly one level.
+// that a step moves exactly one level. A rise is earned point by point, with the bonuses that a gain gets in play.
 void StepLevel(Unit& o_unit, int p_step)
 {
     const int level = std::clamp<int>(o_unit.Lvl, 1, Unit::kMaxLevel);
-    const int into = p_step > 0 ? FirstXPOf(level + 1) : LastXPOf(level - 1);
-    // A fall in experience is taken as it is, without the bonuses that a gain would get.
-    o_unit.XP = int16_t(into + 1);
-    o_unit.AddXP(-1, false, false);
+    if (p_step > 0) {
+        o_unit.XP = int16_t(std::clamp<int>(o_unit.XP, FirstXPOf(level), LastXPOf(level)));
+        o_unit.Lvl = uint8_t(level);
+        while (o_unit.Lvl == level)
+            o_unit.AddXP(1, false, false);
+    } else {
+        // A fall in experience is taken as it is, without the bonuses that a gain would get.
+        o_unit.XP = int16_t(LastXPOf(level - 1) + 1);
+        o_unit.AddXP(-1, false, false);
+    }
     o_unit.CurrHP = o_unit.MaxHP;
     if (o_unit.unitGO)
         o_unit.unitGO->SetSprite();

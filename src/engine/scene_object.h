@@ -39,6 +39,8 @@ protected:
 
     // Comes before OnShow or OnHide, for a base class that has to know whatever its heirs override.
     virtual void OnShownChanged() {}
+    // Hidden because its scene goes, rather than closed by the player.
+    bool IsRemoving() const { return _isRemoving; }
 
 private:
     bool _isShown;

@@ -1,8 +1,11 @@
 #include "editor/borders.h"
+#include "editor/events/event_panel.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
+#include "editor/map_resize.h"
 #include "editor/road_joining.h"
 #include "engine/files.h"
+#include "engine/input.h"
 #include "engine/scenes.h"
 #include "localisation/locale.h"
 #include "localisation/localization_manager.h"
@@ -332,6 +335,65 @@ TEST(WayJoining, TheTablesGiveTheTurnAndTheStraightPiece)
     EXPECT_FALSE(CityJoint("Road10", DragDirection::N));
     EXPECT_FALSE(DragDirectionBetween({0, 4}, {2, 4}));
     EXPECT_EQ(DragDirectionBetween({2, 4}, {1, 4}), DragDirection::SW);
+}
+
+} // namespace
+
+namespace {
+
+void PressKey(KeyCode p_key)
+{
+    for (const bool isDown : {true, false}) {
+        Input::FeedKey(p_key, isDown);
+        Scheduler::Tick(Scheduler::kFrameSeconds);
+    }
+}
+
+// Escape takes the panel on top away, one at a time, and opens the settings only when none is left.
+TEST_F(MapEditing, EscapeClosesThePanelOnTopAndTheKeysKeepToTheToolsLimits)
+{
+    MapEditorGO& editor = NewMapInEditor("Keys", 10, 8);
+    editor.ManageToolsPanel();
+    ASSERT_TRUE(editor.isToolsShown);
+    EventPanelGO::instance->Open();
+    editor.OpenTilePanel(CurrentMap().TileAt(3, 3), 0, 0);
+    ASSERT_TRUE(editor.isTilePanelShown);
+
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(editor.isTilePanelShown);
+    EXPECT_TRUE(EventPanelGO::instance->IsShown() && editor.isToolsShown);
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(EventPanelGO::instance->IsShown());
+    EXPECT_TRUE(editor.isToolsShown);
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(editor.isToolsShown);
+    EXPECT_FALSE(editor.isSettingsShown);
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(editor.isSettingsShown);
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(editor.isSettingsShown);
+
+    // F10 hides the interface, and the tile panel with it.
+    editor.OpenTilePanel(CurrentMap().TileAt(3, 3), 0, 0);
+    PressKey(KeyCode::F10);
+    EXPECT_FALSE(editor.isInterfaceShown);
+    EXPECT_FALSE(editor.isTilePanelShown);
+    PressKey(KeyCode::F10);
+    EXPECT_TRUE(editor.isInterfaceShown);
+
+    // The wheel with Control stops where the slider does.
+    editor.ChangeBrushSize_Slider(MapEditorGO::kLargestBrush);
+    Input::FeedKey(KeyCode::LeftControl, true);
+    Input::FeedWheel(1);
+    Scheduler::Tick(Scheduler::kFrameSeconds);
+    Input::FeedKey(KeyCode::LeftControl, false);
+    Scheduler::Tick(Scheduler::kFrameSeconds);
+    EXPECT_EQ(editor.brush(), MapEditorGO::kLargestBrush);
+
+    // A resize with no count says why nothing happened.
+    editor.AddTiles(int(MapSide::Right), " ");
+    EXPECT_TRUE(editor.isMessageShown && editor.isMessageError);
+    EXPECT_EQ(CurrentMap().SizeX, 10);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(NumberFields, EveryNumberFieldRefusesTextAndKeepsToItsLimits)
         {"health at the start",
          &MapEditorGO::ChangeHPmodifierOnScenarioStart,
          [&] { return ValueOf(unit->HPmodifierOnScenarioStart); },
-         {{"100", 100}, {"101", 100}, {"0", 0}, {"abc", 0}, {"-1", 0}, {"256", 0}, {"", 0}}},
+         {{"100", 100}, {"101", 100}, {"0", 100}, {"1", 1}, {"abc", 1}, {"-1", 1}, {"256", 1}, {"", 1}}},
         {"entrenchment at the start",
          &MapEditorGO::ChangeEntrenchmentLevelOnScenarioStart,
          [&] { return ValueOf(unit->EntrenchmentLevelOnStart); },

@@ -221,3 +221,23 @@ TEST_F(ScenarioPlayers, TheSummaryCountsOnlyAnotherCountrysCitiesAsOccupied)
 }
 
 } // namespace
+
+namespace {
+
+// The removed side's name stays on its land, so a new side of the same name would take that land over.
+TEST_F(ScenarioPlayers, ARemovedSidesLandPassesToNoSideAddedLater)
+{
+    MapEditorGO& editor = Editor();
+    editor.AddNewPlayer();
+    editor.SelectPlayer(2);
+    Tile& town = CurrentMap().TileAt(4, 4);
+    editor.OpenTilePanel(town, 0, 0);
+    editor.SetOwner("Set Normal VP");
+    ASSERT_EQ(town.OwnerName, "Player3");
+    editor.RemovePlayer(2);
+    editor.AddNewPlayer();
+    EXPECT_EQ(Names(), QStringList({"Player1", "Player2", "Player4"}));
+    EXPECT_EQ(GameData::GetInstance().FindPlayerByName(town.OwnerName), nullptr);
+}
+
+} // namespace

@@ -1,11 +1,13 @@
 #include "battlefield/battle_state.h"
 #include "content/databases.h"
 #include "editor/borders.h"
+#include "editor/content/content_editing.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
 #include "editor/map_resize.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "menus/scenario_files.h"
 #include "model/countries.h"
 #include "model/event.h"
@@ -492,6 +494,175 @@ TEST_F(ScenarioFiles, AnOpenedMapNumbersItsUnitsAgainAndTakesTheirValuesFromTheD
         EXPECT_EQ(unit->OwnerPlayer, GameData::GetInstance().listOfPlayers[0].get());
     }
     EXPECT_NE(units[0]->CustomName, units[1]->CustomName);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScenarioFiles, AGoalBelowZeroIsRefusedAndAFileThatHoldsOneIsNamedByTheCheck)
+{
+    OpenNewMap("Goals", 10, 8);
+    MapEditorGO& editor = Editor();
+    SetUpTwoSides();
+    GameData::GetInstance().listOfPlayers[0]->IsPlayingFirst = true;
+    editor.ManageMapSettingsMenu();
+    const struct {
+        const char* label;
+        int32_t Map::*value;
+    } kGoals[] = {{"Turn limit", &Map::NumberOfTurnsToWin},
+                  {"Damage to deal", &Map::NumberOfDamageToWin},
+                  {"Tiles to bomb", &Map::NumberOfTilesToBombToWin}};
+    for (int row = 0; row < int(std::size(kGoals)); ++row) {
+        const auto& [label, value] = kGoals[row];
+        editor.SetVictoryNumber(row, "12");
+        editor.SetVictoryNumber(row, "-3");
+        EXPECT_EQ(CurrentMap().*value, 12) << label;
+        EXPECT_TRUE(editor.isMessageShown && editor.isMessageError) << label;
+        EXPECT_EQ(editor.message(), QString(label) + ": 0 (none) or more, never below.");
+        EXPECT_EQ(editor.victoryNumbers[row].text, "12") << label;
+        editor.SetVictoryNumber(row, "0");
+        EXPECT_EQ(CurrentMap().*value, 0) << label;
+    }
+
+    // A file made elsewhere may hold one: the scenario would be over before its first round.
+    CurrentMap().NumberOfDamageToWin = -1;
+    editor.CheckMapReadyToPlay();
+    EXPECT_TRUE(editor.isMessageError);
+    EXPECT_EQ(editor.message(), "Damage to deal: 0 (none) or more, never below.");
+    ASSERT_FALSE(QFile::exists(MapPath("Goals")));
+    editor.SaveTheMap();
+    EXPECT_FALSE(QFile::exists(MapPath("Goals")));
+    editor.PlaytestMap();
+    Scheduler::RunUntil([] { return false; }, 0.5);
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kMapEditor);
+    EXPECT_FALSE(QFile::exists(MapPath("Goals")));
+    CurrentMap().NumberOfDamageToWin = 0;
+    editor.CheckMapReadyToPlay();
+    EXPECT_FALSE(editor.isMessageError);
+}
+
+TEST_F(ScenarioFiles, ACampaignLinkIsAPlainFileNameOrRefused)
+{
+    OpenNewMap("Linked", 10, 8);
+    MapEditorGO& editor = Editor();
+    editor.ManageCampaignWindows();
+    ASSERT_TRUE(editor.isLinksShown);
+    editor.SetNextMap(0, "Kursk.sav");
+    EXPECT_EQ(CurrentMap().NextMap, "Kursk.sav");
+    for (const QString& typed :
+         {QString("../Kursk.sav"), QString("Maps/Kursk.sav"), QString(".."), QString("Kur\tsk")}) {
+        editor.SetNextMap(0, typed);
+        EXPECT_EQ(CurrentMap().NextMap, "Kursk.sav") << typed.toStdString();
+        EXPECT_TRUE(editor.isMessageError) << typed.toStdString();
+        EXPECT_EQ(editor.message(), LocalizationManager::Translate("error-campaign link"));
+    }
+    editor.SetNextMap(3, "Orel.sav");
+    editor.SetNextMap(0, "");
+    EXPECT_TRUE(CurrentMap().NextMap.isEmpty());
+
+    // What was accepted is what the file gives back.
+    editor.SaveTheMap();
+    MapEditorMenu::isLoadedMapEditor = true;
+    Scenes::Load(SceneNames::kMapEditor);
+    AwaitEditor();
+    EXPECT_EQ(CurrentMap().NextMap2Defeat, "Orel.sav");
+}
+
+TEST_F(ScenarioFiles, AnEventsTileThatAResizeDropsIsNamedByTheCheckAndNeverComesBack)
+{
+    OpenNewMap("Eventful", 10, 8);
+    SetUpTwoSides();
+    auto event = std::make_shared<Event>(1);
+    event->Name = "Fall of Lille";
+    event->CheckType = CheckTypes::VP_LOSS;
+    event->CheckTileCoordinateX = 4;
+    event->CheckTileCoordinateY = 6;
+    auto money = std::make_shared<EventAction>();
+    money->Type = ActionTypes::ADD_MONEY;
+    money->TargetPlayerName1 = "Player1";
+    money->MoneyAmount = 100;
+    auto spawn = std::make_shared<EventAction>();
+    spawn->Type = ActionTypes::SET_TILE_NAME;
+    spawn->CityName = "Roubaix";
+    spawn->PosX = 6;
+    spawn->PosY = 3;
+    event->EventActions = std::vector{money, spawn};
+    CurrentMap().Events.push_back(event);
+    Editor().CheckMapReadyToPlay();
+    ASSERT_FALSE(Editor().isMessageError) << Editor().message().toStdString();
+
+    // The resize writes a new file and the editor reads it back.
+    Editor().RemoveTiles(int(MapSide::Down), "2");
+    AwaitEditor();
+    ASSERT_EQ(CurrentMap().SizeY, 6);
+    ASSERT_EQ(CurrentMap().Events.size(), 1u);
+    const Event& shifted = *CurrentMap().Events[0];
+    EXPECT_EQ(shifted.EventActions[1]->PosY, 1) << "a tile still on the map moves with it";
+    EXPECT_EQ(shifted.CheckTileCoordinateY, 4);
+    Editor().CheckMapReadyToPlay();
+    ASSERT_FALSE(Editor().isMessageError) << Editor().message().toStdString();
+
+    Editor().RemoveTiles(int(MapSide::Up), "2");
+    AwaitEditor();
+    ASSERT_EQ(CurrentMap().SizeY, 4);
+    const Event& resized = *CurrentMap().Events[0];
+    EXPECT_FALSE(CurrentMap().FindTile(resized.CheckTileCoordinateX, resized.CheckTileCoordinateY));
+    Editor().CheckMapReadyToPlay();
+    EXPECT_TRUE(Editor().isMessageError);
+    EXPECT_EQ(Editor().message(), "Fall of Lille needs a tile that is no longer on the map.");
+
+    Editor().AddTiles(int(MapSide::Up), "4");
+    AwaitEditor();
+    const Event& grown = *CurrentMap().Events[0];
+    EXPECT_FALSE(CurrentMap().FindTile(grown.CheckTileCoordinateX, grown.CheckTileCoordinateY))
+        << "a growth puts no new tile under it";
+    EXPECT_EQ(grown.EventActions[1]->PosY, 1);
+    Editor().CheckMapReadyToPlay();
+    EXPECT_EQ(Editor().message(), "Fall of Lille needs a tile that is no longer on the map.");
+}
+
+TEST_F(ScenarioFiles, AnOpenedMapsUnitsStandOnlyWhereTheyCanAndTheEditorSaysWhatItMoved)
+{
+    OpenNewMap("Stranded", 10, 8);
+    SetUpTwoSides();
+    Player& owner = *GameData::GetInstance().listOfPlayers[0];
+    const UnitList kinds = StaticClass::GetAllUnits();
+    const auto kindOf = [&](const QString& p_type) {
+        return *std::ranges::find_if(
+            kinds, [&](const auto& p_kind) { return p_kind->Country == "France" && p_kind->Type == p_type; });
+    };
+    const auto standOn = [&](const std::shared_ptr<Unit>& p_kind, int p_x, int p_y) {
+        auto unit = std::make_shared<Unit>();
+        ContentEditing::DeepCopy(*unit, *p_kind);
+        unit->OwnerName = owner.Name;
+        unit->IsReserve = false;
+        owner.ListOfUnits.push_back(unit);
+        CurrentMap().TileAt(p_x, p_y).GroundUnit = unit;
+        return unit;
+    };
+    CurrentMap().TileAt(5, 5).Type = TileType::kSea;
+    CurrentMap().TileAt(5, 5).Name = TileNames::kSea;
+    const std::shared_ptr<Unit> ship = standOn(kindOf(UnitType::kBoat), 3, 3);
+    standOn(kindOf(UnitType::kBoat), 5, 5);
+    standOn(kindOf(UnitType::kInfantry), 4, 4);
+    GameData::GetInstance().Save("Stranded", MapPath("Stranded"));
+
+    MenuState::selectedMap = MapPath("Stranded");
+    MapEditorMenu::isLoadedMapEditor = true;
+    Scenes::Load(SceneNames::kMapEditor);
+    AwaitEditor();
+    const Map& map = CurrentMap();
+    EXPECT_FALSE(map.TileAt(3, 3).GroundUnit) << "a ship on land";
+    EXPECT_TRUE(map.TileAt(5, 5).GroundUnit);
+    EXPECT_TRUE(map.TileAt(4, 4).GroundUnit);
+    const auto& units = GameData::GetInstance().listOfPlayers[0]->ListOfUnits;
+    EXPECT_EQ(std::ranges::count_if(units, &Unit::IsReserve), 1);
+    EXPECT_TRUE(Editor().isMessageShown);
+    EXPECT_FALSE(Editor().isMessageError);
+    EXPECT_TRUE(Editor().message().startsWith(LocalizationManager::Translate("info-loaded units to reserve")));
+    EXPECT_TRUE(Editor().message().contains("(3, 3)"));
+    EXPECT_FALSE(Editor().message().contains("(5, 5)"));
 }
 
 } // namespace

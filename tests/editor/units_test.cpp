@@ -149,14 +149,24 @@ TEST_F(PlacedUnits, TheUnitFieldsKeepToTheirLimits)
         std::optional<uint8_t> health;
         std::optional<uint8_t> entrenchment;
     };
-    const Capped kCapped[] = {{"50", 50, 10},          {"150", 100, 10}, {"abc", 100, 10}, {"256", 100, 10},
-                              {"", 100, std::nullopt}, {"7", 7, 7},      {"-3", 7, 7},     {"0", 0, 0}};
-    for (const auto& [text, health, entrenchment] : kCapped) {
+    // Health on start is 1 to 100: 0 would play as full health. A number out of that range is refused aloud.
+    const struct {
+        const char* text;
+        std::optional<uint8_t> health;
+        std::optional<uint8_t> entrenchment;
+        bool isRefused;
+    } kCapped[] = {{"50", 50, 10, false},         {"150", 50, 10, true}, {"abc", 50, 10, false}, {"256", 50, 10, true},
+                   {"", 50, std::nullopt, false}, {"7", 7, 7, false},    {"-3", 7, 7, true},     {"0", 7, 0, true},
+                   {"100", 100, 10, false},       {"1", 1, 1, false}};
+    for (const auto& [text, health, entrenchment, isRefused] : kCapped) {
+        const int toasts = CountToasts();
         editor.ChangeHPmodifierOnScenarioStart(text);
         editor.ChangeEntrenchmentLevelOnScenarioStart(text);
         EXPECT_EQ(unit.HPmodifierOnScenarioStart, health) << text;
         EXPECT_EQ(unit.EntrenchmentLevelOnStart, entrenchment) << text;
+        EXPECT_EQ(CountToasts(), toasts + (isRefused ? 1 : 0)) << text;
     }
+    EXPECT_EQ(LastToast(), "Health on start is a whole number from 1 to 100.");
 
     editor.RenameSelectedUnit("1st Paris");
     EXPECT_EQ(unit.ForcedCustomName, "1st Paris");

@@ -2,6 +2,7 @@
 #include "model/countries.h"
 #include "model/event.h"
 #include "model/map.h"
+#include "model/player_settings.h"
 #include "model/tile.h"
 #include "model/turn_state.h"
 #include "model/unit.h"
@@ -151,6 +152,19 @@ TEST_F(TilePanel, LevelButtonsMoveExactlyOneLevelFromWhereverTheExperienceLies)
     Press(6, 6, "Set kill goal");
     EXPECT_TRUE(plane.IsKillGoal);
     EXPECT_EQ(CurrentMap().listOfUnitsThatNeedToBeKilled.size(), 2u);
+}
+
+// A rise is earned as play earns it, a point at a time with a computer's bonus, so it may pass the threshold.
+TEST_F(TilePanel, TheAddLevelButtonGainsExperienceWithTheComputersBonus)
+{
+    PlayerSettings::GetInstance().DifficultyLevel = Difficulty::kHardcore;
+    Side(0).IsComputer = true;
+    Unit& unit = Place(Kind("Infantry", 10), Side(0), 5, 5);
+    unit.Lvl = 2;
+    unit.XP = 15;
+    Press(5, 5, "Add level");
+    EXPECT_EQ(unit.Lvl, 3);
+    EXPECT_EQ(unit.XP, 42) << "nine gains of three points from 15";
 }
 
 } // namespace

@@ -28,9 +28,13 @@ bool HasFolder(const Mod& p_mod)
 
 } // namespace
 
+// DEL and the controls after it are refused as the ones below the space are.
 bool ContentEditing::IsSafeFolderName(const QString& p_name)
 {
-    return Files::IsPlainName(p_name) && !p_name.trimmed().isEmpty() && !kDeviceName.match(p_name.trimmed()).hasMatch();
+    const bool hasControl =
+        std::ranges::any_of(p_name, [](QChar p_character) { return p_character.category() == QChar::Other_Control; });
+    return Files::IsPlainName(p_name) && !hasControl && !p_name.trimmed().isEmpty() &&
+           !kDeviceName.match(p_name.trimmed()).hasMatch();
 }
 
 // While the mods are being loaded again none is active, so the choice is kept until its mod is back.

@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "localisation/localization_manager.h"
 #include "model/desktop.h"
+#include "model/display_texts.h"
 #include "model/menu_state.h"
 
 namespace {
@@ -115,8 +116,9 @@ void CountryEditor::AddCountryToList()
     NamesOf(*mod).push_back(name);
     std::vector<QString>& all = MenuState::listOfAllCountries;
     const QCollator collator = NameCollator();
-    const auto place = std::find_if(all.begin() + (all.empty() ? 0 : 1), all.end(),
-                                    [&](const QString& p_entry) { return collator.compare(p_entry, name) > 0; });
+    const auto place = std::find_if(all.begin() + (all.empty() ? 0 : 1), all.end(), [&](const QString& p_entry) {
+        return collator.compare(StaticClass::GetLocalizedCountry(p_entry), name) > 0;
+    });
     all.insert(place, name);
     RefreshCountryList();
     Deselect();

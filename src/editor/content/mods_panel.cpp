@@ -13,6 +13,7 @@
 #include "model/desktop.h"
 #include "model/folder_listing.h"
 #include "model/menu_state.h"
+#include "model/model_events.h"
 #include "model/player_settings.h"
 #include "ui/confirmation.h"
 
@@ -24,6 +25,7 @@ namespace {
 using namespace ModFolders;
 
 constexpr float kPollSeconds = 0.3f;
+constexpr float kAppliedSeconds = 2;
 constexpr QLatin1StringView kTemplatesFolder{"Modding"};
 constexpr QLatin1StringView kThumbnail{"Thumbnail.jpg"};
 const QLatin1StringView kTemplates[] = {kThumbnail, QLatin1StringView("READ ME.rtf"),
@@ -131,6 +133,19 @@ void ModPanelGO::OnCreate()
     instance = this;
     _modsPath = Files::DataPath(kRoot) + u'/';
     hasTutorial = !kTutorialAddress.isEmpty();
+    QObject::connect(&ModelEvents::Get(), &ModelEvents::ModsLoaded, this, [this] { TellModsApplied(); });
+}
+
+void ModPanelGO::TellModsApplied()
+{
+    if (!std::exchange(_isApplying, false))
+        return;
+    QStringList names;
+    for (const auto& mod : MenuState::activeMods)
+        names << mod->name;
+    const QString text = names.isEmpty() ? LocalizationManager::Translate("info-no mods applied")
+                                         : LocalizationManager::Translate("info-mods applied") + names.join(", ");
+    emit ModelEvents::Get().ToastRequested(text, kAppliedSeconds);
 }
 
 void ModPanelGO::OnShow()
@@ -195,8 +210,12 @@ void ModPanelGO::CreateMod()
         ContentEditing::Toast("error-mod already exist");
         return;
     }
-    if (!Attempt([&] { CreateSkeleton(folder); }))
+    // Half a skeleton is no mod, and would keep its name from being tried again.
+    if (!Attempt([&] { CreateSkeleton(folder); })) {
+        Attempt([&] { RemoveFolder(folder); });
+        RefreshOwnChange();
         return;
+    }
     CopyTemplates(folder);
     modName = QString();
     RefreshOwnChange();
@@ -205,6 +224,7 @@ void ModPanelGO::CreateMod()
 void ModPanelGO::ApplyChanges()
 {
     PlayClick();
+    _isApplying = true;
     StaticClass::LoadAllMods();
 }
 

@@ -46,11 +46,14 @@ public:
     void RefreshMods();
 
 private:
+    void TellModsApplied();
     Routine CR_CheckFiles();
     void RefreshOwnChange();
 
     QString _modsPath;
     QString _selectedMod;
+    // Apply was pressed, and the loading it started is to be told when done.
+    bool _isApplying = false;
     FolderWatch _watch;
     Routine _watcher;
 };

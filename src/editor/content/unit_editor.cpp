@@ -76,6 +76,13 @@ void UnitEditor::OnShow()
 void UnitEditor::OnHide()
 {
     CommitEdit();
+    // Closing writes nothing by itself, but does not let the edits go unsaid.
+    if (std::exchange(_hasUnsavedEdits, false) && !IsRemoving())
+        StaticClass::ShowConfirmationWindow(LocalizationManager::Translate("confirm-save unit changes"), [] {
+            const bool isBaseSaved = Attempt(OfficialUnits::Save);
+            if (SaveModUnits() && isBaseSaved)
+                Toast("info-units saved");
+        });
     Deselect();
     _researchUnitInput.clear();
     search = QString();
@@ -165,10 +172,13 @@ void UnitEditor::RefreshUnitList(bool p_generateSlots)
 {
     int unique = 0;
     UnitList kept = GetFilteredUnits(unique);
-    countText = LocalizationManager::Translate("txt-units shown") + QString::number(unique);
     _hasRows = p_generateSlots;
-    if (!p_generateSlots)
+    // Until a search fills it the list is empty, and so is the count of what it shows.
+    if (!p_generateSlots) {
         kept.clear();
+        unique = 0;
+    }
+    countText = LocalizationManager::Translate("txt-units shown") + QString::number(unique);
     std::vector<EntryRow> rows;
     rows.reserve(kept.size());
     for (const auto& unit : kept)
@@ -286,6 +296,7 @@ void UnitEditor::CheckSelectedUnitChanges()
     const QByteArray now = Snapshot(_selectedUnit.get());
     const bool isChange = !_prevSelectedUnitCheckSum.isEmpty() && _checkSumUnit == _selectedUnit.get() &&
                           now != _prevSelectedUnitCheckSum;
+    _hasUnsavedEdits = _hasUnsavedEdits || isChange;
     const UnitList& base = OfficialUnits::GetInstance().ListOfficialUnits;
     if (isChange && std::ranges::find(base, _selectedUnit) != base.end()) {
         if (const Unit* pristine = FindPristine(*_selectedUnit)) {
@@ -321,9 +332,10 @@ void UnitEditor::ResetUnitStats()
     for (const auto& mod : MenuState::activeMods)
         std::erase_if(mod->modifiedBaseUnits->Units,
                       [&](const auto& p_change) { return IsSameKind(*p_change, *reset); });
-    const bool isBaseSaved = Attempt(OfficialUnits::Save);
-    if (isBaseSaved)
-        SaveModUnits();
+    // Each file that cannot be written is told, and keeps none of the others from being written.
+    Attempt(OfficialUnits::Save);
+    SaveModUnits();
+    _hasUnsavedEdits = false;
     SetupUIOnEnable();
     SelectUnit(reset);
 }
@@ -345,6 +357,7 @@ void UnitEditor::ConfirmResetAllUnitsStats()
         mod->modifiedBaseUnits = std::move(empty);
     }
     SaveModUnits();
+    _hasUnsavedEdits = false;
     const std::shared_ptr<Unit> remembered = _selectedUnit;
     const bool wasBase = remembered && std::ranges::find(OfficialUnits::GetInstance().ListOfficialUnits, remembered) !=
                                            OfficialUnits::GetInstance().ListOfficialUnits.end();
@@ -366,6 +379,7 @@ void UnitEditor::ConfirmResetAllUnitsStats()
 void UnitEditor::SaveAll()
 {
     CommitEdit();
+    _hasUnsavedEdits = false;
     const bool isBaseSaved = Attempt(OfficialUnits::Save);
     if (SaveModUnits() && isBaseSaved)
         Toast("info-units saved");

@@ -128,6 +128,8 @@ private:
     const Unit* _checkSumUnit = nullptr;
     QString _researchUnitInput;
     bool _hasRows = false;
+    // Changes in memory that no save or reset has written yet.
+    bool _hasUnsavedEdits = false;
     QStringList _listOfAllMovementSounds;
     QStringList _listOfAllAttackSounds;
     mutable ContentEditing::NameOrder _nameOrder;

@@ -81,6 +81,7 @@ void UnitEditor::AddUnit()
         return;
     Refill(*_selectedUnit);
     mod->customUnits->ListOfCustomUnits.push_back(_selectedUnit);
+    _hasUnsavedEdits = true;
     Deselect();
     RefreshUnitList(true);
     StaticClass::HideToolTip();
@@ -94,6 +95,7 @@ void UnitEditor::AddOfficialUnit()
         return;
     Refill(*_selectedUnit);
     base.push_back(_selectedUnit);
+    _hasUnsavedEdits = true;
     Deselect();
     RefreshUnitList(true);
 }
@@ -130,6 +132,7 @@ void UnitEditor::RemoveUnit()
         picture = background = QString();
         return;
     }
+    _hasUnsavedEdits = true;
     Deselect();
     RefreshUnitList(true);
 }

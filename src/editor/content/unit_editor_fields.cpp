@@ -8,6 +8,7 @@
 #include "model/menu_state.h"
 #include "model/unit.h"
 
+#include <cmath>
 #include <variant>
 
 namespace {
@@ -115,14 +116,15 @@ template <class T> void Parse(Unit& o_unit, T Unit::*p_value, const QString& p_t
         o_unit.*p_value = *value;
 }
 
+// Infinity and NaN read as numbers, but no upkeep can be paid with them.
 void Parse(Unit& o_unit, float Unit::*p_value, const QString& p_text)
 {
     bool isNumber = false;
-    const float value = QLocale().toFloat(p_text.trimmed(), &isNumber);
-    if (isNumber)
+    float value = QLocale().toFloat(p_text.trimmed(), &isNumber);
+    if (!isNumber)
+        value = p_text.trimmed().toFloat(&isNumber);
+    if (isNumber && std::isfinite(value))
         o_unit.*p_value = value;
-    else if (const float plain = p_text.trimmed().toFloat(&isNumber); isNumber)
-        o_unit.*p_value = plain;
 }
 
 template <class List> int IndexIn(const List& p_list, const QString& p_value)

@@ -1,4 +1,5 @@
 #include "content/official_content.h"
+#include "editor/content/content_editing.h"
 #include "editor/content/content_fixture.h"
 #include "editor/content/country_editor.h"
 #include "editor/content/heroes_editor.h"
@@ -6,10 +7,16 @@
 #include "editor/content/unit_editor.h"
 #include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
+#include "model/display_texts.h"
 #include "model/hero.h"
 #include "model/tile.h"
 #include "model/unit.h"
 #include "ui/confirmation.h"
+
+#include "engine/files.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -158,6 +165,64 @@ TEST_F(KeptChanges, NothingOfADeletedModComesBackInANewModOfItsName)
     EXPECT_TRUE(Loaded("Desert Rats")->customCountries->ListOfCustomCountries.empty());
     EXPECT_TRUE(Loaded("Desert Rats")->modifiedBaseUnits->Units.empty());
     EXPECT_EQ(BaseUnit("Somua S35")->MaxHP, pristine);
+}
+
+TEST_F(KeptChanges, AResetWritesTheModsEvenWhenTheBaseFileCannotBeWritten)
+{
+    const int pristine = PristineHP("Somua S35");
+    LoadMods({"A"});
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("info-mods applied") + "A");
+    EditUnitsOf("A");
+    Units().SelectUnit(BaseUnit("Somua S35"));
+    Units().SetNumber(kHPRow, QString::number(pristine + 10));
+    Units().SaveAll();
+    const QString base = Files::DataPath(OfficialUnits::kFileName);
+    QFile::remove(base);
+    QDir().mkpath(base);
+
+    Units().ResetUnitStats();
+    EXPECT_TRUE(ModifiedBaseUnits::Read(ModifiedBaseUnits::StandardPath(Loaded("A")->installLocation))->Units.empty());
+    QDir(base).removeRecursively();
+}
+
+TEST_F(KeptChanges, ClosingTheUnitEditorWithUnsavedChangesAsksToSaveThem)
+{
+    LoadMods({"A"});
+    const QString file = ModifiedBaseUnits::StandardPath(Loaded("A")->installLocation);
+    EditUnitsOf("A");
+    Units().SelectUnit(BaseUnit("Somua S35"));
+    Frame();
+    Units().SetShown(false);
+    EXPECT_FALSE(Confirmation::instance->IsShown()) << "nothing changed";
+
+    EditUnitsOf("A");
+    Units().SelectUnit(BaseUnit("Somua S35"));
+    Units().SetNumber(kHPRow, "150");
+    Units().SetShown(false);
+    ASSERT_TRUE(Confirmation::instance->IsShown());
+    Confirmation::instance->No();
+    EXPECT_TRUE(ModifiedBaseUnits::Read(file)->Units.empty()) << "no writes nothing";
+
+    EditUnitsOf("A");
+    Units().SelectUnit(BaseUnit("Char B1 bis"));
+    Units().SetNumber(kHPRow, "160");
+    Units().SetShown(false);
+    ASSERT_TRUE(Confirmation::instance->IsShown());
+    Confirmation::instance->Yes();
+    EXPECT_EQ(ModifiedBaseUnits::Read(file)->Units.size(), 2u);
+}
+
+// The player reads the countries in his language, so that is the order of every list of them.
+TEST_F(KeptChanges, CountriesAreListedByTheNameThatThePlayerReads)
+{
+    const auto& countries = MenuState::listOfAllCountries;
+    ASSERT_GT(countries.size(), 3u);
+    const QCollator collator = ContentEditing::NameCollator();
+    for (size_t index = 2; index < countries.size(); ++index)
+        EXPECT_LE(collator.compare(StaticClass::GetLocalizedCountry(countries[index - 1]),
+                                   StaticClass::GetLocalizedCountry(countries[index])),
+                  0)
+            << countries[index].toStdString();
 }
 
 } // namespace

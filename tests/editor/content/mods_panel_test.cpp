@@ -85,7 +85,8 @@ TEST_F(ModsPanel, ANewModHasTheWholeSkeletonAndIsNotEnabled)
 TEST_F(ModsPanel, AnUnsafeNameCreatesNothing)
 {
     const QStringList before = FilesUnder(Files::DataPath(""));
-    for (const char* name : {"../Outside", "a/b", "a\\b", "..", ".", "   ", "CON", "lpt1.txt", "tab\there"}) {
+    for (const char* name :
+         {"../Outside", "a/b", "a\\b", "..", ".", "   ", "CON", "lpt1.txt", "tab\there", "del\x7f", "next\u0085line"}) {
         Create(name);
         EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-mod name")) << name;
     }

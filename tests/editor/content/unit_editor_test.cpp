@@ -255,6 +255,8 @@ TEST_F(UnitEditing, FieldsKeepTheirValueForTextThatDoesNotFit)
         {kSoftAttackRow, "40000", [&] { return unit.SoftDamage; }, -5},
         {kUpkeepRow, "1.5", [&] { return unit.CustomUpkeepValue; }, 1.5},
         {kUpkeepRow, "many", [&] { return unit.CustomUpkeepValue; }, 1.5},
+        {kUpkeepRow, "inf", [&] { return unit.CustomUpkeepValue; }, 1.5},
+        {kUpkeepRow, "nan", [&] { return unit.CustomUpkeepValue; }, 1.5},
     };
     for (const auto& [row, text, value, expected] : cases) {
         Editor().SetNumber(row, text);
@@ -371,13 +373,13 @@ namespace {
 
 TEST_F(UnitEditing, TheListCountsNamesAndFiltersBySearchCountryTypeAndCommand)
 {
-    // Until a search the list is empty, though the count already tells what it would hold.
+    // Until a search the list is empty, and its count says so.
     EXPECT_EQ(Editor().units.Count(), 0);
-    const QString allShown = Editor().countText;
+    EXPECT_EQ(Editor().countText(), LocalizationManager::Translate("txt-units shown") + "0");
     Editor().SetSearch("   ");
     Editor().ResearchUnit();
-    EXPECT_EQ(Editor().countText(), allShown);
     EXPECT_EQ(Editor().Listed().size(), StaticClass::GetAllUnits().size());
+    EXPECT_NE(Editor().countText(), LocalizationManager::Translate("txt-units shown") + "0");
 
     Editor().SetSearch("SoMuA s35");
     Editor().ResearchUnit();
