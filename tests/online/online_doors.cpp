@@ -18,17 +18,7 @@ namespace {
 
 // Builds a board as the tests do, without starting from nothing: the doors keep their state from input to input.
 struct SmallGame : ModelTest {
-    static QByteArray Of(const QString& p_id)
-    {
-        Map& map = NewMap(6, 4);
-        if (GameData::GetInstance().listOfPlayers.empty()) {
-            AddSide(Countries::kNaziGermany, Factions::kAxis);
-            AddSide(Countries::kPoland, Factions::kAllies);
-        }
-        map.IsOnlineGame = true;
-        map.ID = p_id;
-        return StaticClass::ObjectToByteArray(GameData::GetInstance());
-    }
+    using ModelTest::OnlineDuel;
 };
 
 constexpr int kServerError = 500;
@@ -140,7 +130,7 @@ QStringList Doors::ReceiveRoomFrame(const QByteArray& p_input)
 
 QByteArray Doors::ServerGame(const QString& p_id)
 {
-    return SmallGame::Of(p_id);
+    return SmallGame::OnlineDuel(p_id);
 }
 
 QStringList Doors::AnswerServerRequest(const QByteArray& p_request)

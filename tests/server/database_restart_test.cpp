@@ -33,18 +33,6 @@ struct Visitor {
 // Two processes on one PostgreSQL database, which stops under them, as in a crash, and comes back.
 class DatabaseRestart : public ModelTest {
 protected:
-    static QByteArray GameBytes(const QString& p_id, int p_sizeX)
-    {
-        Map& map = NewMap(p_sizeX, 4);
-        if (GameData::GetInstance().listOfPlayers.empty()) {
-            AddSide(Countries::kNaziGermany, Factions::kAxis);
-            AddSide(Countries::kPoland, Factions::kAllies);
-        }
-        map.IsOnlineGame = true;
-        map.ID = p_id;
-        return StaticClass::ObjectToByteArray(GameData::GetInstance());
-    }
-
     static bool ComesBack(const ServerClient& p_client, const QByteArray& p_token, const QString& p_name)
     {
         return WaitFor([&] { return p_client.Form("/search", {{"username", p_name}}, p_token).IsSuccess(); }, 30);
@@ -72,7 +60,7 @@ TEST_F(DatabaseRestart, BothProcessesAnswerThatTheyAreBusyMeanwhileAndThenPlayOn
                                    {"nation", "Poland"}},
                                   alice)
                              .Text();
-    ASSERT_TRUE(one.Upload(game + ".sav", GameBytes(game, 6), alice).IsSuccess());
+    ASSERT_TRUE(one.Upload(game + ".sav", OnlineDuel(game, 6), alice).IsSuccess());
     ASSERT_TRUE(two.Form("/join", {{"mapID", game}, {"username", "bob"}, {"nation", "Germany"}}, bob).IsSuccess());
     Visitor carol(first, "carol"), dan(second, "dan");
     ASSERT_TRUE(WaitFor([&] { return carol.room.IsConnected() && dan.room.IsConnected(); }));
@@ -100,7 +88,7 @@ TEST_F(DatabaseRestart, BothProcessesAnswerThatTheyAreBusyMeanwhileAndThenPlayOn
         << "the rooms' connections come again by themselves";
 
     // The turn by mail goes on across the processes.
-    const QByteArray turn = GameBytes(game, 7);
+    const QByteArray turn = OnlineDuel(game, 7);
     ASSERT_TRUE(two.Upload(game + ".sav", turn, bob).IsSuccess());
     ASSERT_TRUE(two.Form("/endturn", {{"username", "bob"}, {"mapID", game}, {"totalTurns", "2"}}, bob).IsSuccess());
     EXPECT_EQ(one.Form("/startturn", {{"mapID", game}, {"username", "alice"}}, alice).body, turn);

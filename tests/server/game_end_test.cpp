@@ -37,20 +37,6 @@ protected:
         ASSERT_TRUE(TurnExchange::IsToken(alice) && TurnExchange::IsToken(bob) && TurnExchange::IsToken(carol));
     }
 
-    // A German and a Polish side, the game at this turn.
-    static QByteArray GameBytes(const QString& p_id, int p_turn)
-    {
-        Map& map = NewMap(6, 4);
-        if (GameData::GetInstance().listOfPlayers.empty()) {
-            AddSide(Countries::kNaziGermany, Factions::kAxis);
-            AddSide(Countries::kPoland, Factions::kAllies);
-        }
-        map.IsOnlineGame = true;
-        map.ID = p_id;
-        map.turnCount = p_turn;
-        return StaticClass::ObjectToByteArray(GameData::GetInstance());
-    }
-
     // Hosted by Alice, joined by Bob, who is on turn.
     QString NewGame()
     {
@@ -63,7 +49,7 @@ protected:
                                        {"nation", "Poland"}},
                                       alice)
                                .Text();
-        EXPECT_TRUE(aliceClient->Upload(id + ".sav", GameBytes(id, 1), alice).IsSuccess());
+        EXPECT_TRUE(aliceClient->Upload(id + ".sav", OnlineDuel(id, 6, 4, 1), alice).IsSuccess());
         EXPECT_TRUE(
             bobClient->Form("/join", {{"mapID", id}, {"username", "bob"}, {"nation", "nation test"}}, bob).IsSuccess());
         return id;
@@ -130,7 +116,7 @@ TEST_P(GameEnd, AnUnreportedTurnIsHandedOnByItsPlayersNextContinue)
     if (IsSkipped())
         return;
     const QString id = NewGame();
-    const QByteArray turn = GameBytes(id, 2);
+    const QByteArray turn = OnlineDuel(id, 6, 4, 2);
     ASSERT_TRUE(bobClient->Upload(id + ".sav", turn, bob).IsSuccess());
     EXPECT_FALSE(aliceClient->Form("/startturn", {{"mapID", id}, {"username", "alice"}}, alice).IsSuccess());
 
@@ -157,7 +143,7 @@ TEST_P(GameEnd, ADeletedAccountLosesItsRunningGames)
         return;
     const QString running = NewGame();
     const QString onAlicesTurn = NewGame();
-    ASSERT_TRUE(bobClient->Upload(onAlicesTurn + ".sav", GameBytes(onAlicesTurn, 2), bob).IsSuccess());
+    ASSERT_TRUE(bobClient->Upload(onAlicesTurn + ".sav", OnlineDuel(onAlicesTurn, 6, 4, 2), bob).IsSuccess());
     ASSERT_TRUE(bobClient->Form("/endturn", {{"username", "bob"}, {"mapID", onAlicesTurn}, {"totalTurns", "2"}}, bob)
                     .IsSuccess());
     ASSERT_TRUE(bobClient

@@ -27,19 +27,6 @@ class Server : public ModelTest {
 protected:
     void SetUp() override { ASSERT_TRUE(server.IsListening()); }
 
-    // A game of ours under this id, as a host uploads it.
-    static QByteArray GameBytes(const QString& p_id, int p_sizeX = 6, int p_sizeY = 4)
-    {
-        Map& map = NewMap(p_sizeX, p_sizeY);
-        if (GameData::GetInstance().listOfPlayers.empty()) {
-            AddSide(Countries::kNaziGermany, Factions::kAxis);
-            AddSide(Countries::kPoland, Factions::kAllies);
-        }
-        map.IsOnlineGame = true;
-        map.ID = p_id;
-        return StaticClass::ObjectToByteArray(GameData::GetInstance());
-    }
-
     QString HostGame(const QByteArray& p_token, const QString& p_name = "alice")
     {
         const ExchangeReply hosted = client.Form("/host",
@@ -51,7 +38,7 @@ protected:
                                                  p_token);
         EXPECT_TRUE(hosted.IsSuccess()) << qPrintable(hosted.Text());
         const QString id = hosted.Text();
-        EXPECT_TRUE(client.Upload(id + ".sav", GameBytes(id), p_token).IsSuccess());
+        EXPECT_TRUE(client.Upload(id + ".sav", OnlineDuel(id), p_token).IsSuccess());
         return id;
     }
 
@@ -148,11 +135,11 @@ TEST_F(Server, StrangersAreRefusedOnEveryDoorAndChangeNothing)
                                  {"nation", "Poland"}},
                                 carol);
          }},
-        {"upload, no token", [&] { return client.Upload(game + ".sav", GameBytes(game), {}); }},
-        {"upload, stale", [&] { return client.Upload(game + ".sav", GameBytes(game), stale); }},
-        {"upload, not a player", [&] { return client.Upload(game + ".sav", GameBytes(game), carol); }},
-        {"upload, out of turn", [&] { return client.Upload(game + ".sav", GameBytes(game), alice); }},
-        {"upload, another's open game", [&] { return client.Upload(openGame + ".sav", GameBytes(openGame), bob); }},
+        {"upload, no token", [&] { return client.Upload(game + ".sav", OnlineDuel(game), {}); }},
+        {"upload, stale", [&] { return client.Upload(game + ".sav", OnlineDuel(game), stale); }},
+        {"upload, not a player", [&] { return client.Upload(game + ".sav", OnlineDuel(game), carol); }},
+        {"upload, out of turn", [&] { return client.Upload(game + ".sav", OnlineDuel(game), alice); }},
+        {"upload, another's open game", [&] { return client.Upload(openGame + ".sav", OnlineDuel(openGame), bob); }},
         {"join, no token",
          [&] {
              return client.Form("/join", {{"mapID", openGame}, {"username", "carol"}, {"nation", "n"}});
@@ -261,7 +248,7 @@ TEST_F(Server, StrangersAreRefusedOnEveryDoorAndChangeNothing)
 TEST_F(Server, ATurnIsHandedOnOnceAndTheResultArchivesTheGame)
 {
     MakePlayers();
-    const QByteArray turn = GameBytes(game);
+    const QByteArray turn = OnlineDuel(game);
     ASSERT_TRUE(client.Upload(game + ".sav", turn, bob).IsSuccess());
     const auto endTurn = [&](const QByteArray& p_token, const char* p_name) {
         return client.Form("/endturn", {{"username", p_name}, {"mapID", game}, {"totalTurns", "2"}}, p_token);
@@ -271,8 +258,8 @@ TEST_F(Server, ATurnIsHandedOnOnceAndTheResultArchivesTheGame)
     EXPECT_EQ(client.Form("/startturn", {{"mapID", game}, {"username", "alice"}}, alice).body, turn);
     EXPECT_FALSE(client.Form("/startturn", {{"mapID", game}, {"username", "bob"}}, bob).IsSuccess());
     // Alice sends her turn twice: the second stands, and Bob's turn stays beside it until she reports hers.
-    const QByteArray first = GameBytes(game, 7, 4);
-    const QByteArray second = GameBytes(game, 8, 4);
+    const QByteArray first = OnlineDuel(game, 7, 4);
+    const QByteArray second = OnlineDuel(game, 8, 4);
     ASSERT_TRUE(client.Upload(game + ".sav", first, alice).IsSuccess());
     ASSERT_TRUE(client.Upload(game + ".sav", second, alice).IsSuccess());
     EXPECT_TRUE(
@@ -376,9 +363,9 @@ TEST_F(Server, ADeletedAccountLeavesNoGameToTheNextOwnerOfItsName)
                     .IsSuccess());
     const QByteArray impostor = client.Register("alice");
     ASSERT_TRUE(TurnExchange::IsToken(impostor));
-    EXPECT_FALSE(client.Upload(openGame + ".sav", GameBytes(openGame), impostor).IsSuccess());
+    EXPECT_FALSE(client.Upload(openGame + ".sav", OnlineDuel(openGame), impostor).IsSuccess());
     EXPECT_FALSE(client.Form("/delete_match", {{"mapID", game}, {"username", "alice"}}, impostor).IsSuccess());
-    EXPECT_FALSE(client.Upload(game + ".sav", GameBytes(game), bob).IsSuccess()) << "the game has lost a player";
+    EXPECT_FALSE(client.Upload(game + ".sav", OnlineDuel(game), bob).IsSuccess()) << "the game has lost a player";
     EXPECT_TRUE(idsOf("alice", impostor).isEmpty());
     EXPECT_TRUE(idsOf("bob", bob).contains(game)) << "in the archive of the one left in it";
     EXPECT_FALSE(idsOf("carol", carol).contains(openGame));
@@ -388,7 +375,7 @@ TEST_F(Server, BadInputIsRefusedAndChangesNothing)
 {
     MakePlayers();
     const QByteArray before = Everything();
-    QByteArray grid = GameBytes(game, 6, 4);
+    QByteArray grid = OnlineDuel(game, 6, 4);
     {
         // The same game, claiming another size than its grid has.
         Map& map = CurrentMap();
@@ -396,7 +383,7 @@ TEST_F(Server, BadInputIsRefusedAndChangesNothing)
         grid = StaticClass::ObjectToByteArray(GameData::GetInstance());
     }
     const QByteArray notAGame = StaticClass::ObjectToByteArray(*GameData::GetInstance().listOfPlayers.front());
-    const QByteArray otherGame = GameBytes("SomeOtherId");
+    const QByteArray otherGame = OnlineDuel("SomeOtherId");
     const struct {
         const char* what;
         ExchangeReply reply;
@@ -429,8 +416,8 @@ TEST_F(Server, BadInputIsRefusedAndChangesNothing)
         {"a grid that is not its size", client.Upload(game + ".sav", grid, bob)},
         {"a record of another kind", client.Upload(game + ".sav", notAGame, bob)},
         {"another game's file", client.Upload(game + ".sav", otherGame, bob)},
-        {"a file name of no game", client.Upload("../" + game + ".sav", GameBytes(game), bob)},
-        {"no multipart", client.Post("/upload", GameBytes(game), bob, "application/octet-stream")},
+        {"a file name of no game", client.Upload("../" + game + ".sav", OnlineDuel(game), bob)},
+        {"no multipart", client.Post("/upload", OnlineDuel(game), bob, "application/octet-stream")},
     };
     for (const auto& attempt : cases) {
         EXPECT_FALSE(attempt.reply.HasFailed()) << attempt.what;
@@ -445,7 +432,7 @@ TEST_F(Server, AnUploadWithBytesAfterTheGameIsRefused)
 {
     MakePlayers();
     const QByteArray before = Everything();
-    const QByteArray turn = GameBytes(game);
+    const QByteArray turn = OnlineDuel(game);
     for (const QByteArray& after : {QByteArray(1, '\0'), QByteArray("junk"), turn})
         EXPECT_EQ(client.Upload(game + ".sav", turn + after, bob).status, 422) << after.size() << " bytes after";
     EXPECT_EQ(Everything(), before);
@@ -470,7 +457,7 @@ TEST_F(Server, OpenGamesAreBoundedForEachHostAndInEveryList)
     };
     const auto hostAndUpload = [&](const QByteArray& p_token, const QString& p_name) {
         const QString id = host(p_token, p_name).Text();
-        EXPECT_TRUE(limited.Upload(id + ".sav", GameBytes(id), p_token).IsSuccess());
+        EXPECT_TRUE(limited.Upload(id + ".sav", OnlineDuel(id), p_token).IsSuccess());
         return id;
     };
     std::vector<QByteArray> hosts;

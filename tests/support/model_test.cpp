@@ -4,6 +4,7 @@
 #include "engine/files.h"
 #include "engine/scheduler.h"
 #include "localisation/localization_manager.h"
+#include "model/countries.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
 #include "model/map.h"
@@ -115,6 +116,19 @@ Map& ModelTest::DrawMap(std::initializer_list<const char*> p_rows)
 {
     const std::vector<std::string_view> rows(std::rbegin(p_rows), std::rend(p_rows));
     return InstallMap(int(rows.front().size()), int(rows.size()), [&](int p_x, int p_y) { return rows[p_y].at(p_x); });
+}
+
+QByteArray ModelTest::OnlineDuel(const QString& p_id, int p_sizeX, int p_sizeY, int p_turn)
+{
+    Map& map = NewMap(p_sizeX, p_sizeY);
+    if (GameData::GetInstance().listOfPlayers.empty()) {
+        AddSide(Countries::kNaziGermany, Factions::kAxis);
+        AddSide(Countries::kPoland, Factions::kAllies);
+    }
+    map.IsOnlineGame = true;
+    map.ID = p_id;
+    map.turnCount = p_turn;
+    return StaticClass::ObjectToByteArray(GameData::GetInstance());
 }
 
 Tile& ModelTest::At(int p_x, int p_y)

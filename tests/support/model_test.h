@@ -2,9 +2,12 @@
 
 #include "support/engine_test.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 class Map;
+class QString;
 class Player;
 class Tile;
 class Unit;
@@ -24,6 +27,9 @@ protected:
 
     // Named after its country, and last in turn order.
     static Player& AddSide(const QString& p_country, const QString& p_faction, bool p_isComputer = false);
+    // A German and a Polish side on a plain map of this size, at this turn, as an online game of this id in the stream
+    // that a host uploads; a map of the sides already set up keeps them.
+    static QByteArray OnlineDuel(const QString& p_id, int p_sizeX = 6, int p_sizeY = 4, int p_turn = 1);
     // Gives the unit to the side and puts it into the slot of its kind.
     static Unit& Place(std::shared_ptr<Unit> p_unit, Player& p_owner, int p_x, int p_y);
 
