@@ -40,9 +40,13 @@ Pressable {
                     color: control.badgeColor
                 }
             }
+            // A long name takes a second line: a button that cannot be pressed shows no tooltip.
             Label {
                 width: parent.width
                 text: control.text
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                lineHeight: 0.9
                 font: Theme.badgeFont
                 color: control.selected ? Theme.brightBrass : Theme.text
                 horizontalAlignment: Text.AlignHCenter
