@@ -138,7 +138,7 @@ TEST_F(MailFailures, ATurnThatCannotBeSentIsKeptAndSentAtTheNextSignIn)
     ASSERT_NO_FATAL_FAILURE(SignUp("Alice"));
     Click("multiplayer.tabs.4");
     FastForward(1);
-    Click("file.Tutorial");
+    Click("file.Pacific 1945");
     FastForward(1);
     Click("host.side.0.player");
     Click("host.side.1.player");
