@@ -1,5 +1,8 @@
 #include "server/connections_per_address.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 constexpr int kIpv6HostBytes = 8;
 }
@@ -30,4 +33,25 @@ void ConnectionsPerAddress::Give(const QHostAddress& p_address)
         return;
     if (--*found <= 0)
         _open.erase(found);
+}
+
+QHostAddress ConnectionsPerAddress::PeerOf(qintptr p_descriptor)
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (getpeername(int(p_descriptor), reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return {};
+    QHostAddress peer;
+    peer.setAddress(reinterpret_cast<const sockaddr*>(&address));
+    return peer;
+}
+
+std::optional<QHostAddress> ConnectionsPerAddress::TakeOrClose(qintptr p_descriptor)
+{
+    const QHostAddress peer = PeerOf(p_descriptor);
+    if (!Take(peer)) {
+        ::close(int(p_descriptor));
+        return std::nullopt;
+    }
+    return peer;
 }

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QHostAddress>
 
+#include <optional>
+
 // How many connections each address holds open on the ports of this process, so that one address cannot take all
 // that the process may open. An IPv6 host is given a whole /64, so it counts as one address.
 class ConnectionsPerAddress {
@@ -16,6 +18,11 @@ public:
     int Largest() const { return _largest; }
 
     static QByteArray KeyOf(const QHostAddress& p_address);
+    // The peer of a connection not yet made a socket; null when it cannot be told.
+    static QHostAddress PeerOf(qintptr p_descriptor);
+    // Takes the share of a new connection's peer, or closes the connection when that address has none left: closed
+    // before a socket is made of it, a refused connection costs less than the socket would.
+    std::optional<QHostAddress> TakeOrClose(qintptr p_descriptor);
 
 private:
     int _largest;

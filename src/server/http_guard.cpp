@@ -24,17 +24,6 @@ struct Refusal {
     QByteArray text;
 };
 
-QHostAddress PeerOf(qintptr p_descriptor)
-{
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    if (getpeername(int(p_descriptor), reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        return {};
-    QHostAddress peer;
-    peer.setAddress(reinterpret_cast<const sockaddr*>(&address));
-    return peer;
-}
-
 bool IsToken(QByteArrayView p_text)
 {
     static constexpr QByteArrayView kSeparators = "()<>@,;:\\\"/[]?={} \t";
@@ -255,7 +244,7 @@ private:
 
 bool HttpGuard::MayOpen(qintptr p_descriptor) const
 {
-    const QHostAddress peer = PeerOf(p_descriptor);
+    const QHostAddress peer = ConnectionsPerAddress::PeerOf(p_descriptor);
     return _connections.Count(peer) < _connections.Largest();
 }
 

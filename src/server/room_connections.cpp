@@ -8,25 +8,11 @@
 #include <QSslKey>
 #include <QSslSocket>
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <utility>
 
 using namespace RoomRecords;
 
 namespace {
-QHostAddress PeerOf(qintptr p_descriptor)
-{
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    if (getpeername(int(p_descriptor), reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        return {};
-    QHostAddress peer;
-    peer.setAddress(reinterpret_cast<const sockaddr*>(&address));
-    return peer;
-}
-
 // The address's share is given back once, when the connection ends or its socket goes, whichever comes first.
 void GiveBackWhenGone(QTcpSocket* p_socket, ConnectionsPerAddress& p_connections, const QHostAddress& p_peer)
 {
@@ -48,18 +34,16 @@ public:
 protected:
     void incomingConnection(qintptr p_descriptor) override
     {
-        const QHostAddress peer = PeerOf(p_descriptor);
-        if (!_connections.Take(peer)) {
-            ::close(int(p_descriptor));
+        const std::optional<QHostAddress> peer = _connections.TakeOrClose(p_descriptor);
+        if (!peer)
             return;
-        }
         auto* socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(p_descriptor)) {
-            _connections.Give(peer);
+            _connections.Give(*peer);
             delete socket;
             return;
         }
-        GiveBackWhenGone(socket, _connections, peer);
+        GiveBackWhenGone(socket, _connections, *peer);
         addPendingConnection(socket);
     }
 
@@ -82,16 +66,14 @@ public:
 protected:
     void incomingConnection(qintptr p_descriptor) override
     {
-        const QHostAddress peer = PeerOf(p_descriptor);
-        if (!_connections.Take(peer)) {
-            ::close(int(p_descriptor));
+        const std::optional<QHostAddress> peer = _connections.TakeOrClose(p_descriptor);
+        if (!peer)
             return;
-        }
-        _arriving = peer;
+        _arriving = *peer;
         QSslServer::incomingConnection(p_descriptor);
         // No socket was made of it.
         if (!_arriving.isNull()) {
-            _connections.Give(peer);
+            _connections.Give(*peer);
             _arriving.clear();
         }
     }
