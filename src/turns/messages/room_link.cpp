@@ -90,13 +90,7 @@ void RoomLink::AwaitHostsGameFromMenu()
         if (!found)
             return;
         QObject::disconnect(_awaitingInMenu);
-        Message handOver = _undelivered[found->pieces.back()];
-        handOver.payload = found->payload;
-        for (auto index = found->pieces.rbegin(); index != found->pieces.rend(); ++index)
-            _undelivered.erase(_undelivered.begin() + std::ptrdiff_t(*index));
-        _handOver = &handOver;
-        Deliver(handOver);
-        _handOver = nullptr;
+        DeliverHostsGame(*found);
         if (!Scenes::IsLoadPending())
             FailHandOver(LocalizationManager::Translate("error-hosts game unreadable"));
         if (!_isHostsGame)
@@ -296,19 +290,24 @@ bool RoomLink::HasHostsGameCome()
     return _nextGame || _isHostsGame || FindHostsGame();
 }
 
+void RoomLink::DeliverHostsGame(const HostsGame& p_found)
+{
+    Message handOver = _undelivered[p_found.pieces.back()];
+    handOver.payload = p_found.payload;
+    for (auto index = p_found.pieces.rbegin(); index != p_found.pieces.rend(); ++index)
+        _undelivered.erase(_undelivered.begin() + std::ptrdiff_t(*index));
+    _handOver = &handOver;
+    Deliver(handOver);
+    _handOver = nullptr;
+}
+
 bool RoomLink::TakeHostsGame()
 {
     // What comes before the host's game waits for it: the game may hold it already, or lack it.
     const std::optional<HostsGame> found = FindHostsGame();
     if (!found)
         return false;
-    Message handOver = _undelivered[found->pieces.back()];
-    handOver.payload = found->payload;
-    for (auto index = found->pieces.rbegin(); index != found->pieces.rend(); ++index)
-        _undelivered.erase(_undelivered.begin() + std::ptrdiff_t(*index));
-    _handOver = &handOver;
-    Deliver(handOver);
-    _handOver = nullptr;
+    DeliverHostsGame(*found);
     // A game that did not come whole takes this member out of the room, also one that was dropped unread.
     if (!_nextGame && !Scenes::IsLoadPending())
         FailHandOver(LocalizationManager::Translate("error-hosts game unreadable"));

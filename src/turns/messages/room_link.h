@@ -56,6 +56,8 @@ private:
         QByteArray payload;
     };
     static std::optional<HostsGame> FindHostsGame();
+    // Takes the host's game that has come out of what waits, and delivers it as the one call its pieces make.
+    static void DeliverHostsGame(const HostsGame& p_found);
     // Whether the game that this member waits for is here or on its way already.
     static bool HasHostsGameCome();
     static void InstallHostsGame(const GameData& p_game);
