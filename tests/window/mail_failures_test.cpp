@@ -11,7 +11,7 @@
 #include "online/pbem_turns.h"
 #include "online/turn_exchange.h"
 #include "support/turn_server.h"
-#include "support/window/window_test.h"
+#include "support/window/online_window_test.h"
 #include "ui/confirmation.h"
 #include "ui/toasts.h"
 
@@ -24,43 +24,14 @@ namespace {
 constexpr char kPassword[] = "a long secret";
 
 // Two accounts that take turns at one device, as they would at two, with the server going away at the worst moment.
-class MailFailures : public WindowTest {
+class MailFailures : public OnlineWindowTest {
 protected:
-    MailFailures()
-    {
-        Resize(kTablet);
-        Enter(SceneNames::kMainMenu);
-        FastForward(1);
-    }
-
-    static MultiplayerMenu& Menu() { return *MultiplayerMenu::instance; }
-
-    bool Until(const std::function<bool()>& p_condition, double p_seconds = 30)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!p_condition()) {
-            if (clock.elapsed() > p_seconds * 1000)
-                return false;
-            Wait(30);
-            FastForward(0.1);
-        }
-        FastForward(0.1);
-        return true;
-    }
-
     static bool HasToast(const char* p_key)
     {
         const QString text = LocalizationManager::Translate(p_key);
         return Toasts::instance && std::ranges::any_of(Toasts::instance->rows, [&](const ToastRow& p_row) {
                    return p_row.text.startsWith(text);
                });
-    }
-
-    void ClearToasts()
-    {
-        while (IsVisible("toast.close"))
-            Click("toast.close");
     }
 
     void Shoot(const QString& p_name)
@@ -110,14 +81,7 @@ protected:
     void StartTurn()
     {
         ASSERT_TRUE(Until([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
-        FastForward(2);
-        if (IsVisible("handOver.start"))
-            Click("handOver.start");
-        if (IsVisible("start.button"))
-            Click("start.button");
-        FastForward(1);
-        if (IsVisible("summary.close"))
-            Click("summary.close");
+        OnlineWindowTest::StartTurn();
     }
 
     static bool IsAsking(const char* p_key)

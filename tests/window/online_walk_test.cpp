@@ -10,7 +10,7 @@
 #include "online/room_connection.h"
 #include "online/turn_exchange.h"
 #include "support/turn_server.h"
-#include "support/window/window_test.h"
+#include "support/window/online_window_test.h"
 #include "ui/battle/ui_manager.h"
 #include "ui/toasts.h"
 
@@ -34,33 +34,8 @@ constexpr int kTurnsEach = 4;
 constexpr double kPatience = 240;
 
 // A player at a device of its own: a window, a data folder and an account on one real server.
-class OnlineWalk : public WindowTest {
+class OnlineWalk : public OnlineWindowTest {
 protected:
-    OnlineWalk()
-    {
-        Resize(kTablet);
-        Enter(SceneNames::kMainMenu);
-        FastForward(1);
-    }
-
-    static MultiplayerMenu& Menu() { return *MultiplayerMenu::instance; }
-
-    // The game goes on in virtual time, and the server's replies come in real time.
-    bool Until(const std::function<bool()>& p_condition, double p_seconds = 30)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!p_condition()) {
-            if (clock.elapsed() > p_seconds * 1000)
-                return false;
-            Wait(30);
-            FastForward(0.1);
-        }
-        // What came true is laid out before anyone looks for it.
-        FastForward(0.1);
-        return true;
-    }
-
     // Typing goes to the window that has the keyboard, and the other device's window may have taken it.
     void TakeKeyboard()
     {
@@ -81,12 +56,6 @@ protected:
         const QString text = NewestToast();
         EXPECT_TRUE(IsVisible("toast"));
         return text;
-    }
-
-    void ClearToasts()
-    {
-        while (IsVisible("toast.close"))
-            Click("toast.close");
     }
 
     void Shoot(const QString& p_name)
@@ -159,19 +128,6 @@ protected:
             Screenshot("walk-stuck");
         ASSERT_TRUE(isBack) << qPrintable(NewestToast() + ' ' + Scenes::ActiveName() + ' ' +
                                           VisibleTexts().join('|').left(1500));
-    }
-
-    // A game that goes on opens where the other player handed it over.
-    void StartTurn()
-    {
-        FastForward(2);
-        if (IsVisible("handOver.start"))
-            Click("handOver.start");
-        if (IsVisible("start.button"))
-            Click("start.button");
-        FastForward(1);
-        if (IsVisible("summary.close"))
-            Click("summary.close");
     }
 
     // Continues the game from the list of own games once it is this player's turn, and plays it.

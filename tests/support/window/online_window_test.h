@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scenes.h"
+#include "online/multiplayer_menu.h"
+#include "support/window/window_test.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+
+// A player at the main menu of a device, talking to a real server: the game goes on in virtual time, and the server's
+// replies come in real time.
+class OnlineWindowTest : public WindowTest {
+protected:
+    OnlineWindowTest()
+    {
+        Resize(kTablet);
+        Enter(SceneNames::kMainMenu);
+        FastForward(1);
+    }
+
+    static MultiplayerMenu& Menu() { return *MultiplayerMenu::instance; }
+
+    bool Until(const std::function<bool()>& p_condition, double p_seconds = 30)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!p_condition()) {
+            if (clock.elapsed() > p_seconds * 1000)
+                return false;
+            Wait(30);
+            FastForward(0.1);
+        }
+        // What came true is laid out before anyone looks for it.
+        FastForward(0.1);
+        return true;
+    }
+
+    void ClearToasts()
+    {
+        while (IsVisible("toast.close"))
+            Click("toast.close");
+    }
+
+    // A game that goes on opens where the other player handed it over.
+    void StartTurn()
+    {
+        FastForward(2);
+        if (IsVisible("handOver.start"))
+            Click("handOver.start");
+        if (IsVisible("start.button"))
+            Click("start.button");
+        FastForward(1);
+        if (IsVisible("summary.close"))
+            Click("summary.close");
+    }
+};
