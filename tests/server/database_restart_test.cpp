@@ -52,14 +52,7 @@ TEST_F(DatabaseRestart, BothProcessesAnswerThatTheyAreBusyMeanwhileAndThenPlayOn
     const ServerClient one(first.Port()), two(second.Port());
     const QByteArray alice = one.Register("alice");
     const QByteArray bob = two.Register("bob");
-    const QString game = one.Form("/host",
-                                  {{"username", "alice"},
-                                   {"mapSize", "6 x 4"},
-                                   {"mapName", "Duel"},
-                                   {"mapYear", "1939"},
-                                   {"nation", "Poland"}},
-                                  alice)
-                             .Text();
+    const QString game = one.HostDuel("alice", alice).Text();
     ASSERT_TRUE(one.Upload(game + ".sav", OnlineDuel(game, 6), alice).IsSuccess());
     ASSERT_TRUE(two.Form("/join", {{"mapID", game}, {"username", "bob"}, {"nation", "Germany"}}, bob).IsSuccess());
     Visitor carol(first, "carol"), dan(second, "dan");

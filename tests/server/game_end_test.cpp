@@ -40,15 +40,7 @@ protected:
     // Hosted by Alice, joined by Bob, who is on turn.
     QString NewGame()
     {
-        const QString id = aliceClient
-                               ->Form("/host",
-                                      {{"username", "alice"},
-                                       {"mapSize", "6 x 4"},
-                                       {"mapName", "Duel"},
-                                       {"mapYear", "1939"},
-                                       {"nation", "Poland"}},
-                                      alice)
-                               .Text();
+        const QString id = aliceClient->HostDuel("alice", alice).Text();
         EXPECT_TRUE(aliceClient->Upload(id + ".sav", OnlineDuel(id, 6, 4, 1), alice).IsSuccess());
         EXPECT_TRUE(
             bobClient->Form("/join", {{"mapID", id}, {"username", "bob"}, {"nation", "nation test"}}, bob).IsSuccess());

@@ -28,6 +28,18 @@ public:
     QByteArray Register(const QString& p_name) const;
     QByteArray Login(const QString& p_name) const;
 
+    // Asks to host the small duel that the tests upload (6 x 4, 1939, the host as Poland): the server's answer.
+    ExchangeReply HostDuel(const QString& p_name, const QByteArray& p_token) const
+    {
+        return Form("/host",
+                    {{"username", p_name},
+                     {"mapSize", "6 x 4"},
+                     {"mapName", "Duel"},
+                     {"mapYear", "1939"},
+                     {"nation", "Poland"}},
+                    p_token);
+    }
+
     static QString Digest(const QString& p_name) { return TurnExchange::Sha256("password of " + p_name); }
 
     // A form sent from another address of the loopback, on a connection of its own.

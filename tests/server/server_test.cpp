@@ -29,13 +29,7 @@ protected:
 
     QString HostGame(const QByteArray& p_token, const QString& p_name = "alice")
     {
-        const ExchangeReply hosted = client.Form("/host",
-                                                 {{"username", p_name},
-                                                  {"mapSize", "6 x 4"},
-                                                  {"mapName", "Duel"},
-                                                  {"mapYear", "1939"},
-                                                  {"nation", "Poland"}},
-                                                 p_token);
+        const ExchangeReply hosted = client.HostDuel(p_name, p_token);
         EXPECT_TRUE(hosted.IsSuccess()) << qPrintable(hosted.Text());
         const QString id = hosted.Text();
         EXPECT_TRUE(client.Upload(id + ".sav", OnlineDuel(id), p_token).IsSuccess());
