@@ -441,13 +441,7 @@ TEST_F(Server, OpenGamesAreBoundedForEachHostAndInEveryList)
     ASSERT_TRUE(bounded.IsListening());
     const ServerClient limited(bounded.Port());
     const auto host = [&](const QByteArray& p_token, const QString& p_name) {
-        return limited.Form("/host",
-                            {{"username", p_name},
-                             {"mapSize", "6 x 4"},
-                             {"mapName", "Duel"},
-                             {"mapYear", "1939"},
-                             {"nation", "Poland"}},
-                            p_token);
+        return limited.HostDuel(p_name, p_token);
     };
     const auto hostAndUpload = [&](const QByteArray& p_token, const QString& p_name) {
         const QString id = host(p_token, p_name).Text();
