@@ -53,7 +53,10 @@ public:
     virtual void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) = 0;
     virtual void SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member) = 0;
 
+    // Asked for by the player: the connection tries afresh, and the room it was in is joined again.
     virtual void ReconnectAndRejoin() = 0;
+    // A connection that dropped without being asked to tries again by itself for a while; then it gives up.
+    virtual bool IsReconnecting() const { return false; }
     // Out of the room for good: the others are told at once, and no seat is kept.
     virtual void Leave() = 0;
     // The connection goes; the room keeps the seat of a member who was in it.
@@ -77,6 +80,8 @@ signals:
     void MemberLeft(const RoomMember& p_member);
     void HostSwitched(const RoomMember& p_newHost);
     void Disconnected(const QString& p_cause, bool p_wasRequested);
+    // Its tries to come back are over: only the player's asking starts them again.
+    void GaveUpReconnecting(const QString& p_cause);
 
 protected:
     qint64 _applied = 0;

@@ -83,11 +83,18 @@ void LobbyPanel::OnCreate()
         if (!p_wasRequested)
             _isJoining = false;
     });
+    // In the menu a connection that gave up is tried afresh at once, for as long as the player looks at the lobby.
+    connect(&connection, &Room::GaveUpReconnecting, this, [this] {
+        if (IsShown())
+            Realtime::Connection().ReconnectAndRejoin();
+    });
     region = std::max(0, int(kRegions.indexOf(PlayerSettings::GetInstance().DefaultServerRegion)));
 }
 
 void LobbyPanel::OnShow()
 {
+    if (Realtime::Connection().HasGivenUp())
+        Realtime::Connection().ReconnectAndRejoin();
     ShowPlayerCount();
     RefreshRoomsSlots();
     _counter = CR_RefreshPlayerCount();

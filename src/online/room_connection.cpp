@@ -20,6 +20,10 @@ RoomConnection::RoomConnection(QObject* p_parent, bool p_isCurrent) : Room(p_par
     _socket.setMaxAllowedIncomingMessageSize(RoomFrame::kLargestFrame);
     _retry.setSingleShot(true);
     connect(&_retry, &QTimer::timeout, this, &RoomConnection::Open);
+    _tryTimeout.setSingleShot(true);
+    connect(&_tryTimeout, &QTimer::timeout, this, &RoomConnection::OnTryTimedOut);
+    _giveUp.setSingleShot(true);
+    connect(&_giveUp, &QTimer::timeout, this, &RoomConnection::GiveUp);
     connect(&_ping, &QTimer::timeout, this, &RoomConnection::Ping);
     _background.setSingleShot(true);
     connect(&_background, &QTimer::timeout, &_ping, &QTimer::stop);
@@ -50,6 +54,8 @@ void RoomConnection::Connect(const QUrl& p_address, const QByteArray& p_token, c
     _token = p_token;
     _region = p_region;
     _retryWait = 0;
+    _isRetrying = false;
+    _giveUp.stop();
     Open();
 }
 
@@ -63,12 +69,15 @@ void RoomConnection::Open()
         _socket.abort();
     }
     _isClosing = false;
+    _hasGivenUp = false;
     QNetworkRequest request(_url);
     // Without a sign-in the server takes the connection for a guest of the chat.
     if (!_token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + _token);
     _socket.setSslConfiguration(TurnExchange::Tls());
     _socket.open(request);
+    // A server that takes the connection and never answers, as a stopped one does, would hold the try for good.
+    _tryTimeout.start(_tryTime);
 }
 
 void RoomConnection::EnterLobby(const QString& p_region)
@@ -150,8 +159,10 @@ void RoomConnection::SetInBackground(bool p_isInBackground)
         Ping();
         _ping.start();
     }
-    if (std::exchange(_isRetryHeld, false))
+    if (std::exchange(_isRetryHeld, false)) {
+        _giveUp.start(_retryTime);
         Open();
+    }
 }
 
 void RoomConnection::SetRoomProperties(const QJsonObject& p_properties)
@@ -199,8 +210,14 @@ void RoomConnection::ReconnectAndRejoin()
 {
     if (IsJoined())
         _rejoinRoom = _roomName;
-    // A connection that is up, or on its way up, is left as it is: opening again would cut it, and one who asks again
-    // each second until it is up would never see it up.
+    if (_isWelcomed)
+        return;
+    // The player asked: the tries start afresh, with all their time.
+    _isRetrying = true;
+    _retryWait = 0;
+    _giveUp.start(_retryTime);
+    // A connection on its way up is left as it is: opening again would cut it, and one who asks again each second
+    // until it is up would never see it up.
     if (_socket.state() != QAbstractSocket::UnconnectedState)
         return;
     _retry.stop();
@@ -226,6 +243,9 @@ void RoomConnection::Disconnect()
         KeptSeat::KeepFor(SeatSeconds());
     _isClosing = true;
     _retry.stop();
+    _tryTimeout.stop();
+    _giveUp.stop();
+    _isRetrying = _hasGivenUp = false;
     _isRetryHeld = false;
     _rejoinRoom.clear();
     _socket.close();
@@ -265,6 +285,7 @@ void RoomConnection::OnDropped()
     const bool isHeld = _isInBackground && !_ping.isActive() && !_background.isActive();
     _isWelcomed = false;
     _ping.stop();
+    _tryTimeout.stop();
     if (IsJoined() && !wasRequested)
         _rejoinRoom = _roomName;
     ClearRoom();
@@ -275,16 +296,63 @@ void RoomConnection::OnDropped()
         _rejoinRoom.clear();
         emit JoinFailed("no room");
     }
-    if (!wasRequested && isHeld) {
-        _isRetryHeld = true;
-    } else if (!wasRequested) {
-        // Each failed try waits twice as long as the one before, up to half a minute.
-        _retryWait = _retryWait == 0 ? kFirstRetryWait : std::min(_retryWait * 2, kLongestRetryWait);
-        _retry.start(_retryWait);
-    }
+    const QString cause = _socket.closeReason().isEmpty() ? _socket.errorString() : _socket.closeReason();
+    if (!wasRequested)
+        _lastCause = cause;
+    if (!wasRequested)
+        TryAgainLater(isHeld);
     if (wasWelcomed || !wasRequested)
-        emit Disconnected(_socket.closeReason().isEmpty() ? _socket.errorString() : _socket.closeReason(),
-                          wasRequested);
+        emit Disconnected(cause, wasRequested);
+}
+
+void RoomConnection::TryAgainLater(bool p_isHeld)
+{
+    if (p_isHeld) {
+        // The time for trying starts once the application is back in the foreground.
+        _isRetryHeld = true;
+        _isRetrying = true;
+        _giveUp.stop();
+        return;
+    }
+    _isRetrying = true;
+    if (!_giveUp.isActive())
+        _giveUp.start(_retryTime);
+    // Each failed try waits twice as long as the one before, up to half a minute.
+    _retryWait = _retryWait == 0 ? kFirstRetryWait : std::min(_retryWait * 2, kLongestRetryWait);
+    _retry.start(_retryWait);
+}
+
+void RoomConnection::OnTryTimedOut()
+{
+    if (_isWelcomed || _socket.state() == QAbstractSocket::UnconnectedState)
+        return;
+    // Let go as one asked for, so that the drop starts nothing of its own; the try failed all the same.
+    _isClosing = true;
+    _socket.abort();
+    if (_url != _homeUrl) {
+        _url = _homeUrl;
+        _rejoinRoom.clear();
+        emit JoinFailed("no room");
+    }
+    _lastCause = "Timeout";
+    TryAgainLater(false);
+    emit Disconnected(_lastCause, false);
+}
+
+void RoomConnection::GiveUp()
+{
+    if (_isWelcomed || !_isRetrying)
+        return;
+    _retry.stop();
+    _tryTimeout.stop();
+    if (_socket.state() != QAbstractSocket::UnconnectedState) {
+        _isClosing = true;
+        _socket.abort();
+    }
+    _isRetrying = false;
+    _hasGivenUp = true;
+    _retryWait = 0;
+    emit GaveUpReconnecting(_lastCause);
 }
 
 void RoomConnection::ClearRoom()
@@ -320,6 +388,9 @@ void RoomConnection::Receive(const QByteArray& p_bytes)
     if (type == "welcome") {
         _isWelcomed = true;
         _retryWait = 0;
+        _isRetrying = false;
+        _tryTimeout.stop();
+        _giveUp.stop();
         _user = head.value("user").toString();
         // Well within the time after which the server takes a silent connection for a dead one.
         _ping.setInterval(std::max(100, head.value("idle").toInt(30) * 1000 / 3));

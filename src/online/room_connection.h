@@ -11,7 +11,8 @@
 
 // The realtime room as the server's relay carries it: the lobby of a region, one room at a time, its members and
 // their properties, and the named calls between them. A connection that drops without being asked to is tried again,
-// waiting longer each time, and the room it was in is joined again while the server keeps the seat.
+// waiting longer each time, and the room it was in is joined again while the server keeps the seat. After a minute
+// without getting through it gives up, and waits to be asked again.
 class RoomConnection : public Room {
     Q_OBJECT
 
@@ -65,6 +66,8 @@ public:
     void Send(const QString& p_name, const QByteArray& p_payload, Audience p_audience) override;
     void SendTo(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_member) override;
     void ReconnectAndRejoin() override;
+    bool IsReconnecting() const override { return _isRetrying; }
+    bool HasGivenUp() const { return _hasGivenUp; }
     void Leave() override { LeaveRoom(false); }
     void Disconnect() override;
     void StepAside() override;
@@ -79,6 +82,15 @@ public:
     int UsersOutsideRooms() const { return _outside; }
     // The wait before the next try of a dropped connection, in milliseconds.
     int NextRetryWait() const { return _retryWait; }
+    // How long, in milliseconds, a dropped connection keeps trying, and how long one try may take to be let in.
+    static constexpr int kRetryTime = 60'000;
+    static constexpr int kTryTime = 10'000;
+    // Shorter, for tests.
+    void SetRetryTimes(int p_retryTime, int p_tryTime)
+    {
+        _retryTime = p_retryTime;
+        _tryTime = p_tryTime;
+    }
 
     // The connection tells the server that it is there as often as the server asks. While the application is in the
     // background it does so for this long, in seconds, and then lets the server drop it; back in the foreground it
@@ -112,6 +124,10 @@ private:
     void Open();
     void Receive(const QByteArray& p_bytes);
     void OnDropped();
+    // A try that failed, or a connection that dropped: the next try waits, unless the time for trying is over.
+    void TryAgainLater(bool p_isHeld);
+    void OnTryTimedOut();
+    void GiveUp();
     // A room that lives on another process of the server is joined there, under the same sign-in.
     void MoveTo(const QUrl& p_address, const QString& p_room);
     void ClearRoom();
@@ -121,6 +137,13 @@ private:
 
     QWebSocket _socket;
     QTimer _retry;
+    QTimer _tryTimeout;
+    QTimer _giveUp; // From the drop, for as long as tries are made.
+    int _retryTime = kRetryTime;
+    int _tryTime = kTryTime;
+    bool _isRetrying = false;
+    bool _hasGivenUp = false;
+    QString _lastCause;
     QTimer _ping;
     QTimer _background; // The keep-alive in the background.
     int _keepAliveInBackground = 0;

@@ -7,6 +7,7 @@
 #include "model/countries.h"
 #include "model/map.h"
 #include "model/menu_state.h"
+#include "model/model_events.h"
 #include "model/rpc_names.h"
 #include "model/stream/object_stream.h"
 #include "online/chat_box.h"
@@ -31,12 +32,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <signal.h>
+
 namespace {
 using namespace RoomWords;
 
 // Alice plays in the game's own menu; Bob is another device, which speaks to the same server with its own connection.
 class Lobby : public BattleTest {
 protected:
+    explicit Lobby(const QString& p_seatSeconds = "2") : server{{}, {"--seat-seconds", p_seatSeconds}} {}
+
     void SetUp() override
     {
         ASSERT_TRUE(server.IsListening());
@@ -137,7 +142,7 @@ protected:
         Scheduler::RunFor(0.1);
     }
 
-    TurnServer server{{}, {"--seat-seconds", "2"}};
+    TurnServer server;
     std::unique_ptr<RoomConnection> bob;
 };
 
@@ -484,14 +489,86 @@ TEST_F(Lobby, AJoinCutShortByADroppedConnectionCanBeAskedForAgain)
 
 TEST_F(Lobby, WithoutAServerTheTabSaysSoAndNothingElseChanges)
 {
+    RoomConnection& connection = Realtime::Connection();
+    connection.SetRetryTimes(2000, 500);
+    int givingUp = 0;
+    QObject listener;
+    QObject::connect(&connection, &Room::GaveUpReconnecting, &listener, [&] { ++givingUp; });
     server.Kill();
-    ASSERT_TRUE(WaitFor([] { return !Realtime::Connection().IsConnected(); }));
+    ASSERT_TRUE(WaitFor([&] { return !connection.IsConnected(); }));
     Scheduler::RunFor(1.5);
     EXPECT_EQ(Lobby_().playerCount(), "Cannot reach server!");
     EXPECT_FALSE(Lobby_().isReachable());
     EXPECT_EQ(Lobby_().rooms.Count(), 0);
     Lobby_().JoinRoom(QString("anything"));
     EXPECT_FALSE(RoomOf().isInRoom());
+    // The lobby asks nobody: with the panel open, the tries start afresh as soon as they have given up.
+    ASSERT_TRUE(WaitFor([&] { return givingUp == 1; }, 10));
+    EXPECT_TRUE(connection.IsReconnecting());
+    EXPECT_FALSE(StaticClass::activeConfirmationWindow);
+}
+
+// The server stops answering as one that hangs or goes away does; it keeps Alice's seat for longer than the test.
+class StoppedServer : public Lobby {
+protected:
+    StoppedServer() : Lobby("60") {}
+
+    void Stop() { ASSERT_EQ(kill(pid_t(server.Pid()), SIGSTOP), 0); }
+    void Go() { kill(pid_t(server.Pid()), SIGCONT); }
+    void TearDown() override
+    {
+        Go();
+        Lobby::TearDown();
+    }
+};
+
+// Cut off in a battle, the game tries to come back by itself and says so; only when it has given up does it ask the
+// player, and Yes tries afresh, back on the seat that the room kept.
+TEST_F(StoppedServer, TheReconnectQuestionComesOnlyOnceTheTriesHaveGivenUp)
+{
+    ASSERT_NO_FATAL_FAILURE(BobHosts("bob12"));
+    ASSERT_NO_FATAL_FAILURE(AliceJoins());
+    bob->SetRoomFlags(false, false);
+    bob->Send(kSendAll, Handover::PieceMessage(StaticClass::ConvertObjectToByteArray(GameData::GetInstance()), true),
+              Room::Audience::Others);
+    ASSERT_TRUE(WaitFor([] { return RoomOf().HasReceivedGame(); }));
+    bob->LoadScene();
+    ASSERT_TRUE(WaitFor([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
+    RoomConnection& alice = Realtime::Connection();
+    const int seat = alice.OwnId();
+    alice.SetRetryTimes(5000, 500);
+    QObject listener;
+    std::vector<QString> toasts;
+    QObject::connect(&ModelEvents::Get(), &ModelEvents::ToastRequested, &listener,
+                     [&](const QString& p_text) { toasts.push_back(p_text); });
+    int failures = 0, givingUp = 0;
+    QObject::connect(&alice, &Room::Disconnected, &listener, [&] { ++failures; });
+    QObject::connect(&alice, &Room::GaveUpReconnecting, &listener, [&] { ++givingUp; });
+
+    ASSERT_NO_FATAL_FAILURE(Stop());
+    alice.Cut();
+    ASSERT_TRUE(WaitFor([&] { return failures >= 3 || givingUp > 0; }, 10));
+    EXPECT_EQ(givingUp, 0) << "a drop and two tries that the server never answered";
+    EXPECT_TRUE(alice.IsReconnecting());
+    EXPECT_FALSE(StaticClass::activeConfirmationWindow) << "no question while it tries";
+    EXPECT_GE(std::ranges::count(toasts, QString("Reconnecting...")), 2);
+
+    ASSERT_TRUE(WaitFor([&] { return givingUp == 1; }, 10));
+    EXPECT_FALSE(alice.IsReconnecting());
+    ASSERT_TRUE(StaticClass::activeConfirmationWindow);
+    EXPECT_EQ(Confirmation::instance->text(),
+              "You have been disconnected from the server, would you like to try to reconnect?");
+    const int tries = failures;
+    WaitFor([] { return false; }, 2);
+    EXPECT_EQ(failures, tries) << "nothing more is tried until the player says so";
+
+    Go();
+    Confirmation::instance->Yes();
+    ASSERT_TRUE(WaitFor([&] { return alice.IsJoined() && bob->Members().size() == 2; }, 20));
+    EXPECT_EQ(alice.OwnId(), seat) << "the seat that the room kept";
+    EXPECT_TRUE(WaitFor([&] { return std::ranges::count(toasts, QString("Reconnected!")) == 1; }, 5));
+    EXPECT_EQ(givingUp, 1);
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::kGame);
 }
 
 } // namespace

@@ -409,11 +409,18 @@ TEST_F(ActionMessages, ANewHostTakesUpTheComputersTurnAndALostLineIsOfferedAgain
     emit room.HostSwitched(kPole);
     EXPECT_TRUE(std::exchange(AIState::startTurn, false));
 
-    On(&BoardEvents::ConfirmationRequested, [](const QString&, const auto& p_onYes) { p_onYes(); });
+    int questions = 0;
+    On(&BoardEvents::ConfirmationRequested, [&](const QString&, const auto& p_onYes) {
+        ++questions;
+        p_onYes();
+    });
     room.isJoined = false;
     emit room.Disconnected("Left", true);
-    EXPECT_FALSE(room.isJoined);
     emit room.Disconnected("Timeout", false);
+    EXPECT_EQ(questions, 0) << "not while the connection tries to come back by itself";
+    EXPECT_FALSE(room.isJoined);
+    emit room.GaveUpReconnecting("Timeout");
+    EXPECT_EQ(questions, 1);
     EXPECT_TRUE(room.isJoined);
 }
 

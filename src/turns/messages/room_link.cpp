@@ -107,6 +107,7 @@ void RoomLink::OnCreate()
     const Room* room = Room::Current();
     connect(room, &Room::MessageReceived, this, &RoomLink::OnMessageReceived);
     connect(room, &Room::Disconnected, this, &RoomLink::OnServiceDisconnected);
+    connect(room, &Room::GaveUpReconnecting, this, &RoomLink::OnGaveUpReconnecting);
     connect(room, &Room::Joined, this, &RoomLink::OnJoined);
     connect(room, &Room::JoinFailed, this, &RoomLink::StopAwaiting);
     connect(room, &Room::MemberEntered, this, &RoomLink::OnMemberEntered);
@@ -377,7 +378,7 @@ void RoomLink::OnGameAskedFor(const RoomMember& p_member)
     HandOverTo(p_member);
 }
 
-void RoomLink::OnServiceDisconnected(const QString& p_cause, bool p_wasRequested)
+void RoomLink::OnServiceDisconnected(const QString&, bool p_wasRequested)
 {
     if (p_wasRequested)
         return;
@@ -387,6 +388,11 @@ void RoomLink::OnServiceDisconnected(const QString& p_cause, bool p_wasRequested
     // The room plays on without this member, whose game is no longer the room's: it neither sends nor plays until
     // the host's game has come. Its seat is kept meanwhile, and with it its turns, which the host does not take up.
     TurnState::isAwaitingHostsGame = true;
+    ShowReconnecting();
+}
+
+void RoomLink::OnGaveUpReconnecting(const QString& p_cause)
+{
     emit BoardEvents::Get().ConfirmationRequested(LocalizationManager::Translate("error-disconnected from multiplayer"),
                                                   [link = Handle<RoomLink>(this)] {
                                                       if (link)
@@ -398,18 +404,28 @@ void RoomLink::OnServiceDisconnected(const QString& p_cause, bool p_wasRequested
 void RoomLink::Reconnect()
 {
     emit ModelEvents::Get().UISoundRequested("Click");
-    CR_ReconnectCoroutine();
+    if (Room* room = Room::Current())
+        room->ReconnectAndRejoin();
+    ShowReconnecting();
+}
+
+void RoomLink::ShowReconnecting()
+{
+    if (!_reconnecting.IsRunning())
+        _reconnecting = CR_ReconnectCoroutine();
 }
 
 Routine RoomLink::CR_ReconnectCoroutine()
 {
+    // Until the connection is back, or has given up trying, when the player is asked whether to try again.
     while (Room* room = Room::Current()) {
-        room->ReconnectAndRejoin();
         if (room->IsConnected()) {
             emit BoardEvents::Get().RoomRejoined();
             Toast(LocalizationManager::Translate("info-multiplayer reconnected"));
             co_return;
         }
+        if (!room->IsReconnecting())
+            co_return;
         Toast(LocalizationManager::Translate("info-multiplayer reconnecting"));
         co_await Seconds{kReconnectInterval};
     }

@@ -39,6 +39,8 @@ private:
     void OnMessageReceived(const QString& p_name, const QByteArray& p_payload, const RoomMember& p_sender,
                            const CallOrder& p_order);
     void OnServiceDisconnected(const QString& p_cause, bool p_wasRequested);
+    // The connection tried to come back by itself for as long as a player would wait: now the player is asked.
+    void OnGaveUpReconnecting(const QString& p_cause);
     void OnJoined();
     void OnMemberEntered(const RoomMember& p_member);
     void OnMemberLeft(const RoomMember& p_member);
@@ -72,6 +74,8 @@ private:
     static void LeaveTurnToHost(const QString& p_nickname);
     static bool IsHostPlayingTurnOf(const RoomMember& p_member);
     void Reconnect();
+    // While the connection tries to come back, the player sees that it does, and then that it is back.
+    void ShowReconnecting();
     Routine CR_ReconnectCoroutine();
 
     std::vector<RoomMember> _handOverTo;
@@ -79,6 +83,7 @@ private:
     std::set<int> _handedOver;
     // Once in each wait for the host's game: the one that hosts next may be waiting too.
     bool _hasSteppedAside = false;
+    Routine _reconnecting;
 
     // These outlive a restart: the others play on while this member's board is being built.
     static inline std::deque<Message> _undelivered;
