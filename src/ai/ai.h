@@ -86,8 +86,9 @@ private:
     Routine CR_PlayAllUnits();
     Routine CR_PlayPass(Pass p_pass);
     void SortUnitsForPlay();
-    Units SortUnitsForBestStrategicPlayOrder(Units p_units);
-    float PlayOrderKey(const Unit& p_unit);
+    struct PlayOrderTargets;
+    Units SortUnitsForBestStrategicPlayOrder(Units p_units, const PlayOrderTargets& p_targets);
+    float PlayOrderKey(const Unit& p_unit, const PlayOrderTargets& p_targets);
     void SpendMoney();
     void HandTurnOn();
 

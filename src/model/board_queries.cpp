@@ -4,6 +4,8 @@
 #include "model/map.h"
 #include "model/tile.h"
 
+#include <QHash>
+
 BoardQueries::BoardQueries()
 {
     _board = this;
@@ -34,4 +36,35 @@ std::vector<Tile*> BoardQueries::VictoryPoints()
 Tile* BoardQueries::TileOf(const Unit& p_unit)
 {
     return _board ? _board->FindTileUnder(p_unit) : nullptr;
+}
+
+struct SteadyVictoryPoints::Index {
+    QHash<QString, std::vector<Tile*>> byHolder;
+};
+
+SteadyVictoryPoints::SteadyVictoryPoints()
+{
+    if (_current)
+        return;
+    _index = std::make_unique<Index>();
+    for (Tile* tile : BoardQueries::VictoryPoints()) {
+        if (tile->IsVictoryPoint)
+            _index->byHolder[tile->OwnerName].push_back(tile);
+    }
+    _current = _index.get();
+}
+
+SteadyVictoryPoints::~SteadyVictoryPoints()
+{
+    if (_current == _index.get())
+        _current = nullptr;
+}
+
+const std::vector<Tile*>* SteadyVictoryPoints::HeldBy(const QString& p_holder)
+{
+    if (!_current)
+        return nullptr;
+    static const std::vector<Tile*> kNone;
+    const auto found = _current->byHolder.constFind(p_holder);
+    return found == _current->byHolder.cend() ? &kNone : &*found;
 }

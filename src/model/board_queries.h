@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <memory>
 #include <vector>
 
 class Tile;
@@ -25,4 +28,23 @@ private:
     virtual Tile* FindTileUnder(const Unit& p_unit) const = 0;
 
     static inline const BoardQueries* _board = nullptr;
+};
+
+// While one lives, no victory point changes hands: each holder's points are gathered in one pass over the map, where
+// a side that sizes up every other would otherwise walk all of them once for each. Held over a nested one, the outer
+// one serves.
+class SteadyVictoryPoints {
+public:
+    SteadyVictoryPoints();
+    ~SteadyVictoryPoints();
+    SteadyVictoryPoints(const SteadyVictoryPoints&) = delete;
+    SteadyVictoryPoints& operator=(const SteadyVictoryPoints&) = delete;
+
+    // The victory points named as the holder's, in the order of BoardQueries::VictoryPoints; null while none lives.
+    static const std::vector<Tile*>* HeldBy(const QString& p_holder);
+
+private:
+    struct Index;
+    std::unique_ptr<Index> _index;
+    static inline const Index* _current = nullptr;
 };

@@ -93,14 +93,16 @@ void AimPoints::List() const
 
 AimPoints AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) const
 {
-    const bool isHistoricalEurope = IsEuropeWithHistoricalFocus();
+    // Asked last: it reads the scenario's whole name.
+    const auto isHistoricalEurope = [] { return IsEuropeWithHistoricalFocus(); };
     const bool takesSeaVPs = p_unit.IsFilterBoat() || (p_unit.IsRecon && p_unit.IsPlane());
     const bool isLandForce = !p_unit.IsFilterBoat() && (p_unit.IsDropable || !p_unit.IsPlane());
     const bool sparesBritain = (isLandForce && _isHistoricalFocusON) ||
-                               (p_unit.IsPlane() && isHistoricalEurope && _currYear >= 1941 && _currYear <= 1943);
+                               (p_unit.IsPlane() && _currYear >= 1941 && _currYear <= 1943 && isHistoricalEurope());
     const bool followsCalendar =
-        isHistoricalEurope && isLandForce && _canPerformLandings &&
-        (_currPlayerCountry == Countries::kUSA || _currPlayerCountry == Countries::kGreatBritain);
+        isLandForce && _canPerformLandings &&
+        (_currPlayerCountry == Countries::kUSA || _currPlayerCountry == Countries::kGreatBritain) &&
+        isHistoricalEurope();
 
     // Only these ask whether a point lies overseas.
     const bool mindsTheSea = (isLandForce && !_canPerformLandings) || sparesBritain;

@@ -1,6 +1,7 @@
 #include "ai/ai.h"
 #include "ai/purchasing/deployment_sites.h"
 #include "ai/tactics/hex_tests.h"
+#include "ai/tactics/nearest_points.h"
 #include "battlefield/map_go.h"
 #include "model/shares.h"
 #include "model/turn_state.h"
@@ -165,7 +166,10 @@ private:
         if (!IsAnyWaiting())
             return;
         std::vector<Point> frontFirst = _points;
-        StableSortBy(frontFirst, [this](const Point& p_point) { return DistanceToEnemy(*p_point.tile); });
+        const NearestPoints enemyLand(_ai._enemyVPsGO, [](const TileGO& p_hex) { return !IsSea(*p_hex.tile); });
+        const NearestPoints enemySea(_ai._enemyVPsGO, [](const TileGO& p_hex) { return IsSea(*p_hex.tile); });
+        StableSortBy(frontFirst,
+                     [&](const Point& p_point) { return DistanceToEnemy(*p_point.tile->tileGO, enemyLand, enemySea); });
 
         for (int sweep = 0; sweep < kSweeps; ++sweep) {
             for (const Point& point : frontFirst) {
@@ -177,13 +181,12 @@ private:
         }
     }
 
-    float DistanceToEnemy(const Tile& p_point) const
+    // A point at sea counts as ten times as far.
+    static float DistanceToEnemy(const TileGO& p_point, const NearestPoints& p_onLand, const NearestPoints& p_atSea)
     {
-        float nearest = std::numeric_limits<float>::max();
-        for (const TileGO* enemy : _ai._enemyVPsGO)
-            nearest =
-                std::min(nearest, Distance(*p_point.tileGO, *enemy) * (IsSea(*enemy->tile) ? kSeaDistanceFactor : 1));
-        return nearest;
+        const float bySea = p_atSea.IsEmpty() ? std::numeric_limits<float>::max()
+                                              : p_atSea.Nearest(p_point.position) * kSeaDistanceFactor;
+        return std::min(p_onLand.Nearest(p_point.position), bySea);
     }
 
     bool Reinforce(const Point& p_point, Recruit& p_recruit, int p_sweep)

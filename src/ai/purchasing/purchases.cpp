@@ -1,5 +1,6 @@
 #include "ai/ai.h"
 #include "battlefield/map_go.h"
+#include "model/board_queries.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/player.h"
@@ -50,8 +51,12 @@ void AI::BuyReinforcements()
         _currentUpkeepCost = us.CalculateTotalUnitsUpkeep(false);
     if (_manpowerSettingON)
         _currentAvailableManpower = us.GetAvailableManpower();
-    for (int call = 0; call < _maxUnitPurchaseAmount; ++call)
-        PurchaseUnits(call == 0);
+    {
+        // Every try weighs the side's men against its points, which buying does not move; placing may.
+        const SteadyVictoryPoints steady;
+        for (int call = 0; call < _maxUnitPurchaseAmount; ++call)
+            PurchaseUnits(call == 0);
+    }
     DeployUnits();
 }
 

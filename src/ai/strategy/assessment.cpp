@@ -1,6 +1,7 @@
 #include "ai/ai.h"
 #include "ai/tactics/hex_tests.h"
 #include "battlefield/map_go.h"
+#include "model/board_queries.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/turn_state.h"
@@ -114,6 +115,7 @@ void AI::CountEnemyOnSurface(const Unit& p_unit)
 
 void AI::CalculateIncomeForAllPlayers()
 {
+    const SteadyVictoryPoints steady;
     _dicOfPlayersAndTheirIncome.clear();
     for (const auto& side : Sides()) {
         side->CalculateTurnIncome();
@@ -199,6 +201,7 @@ void AI::CheckWinningWar()
         return;
 
     int64_t allianceProduction = 0;
+    const SteadyVictoryPoints steady;
     for (const auto& side : Sides()) {
         side->CalculateTurnIncome();
         if (side->isAtWarWithCurrentPlayer)

@@ -1,6 +1,7 @@
 #include "ai/ai.h"
 #include "ai/tactics/hex_tests.h"
 #include "battlefield/map_go.h"
+#include "model/board_queries.h"
 #include "model/turn_state.h"
 
 namespace {
@@ -138,6 +139,8 @@ void AI::UpgradeDowngradeUnits()
     if (!_manpowerSettingON || us.IsAtPeace())
         return;
     const GuardKinds kinds = FindGuardKinds(_currPlayerCountry, _currYear);
+    // Each swap settles the side's men against its points, which no swap moves.
+    const SteadyVictoryPoints steady;
     for (const auto& unit : Units(us.ListOfUnits)) {
         if (!IsIdleCityGuard(*unit, us))
             continue;

@@ -1,5 +1,6 @@
 #include "ai/ai.h"
 #include "ai/tactics/hex_tests.h"
+#include "ai/tactics/nearest_points.h"
 #include "model/turn_state.h"
 
 namespace {
@@ -63,6 +64,17 @@ Wave WaveOf(const Unit& p_unit)
 
 } // namespace
 
+// Ships aim at every enemy point, the others only at those on land.
+struct AI::PlayOrderTargets {
+    explicit PlayOrderTargets(const OrderedSet<TileGO*>& p_enemyVPs)
+        : forShips(p_enemyVPs, [](const TileGO&) { return true; }),
+          forOthers(p_enemyVPs, [](const TileGO& p_hex) { return !IsSea(*p_hex.tile); })
+    {}
+
+    NearestPoints forShips;
+    NearestPoints forOthers;
+};
+
 void AI::SortUnitsForPlay()
 {
     Units& units = TurnState::currPlayer->ListOfUnits;
@@ -70,24 +82,26 @@ void AI::SortUnitsForPlay()
     for (const auto& unit : units)
         waves[size_t(WaveOf(*unit))].push_back(unit);
 
+    const PlayOrderTargets targets(_enemyVPsGO);
     Units ordered;
     ordered.reserve(units.size());
     for (Units& wave : waves)
-        std::ranges::move(SortUnitsForBestStrategicPlayOrder(std::move(wave)), std::back_inserter(ordered));
+        std::ranges::move(SortUnitsForBestStrategicPlayOrder(std::move(wave), targets), std::back_inserter(ordered));
     units = std::move(ordered);
 }
 
-AI::Units AI::SortUnitsForBestStrategicPlayOrder(Units p_units)
+AI::Units AI::SortUnitsForBestStrategicPlayOrder(Units p_units, const PlayOrderTargets& p_targets)
 {
-    StableSortBy(p_units, [this](const auto& p_unit) {
-        const float key = PlayOrderKey(*p_unit);
+    StableSortBy(p_units, [&](const auto& p_unit) {
+        const float key = PlayOrderKey(*p_unit, p_targets);
         return std::pair(key, p_unit->GetHPPercent());
     });
     return p_units;
 }
 
-// Those that block a harbour or another unit go first, then the front before the rear.
-float AI::PlayOrderKey(const Unit& p_unit)
+// Those that block a harbour or another unit go first, then the front before the rear: the distance to the nearest
+// enemy point, though the first found beside the unit ends the search.
+float AI::PlayOrderKey(const Unit& p_unit, const PlayOrderTargets& p_targets)
 {
     if (p_unit.IsReserve || !p_unit.IsOnBoard())
         return kLast;
@@ -97,13 +111,8 @@ float AI::PlayOrderKey(const Unit& p_unit)
     if (ShouldLeaveTileForSomeoneElse(*p_unit.unitGO, hex, RunTimes::FIRST))
         return kMakingRoomKey;
 
-    const bool isShip = p_unit.IsFilterBoat();
-    float nearest = kLast;
-    for (const TileGO* target : _enemyVPsGO) {
-        if (isShip || !IsSea(*target->tile))
-            nearest = std::min(nearest, Distance(hex, *target));
-        if (nearest < kAdjacentDistance)
-            break;
-    }
-    return nearest;
+    const NearestPoints& targets = p_unit.IsFilterBoat() ? p_targets.forShips : p_targets.forOthers;
+    if (const TileGO* beside = targets.FirstNearerThan(hex.position, kAdjacentDistance))
+        return Distance(hex, *beside);
+    return targets.Nearest(hex.position);
 }

@@ -87,6 +87,8 @@ float FirstActive(std::span<const PolicyShare> p_table, const PolicySet& p_polic
 
 std::vector<Tile*> VictoryPointsOf(const Player& p_side)
 {
+    if (const std::vector<Tile*>* held = SteadyVictoryPoints::HeldBy(p_side.Name))
+        return *held;
     std::vector<Tile*> tiles = BoardQueries::VictoryPoints();
     std::erase_if(tiles,
                   [&](const Tile* p_tile) { return !p_tile->IsVictoryPoint || p_tile->OwnerName != p_side.Name; });
