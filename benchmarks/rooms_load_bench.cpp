@@ -6,12 +6,20 @@
 #include "online/turn_exchange.h"
 #include "support/turn_server.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
 
 namespace {
 
@@ -39,73 +47,188 @@ double Percentile(std::vector<double> p_values, double p_share)
     return p_values[std::min(p_values.size() - 1, size_t(p_share * double(p_values.size())))];
 }
 
-// Rooms of four on one server process, each member sending action-sized calls to the others every so many
-// milliseconds (none: as fast as it can) for the given number of rounds. A call carries the moment it was sent.
-void RelayCalls(benchmark::State& p_state, int p_rooms, int p_pauseMilliseconds, int p_rounds)
+// The processor time that a process has taken so far, as the system counts it.
+double CpuSeconds(qint64 p_pid)
 {
-    TurnServer server;
-    QNetworkAccessManager client;
-    std::vector<std::unique_ptr<RoomConnection>> members;
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<double> latencies;
-    for (int room = 0; room < p_rooms; ++room)
-        for (int seat = 0; seat < kMembers; ++seat) {
-            auto member = std::make_unique<RoomConnection>();
-            QObject::connect(member.get(), &Room::MessageReceived, [&](const QString&, const QByteArray& p_payload) {
-                const qint64 sent = qFromBigEndian<qint64>(p_payload.constData());
-                latencies.push_back(double(clock.nsecsElapsed() - sent) / 1e6);
+    QFile file(QString("/proc/%1/stat").arg(p_pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = file.readAll();
+    // The fields after the program's name, which is in brackets and may hold spaces: user time is the 12th of them.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Runs this thread's events until the condition holds or the real seconds are over.
+bool SpinUntil(const std::function<bool()>& p_condition, double p_seconds = 120)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!p_condition()) {
+        if (timer.elapsed() > qint64(p_seconds * 1000))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// A share of the rooms, whose members are devices of their own: their connections live on a thread of their own, so
+// that what is measured is the relay and not one client's loop over hundreds of sockets. Each round, every member
+// sends action-sized calls to the others of its room every so many milliseconds (none: as fast as it can); a call
+// carries the moment it was sent.
+class RoomsOnAThread {
+public:
+    RoomsOnAThread(const TurnServer& p_server, std::vector<QByteArray> p_tokens, int p_firstRoom,
+                   const QElapsedTimer& p_clock)
+        : _clock(p_clock)
+    {
+        _thread.reset(QThread::create([this, address = QUrl(p_server.RoomsAddress()), tokens = std::move(p_tokens),
+                                       p_firstRoom] { Run(address, tokens, p_firstRoom); }));
+        _thread->start();
+    }
+    ~RoomsOnAThread()
+    {
+        _isOver = true;
+        _thread->wait();
+    }
+
+    bool IsReady() const { return _isReady; }
+    bool IsFailed() const { return _isFailed; }
+    // One round at this pace: done once every call has come or the time is up.
+    void StartRound(int p_pauseMilliseconds, int p_rounds)
+    {
+        _pause = p_pauseMilliseconds;
+        _rounds = p_rounds;
+        _isDone = false;
+        ++_round;
+    }
+    bool IsDone() const { return _isDone; }
+    const std::vector<double>& Latencies() const { return _latencies; }
+    size_t Expected() const { return _expected; }
+
+private:
+    void Run(const QUrl& p_address, const std::vector<QByteArray>& p_tokens, int p_firstRoom)
+    {
+        std::vector<std::unique_ptr<RoomConnection>> members;
+        for (const QByteArray& token : p_tokens) {
+            auto member = std::make_unique<RoomConnection>(nullptr, false);
+            QObject::connect(member.get(), &Room::MessageReceived, [this](const QString&, const QByteArray& p_payload) {
+                _latencies.push_back(double(_clock.nsecsElapsed() - qFromBigEndian<qint64>(p_payload.constData())) /
+                                     1e6);
             });
-            member->Connect(QUrl(server.RoomsAddress()), SignUp(client, server, QString("m%1x%2").arg(room).arg(seat)));
+            member->Connect(p_address, token);
             members.push_back(std::move(member));
         }
-    WaitFor([&] { return std::ranges::all_of(members, [](const auto& p_member) { return p_member->IsConnected(); }); },
-            120);
-    for (int room = 0; room < p_rooms; ++room) {
-        members[size_t(room * kMembers)]->CreateRoom(QString("room%1").arg(room), kMembers, {}, {}, kJoining);
-        WaitFor([&] { return members[size_t(room * kMembers)]->IsJoined(); });
-        for (int seat = 1; seat < kMembers; ++seat)
-            members[size_t(room * kMembers + seat)]->JoinRoom(QString("room%1").arg(room), kJoining);
+        const auto all = [&](const auto& p_test) { return std::ranges::all_of(members, p_test); };
+        bool isSetUp = SpinUntil([&] { return all([](const auto& p_member) { return p_member->IsConnected(); }); });
+        for (size_t first = 0; isSetUp && first < members.size(); first += kMembers) {
+            const QString name = QString("room%1").arg(p_firstRoom + int(first / kMembers));
+            members[first]->CreateRoom(name, kMembers, {}, {}, kJoining);
+            isSetUp = SpinUntil([&] { return members[first]->IsJoined(); });
+            for (size_t seat = 1; seat < kMembers; ++seat)
+                members[first + seat]->JoinRoom(name, kJoining);
+        }
+        isSetUp = isSetUp && SpinUntil([&] {
+                      return all([](const auto& p_member) { return p_member->Members().size() == size_t(kMembers); });
+                  });
+        _isFailed = !isSetUp;
+        _isReady = true;
+        for (int played = 0; !_isOver;) {
+            if (_round == played) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                continue;
+            }
+            played = _round;
+            PlayRound(members);
+            _isDone = true;
+        }
     }
-    WaitFor(
-        [&] {
-            return std::ranges::all_of(
-                members, [](const auto& p_member) { return p_member->Members().size() == size_t(kMembers); });
-        },
-        120);
 
-    for (auto _ : p_state) {
-        latencies.clear();
-        const size_t expected = members.size() * size_t(p_rounds) * (kMembers - 1);
-        QElapsedTimer wall;
-        wall.start();
+    void PlayRound(const std::vector<std::unique_ptr<RoomConnection>>& p_members)
+    {
+        _latencies.clear();
+        const size_t total = p_members.size() * size_t(_rounds);
+        _expected = total * (kMembers - 1);
         QByteArray payload(200, 'a');
         // Paced members do not all send at one moment: each round is spread over its pause, a slice a millisecond.
         size_t next = 0;
         QTimer pace;
         pace.setInterval(1);
-        const size_t total = members.size() * size_t(p_rounds);
-        const size_t perTick =
-            p_pauseMilliseconds > 0 ? std::max<size_t>(1, members.size() / size_t(p_pauseMilliseconds)) : total;
+        const size_t perTick = _pause > 0 ? std::max<size_t>(1, p_members.size() / size_t(_pause)) : total;
         auto send = [&] {
             for (size_t i = 0; i < perTick && next < total; ++i, ++next) {
-                qToBigEndian(clock.nsecsElapsed(), payload.data());
-                members[next % members.size()]->Send("RPC_MoveUnit", payload, Room::Audience::Others);
+                qToBigEndian(_clock.nsecsElapsed(), payload.data());
+                p_members[next % p_members.size()]->Send("RPC_MoveUnit", payload, Room::Audience::Others);
             }
             if (next >= total)
                 pace.stop();
         };
         QObject::connect(&pace, &QTimer::timeout, send);
-        if (p_pauseMilliseconds > 0)
+        if (_pause > 0)
             pace.start();
         else
             send();
-        WaitFor([&] { return latencies.size() >= expected; }, 600);
-        pace.stop();
+        SpinUntil([&] { return _latencies.size() >= _expected || _isOver; }, 600);
+    }
+
+    const QElapsedTimer& _clock;
+    std::unique_ptr<QThread> _thread;
+    std::atomic<bool> _isReady{false}, _isFailed{false}, _isDone{false}, _isOver{false};
+    std::atomic<int> _round{0};
+    int _pause = 0;
+    int _rounds = 0;
+    size_t _expected = 0;
+    std::vector<double> _latencies;
+};
+
+constexpr int kClientThreads = 4;
+
+void RelayCalls(benchmark::State& p_state, int p_rooms, int p_pauseMilliseconds, int p_rounds)
+{
+    TurnServer server;
+    QNetworkAccessManager client;
+    QElapsedTimer clock;
+    clock.start();
+    // Read once here, before the threads share it.
+    TurnExchange::Tls();
+    std::vector<std::unique_ptr<RoomsOnAThread>> threads;
+    const int roomsPerThread = (p_rooms + kClientThreads - 1) / kClientThreads;
+    for (int first = 0; first < p_rooms; first += roomsPerThread) {
+        std::vector<QByteArray> tokens;
+        for (int room = first; room < std::min(p_rooms, first + roomsPerThread); ++room)
+            for (int seat = 0; seat < kMembers; ++seat)
+                tokens.push_back(SignUp(client, server, QString("m%1x%2").arg(room).arg(seat)));
+        threads.push_back(std::make_unique<RoomsOnAThread>(server, std::move(tokens), first, clock));
+    }
+    const auto allOf = [&](bool (RoomsOnAThread::*p_test)() const) {
+        return std::ranges::all_of(threads, [&](const auto& p_thread) { return ((*p_thread).*p_test)(); });
+    };
+    WaitFor([&] { return allOf(&RoomsOnAThread::IsReady); }, 300);
+    if (!allOf(&RoomsOnAThread::IsReady) || std::ranges::any_of(threads, &RoomsOnAThread::IsFailed)) {
+        p_state.SkipWithError("the rooms did not fill");
+        return;
+    }
+
+    for (auto _ : p_state) {
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuBefore = CpuSeconds(server.Pid());
+        for (const auto& thread : threads)
+            thread->StartRound(p_pauseMilliseconds, p_rounds);
+        WaitFor([&] { return allOf(&RoomsOnAThread::IsDone); }, 700);
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
+        p_state.counters["server_cpu_ms"] = (CpuSeconds(server.Pid()) - cpuBefore) * 1000;
+        std::vector<double> latencies;
+        double expected = 0;
+        for (const auto& thread : threads) {
+            latencies.insert(latencies.end(), thread->Latencies().begin(), thread->Latencies().end());
+            expected += double(thread->Expected());
+        }
         p_state.SetIterationTime(seconds);
         p_state.counters["delivered"] = double(latencies.size());
-        p_state.counters["lost"] = double(expected) - double(latencies.size());
+        p_state.counters["lost"] = expected - double(latencies.size());
         p_state.counters["messages_per_s"] = double(latencies.size()) / seconds;
         p_state.counters["p50_ms"] = Percentile(latencies, 0.5);
         p_state.counters["p99_ms"] = Percentile(latencies, 0.99);

@@ -18,11 +18,21 @@ void OpenAsManyFilesAsAllowed()
         setrlimit(RLIMIT_NOFILE, &files);
     }
 }
+
+// The rooms keep hundreds of sockets on one thread, and each write that waits switches its socket's watch on and off:
+// GLib's loop looks that watch up in a list each time, Qt's own loop does not. It is read as the application is made;
+// the variable set empty keeps GLib's.
+void UseQtsOwnEventLoop()
+{
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     OpenAsManyFilesAsAllowed();
+    UseQtsOwnEventLoop();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("salient-server");
     try {

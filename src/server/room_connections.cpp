@@ -397,8 +397,12 @@ void RoomService::Deliver(Client& p_client, const QByteArray& p_bytes)
 
 void RoomService::SendToRoom(RealtimeRoom& p_room, const QJsonObject& p_head, int p_except, const QByteArray& p_payload)
 {
-    const QByteArray bytes = RoomFrame{p_head, p_payload}.Encode();
+    DeliverToRoom(p_room, RoomFrame{p_head, p_payload}.Encode(), p_except);
+}
+
+void RoomService::DeliverToRoom(RealtimeRoom& p_room, const QByteArray& p_bytes, int p_except)
+{
     for (const auto& member : p_room.members)
         if (member->client && member->id != p_except)
-            Deliver(*member->client, bytes);
+            Deliver(*member->client, p_bytes);
 }

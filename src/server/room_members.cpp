@@ -1,5 +1,7 @@
 #include "server/room_records.h"
 
+#include <QtEndian>
+
 using namespace RoomRecords;
 
 namespace {
@@ -393,15 +395,17 @@ void RoomService::Relay(Client& p_client, const RoomFrame& p_frame)
         return Refuse(p_client, name + " from a member who does not host");
     // The running number puts the call in the room's one order. A sender may say up to which number it had applied
     // the others' calls: a game that it hands over holds those, and none after them.
-    QJsonObject stamped{{"t", "call"}, {"name", name}, {"from", p_client.memberId}, {"n", ++room.calls}};
-    if (const double upTo = p_frame.head.value("upTo").toDouble(-1); upTo >= 0 && upTo < double(room.calls))
-        stamped["upTo"] = qint64(upTo);
+    const qint64 number = ++room.calls;
+    std::optional<qint64> upTo;
+    if (const double said = p_frame.head.value("upTo").toDouble(-1); said >= 0 && said < double(room.calls))
+        upTo = qint64(said);
+    const QByteArray stamped = StampedCall(name, p_client.memberId, number, upTo, p_frame.payload);
     const int to = p_frame.head.value("to").toInt();
     if (to != 0) {
         Member* member = room.Find(to);
         if (!member || !member->client)
             return Refuse(p_client, "a call to no member");
-        Send(*member->client, stamped, p_frame.payload);
+        Deliver(*member->client, stamped);
         // A kicked member is out at once: what it sends after this is dropped.
         if (name == "RPC_KickPlayer" && to != p_client.memberId) {
             ServerCore::Log(QString("Rooms: member %1 is kicked from %2").arg(to).arg(room.name));
@@ -410,7 +414,37 @@ void RoomService::Relay(Client& p_client, const RoomFrame& p_frame)
         return;
     }
     const bool toAll = p_frame.head.value("all").toBool();
-    SendToRoom(room, stamped, toAll ? 0 : p_client.memberId, p_frame.payload);
+    DeliverToRoom(room, stamped, toAll ? 0 : p_client.memberId);
+}
+
+QByteArray RoomService::StampedCall(const QString& p_name, int p_from, qint64 p_number, std::optional<qint64> p_upTo,
+                                    const QByteArray& p_payload)
+{
+    // The head is written out in the order and the form of the JSON encoding, keys sorted, which is what a call costs
+    // most to relay when it is built as an object first. A name that JSON would escape takes the long way.
+    const bool isWord = std::ranges::all_of(p_name, [](QChar p_char) {
+        return p_char.isDigit() || (p_char >= 'A' && p_char <= 'Z') || (p_char >= 'a' && p_char <= 'z') ||
+               p_char == '_';
+    });
+    if (!isWord) {
+        QJsonObject head{{"t", "call"}, {"name", p_name}, {"from", p_from}, {"n", p_number}};
+        if (p_upTo)
+            head["upTo"] = *p_upTo;
+        return RoomFrame{head, p_payload}.Encode();
+    }
+    QByteArray head;
+    head.reserve(64 + p_name.size());
+    head += "{\"from\":" + QByteArray::number(p_from) + ",\"n\":" + QByteArray::number(p_number) + ",\"name\":\"" +
+            p_name.toLatin1() + "\",\"t\":\"call\"";
+    if (p_upTo)
+        head += ",\"upTo\":" + QByteArray::number(*p_upTo);
+    head += '}';
+    QByteArray frame(4, '\0');
+    frame.reserve(4 + head.size() + p_payload.size());
+    qToBigEndian(quint32(head.size()), frame.data());
+    frame += head;
+    frame += p_payload;
+    return frame;
 }
 
 void RoomService::LoadScene(Client& p_client)

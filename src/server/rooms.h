@@ -41,6 +41,10 @@ public:
     static bool IsHostOnlyCall(const QString& p_name);
     // A property value that rooms carry: text, bool, a 32-bit integer or a list of texts.
     static bool IsPropertyValue(const QJsonValue& p_value);
+    // A call's frame as the relay passes it on: its name, its sender, its number in the room's order and up to which
+    // number its sender had applied the others' calls, when it said so; the bytes are those of the frame's encoding.
+    static QByteArray StampedCall(const QString& p_name, int p_from, qint64 p_number, std::optional<qint64> p_upTo,
+                                  const QByteArray& p_payload);
 
     struct Client;
     struct Member;
@@ -112,6 +116,8 @@ private:
     void Deliver(Client& p_client, const QByteArray& p_bytes);
     void SendToRoom(RealtimeRoom& p_room, const QJsonObject& p_head, int p_except = 0,
                     const QByteArray& p_payload = {});
+    // A frame already encoded, to every member there but one.
+    void DeliverToRoom(RealtimeRoom& p_room, const QByteArray& p_bytes, int p_except);
     static void Refuse(Client& p_client, const QString& p_why);
 
     ServerCore& _core;
