@@ -298,6 +298,32 @@ TEST_F(BoardOnScreen, ABlinkingBoardIsDrawnSeldomAndAGlideInFull)
     EXPECT_GE(framesIn(kGlideFrames), kGlideFrames - 2);
 }
 
+// At rest the board is kept as it stands on the screen, and only the blink and the clouds are drawn again over it.
+TEST_F(BoardOnScreen, TheBlinkOverAKeptBoardLooksAsTheBoardDrawnAfresh)
+{
+    OpenSkirmish();
+    Camera().SetPosition(HexCentre(kOurs));
+    Camera().SetSize(CameraGO::maxZoom);
+    Grab();
+    // Neither the blink nor the clouds move between these, which are not frames of the game.
+    const auto kept = [this] {
+        Window().grabWindow();
+        return Window().grabWindow();
+    };
+    const auto afresh = [this] {
+        emit BoardEvents::Get().UnitLayerChanged();
+        return Window().grabWindow();
+    };
+    QImage before;
+    for (const double seconds : {0.25, 0.4, 0.3}) {
+        FastForward(seconds);
+        const QImage shown = kept();
+        EXPECT_TRUE(shown == afresh()) << "after " << seconds << " s";
+        EXPECT_FALSE(shown == before) << "No blink";
+        before = shown;
+    }
+}
+
 // Another member's move glides from where the unit stood, and the board asks by itself for the frame that shows the
 // unit standing where it ended, though nothing else moves then.
 TEST_F(BoardOnScreen, AMirroredMoveIsDrawnWhereItEndsOnceItsGlideIsOver)

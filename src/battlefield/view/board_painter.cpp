@@ -51,7 +51,9 @@ void BoardPainter::PaintLayers()
     _territory.DrawBorders(canvas);
     _orders.DrawOverPlaces(canvas);
     _territory.DrawCountryNames(canvas);
-    _counters.Draw(canvas);
+    _counters.DrawStill(canvas);
+    canvas.BeginLively();
+    _counters.DrawLively(canvas);
     TerrainLayer::DrawBuildingIcons(canvas, _hexes);
     OrderLayer::DrawOverCounters(canvas);
     _effects.Draw(canvas, EffectLayer::Depth::OverCounters);

@@ -40,6 +40,8 @@ void Canvas::Begin(const Lens& p_lens, float p_pixelRatio)
     _origin = Vec2{std::round(origin.x), std::round(origin.y)} / p_pixelRatio;
     _isAnimating = false;
     _isDrifting = false;
+    _livelyBatch = 0;
+    _livelyVertex = 0;
     _mode = Mode::Opaque;
     vertices.clear();
     indices.clear();
@@ -83,6 +85,13 @@ void Canvas::Draw(const KeptTriangles& p_kept, Mode p_mode, float p_opacity)
         return;
     batches.push_back({p_mode, indices.size(), &p_kept, p_opacity});
     SetMode(_mode);
+}
+
+void Canvas::BeginLively()
+{
+    SetMode(_mode);
+    _livelyBatch = batches.size() - 1;
+    _livelyVertex = vertices.size();
 }
 
 void Canvas::CloseFan(int p_corners)

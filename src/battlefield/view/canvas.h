@@ -18,6 +18,8 @@ struct CanvasVertex {
     Vec2 place; // In world units: the graphics card puts it on the screen.
     Vec2 texture;
     Color colour; // premultiplied
+
+    bool operator==(const CanvasVertex&) const = default;
 };
 
 // Triangles kept from one frame to the next, for what changes far less often than the camera moves.
@@ -61,6 +63,13 @@ public:
         return !p_kept.isDue && p_kept.generation == atlas.Generation() && p_kept.fit == p_fit;
     }
     void Draw(const KeptTriangles& p_kept, Mode p_mode, float p_opacity = 1);
+
+    // What is drawn from here on changes while the board is otherwise at rest, such as the blink and the clouds. What
+    // came before may then be kept as it stands on the screen, and only this part drawn again over it.
+    void BeginLively();
+    // The first batch and vertex of that part; without it, all of the frame.
+    size_t LivelyBatch() const { return _livelyBatch; }
+    size_t LivelyVertex() const { return _livelyVertex; }
 
     const Lens& View() const { return _lens; }
     // A length on screen as world units, and the other way round.
@@ -118,4 +127,6 @@ private:
     float _texelsPerUnit = 1;
     bool _isAnimating = false;
     bool _isDrifting = false;
+    size_t _livelyBatch = 0;
+    size_t _livelyVertex = 0;
 };

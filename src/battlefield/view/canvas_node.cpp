@@ -3,7 +3,7 @@
 #include "battlefield/view/canvas.h"
 
 #include <QOpenGLBuffer>
-#include <QOpenGLFunctions>
+#include <QOpenGLExtraFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 #include <QQuickWindow>
@@ -33,7 +33,7 @@ constexpr const char* kFragmentShader = R"(
     void main() { gl_FragColor = texture2D(sheet, spot) * tint * opacity; })";
 } // namespace
 
-class CanvasNode::Device : QOpenGLFunctions {
+class CanvasNode::Device : QOpenGLExtraFunctions {
 public:
     Device()
     {
@@ -45,44 +45,51 @@ public:
         _program.bindAttributeLocation("colour", kColour);
         _program.link();
         _stream.Create(QOpenGLBuffer::StreamDraw);
+        _copyQuad.Create(QOpenGLBuffer::StreamDraw);
         Allocate(_atlas, {Atlas::kSide, Atlas::kSide}, false);
     }
 
-    void Draw(Canvas& p_canvas, const QMatrix4x4& p_matrix, QSize p_viewport)
+    // p_canKeep: the window's pixels are one sample each, and so can be put back as they were.
+    void Draw(Canvas& p_canvas, const QMatrix4x4& p_matrix, QSize p_viewport, bool p_canKeep)
     {
         glActiveTexture(GL_TEXTURE0);
-        UploadPictures(p_canvas);
+        const bool isUploaded = UploadPictures(p_canvas);
         glViewport(0, 0, p_viewport.width(), p_viewport.height());
         for (const GLenum unwanted : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE})
             glDisable(unwanted);
         glColorMask(true, true, true, true);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _program.bind();
-        _program.setUniformValue("matrix", p_matrix);
-        _program.setUniformValue("opacity", _opacity = 1);
         _stream.Fill(p_canvas.vertices, p_canvas.indices);
         ++_frame;
-        _bound = nullptr;
 
-        for (size_t i = 0; i < p_canvas.batches.size(); ++i) {
-            const Canvas::Batch& batch = p_canvas.batches[i];
-            const size_t end =
-                i + 1 < p_canvas.batches.size() ? p_canvas.batches[i + 1].firstIndex : p_canvas.indices.size();
-            const size_t count = batch.kept ? batch.kept->indices.size() : end - batch.firstIndex;
-            if (count == 0)
-                continue;
-            batch.mode == Canvas::Mode::Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-            if (std::exchange(_opacity, batch.opacity) != batch.opacity)
-                _program.setUniformValue("opacity", batch.opacity);
-            (batch.mode == Canvas::Mode::Backdrop ? _backdrop : _atlas).bind();
-            Bind(batch.kept ? OnCard(*batch.kept) : _stream);
-            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>((batch.kept ? 0 : batch.firstIndex) * sizeof(uint32_t)));
+        // A board at rest looks as it did a frame ago up to its lively part: that is then copied off the window once,
+        // and put back at every frame after it instead of being drawn again.
+        const size_t lively = std::min(p_canvas.LivelyBatch(), p_canvas.batches.size());
+        const bool isAtRest = p_canKeep && _canCopy && lively > 0 && !isUploaded &&
+                              _settled.IsAsBefore(p_canvas, p_matrix, p_viewport, lively);
+        if (isAtRest && _isCopied) {
+            PutBackCopy(p_viewport);
+            for (size_t i = 0; i < lively; ++i)
+                if (const auto entry = _kept.find(p_canvas.batches[i].kept); entry != _kept.end())
+                    entry->second.lastFrame = _frame;
+        } else {
+            DrawBatches(p_canvas, p_matrix, 0, lively);
+            if (!isAtRest)
+                _settled.Remember(p_canvas, p_matrix, p_viewport, lively);
+            _isCopied = isAtRest && Copy(p_viewport);
         }
+        DrawBatches(p_canvas, p_matrix, lively, p_canvas.batches.size());
         for (const Attribute attribute : {kPlace, kTexture, kColour})
             _program.disableAttributeArray(attribute);
         std::erase_if(
             _kept, [this](const auto& p_entry) { return _frame - p_entry.second.lastFrame > kUnusedFramesToForget; });
+    }
+
+    ~Device()
+    {
+        if (_copyFrame)
+            glDeleteFramebuffers(1, &_copyFrame);
     }
 
 private:
@@ -105,17 +112,157 @@ private:
                         GL_UNSIGNED_BYTE, p_image.constBits());
     }
 
-    void UploadPictures(Canvas& p_canvas)
+    // Whether any picture was new.
+    bool UploadPictures(Canvas& p_canvas)
     {
-        for (const Atlas::Upload& upload : p_canvas.atlas.TakeUploads())
+        bool isUploaded = false;
+        for (const Atlas::Upload& upload : p_canvas.atlas.TakeUploads()) {
             Write(_atlas, upload.place, upload.image);
+            isUploaded = true;
+        }
         const QImage& backdrop = p_canvas.backdrop;
         if (std::exchange(_backdropKey, backdrop.cacheKey()) == backdrop.cacheKey() || backdrop.isNull())
-            return;
+            return isUploaded;
         Allocate(_backdrop, backdrop.size(), true);
         Write(_backdrop, {}, backdrop.convertToFormat(QImage::Format_RGBA8888_Premultiplied));
         _backdrop.generateMipMaps();
+        return true;
     }
+
+    void DrawBatches(const Canvas& p_canvas, const QMatrix4x4& p_matrix, size_t p_first, size_t p_end)
+    {
+        if (p_first >= p_end)
+            return;
+        _program.setUniformValue("matrix", p_matrix);
+        _program.setUniformValue("opacity", _opacity = 1);
+        _bound = nullptr;
+        for (size_t i = p_first; i < p_end; ++i) {
+            const Canvas::Batch& batch = p_canvas.batches[i];
+            const size_t end =
+                i + 1 < p_canvas.batches.size() ? p_canvas.batches[i + 1].firstIndex : p_canvas.indices.size();
+            const size_t count = batch.kept ? batch.kept->indices.size() : end - batch.firstIndex;
+            if (count == 0)
+                continue;
+            batch.mode == Canvas::Mode::Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+            if (std::exchange(_opacity, batch.opacity) != batch.opacity)
+                _program.setUniformValue("opacity", batch.opacity);
+            (batch.mode == Canvas::Mode::Backdrop ? _backdrop : _atlas).bind();
+            Bind(batch.kept ? OnCard(*batch.kept) : _stream);
+            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>((batch.kept ? 0 : batch.firstIndex) * sizeof(uint32_t)));
+        }
+    }
+
+    // The window's pixels as they stand into a texture of their own. A driver that cannot do so is not asked again, and
+    // the board is then drawn in full at every frame.
+    bool Copy(QSize p_viewport)
+    {
+        // Only what this copy brings about counts.
+        while (glGetError() != GL_NO_ERROR)
+            continue;
+        GLint window = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+        if (!_copyFrame)
+            glGenFramebuffers(1, &_copyFrame);
+        glBindFramebuffer(GL_FRAMEBUFFER, _copyFrame);
+        if (std::exchange(_copySize, p_viewport) != p_viewport) {
+            Allocate(_copy, p_viewport, false);
+            _copy.setMinMagFilters(QOpenGLTexture::Nearest, QOpenGLTexture::Nearest);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _copy.textureId(), 0);
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(window));
+        glBlitFramebuffer(0, 0, p_viewport.width(), p_viewport.height(), 0, 0, p_viewport.width(), p_viewport.height(),
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
+        _canCopy = glGetError() == GL_NO_ERROR;
+        return _canCopy;
+    }
+
+    void PutBackCopy(QSize p_viewport)
+    {
+        // Rows count up from the bottom in the texture, and down from the top on the screen.
+        const Vec2 size{float(p_viewport.width()), float(p_viewport.height())};
+        const std::vector<Canvas::Vertex> corners{{{0, 0}, {0, 1}, Ink::kWhite},
+                                                  {{size.x, 0}, {1, 1}, Ink::kWhite},
+                                                  {{size.x, size.y}, {1, 0}, Ink::kWhite},
+                                                  {{0, size.y}, {0, 0}, Ink::kWhite}};
+        _copyQuad.Fill(corners, {0, 1, 2, 0, 2, 3});
+        QMatrix4x4 pixels;
+        pixels.ortho(QRect({}, p_viewport));
+        _program.setUniformValue("matrix", pixels);
+        _program.setUniformValue("opacity", _opacity = 1);
+        glDisable(GL_BLEND);
+        _copy.bind();
+        _bound = nullptr;
+        Bind(_copyQuad);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    }
+
+    // What the board drew up to its lively part, to tell whether it is at rest.
+    class Settled {
+    public:
+        bool IsAsBefore(const Canvas& p_canvas, const QMatrix4x4& p_matrix, QSize p_viewport, size_t p_lively) const
+        {
+            if (p_matrix != _matrix || p_viewport != _viewport || p_lively != _batches.size() ||
+                p_canvas.atlas.Generation() != _generation || p_canvas.backdrop.cacheKey() != _backdrop)
+                return false;
+            for (size_t i = 0; i < p_lively; ++i)
+                if (!(Of(p_canvas.batches[i]) == _batches[i]))
+                    return false;
+            const auto [vertices, indices] = Extent(p_canvas, p_lively);
+            return std::equal(p_canvas.vertices.begin(), p_canvas.vertices.begin() + vertices, _vertices.begin(),
+                              _vertices.end()) &&
+                   std::equal(p_canvas.indices.begin(), p_canvas.indices.begin() + indices, _indices.begin(),
+                              _indices.end());
+        }
+
+        void Remember(const Canvas& p_canvas, const QMatrix4x4& p_matrix, QSize p_viewport, size_t p_lively)
+        {
+            _matrix = p_matrix;
+            _viewport = p_viewport;
+            _generation = p_canvas.atlas.Generation();
+            _backdrop = p_canvas.backdrop.cacheKey();
+            _batches.clear();
+            for (size_t i = 0; i < p_lively; ++i)
+                _batches.push_back(Of(p_canvas.batches[i]));
+            const auto [vertices, indices] = Extent(p_canvas, p_lively);
+            _vertices.assign(p_canvas.vertices.begin(), p_canvas.vertices.begin() + vertices);
+            _indices.assign(p_canvas.indices.begin(), p_canvas.indices.begin() + indices);
+        }
+
+    private:
+        struct Batch {
+            Canvas::Mode mode;
+            size_t firstIndex;
+            const KeptTriangles* kept;
+            uint64_t serial;
+            float opacity;
+
+            bool operator==(const Batch&) const = default;
+        };
+
+        static Batch Of(const Canvas::Batch& p_batch)
+        {
+            return {p_batch.mode, p_batch.firstIndex, p_batch.kept, p_batch.kept ? p_batch.kept->serial : 0,
+                    p_batch.opacity};
+        }
+
+        // How many of the frame's own vertices and indices come before its lively part.
+        static std::pair<ptrdiff_t, ptrdiff_t> Extent(const Canvas& p_canvas, size_t p_lively)
+        {
+            if (p_lively >= p_canvas.batches.size())
+                return {ptrdiff_t(p_canvas.vertices.size()), ptrdiff_t(p_canvas.indices.size())};
+            return {ptrdiff_t(p_canvas.LivelyVertex()), ptrdiff_t(p_canvas.batches[p_lively].firstIndex)};
+        }
+
+        QMatrix4x4 _matrix;
+        QSize _viewport;
+        int _generation = 0;
+        qint64 _backdrop = 0;
+        std::vector<Batch> _batches;
+        std::vector<Canvas::Vertex> _vertices;
+        std::vector<uint32_t> _indices;
+    };
 
     // A vertex and an index buffer, and which kept triangles are in them.
     struct Buffers {
@@ -168,6 +315,13 @@ private:
 
     QOpenGLShaderProgram _program;
     Buffers _stream;
+    Buffers _copyQuad;
+    Settled _settled;
+    QOpenGLTexture _copy{QOpenGLTexture::Target2D};
+    GLuint _copyFrame = 0;
+    QSize _copySize;
+    bool _canCopy = true;
+    bool _isCopied = false;
     // Keyed by address, which a later one may take over: its serial tells it apart.
     std::unordered_map<const KeptTriangles*, Buffers> _kept;
     Buffers* _bound = nullptr;
@@ -196,7 +350,7 @@ void CanvasNode::render(const RenderState*)
     matrix.ortho(QRect({}, _window.size()));
     matrix.translate(_canvas.Origin().x, _canvas.Origin().y);
     matrix.scale(_canvas.Scale(), -_canvas.Scale());
-    _device->Draw(_canvas, matrix, _window.size() * _window.devicePixelRatio());
+    _device->Draw(_canvas, matrix, _window.size() * _window.devicePixelRatio(), _window.format().samples() <= 0);
 }
 
 void CanvasNode::releaseResources()

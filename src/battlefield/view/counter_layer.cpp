@@ -176,8 +176,9 @@ bool CounterLayer::Blinks(const Piece& p_piece) const
     return _isBlinking && unit.OwnerPlayer == TurnState::currPlayer && CameraGO::CanStillAct(unit);
 }
 
-void CounterLayer::Draw(Canvas& o_canvas)
+void CounterLayer::DrawStill(Canvas& o_canvas)
 {
+    _shownBlocks = {};
     if (!MapGO::areUnitsShown)
         return;
     if (const UnitGO* selected = MapGO::selectedUnitGO.Get(); std::exchange(_selected, selected) != selected) {
@@ -186,18 +187,19 @@ void CounterLayer::Draw(Canvas& o_canvas)
                 MarkBlockAt(_slots[at->second].position);
     }
     _isBlinking = CameraGO::instance->IsBlinking();
-    DrawStill(o_canvas, BlocksOf(HexesInView(o_canvas.View(), Vec2{2, 2} * kHexWidth)));
-    DrawMoving(o_canvas);
-    if (const auto at = _indexOf.find(_selected); at != _indexOf.end())
-        DrawPiece(o_canvas, _slots[at->second]);
+    _shownBlocks = BlocksOf(HexesInView(o_canvas.View(), Vec2{2, 2} * kHexWidth));
+    MakeDueBlocks(o_canvas);
+    for (int x = _shownBlocks.left; x <= _shownBlocks.right; ++x)
+        for (int y = _shownBlocks.bottom; y <= _shownBlocks.top; ++y)
+            o_canvas.Draw(_blocks(x, y).still, Canvas::Mode::Blended);
 }
 
-void CounterLayer::DrawStill(Canvas& o_canvas, const HexRect& p_blocks)
+void CounterLayer::MakeDueBlocks(Canvas& o_canvas)
 {
     const float zoom = o_canvas.Pixels(1);
     _dueBlocks.clear();
-    for (int x = p_blocks.left; x <= p_blocks.right; ++x)
-        for (int y = p_blocks.bottom; y <= p_blocks.top; ++y) {
+    for (int x = _shownBlocks.left; x <= _shownBlocks.right; ++x)
+        for (int y = _shownBlocks.bottom; y <= _shownBlocks.top; ++y) {
             Block& block = _blocks(x, y);
             const bool isUpToDate = block.generation == _generation && block.wasBlinking == _isBlinking &&
                                     o_canvas.IsUpToDate(block.still, zoom) &&
@@ -206,29 +208,37 @@ void CounterLayer::DrawStill(Canvas& o_canvas, const HexRect& p_blocks)
             if (!isUpToDate)
                 _dueBlocks.push_back(&block);
         }
+    if (_dueBlocks.empty())
+        return;
     // One pass over all the counters finds those of every block that is to be made again.
-    if (!_dueBlocks.empty()) {
-        for (Block* block : _dueBlocks) {
-            block->due.clear();
-            block->isBeingMade = true;
-        }
-        for (const Slot& slot : _slots)
-            if (slot.block->isBeingMade)
-                slot.block->due.push_back(&slot);
-        for (Block* block : _dueBlocks)
-            FillBlock(o_canvas, *block);
+    for (Block* block : _dueBlocks) {
+        block->due.clear();
+        block->isBeingMade = true;
     }
+    for (const Slot& slot : _slots)
+        if (slot.block->isBeingMade)
+            slot.block->due.push_back(&slot);
+    for (Block* block : _dueBlocks)
+        FillBlock(o_canvas, *block);
+}
 
+// A blinking counter is drawn over those that stand still round it, whichever block they are in.
+void CounterLayer::DrawLively(Canvas& o_canvas)
+{
+    if (!MapGO::areUnitsShown)
+        return;
     const float blink = _isBlinking ? CameraGO::instance->BlinkAlpha() : 1;
-    for (int x = p_blocks.left; x <= p_blocks.right; ++x)
-        for (int y = p_blocks.bottom; y <= p_blocks.top; ++y) {
+    for (int x = _shownBlocks.left; x <= _shownBlocks.right; ++x)
+        for (int y = _shownBlocks.bottom; y <= _shownBlocks.top; ++y) {
             const Block& block = _blocks(x, y);
-            o_canvas.Draw(block.still, Canvas::Mode::Blended);
             o_canvas.Draw(block.blinkingBodies, Canvas::Mode::Blended, blink);
             o_canvas.Draw(block.blinkingRest, Canvas::Mode::Blended);
             if (!block.blinkingBodies.indices.empty())
                 o_canvas.KeepDrifting();
         }
+    DrawMoving(o_canvas);
+    if (const auto at = _indexOf.find(_selected); at != _indexOf.end())
+        DrawPiece(o_canvas, _slots[at->second]);
 }
 
 void CounterLayer::FillBlock(Canvas& o_canvas, Block& o_block) const

@@ -18,7 +18,10 @@ class CounterLayer : public QObject {
 public:
     CounterLayer();
 
-    void Draw(Canvas& o_canvas);
+    // Those that stand still and do not blink.
+    void DrawStill(Canvas& o_canvas);
+    // Over them all, the blinking ones, those that move and the selected one.
+    void DrawLively(Canvas& o_canvas);
     // Over the explosions that play on the counters.
     void DrawRing(Canvas& o_canvas);
 
@@ -70,7 +73,7 @@ private:
     void SetMoving(const UnitGO& p_counter);
     bool IsMoving(const Piece& p_piece) const;
     bool Blinks(const Piece& p_piece) const;
-    void DrawStill(Canvas& o_canvas, const HexRect& p_blocks);
+    void MakeDueBlocks(Canvas& o_canvas);
     void FillBlock(Canvas& o_canvas, Block& o_block) const;
     void DrawMoving(Canvas& o_canvas);
     void DrawPiece(Canvas& o_canvas, const Slot& p_slot) const;
@@ -80,6 +83,7 @@ private:
     std::vector<Slot> _slots;
     std::unordered_map<const UnitGO*, size_t> _indexOf;
     Grid<Block> _blocks;
+    HexRect _shownBlocks;
     std::vector<Block*> _dueBlocks;
     // Those that glide, arrive or fall, until they stand still.
     std::vector<const UnitGO*> _moving;
