@@ -72,10 +72,22 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
 
-                Label { Layout.fillWidth: true; text: MapEditorGO.tilePanelTitle; color: Theme.brass; elide: Text.ElideRight }
+                Label { Layout.fillWidth: true; Layout.preferredWidth: implicitWidth; text: MapEditorGO.tilePanelTitle; color: Theme.brass; elide: Text.ElideRight }
+                // What the tile is worth, and whose it is.
+                Label { objectName: "tilePanel.vpClass"; Layout.fillWidth: true; Layout.preferredWidth: implicitWidth; text: MapEditorGO.tileVPClass; font: Theme.smallFont }
+                Label {
+                    objectName: "tilePanel.vpOwner"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: implicitWidth
+                    visible: text !== ""
+                    text: MapEditorGO.tileVPOwner
+                    font: Theme.smallFont
+                    color: Theme.mutedText
+                }
                 IconButton { objectName: "tilePanel.close"; iconName: "close"; flat: true; onClicked: MapEditorGO.CloseTilePanel() }
             }
             RowLayout {
+                Layout.fillWidth: true
                 spacing: Theme.smallGap
 
                 Choice { button: "Set Major VP"; iconName: "star"; tooltip: qsTrId("tooltip-set major vp") }
@@ -83,6 +95,18 @@ Item {
                 Choice { button: "Set Secondary VP"; iconName: "star-outline"; tooltip: qsTrId("tooltip-set secondary vp") }
                 Choice { button: "VP to be held"; iconName: "shield"; visible: MapEditorGO.isTileVictoryPoint; tooltip: qsTrId("tooltip-hold vp") }
                 Choice { button: "Reset"; iconName: "undo"; tooltip: qsTrId("tooltip-tile reset all") }
+                // A press gives the victory point to the player selected in the scenario settings: the panel says whom.
+                Label {
+                    objectName: "tilePanel.vpNextOwner"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Theme.px(Theme.compact ? 160 : 240)
+                    Layout.leftMargin: Theme.smallGap
+                    text: MapEditorGO.tileVPNextOwner
+                    font: Theme.smallFont
+                    color: Theme.mutedText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                }
             }
             RowLayout {
                 visible: MapEditorGO.tileHasUnits

@@ -115,6 +115,10 @@ class MapEditorGO : public Panel, public MapEditorState {
     PANEL_PROPERTY(QString, tileIncome)
     PANEL_PROPERTY(QString, tileManpower)
     PANEL_PROPERTY(QString, tileCityName)
+    // What the tile is worth and to whom, and to whom a victory point set on it now would go.
+    PANEL_PROPERTY(QString, tileVPClass)
+    PANEL_PROPERTY(QString, tileVPOwner)
+    PANEL_PROPERTY(QString, tileVPNextOwner)
     PANEL_PROPERTY(QString, unitName)
     // What a trigger on the unit's destruction names it by.
     PANEL_PROPERTY(QString, unitId)

@@ -253,6 +253,8 @@ void MapEditorGO::SetIdeologyForPlayer(int p_row, int p_ideology)
     const auto& ideologies = MenuState::listOfAllIdeologies;
     if (player && p_ideology >= 0 && p_ideology < int(ideologies.size()))
         player->Ideology = ideologies[size_t(p_ideology)];
+    // The dropdown shows what the row says.
+    RefreshListOfPlayerSlots();
 }
 
 void MapEditorGO::AddNewPlayer()

@@ -169,6 +169,8 @@ void MapEditorGO::SendUnitBackIntoReserve()
 void MapEditorGO::RenameSelectedUnit(const QString& p_text)
 {
     PlayClick();
+    // The field keeps what is typed whenever another of the panel's texts changes.
+    unitName = p_text;
     if (Unit* unit = selectedUnitForRename.get())
         unit->ForcedCustomName = p_text == unit->Name ? QString() : p_text;
 }
@@ -176,6 +178,7 @@ void MapEditorGO::RenameSelectedUnit(const QString& p_text)
 void MapEditorGO::ChangeHPmodifierOnScenarioStart(const QString& p_text)
 {
     PlayClick();
+    unitHealth = p_text;
     Unit* unit = selectedUnitForRename.get();
     if (!unit)
         return;
@@ -194,6 +197,7 @@ void MapEditorGO::ChangeHPmodifierOnScenarioStart(const QString& p_text)
 void MapEditorGO::ChangeUnitLevel(const QString& p_text)
 {
     PlayClick();
+    unitLevel = p_text;
     Unit* unit = selectedUnitForRename.get();
     const std::optional<uint8_t> typed = p_text.isEmpty() ? std::optional<uint8_t>(1) : ParseByte(p_text);
     if (!unit || !typed)
@@ -210,6 +214,7 @@ void MapEditorGO::ChangeUnitLevel(const QString& p_text)
 void MapEditorGO::ChangeEntrenchmentLevelOnScenarioStart(const QString& p_text)
 {
     PlayClick();
+    unitEntrenchment = p_text;
     Unit* unit = selectedUnitForRename.get();
     if (!unit)
         return;

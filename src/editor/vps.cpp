@@ -3,6 +3,7 @@
 #include "battlefield/unit_go.h"
 #include "editor/map_editor.h"
 #include "localisation/localization_manager.h"
+#include "model/display_texts.h"
 #include "model/event.h"
 #include "model/game_data.h"
 #include "model/map.h"
@@ -67,6 +68,27 @@ void ShowLevel(const Unit& p_unit)
     Tell(LocalizationManager::Translate("info-unit's level") + QString::number(p_unit.Lvl), kNoticeSeconds);
 }
 
+QString ClassText(const Tile& p_tile)
+{
+    if (!p_tile.IsVictoryPoint)
+        return LocalizationManager::Translate("txt-tile no vp");
+    switch (ClassOf(p_tile)) {
+    case VPClass::MAJOR: return LocalizationManager::Translate("txt-tile major vp");
+    case VPClass::SECONDARY: return LocalizationManager::Translate("txt-tile secondary vp");
+    case VPClass::NORMAL: break;
+    }
+    return LocalizationManager::Translate("txt-tile normal vp");
+}
+
+// A side by its name, with its country when it has one, as the scenario settings list it.
+QString SideText(const QString& p_name)
+{
+    const Player* player = GameData::GetInstance().FindPlayerByName(p_name);
+    return player && !player->Country.isEmpty()
+               ? p_name + QString(" (%1)").arg(StaticClass::GetLocalizedCountry(player->Country))
+               : p_name;
+}
+
 // The first experience point of a level, and the last.
 int FirstXPOf(int p_level)
 {
@@ -122,6 +144,13 @@ void MapEditorGO::ShowTilePanel()
     tileHasUnits = tile->GroundUnit || tile->AirUnit;
     tileOriginalOwner = tile->OriginalCountryOwner;
     tileCityName = tile->CityName;
+    tileVPClass = ClassText(*tile);
+    tileVPOwner = tile->IsVictoryPoint && !tile->OwnerName.isEmpty()
+                      ? LocalizationManager::Translate("txt-tile vp owner") + SideText(tile->OwnerName)
+                      : QString();
+    tileVPNextOwner = TurnState::currPlayer ? LocalizationManager::Translate("txt-tile vp goes to") +
+                                                  SideText(TurnState::currPlayer->Name)
+                                            : LocalizationManager::Translate("txt-tile vp no player");
     tileIncome = QString::number(tile->EditorOverwrite_income != 0 ? tile->EditorOverwrite_income
                                                                    : tile->MoneyProductionPerTurn);
     tileManpower =
@@ -265,13 +294,17 @@ void MapEditorGO::SetflagForVP(Player& p_owner)
 
 void MapEditorGO::SetOriginalOwnerVP(const QString& p_text)
 {
-    if (Tile* tile = selectedPlacedTile.get(); tile && tile->IsVictoryPoint)
+    // The panel's texts are read again whenever one of them changes: each field's own keeps what is typed.
+    if (Tile* tile = selectedPlacedTile.get(); tile && tile->IsVictoryPoint) {
         tile->OriginalCountryOwner = p_text;
+        tileOriginalOwner = p_text;
+    }
 }
 
 void MapEditorGO::SetEditorIncomeOverwrite(const QString& p_text)
 {
     if (Tile* tile = selectedPlacedTile.get()) {
+        tileIncome = p_text;
         if (const auto income = ParseNumber<int16_t>(p_text))
             tile->EditorOverwrite_income = *income;
     }
@@ -280,6 +313,7 @@ void MapEditorGO::SetEditorIncomeOverwrite(const QString& p_text)
 void MapEditorGO::SetEditorManpowerOverwrite(const QString& p_text)
 {
     if (Tile* tile = selectedPlacedTile.get()) {
+        tileManpower = p_text;
         if (const auto manpower = ParseNumber<int32_t>(p_text))
             tile->EditorOverwrite_manpower = *manpower;
     }

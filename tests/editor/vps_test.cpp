@@ -1,5 +1,7 @@
 #include "editor/editor_fixture.h"
+#include "localisation/localization_manager.h"
 #include "model/countries.h"
+#include "model/display_texts.h"
 #include "model/event.h"
 #include "model/map.h"
 #include "model/player_settings.h"
@@ -65,6 +67,38 @@ TEST_F(TilePanel, VictoryPointButtonsGiveTakeAndReclassForTheSelectedSide)
     ASSERT_EQ(event->VPsToBeLost.size(), 1u);
     EXPECT_EQ(event->VPsToBeLost[0].posX, 1);
     EXPECT_TRUE(CurrentMap().listOfVPThatNeedsToBeHeld.empty());
+}
+
+// The panel says what the tile is and whom a victory point set on it would go to, before any press.
+TEST_F(TilePanel, ThePanelTellsTheClassTheOwnerAndWhomAVictoryPointGoesTo)
+{
+    MapEditorGO& editor = Editor();
+    const auto text = [](const char* p_key) { return LocalizationManager::Translate(p_key); };
+    Open(4, 4);
+    EXPECT_EQ(editor.tileVPClass(), text("txt-tile no vp"));
+    EXPECT_TRUE(editor.tileVPOwner().isEmpty());
+    EXPECT_EQ(editor.tileVPNextOwner(), text("txt-tile vp no player"));
+
+    Side(0).Country = "France";
+    editor.SelectPlayer(0);
+    Open(4, 4);
+    const QString france = "Player1 (" + StaticClass::GetLocalizedCountry("France") + ")";
+    EXPECT_EQ(editor.tileVPNextOwner(), text("txt-tile vp goes to") + france);
+    const std::pair<const char*, const char*> classes[] = {{"Set Major VP", "txt-tile major vp"},
+                                                           {"Set Secondary VP", "txt-tile secondary vp"},
+                                                           {"Set Normal VP", "txt-tile normal vp"}};
+    for (const auto& [button, key] : classes) {
+        Press(4, 4, button);
+        Open(4, 4);
+        EXPECT_EQ(editor.tileVPClass(), text(key)) << button;
+        EXPECT_EQ(editor.tileVPOwner(), text("txt-tile vp owner") + france) << button;
+    }
+
+    // Another side selected: the VP is still the first one's, and the next press would hand it over.
+    editor.SelectPlayer(1);
+    Open(4, 4);
+    EXPECT_EQ(editor.tileVPOwner(), text("txt-tile vp owner") + france);
+    EXPECT_EQ(editor.tileVPNextOwner(), text("txt-tile vp goes to") + "Player2");
 }
 
 TEST_F(TilePanel, ResetClearsOwnerUnitsAndOverridesButKeepsTheClass)

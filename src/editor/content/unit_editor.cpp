@@ -163,9 +163,26 @@ bool UnitEditor::IsBaseGameUnit(const Unit& p_unit) const
 
 const Unit* UnitEditor::FindPristine(const Unit& p_unit) const
 {
-    const auto found = std::ranges::find_if(_officialUnitsList,
-                                            [&](const auto& p_pristine) { return IsSameKind(*p_pristine, p_unit); });
+    const auto loaded = std::ranges::find_if(
+        _loadedKinds, [&](const LoadedKind& p_kind) { return p_kind.unit.lock().get() == &p_unit; });
+    const QString& country = loaded == _loadedKinds.end() ? p_unit.Country : loaded->country;
+    const QString& name = loaded == _loadedKinds.end() ? p_unit.Name : loaded->name;
+    const auto found = std::ranges::find_if(_officialUnitsList, [&](const auto& p_pristine) {
+        return p_pristine->Country == country && p_pristine->Name == name;
+    });
     return found == _officialUnitsList.end() ? nullptr : found->get();
+}
+
+// Taken when a base unit is first selected, before anything can rename it.
+void UnitEditor::RememberLoadedKind(const std::shared_ptr<Unit>& p_unit)
+{
+    std::erase_if(_loadedKinds, [](const LoadedKind& p_kind) { return p_kind.unit.expired(); });
+    if (!p_unit ||
+        std::ranges::any_of(_loadedKinds, [&](const LoadedKind& p_kind) { return p_kind.unit.lock() == p_unit; }))
+        return;
+    const UnitList& base = OfficialUnits::GetInstance().ListOfficialUnits;
+    if (std::ranges::find(base, p_unit) != base.end() && FindPristine(*p_unit))
+        _loadedKinds.push_back({p_unit, p_unit->Country, p_unit->Name});
 }
 
 void UnitEditor::RefreshUnitList(bool p_generateSlots)
@@ -247,6 +264,7 @@ void UnitEditor::SelectUnitRow(int p_row)
 
 void UnitEditor::SelectUnit(const std::shared_ptr<Unit>& p_unit, int p_row)
 {
+    RememberLoadedKind(p_unit);
     _selectedUnit = p_unit;
     selectedRow = p_row;
     // What is typed before the next frame is a change too.
@@ -301,7 +319,9 @@ void UnitEditor::CheckSelectedUnitChanges()
     if (isChange && std::ranges::find(base, _selectedUnit) != base.end()) {
         if (const Unit* pristine = FindPristine(*_selectedUnit)) {
             UnitList& changes = mod->modifiedBaseUnits->Units;
-            std::erase_if(changes, [&](const auto& p_change) { return IsSameKind(*p_change, *_selectedUnit); });
+            std::erase_if(changes, [&](const auto& p_change) {
+                return p_change == _selectedUnit || IsSameKind(*p_change, *pristine);
+            });
             if (Snapshot(pristine) != now)
                 changes.push_back(_selectedUnit);
         }

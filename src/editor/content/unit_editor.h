@@ -107,6 +107,7 @@ private:
     bool IsBaseGameUnit(const Unit& p_unit) const;
     const QString& CountryName(const QString& p_country) const;
     const Unit* FindPristine(const Unit& p_unit) const;
+    void RememberLoadedKind(const std::shared_ptr<Unit>& p_unit);
     bool IsBaseKindTaken(const QString& p_country, const QString& p_name);
     void CheckSelectedUnitChanges();
     bool IsCurrentUnitIdenticalToOfficialUnit() const;
@@ -124,6 +125,14 @@ private:
     UnitList _officialUnitsList;
     std::pair<QDateTime, qint64> _pristineStamp;
     UnitList _listed;
+    // The country and name that each base unit was loaded with: renamed, it is still that kind, and a reset brings
+    // the name back too.
+    struct LoadedKind {
+        std::weak_ptr<Unit> unit;
+        QString country;
+        QString name;
+    };
+    std::vector<LoadedKind> _loadedKinds;
     QByteArray _prevSelectedUnitCheckSum;
     const Unit* _checkSumUnit = nullptr;
     QString _researchUnitInput;

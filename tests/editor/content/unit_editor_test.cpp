@@ -456,3 +456,61 @@ TEST_F(UnitEditing, ADeletedModIsNeitherEditedNorWrittenBack)
 }
 
 } // namespace
+
+namespace {
+
+// A base unit renamed, or given another's values, is still that base unit: its reset brings its name back too, and a
+// mod keeps no change of it. The new kind is made from a copy instead.
+TEST_F(UnitEditing, ARenamedBaseUnitIsResetToItselfAndANewKindIsMadeFromACopy)
+{
+    LoadMods({"A"});
+    const std::shared_ptr<Unit> somua = Base("Somua S35");
+    const int pristine = PristineSoftAttack("Somua S35");
+    for (const bool isModChosen : {false, true}) {
+        if (isModChosen)
+            Edit("A");
+        Editor().SelectUnit(somua);
+        Frame();
+        Editor().SetUnitName("Somua Desert");
+        Frame();
+        Editor().SetNumber(kSoftAttackRow, "77");
+        Frame();
+        Editor().CreateNewUnit();
+        Frame();
+        Editor().SelectUnit(somua);
+        Frame();
+        EXPECT_TRUE(Editor().canReset) << isModChosen;
+        Editor().ResetUnitStats();
+        Frame();
+        EXPECT_EQ(somua->Name, "Somua S35") << isModChosen;
+        EXPECT_EQ(somua->SoftDamage, pristine) << isModChosen;
+        EXPECT_EQ(Editor().name(), "Somua S35") << isModChosen;
+        EXPECT_FALSE(Editor().canReset) << isModChosen;
+        EXPECT_TRUE(Loaded("A")->modifiedBaseUnits->Units.empty()) << isModChosen;
+    }
+
+    // Pasted over with a kind of no base unit, it is reset to itself as well.
+    Editor().CreateNewUnit();
+    Editor().SetUnitName("Somua Desert");
+    Editor().CopyUnit();
+    Editor().SelectUnit(somua);
+    Frame();
+    Editor().PasteUnit();
+    ASSERT_EQ(somua->Name, "Somua Desert");
+    Frame();
+    Editor().ResetUnitStats();
+    EXPECT_EQ(somua->Name, "Somua S35");
+    EXPECT_EQ(somua->Country, "France");
+
+    Editor().SelectUnit(somua);
+    Editor().CopyUnit();
+    Editor().CreateNewUnit();
+    Editor().PasteUnit();
+    Editor().SetUnitName("Somua Desert");
+    Editor().AddUnit();
+    ASSERT_EQ(Loaded("A")->customUnits->ListOfCustomUnits.size(), 1u);
+    EXPECT_EQ(Loaded("A")->customUnits->ListOfCustomUnits[0]->Name, "Somua Desert");
+    EXPECT_EQ(somua->Name, "Somua S35");
+}
+
+} // namespace
