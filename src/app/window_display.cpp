@@ -1,6 +1,7 @@
 #include "app/window_display.h"
 
 #include "app/frame_loop.h"
+#include "battlefield/view/canvas_node.h"
 
 #include <QScreen>
 #include <QWindow>
@@ -71,11 +72,11 @@ void WindowDisplay::SetResolution(QSize p_size, bool p_fullscreen)
     _window.isVisible() ? Open() : _window.resize(_size);
 }
 
+// Only the board is drawn with several samples a pixel, apart from the window: the window is drawn whole at every frame
+// of the blink, and software OpenGL takes most of a core for that alone at several samples a pixel.
 void WindowDisplay::SetAntiAliasing(int p_samples)
 {
-    QSurfaceFormat format = _window.requestedFormat();
-    format.setSamples(std::clamp(p_samples, 0, kMostSamples));
-    SetFormat(format);
+    CanvasNode::samples = std::clamp(p_samples, 0, kMostSamples);
 }
 
 void WindowDisplay::SetVsync(int p_blanksPerFrame)

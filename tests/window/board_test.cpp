@@ -4,6 +4,7 @@
 #include "battlefield/map_go.h"
 #include "battlefield/scenery/board_markers.h"
 #include "battlefield/scenery/territory.h"
+#include "battlefield/view/canvas_node.h"
 #include "content/databases.h"
 #include "content/mod_loader.h"
 #include "content/official_content.h"
@@ -298,7 +299,8 @@ TEST_F(BoardOnScreen, ABlinkingBoardIsDrawnSeldomAndAGlideInFull)
     EXPECT_GE(framesIn(kGlideFrames), kGlideFrames - 2);
 }
 
-// At rest the board is kept as it stands on the screen, and only the blink and the clouds are drawn again over it.
+// At rest the board is kept as it stands on the screen, and only the blink and the clouds are drawn again over it. The
+// board alone may be drawn with several samples a pixel.
 TEST_F(BoardOnScreen, TheBlinkOverAKeptBoardLooksAsTheBoardDrawnAfresh)
 {
     OpenSkirmish();
@@ -321,6 +323,11 @@ TEST_F(BoardOnScreen, TheBlinkOverAKeptBoardLooksAsTheBoardDrawnAfresh)
         EXPECT_TRUE(shown == afresh()) << "after " << seconds << " s";
         EXPECT_FALSE(shown == before) << "No blink";
         before = shown;
+        CanvasNode::samples = 4;
+        const QImage smoother = kept();
+        EXPECT_TRUE(smoother == afresh()) << "after " << seconds << " s, with samples";
+        EXPECT_FALSE(smoother == shown) << "The same with samples";
+        CanvasNode::samples = 0;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/frame_loop.h"
 #include "app/window_display.h"
+#include "battlefield/view/canvas_node.h"
 #include "engine/input.h"
 #include "engine/scheduler.h"
 #include "support/window/window_test.h"
@@ -32,7 +33,8 @@ TEST_F(RealTime, DisplaySettingsReachTheOpenWindow)
     display.SetResolution({1024, 768}, false);
     display.SetAntiAliasing(4);
     display.SetVsync(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Window().isExposed() && Window().format().samples() == 4; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Window().isExposed(); }));
+    EXPECT_EQ(CanvasNode::samples, 4);
     Settle();
     const QImage picture = Window().grabWindow();
     EXPECT_EQ(picture.size(), QSize(1024, 768));

@@ -15,6 +15,7 @@ enum Attribute { kPlace, kTexture, kColour };
 
 // Kept triangles that no frame has drawn for so long are let go.
 constexpr int kUnusedFramesToForget = 600;
+constexpr int kMostSamples = 8;
 
 constexpr const char* kVertexShader = R"(
     attribute highp vec4 place;
@@ -49,8 +50,9 @@ public:
         Allocate(_atlas, {Atlas::kSide, Atlas::kSide}, false);
     }
 
-    // p_canKeep: the window's pixels are one sample each, and so can be put back as they were.
-    void Draw(Canvas& p_canvas, const QMatrix4x4& p_matrix, QSize p_viewport, bool p_canKeep)
+    // p_canKeep: the window's pixels are one sample each, and so can be put back as they were. p_samples: of the
+    // board's own, apart from the window's.
+    void Draw(Canvas& p_canvas, const QMatrix4x4& p_matrix, QSize p_viewport, bool p_canKeep, int p_samples)
     {
         glActiveTexture(GL_TEXTURE0);
         const bool isUploaded = UploadPictures(p_canvas);
@@ -66,6 +68,8 @@ public:
         // A board at rest looks as it did a frame ago up to its lively part: that is then copied off the window once,
         // and put back at every frame after it instead of being drawn again.
         const size_t lively = std::min(p_canvas.LivelyBatch(), p_canvas.batches.size());
+        if (std::exchange(_keptSamples, p_samples) != p_samples)
+            _isCopied = false;
         const bool isAtRest = p_canKeep && _canCopy && lively > 0 && !isUploaded &&
                               _settled.IsAsBefore(p_canvas, p_matrix, p_viewport, lively);
         if (isAtRest && _isCopied) {
@@ -73,6 +77,11 @@ public:
             for (size_t i = 0; i < lively; ++i)
                 if (const auto entry = _kept.find(p_canvas.batches[i].kept); entry != _kept.end())
                     entry->second.lastFrame = _frame;
+        } else if (p_canKeep && p_samples > 0 && _canMultisample && lively > 0 &&
+                   DrawMultisampled(p_canvas, p_matrix, p_viewport, lively, p_samples)) {
+            if (!isAtRest)
+                _settled.Remember(p_canvas, p_matrix, p_viewport, lively);
+            _isCopied = true;
         } else {
             DrawBatches(p_canvas, p_matrix, 0, lively);
             if (!isAtRest)
@@ -88,8 +97,11 @@ public:
 
     ~Device()
     {
-        if (_copyFrame)
-            glDeleteFramebuffers(1, &_copyFrame);
+        for (const GLuint frame : {_copyFrame, _samplesFrame})
+            if (frame)
+                glDeleteFramebuffers(1, &frame);
+        if (_samplesBuffer)
+            glDeleteRenderbuffers(1, &_samplesBuffer);
     }
 
 private:
@@ -155,13 +167,14 @@ private:
 
     // The window's pixels as they stand into a texture of their own. A driver that cannot do so is not asked again, and
     // the board is then drawn in full at every frame.
-    bool Copy(QSize p_viewport)
+    bool Copy(QSize p_viewport, GLuint p_from = 0)
     {
         // Only what this copy brings about counts.
         while (glGetError() != GL_NO_ERROR)
             continue;
         GLint window = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+        const GLuint from = p_from ? p_from : GLuint(window);
         if (!_copyFrame)
             glGenFramebuffers(1, &_copyFrame);
         glBindFramebuffer(GL_FRAMEBUFFER, _copyFrame);
@@ -170,12 +183,51 @@ private:
             _copy.setMinMagFilters(QOpenGLTexture::Nearest, QOpenGLTexture::Nearest);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _copy.textureId(), 0);
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(window));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
         glBlitFramebuffer(0, 0, p_viewport.width(), p_viewport.height(), 0, 0, p_viewport.width(), p_viewport.height(),
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
         _canCopy = glGetError() == GL_NO_ERROR;
         return _canCopy;
+    }
+
+    // Over what the window shows under the board, in a buffer of several samples a pixel, merged into the copy, which
+    // then goes onto the window. A driver that cannot do so is not asked again.
+    bool DrawMultisampled(const Canvas& p_canvas, const QMatrix4x4& p_matrix, QSize p_viewport, size_t p_lively,
+                          int p_samples)
+    {
+        while (glGetError() != GL_NO_ERROR)
+            continue;
+        GLint window = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+        if (!_samplesFrame) {
+            glGenFramebuffers(1, &_samplesFrame);
+            glGenRenderbuffers(1, &_samplesBuffer);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, _samplesFrame);
+        if (std::exchange(_samplesSize, p_viewport) != p_viewport || std::exchange(_samples, p_samples) != p_samples) {
+            glBindRenderbuffer(GL_RENDERBUFFER, _samplesBuffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, p_samples, GL_RGBA8, p_viewport.width(),
+                                             p_viewport.height());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _samplesBuffer);
+        }
+        const auto blit = [&](GLuint p_from, GLuint p_to) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, p_from);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, p_to);
+            glBlitFramebuffer(0, 0, p_viewport.width(), p_viewport.height(), 0, 0, p_viewport.width(),
+                              p_viewport.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        };
+        blit(GLuint(window), _samplesFrame);
+        glBindFramebuffer(GL_FRAMEBUFFER, _samplesFrame);
+        DrawBatches(p_canvas, p_matrix, 0, p_lively);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
+        _canMultisample = glGetError() == GL_NO_ERROR && Copy(p_viewport, _samplesFrame);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
+        // The window's own copy may still work.
+        _canCopy = true;
+        if (_canMultisample)
+            PutBackCopy(p_viewport);
+        return _canMultisample;
     }
 
     void PutBackCopy(QSize p_viewport)
@@ -319,8 +371,14 @@ private:
     Settled _settled;
     QOpenGLTexture _copy{QOpenGLTexture::Target2D};
     GLuint _copyFrame = 0;
+    GLuint _samplesFrame = 0;
+    GLuint _samplesBuffer = 0;
+    QSize _samplesSize;
+    int _samples = 0;
     QSize _copySize;
     bool _canCopy = true;
+    bool _canMultisample = true;
+    int _keptSamples = 0;
     bool _isCopied = false;
     // Keyed by address, which a later one may take over: its serial tells it apart.
     std::unordered_map<const KeptTriangles*, Buffers> _kept;
@@ -350,7 +408,8 @@ void CanvasNode::render(const RenderState*)
     matrix.ortho(QRect({}, _window.size()));
     matrix.translate(_canvas.Origin().x, _canvas.Origin().y);
     matrix.scale(_canvas.Scale(), -_canvas.Scale());
-    _device->Draw(_canvas, matrix, _window.size() * _window.devicePixelRatio(), _window.format().samples() <= 0);
+    _device->Draw(_canvas, matrix, _window.size() * _window.devicePixelRatio(), _window.format().samples() <= 0,
+                  std::clamp(samples, 0, kMostSamples));
 }
 
 void CanvasNode::releaseResources()

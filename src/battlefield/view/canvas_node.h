@@ -16,6 +16,10 @@ public:
     CanvasNode(const QQuickWindow& p_window, Canvas& p_canvas, std::function<void()> p_paint);
     ~CanvasNode() override;
 
+    // Samples a pixel of the board's own, which it draws apart from the window and merges into it: a window of one
+    // sample a pixel then costs far less to draw at every frame, and the board looks the same.
+    static inline int samples = 0;
+
     void render(const RenderState* p_state) override;
     void releaseResources() override;
     StateFlags changedStates() const override;
