@@ -1,3 +1,4 @@
+#include "ai/ai.h"
 #include "app/frame_loop.h"
 #include "app/game_window.h"
 #include "app/window_display.h"
@@ -14,6 +15,7 @@
 #include "engine/sandbox.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
+#include "model/countries.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
 #include "model/notification.h"
@@ -33,8 +35,12 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <map>
 #include <sys/resource.h>
 
 namespace {
@@ -366,6 +372,155 @@ void ComputerRound(benchmark::State& p_state)
     Scheduler::Reset();
 }
 BENCHMARK(ComputerRound)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Where a watched round's real time goes, frame by frame: the game's own work in its ticks, and the time from one tick
+// to the next by what the computer's turn waits for meanwhile. Drawing on the main thread falls in between, and is
+// also counted on its own.
+class RoundClock : public SceneObject {
+public:
+    explicit RoundClock(const GameWindow& p_window)
+    {
+        _clock.start();
+        const auto onMainThread = [] { return QThread::currentThread() == qApp->thread(); };
+        QObject::connect(
+            &p_window, &QQuickWindow::beforeSynchronizing, &_listener,
+            [this, onMainThread] { _drawingSince = onMainThread() ? _clock.nsecsElapsed() : -1; },
+            Qt::DirectConnection);
+        QObject::connect(
+            &p_window, &QQuickWindow::frameSwapped, &_listener,
+            [this] {
+                ++_frames;
+                if (_drawingSince >= 0)
+                    _drawingNs += _clock.nsecsElapsed() - _drawingSince.exchange(-1);
+            },
+            Qt::DirectConnection);
+    }
+
+    void Start()
+    {
+        _isCounting = true;
+        _frameEnd = _clock.nsecsElapsed();
+        _drawingNs = 0;
+        _frames = 0;
+    }
+    void Stop() { _isCounting = false; }
+
+    void OnFrame() override
+    {
+        const int64_t now = _clock.nsecsElapsed();
+        if (_isCounting) {
+            _seconds["drawing"] += double(_drawingNs.exchange(0)) / 1e9;
+            _seconds[NameOf(_awaited)] += double(now - _frameEnd) / 1e9;
+            ++_framesAwaiting[NameOf(_awaited)];
+        }
+        _frameStart = now;
+    }
+
+    void OnLateFrame() override
+    {
+        _frameEnd = _clock.nsecsElapsed();
+        if (_isCounting)
+            _seconds["work"] += double(_frameEnd - _frameStart) / 1e9;
+        _awaited = AI::instance ? AI::instance->AwaitingNow() : AI::Awaiting::Nothing;
+    }
+
+    double Seconds(const std::string& p_name) const
+    {
+        const auto found = _seconds.find(p_name);
+        return found == _seconds.end() ? 0 : found->second;
+    }
+    int Frames() const { return _frames; }
+    int FramesAwaiting(const std::string& p_name) const
+    {
+        const auto found = _framesAwaiting.find(p_name);
+        return found == _framesAwaiting.end() ? 0 : found->second;
+    }
+
+private:
+    static std::string NameOf(AI::Awaiting p_awaited)
+    {
+        switch (p_awaited) {
+        case AI::Awaiting::Pause: return "pauses";
+        case AI::Awaiting::Camera: return "camera";
+        case AI::Awaiting::Move: return "moves";
+        case AI::Awaiting::Frame: return "frame waits";
+        case AI::Awaiting::Nothing: break;
+        }
+        return "between";
+    }
+
+    QObject _listener;
+    QElapsedTimer _clock;
+    std::atomic<int64_t> _drawingSince = -1;
+    std::atomic<int64_t> _drawingNs = 0;
+    std::atomic<int> _frames = 0;
+    bool _isCounting = false;
+    int64_t _frameStart = 0;
+    int64_t _frameEnd = 0;
+    AI::Awaiting _awaited = AI::Awaiting::Nothing;
+    std::map<std::string, double> _seconds;
+    std::map<std::string, int> _framesAwaiting;
+};
+
+// The computer's round of "Europe 1939" as the player who has Poland watches it after ending the turn, in real time
+// with the game's own frame loop and the settings of a first start: fog of war on, the camera following the
+// computer's moves, no hurry. Its seconds, and where they go: the game's own work in its frames (the computer's
+// thinking, mostly), drawing, the pauses that let the player follow what is seen, the camera's travel to the next unit
+// in sight, counters gliding in sight, waiting for frames, and the moments between two sides' turns.
+void WatchComputerRound(benchmark::State& p_state)
+{
+    constexpr double kPatienceSeconds = 1200;
+    PlayersWindow players;
+    const GameWindow& window = players.window;
+    StaticClass::InstallBaseContent();
+    GameData::GetInstance().Load(BuiltIn::Path("scenarios/Standalone Scenarios/Europe 1939.sav"));
+    for (const auto& side : GameData::GetInstance().listOfPlayers) {
+        side->IsComputer = side->Country != Countries::kPoland;
+        side->IsPlayingFirst = !side->IsComputer;
+    }
+    RegisterScenes();
+    Scenes::Load(SceneNames::kGame);
+    const auto runUntil = [](const std::function<bool()>& p_isDone, double p_patience) {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (p_isDone())
+                loop.quit();
+        });
+        poll.start(1);
+        QTimer::singleShot(int(1000 * p_patience), &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    runUntil([] { return false; }, 2);
+    MapGO::instance->StartScenario();
+    runUntil([] { return false; }, 1);
+    RoundClock& clock = *Scenes::Create<RoundClock>(window);
+    const auto isPolandsTurn = [] { return !TurnState::currPlayer->IsComputer && !AI::isPlaying; };
+
+    double seconds = 0;
+    for (auto _ : p_state) {
+        if (!isPolandsTurn()) {
+            p_state.SkipWithError("the round does not begin with Poland's turn");
+            break;
+        }
+        QElapsedTimer round;
+        round.start();
+        clock.Start();
+        Turns::instance->NextTurn(true);
+        runUntil(isPolandsTurn, kPatienceSeconds);
+        clock.Stop();
+        seconds = double(round.nsecsElapsed()) / 1e9;
+    }
+    p_state.counters["seconds"] = seconds;
+    p_state.counters["frames"] = clock.Frames();
+    for (const char* part : {"work", "drawing", "pauses", "camera", "moves", "frame waits", "between"})
+        p_state.counters[std::string(part) + " s"] = clock.Seconds(part);
+    for (const char* part : {"pauses", "camera", "moves", "frame waits", "between"})
+        p_state.counters[std::string(part) + " frames"] = clock.FramesAwaiting(part);
+    Scheduler::Reset();
+}
+BENCHMARK(WatchComputerRound)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 QQuickItem* FindItem(QQuickItem* p_item, const std::function<bool(const QQuickItem&)>& p_isIt)
 {
     if (p_isIt(*p_item))

@@ -29,6 +29,10 @@ public:
 
     const AIPlayingPanel& Panel() const { return _panel; }
 
+    // What the turn waits for between frames, so that one can tell where a watched turn's time goes.
+    enum class Awaiting { Nothing, Pause, Camera, Move, Frame };
+    Awaiting AwaitingNow() const { return _awaiting; }
+
     // Taking stock. All that follows decides for the side whose context was loaded last.
     void LoadContext();
     void CountOurUnits();
@@ -216,6 +220,7 @@ private:
     // Panel and camera
     AIPlayingPanel _panel;
     Routine _barMirror;
+    Awaiting _awaiting = Awaiting::Nothing;
     bool _canCameraFollowAI = false;
     bool _cameraNeedFocusOnUnit = false;
     float _distanceCamToUnit = std::numeric_limits<float>::max();

@@ -118,6 +118,29 @@ TEST_F(MovementTest, AWalkTakesItsTimeSpendsTheMoveAndIsMirrored)
     ExpectSoundGame();
 }
 
+// The computer's counter glides where the player can see it; a step from fog into fog shows nothing and takes no time.
+TEST_F(MovementTest, AComputersWalkTakesTimeOnlyWhereItIsSeen)
+{
+    rules.IsFogOfWar = true;
+    DrawMap({".........."});
+    Unit& tank = AddTank(*germany, 0);
+    AddUnit(*poland, 8, 0);
+    germany->IsComputer = true;
+    StartBattle();
+    ASSERT_TRUE(Hex(5, 0).isInFogOfWar);
+    ASSERT_FALSE(Hex(6, 0).isInFogOfWar);
+
+    // As the computer gives its orders.
+    MapGO::selectedUnitGO = tank.unitGO;
+    tank.unitGO->ShowPotentialPaths();
+    const double start = Scheduler::Time();
+    tank.unitGO->MoveUnitToTile(Hex(6, 0));
+    Scheduler::RunUntil([&] { return !tank.unitGO->isMoving; });
+    EXPECT_EQ(ColumnOf(tank), 6);
+    // The one step into sight, and its frames.
+    EXPECT_NEAR(Scheduler::Time() - start, 5.1 / 30, 0.05);
+}
+
 TEST_F(MovementTest, AQuickMoveHoldsForOneOrder)
 {
     DrawMap({"........"});

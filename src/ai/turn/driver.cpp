@@ -169,17 +169,22 @@ Routine AI::CR_TakeTurn()
     MapGO::selectedUnitGO = nullptr;
     SetProgress(1);
     co_await CR_HoldWhilePaused();
+    _awaiting = Awaiting::Frame;
     do
         co_await NextFrame{};
     while (ActionUnderWay::Any());
+    _awaiting = Awaiting::Nothing;
     HandTurnOn();
 }
 
 Routine AI::CR_RunSteps(std::span<void (AI::*const)()> p_steps)
 {
     for (const auto step : p_steps) {
-        if (Scheduler::IsFrameOverdue())
+        if (Scheduler::IsFrameOverdue()) {
+            _awaiting = Awaiting::Frame;
             co_await NextFrame{};
+            _awaiting = Awaiting::Nothing;
+        }
         Scheduler::RunGuarded([&] { (this->*step)(); });
     }
 }

@@ -27,15 +27,21 @@ Routine AI::CR_DrainWaits()
         const float seconds = AIWaitInstructions.front()->waitTime;
         AIWaitInstructions.pop_front();
         // A pause of nothing is only there to let the board finish, so unseen actions mostly cost no frame.
-        if (seconds > 0 || Scheduler::AreCallsWaitingForNextFrame() || Scheduler::IsFrameOverdue())
+        if (seconds > 0 || Scheduler::AreCallsWaitingForNextFrame() || Scheduler::IsFrameOverdue()) {
+            _awaiting = seconds > 0 ? Awaiting::Pause : Awaiting::Frame;
             co_await Seconds{seconds};
+            _awaiting = Awaiting::Nothing;
+        }
     }
 }
 
 Routine AI::CR_HoldWhilePaused()
 {
-    while (Scheduler::TimeScale() == 0)
+    while (Scheduler::TimeScale() == 0) {
+        _awaiting = Awaiting::Frame;
         co_await NextFrame{};
+        _awaiting = Awaiting::Nothing;
+    }
 }
 
 Routine AI::CR_FocusOnUnit()
@@ -46,8 +52,11 @@ Routine AI::CR_FocusOnUnit()
     _distanceCamToUnit = std::numeric_limits<float>::max();
     Scheduler::RequestFrame();
     // The camera stops following when the game ends.
-    while (ShouldAIWaitForFocusOnUnit() && !MapGO::isOver)
+    while (ShouldAIWaitForFocusOnUnit() && !MapGO::isOver) {
+        _awaiting = Awaiting::Camera;
         co_await Seconds{kFocusPollSeconds};
+        _awaiting = Awaiting::Nothing;
+    }
 }
 
 bool AI::ShouldAIWaitForFocusOnUnit() const

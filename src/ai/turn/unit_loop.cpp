@@ -91,7 +91,9 @@ Routine AI::CR_PlayAllUnits()
         co_await CR_PlayPass(Pass::First);
         co_await CR_PlayPass(Pass::Second);
     }
+    _awaiting = Awaiting::Frame;
     co_await NextFrame{};
+    _awaiting = Awaiting::Nothing;
     co_await CR_HoldWhilePaused();
     for (const auto& unit : TurnState::currPlayer->ListOfUnits)
         unit->OthersNeedUsAsBridge = unit->OthersNeedUsAsBridgeNotArtificially = false;
@@ -133,8 +135,11 @@ Routine AI::CR_PlayPass(Pass p_pass)
 
 Routine AI::CR_PlayUnit(std::shared_ptr<Unit> p_unit, Pass p_pass)
 {
-    if (Scheduler::IsFrameOverdue())
+    if (Scheduler::IsFrameOverdue()) {
+        _awaiting = Awaiting::Frame;
         co_await NextFrame{};
+        _awaiting = Awaiting::Nothing;
+    }
     co_await CR_HoldWhilePaused();
 
     _tileGOForAttack = _tileGOForMovement = nullptr;
@@ -244,8 +249,11 @@ Routine AI::CR_MoveUnit()
         co_await CR_FocusOnUnit();
         if (ValidSelectedUnitGO())
             MapGO::selectedUnitGO->MoveUnitToTile(*_tileGOForMovement);
-        while (ValidSelectedUnitGO() && MapGO::selectedUnitGO->isMoving)
+        while (ValidSelectedUnitGO() && MapGO::selectedUnitGO->isMoving) {
+            _awaiting = Awaiting::Move;
             co_await NextFrame{};
+        }
+        _awaiting = Awaiting::Nothing;
     }
     co_await CR_DrainWaits();
 }

@@ -113,7 +113,8 @@ public:
             const bool isViewersOwn = _unit.OwnerPlayer == TurnState::humanPlayer && !Here().isInFogOfWar;
             if (!isViewersOwn && !IsHuman(TurnState::currPlayer))
                 return 0.f;
-        } else if (!IsWorthWatching(*_unit.OwnerPlayer)) {
+        } else if (!IsWorthWatching(*_unit.OwnerPlayer) || (from.isInFogOfWar && Here().isInFogOfWar)) {
+            // A step from fog into fog shows nothing: the player is not kept waiting for it.
             return std::nullopt;
         }
 
