@@ -135,6 +135,22 @@ TEST_F(ModsWalk, AModsOwnTankIsSavedBoughtResetAndForgottenAcrossStarts)
     Choose("unitEditor.mod", 1);
     Find("somua");
     Click(QString("entry.") + kBaseTank);
+    // Resting on the commands tells how a unit of one's own is made.
+    for (const auto& [command, key] : {std::pair("unitEditor.copy", "tooltip-unit editor copy"),
+                                       std::pair("unitEditor.add", "tooltip-unit editor add")}) {
+        Hover(command);
+        Wait(1500);
+        EXPECT_TRUE(VisibleTexts().contains(LocalizationManager::Translate(key))) << command;
+    }
+    // On a phone the commands show their icons alone, and the tooltip names the command first.
+    Resize(kPhone);
+    Hover("unitEditor.copy");
+    Wait(1500);
+    EXPECT_TRUE(VisibleTexts().contains(LocalizationManager::Translate("btn-copy") + '\n' +
+                                        LocalizationManager::Translate("tooltip-unit editor copy")))
+        << qPrintable(VisibleTexts().join(" | "));
+    Screenshot("mods-walk-copy-tooltip");
+    Resize(kTablet);
     Click("unitEditor.copy");
     Click("unitEditor.new");
     Click("unitEditor.paste");

@@ -9,14 +9,14 @@ Button {
 
     property string label
     // What the command does beyond its label, shown when it is held or the pointer rests on it.
-    property string explanation
+    property string hint
     readonly property bool iconOnly: iconName !== "" && (Theme.compact || (parent?.crowded ?? false))
     // Its width with the label shown.
     readonly property real fullWidth: Math.max(Theme.px(104), Math.ceil(words.advanceWidth) + leftPadding + rightPadding +
                                                (iconName !== "" ? Theme.px(20) + spacing : 0))
 
     text: iconOnly ? "" : label
-    tooltip: explanation === "" ? (iconOnly ? label : "") : (iconOnly ? label + "\n" + explanation : explanation)
+    tooltip: hint === "" ? (iconOnly ? label : "") : (iconOnly ? label + "\n" + hint : hint)
     implicitWidth: iconOnly ? Theme.touch : Math.max(Theme.px(104), implicitContentWidth + leftPadding + rightPadding)
     // With its label, never wider than it asks but able to give way, so that a crowded row takes the room there is
     // and not more; then the row shows icons alone.

@@ -234,10 +234,10 @@ Modal {
             EditorActions {
                 visible: UnitEditor.hasSelection
 
-                EditorAction { objectName: "unitEditor.add"; label: qsTrId("btn-add unit"); explanation: qsTrId("tooltip-unit editor add"); iconName: "plus"; primary: true; onClicked: UnitEditor.AddUnit() }
+                EditorAction { objectName: "unitEditor.add"; label: qsTrId("btn-add unit"); hint: qsTrId("tooltip-unit editor add"); iconName: "plus"; primary: true; onClicked: UnitEditor.AddUnit() }
                 EditorAction { objectName: "unitEditor.addBase"; label: qsTrId("btn-add to base units"); iconName: "hq"; onClicked: UnitEditor.AddOfficialUnit() }
-                EditorAction { objectName: "unitEditor.copy"; label: qsTrId("btn-copy"); explanation: qsTrId("tooltip-unit editor copy"); iconName: "copy"; onClicked: UnitEditor.CopyUnit() }
-                EditorAction { objectName: "unitEditor.paste"; enabled: UnitEditor.canPaste; label: qsTrId("btn-paste"); explanation: qsTrId("tooltip-unit editor paste"); iconName: "paste"; onClicked: UnitEditor.PasteUnit() }
+                EditorAction { objectName: "unitEditor.copy"; label: qsTrId("btn-copy"); hint: qsTrId("tooltip-unit editor copy"); iconName: "copy"; onClicked: UnitEditor.CopyUnit() }
+                EditorAction { objectName: "unitEditor.paste"; enabled: UnitEditor.canPaste; label: qsTrId("btn-paste"); hint: qsTrId("tooltip-unit editor paste"); iconName: "paste"; onClicked: UnitEditor.PasteUnit() }
                 EditorAction { objectName: "unitEditor.reset"; enabled: UnitEditor.canReset; label: qsTrId("btn-reset selected unit"); iconName: "undo"; onClicked: UnitEditor.ResetUnitStats() }
                 Spacer {}
                 EditorAction { objectName: "unitEditor.remove"; label: qsTrId("btn-remove"); iconName: "trash"; danger: true; onClicked: UnitEditor.RemoveUnit() }
