@@ -57,8 +57,12 @@ SliderRow RowOf(const SliderSetting& p_slider)
 std::vector<KeyRow> KeyRows()
 {
     std::vector<KeyRow> rows;
-    for (const auto& [name, labelKey] : KeySettings())
-        rows.push_back({name, labelKey, KeyName(*Stored().FindKeyBinding(name))});
+    for (const auto& [name, labelKey] : KeySettings()) {
+        // A key goes by the name on its cap in every language; no key at all is said in the player's.
+        const KeyCode key = *Stored().FindKeyBinding(name);
+        rows.push_back(
+            {name, labelKey, key == KeyCode::None ? LocalizationManager::Translate("txt-no key bound") : KeyName(key)});
+    }
     return rows;
 }
 

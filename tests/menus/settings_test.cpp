@@ -1,5 +1,6 @@
 #include "engine/input.h"
 #include "engine/scenes.h"
+#include "localisation/localization_manager.h"
 #include "menus/settings_menu.h"
 #include "menus/settings_pages.h"
 #include "model/player_settings.h"
@@ -91,5 +92,27 @@ TEST_F(SettingsMenu, AKeyIsClearedWhileItWaitsAndEscapeLeavesItUnbound)
     settings.SetNewKey("No such action");
     Hold(KeyCode::G);
     EXPECT_EQ(stored.Undo, KeyCode::U) << "only the key that was asked for changes";
+}
+
+// A bound action shows the name on the key's cap in every language; an unbound one says so in the player's.
+TEST_F(SettingsMenu, AnUnboundActionIsSaidInThePlayersLanguage)
+{
+    stored.Language = GameLanguages::BR;
+    LocalizationManager::RefreshActiveLocale();
+    stored.Undo = KeyCode::U;
+    stored.Quicksave = KeyCode::Delete;
+    const auto keysPage = std::ranges::find(SettingsPages(), SettingsPage::Extra::Keys, &SettingsPage::extra);
+    ASSERT_NE(keysPage, SettingsPages().end());
+    settings.SelectSettingsCategory(int(keysPage - SettingsPages().begin()));
+    settings.SetNewKey("Undo");
+    Hold(KeyCode::Escape);
+    const auto shown = [&](const QString& p_action) {
+        for (int row = 0; settings.keys.Has(row); ++row)
+            if (settings.keys[row].name == p_action)
+                return settings.keys[row].key;
+        return QString("no row");
+    };
+    EXPECT_EQ(shown("Undo"), "Nenhuma");
+    EXPECT_EQ(shown("Quicksave"), "Delete");
 }
 } // namespace

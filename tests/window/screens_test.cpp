@@ -78,7 +78,7 @@ protected:
             Wait(300);
             EXPECT_TRUE(IsVisible(p_card)) << qPrintable(p_card);
             Screenshot(_prefix + p_card);
-            ExpectFinishedScreen();
+            ExpectFinishedScreen(_prefix + p_card);
         }
         Hover(QPoint(1, Window().height() / 2));
         Resize(kTablet);

@@ -35,7 +35,7 @@ Well {
 
                 Label {
                     Layout.fillWidth: true
-                    text: line.row.name
+                    text: line.row.title || line.row.name
                     elide: Text.ElideRight
                     color: line.selected ? Theme.brightBrass : Theme.text
                 }

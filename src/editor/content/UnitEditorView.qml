@@ -165,8 +165,8 @@ Modal {
                         Choice { name: "unitEditor.type"; label: qsTrId("txt-type"); options: UnitEditor.typeNames; current: UnitEditor.type; onChosen: index => UnitEditor.SetUnitType(index) }
                         Choice { name: "unitEditor.filterType"; label: qsTrId("txt-filter type"); options: UnitEditor.filterTypeNames; current: UnitEditor.unitFilterType; onChosen: index => UnitEditor.SetUnitFilterType(index) }
                         Choice { label: qsTrId("txt-allowed rotations"); options: UnitEditor.rotationNames; current: UnitEditor.rotation; onChosen: index => UnitEditor.SetUnitAllowedFacingDirections(index) }
-                        Choice { label: qsTrId("txt-movement sound"); options: UnitEditor.movementSounds; current: UnitEditor.movementSound; onChosen: index => UnitEditor.SetUnitMovementSound(index) }
-                        Choice { label: qsTrId("txt-attack sound"); options: UnitEditor.attackSounds; current: UnitEditor.attackSound; onChosen: index => UnitEditor.SetUnitAttackSound(index) }
+                        Choice { label: qsTrId("txt-movement sound"); options: UnitEditor.movementSoundNames; current: UnitEditor.movementSound; onChosen: index => UnitEditor.SetUnitMovementSound(index) }
+                        Choice { label: qsTrId("txt-attack sound"); options: UnitEditor.attackSoundNames; current: UnitEditor.attackSound; onChosen: index => UnitEditor.SetUnitAttackSound(index) }
                     }
                 }
 

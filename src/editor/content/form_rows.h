@@ -11,11 +11,13 @@ struct FieldRow {
     bool operator==(const FieldRow&) const = default;
 };
 
-// An entry of an editor's list: what it shows, and a second text beside it.
+// An entry of an editor's list: the record's name, a second text beside it, and the name in the player's language
+// where the record's name is not what the player reads.
 struct EntryRow {
     Q_GADGET
     ROW_FIELD(QString, name)
     ROW_FIELD(QString, detail)
+    ROW_FIELD(QString, title)
 
     bool operator==(const EntryRow&) const = default;
 };

@@ -63,14 +63,19 @@ QStringList DistinctTexts(QString Tile::*p_member)
     return texts;
 }
 
-// A tile keeps its type and category as the database names them; the player reads them in the chosen language.
+// A tile keeps its name, type and category as the database names them; the player reads them in the chosen language
+// where the tables have them.
+QString InPlayersLanguage(const QString& p_name)
+{
+    const QString text = LocalizationManager::Translate(p_name);
+    return text == kNoTranslation ? p_name : text;
+}
+
 QStringList InPlayersLanguage(const QStringList& p_names)
 {
     QStringList texts;
-    for (const QString& name : p_names) {
-        const QString text = LocalizationManager::Translate(name);
-        texts.append(text == kNoTranslation ? name : text);
-    }
+    for (const QString& name : p_names)
+        texts.append(InPlayersLanguage(name));
     return texts;
 }
 
@@ -132,9 +137,7 @@ void TileEditor::RefreshTilesList()
         if (tile->Season != season || (!searched.isEmpty() && !tile->Name.toLower().contains(searched)))
             continue;
         kept.push_back(tile);
-        rows.push_back({tile->Name, LocalizationManager::Translate(tile->Type).isNull()
-                                        ? tile->Type
-                                        : LocalizationManager::Translate(tile->Type)});
+        rows.push_back({tile->Name, InPlayersLanguage(tile->Type), InPlayersLanguage(tile->Name)});
     }
     _listed = std::move(kept);
     tiles = std::move(rows);
@@ -262,7 +265,7 @@ void TileEditor::SetTileName(const QString& p_name)
     _selectedTile->Name = p_name;
     name = p_name;
     if (tiles.Has(selectedRow))
-        tiles.Set(selectedRow, {p_name, tiles[selectedRow].detail});
+        tiles.Set(selectedRow, {p_name, tiles[selectedRow].detail, InPlayersLanguage(p_name)});
 }
 
 void TileEditor::SetNumber(int p_row, const QString& p_text)

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The key of a built-in sound's name in the language tables, followed by the name of its file.
+constexpr QLatin1StringView kSoundKeyPrefix{"sound-"};
+
 using namespace ContentEditing;
 
 bool IsSameKind(const Unit& p_left, const Unit& p_right)
@@ -41,6 +44,18 @@ QStringList SoundNames(const ModdedMedia& p_modded, const QStringList& p_builtIn
     for (const ModdedFile& file : p_modded)
         names.append(file.name);
     names.append(p_builtIn);
+    return names;
+}
+
+// The game's own sounds in the player's language; a mod's by the name that its maker gave the file.
+QStringList ShownSoundNames(const QStringList& p_sounds, const QStringList& p_builtIn)
+{
+    QStringList names;
+    for (const QString& sound : p_sounds) {
+        const QString text =
+            p_builtIn.contains(sound) ? LocalizationManager::Translate(QString(kSoundKeyPrefix) + sound) : QString();
+        names.append(text.isEmpty() || text == kNoTranslation ? sound : text);
+    }
     return names;
 }
 
@@ -100,6 +115,8 @@ void UnitEditor::SetupUIOnEnable()
     ShowModFolder();
     movementSounds = SoundNames(MenuState::moddedMovementSounds, _listOfAllMovementSounds);
     attackSounds = SoundNames(MenuState::moddedAttackSounds, _listOfAllAttackSounds);
+    movementSoundNames = ShownSoundNames(movementSounds, _listOfAllMovementSounds);
+    attackSoundNames = ShownSoundNames(attackSounds, _listOfAllAttackSounds);
     StaticClass::GenerateListOfCountries();
     QStringList countries;
     for (const QString& entry : MenuState::listOfAllCountries)

@@ -28,8 +28,11 @@ class UnitEditor : public ContentEditorPanel {
     PANEL_PROPERTY(QStringList, typeNames)
     PANEL_PROPERTY(QStringList, filterTypeNames)
     PANEL_PROPERTY(QStringList, rotationNames)
+    // The sounds as the units name them, and as the player reads them.
     PANEL_PROPERTY(QStringList, movementSounds)
     PANEL_PROPERTY(QStringList, attackSounds)
+    PANEL_PROPERTY(QStringList, movementSoundNames)
+    PANEL_PROPERTY(QStringList, attackSoundNames)
     // The commands
     PANEL_PROPERTY(bool, canPaste)
     PANEL_PROPERTY(bool, canReset)

@@ -3,7 +3,9 @@
 #include "editor/content/content_editing.h"
 #include "editor/content/content_fixture.h"
 #include "editor/content/unit_editor.h"
+#include "localisation/locale.h"
 #include "localisation/localization_manager.h"
+#include "model/player_settings.h"
 #include "model/unit.h"
 #include "ui/confirmation.h"
 
@@ -370,6 +372,31 @@ TEST_F(UnitEditing, APictureMustDecodeAndGoesIntoTheFolderOfItsCountry)
 } // namespace
 
 namespace {
+
+// The game's own sounds are named in the player's language, and the unit keeps the name of the sound's file.
+TEST_F(UnitEditing, TheGamesSoundsAreNamedInThePlayersLanguage)
+{
+    PlayerSettings::GetInstance().Language = GameLanguages::BR;
+    LocalizationManager::RefreshActiveLocale();
+    Editor().SetShown(false);
+    Editor().SetShown(true);
+    const QStringList moving = Editor().movementSounds();
+    const QStringList attacking = Editor().attackSounds();
+    ASSERT_EQ(Editor().movementSoundNames().size(), moving.size());
+    ASSERT_EQ(Editor().attackSoundNames().size(), attacking.size());
+    EXPECT_EQ(Editor().movementSoundNames()[moving.indexOf("Tank")], "Tanque");
+    EXPECT_EQ(Editor().attackSoundNames()[attacking.indexOf("Tank gun")], "Canhão de tanque");
+    for (const QString& sound : moving.mid(1) + attacking.mid(1))
+        EXPECT_TRUE(Locale_EN::Find("sound-" + sound)) << qPrintable(sound) << " has no name in the tables";
+
+    const std::shared_ptr<Unit> somua = Base("Somua S35");
+    ASSERT_TRUE(somua);
+    Editor().SelectUnit(somua);
+    Frame();
+    Editor().SetUnitMovementSound(int(moving.indexOf("Heavy tank")));
+    EXPECT_EQ(somua->MovementSound, "Heavy tank");
+    EXPECT_EQ(Editor().movementSoundNames()[Editor().movementSound()], "Tanque pesado");
+}
 
 TEST_F(UnitEditing, TheListCountsNamesAndFiltersBySearchCountryTypeAndCommand)
 {

@@ -1,9 +1,13 @@
 #include "support/window/window_test.h"
 
 #include "app/system_desktop.h"
+#include "content/databases.h"
+#include "engine/key_code.h"
 #include "engine/scenes.h"
+#include "localisation/locale.h"
 #include "localisation/localization_manager.h"
 #include "model/platform.h"
+#include "model/unit.h"
 #include "ui/battle/store/store.h"
 #include "ui/scenes.h"
 
@@ -152,6 +156,46 @@ bool HasWholeTextTooltip(const QQuickItem& p_text)
             return false;
     }
     return false;
+}
+
+// The English texts that the active table translates, each with its translation: a screen that shows one of them
+// shows English left behind. A text that the table keeps in English under some key, as a name or a word that the
+// language borrows, may show as it is.
+QHash<QString, QString> EnglishThatTheTableTranslates()
+{
+    const std::shared_ptr<const Locale_Base>& table = LocalizationManager::activeLocale;
+    if (!table || table->language == GameLanguages::EN)
+        return {};
+    QHash<QString, QString> translated;
+    QSet<QString> kept;
+    for (const auto& [key, text] : table->keyValuePairs) {
+        const std::optional<QString> english = Locale_EN::Find(key);
+        if (!english || std::ranges::none_of(*english, [](QChar c) { return c.isLetter(); }))
+            continue;
+        if (*english == text)
+            kept.insert(*english);
+        else if (!translated.contains(*english))
+            translated.insert(*english, text);
+    }
+    for (const QString& english : kept)
+        translated.remove(english);
+    // A unit kind goes by its record's name in every language, as "Somua S35" does; some are plain words.
+    for (const auto& unit : StaticClass::GetAllUnits())
+        translated.remove(unit->Name);
+    return translated;
+}
+
+// Texts that are not the interface's to translate: what a field holds for the player to edit, and the name on a
+// key's cap.
+bool IsTheInterfacesText(const QQuickItem& p_text)
+{
+    if ((p_text.inherits("QQuickTextInput") || p_text.inherits("QQuickTextEdit")) &&
+        !p_text.property("readOnly").toBool())
+        return false;
+    for (const QQuickItem* item = &p_text; item; item = item->parentItem())
+        if (item->objectName().startsWith("key."))
+            return p_text.property("text").toString() == KeyName(KeyCode::None);
+    return true;
 }
 
 // Within a list or a scrolled area, a control may leave the panel along the way it scrolls, but not across it.
@@ -393,7 +437,7 @@ QStringList WindowTest::VisibleTexts()
     return texts;
 }
 
-void WindowTest::ExpectFinishedScreen()
+void WindowTest::ExpectFinishedScreen(const QString& p_screen)
 {
     const QRectF screen = QRectF({}, _window->size()).adjusted(-1, -1, 1, 1);
     const QList<QQuickItem*> items = VisibleItems(*_window);
@@ -424,6 +468,16 @@ void WindowTest::ExpectFinishedScreen()
         if (item->property("truncated").toBool() && !HasWholeTextTooltip(*item))
             ADD_FAILURE() << Describe(*item) << " is cut short with no tooltip at width " << _window->width();
         texts.append(item);
+    }
+
+    const QHash<QString, QString> leftInEnglish = EnglishThatTheTableTranslates();
+    for (const QQuickItem* text : texts) {
+        const QString shown = text->property("text").toString();
+        if (const auto found = leftInEnglish.constFind(shown);
+            found != leftInEnglish.cend() && IsTheInterfacesText(*text))
+            ADD_FAILURE() << p_screen.toStdString() << " shows \"" << shown.toStdString()
+                          << "\" in English, which its table has as \"" << found->toStdString()
+                          << "\": " << Describe(*text);
     }
 
     // Letters within a pixel or two of each other are a line's leading, not an overlap.
@@ -466,7 +520,7 @@ void WindowTest::InspectAtEverySize(const QString& p_name)
     for (const QSize size : {kPhone, kTablet, kDesktop}) {
         Resize(size);
         Screenshot(p_name);
-        ExpectFinishedScreen();
+        ExpectFinishedScreen(p_name);
     }
     Resize(before);
 }

@@ -84,9 +84,10 @@ protected:
     // From the main menu to a standalone battle's sides, the first a human's who plays first.
     void ChooseScenario(const QString& p_title);
 
-    // No text lacks its translation, no control is outside the window or leaves the panel that holds it, no two texts
-    // of one panel overlap, and a text cut short shows itself whole in a tooltip. (A missing picture is a warning.)
-    void ExpectFinishedScreen();
+    // No text lacks its translation or shows the English that its language's table translates, no control is outside
+    // the window or leaves the panel that holds it, no two texts of one panel overlap, and a text cut short shows
+    // itself whole in a tooltip. (A missing picture is a warning.) The screen's name goes into what fails.
+    void ExpectFinishedScreen(const QString& p_screen = "the screen");
     // Saves "screenshots/<name>-<width>x<height>.png" in the build folder.
     void Screenshot(const QString& p_name);
     // Both, as a phone, a tablet and a desktop.
