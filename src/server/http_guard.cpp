@@ -184,7 +184,12 @@ private:
         const HttpGuard::Limits& limits = _guard.Bounds();
         if (head->length > limits.largestBody(head->path))
             Refuse({413, "Payload Too Large", "Too large"});
-        else if (head->length > limits.largestAnonymousBody && !limits.isSignedIn(head->authorization))
+        else if (head->length <= limits.largestAnonymousBody)
+            _bodyLeft = head->length;
+        else if (const auto isSignedIn = limits.isSignedIn(head->authorization); !isSignedIn)
+            // A player told to sign in would let go of a sign-in that is good.
+            Refuse({503, "Service Unavailable", "Try again later"});
+        else if (!*isSignedIn)
             Refuse({401, "Unauthorized", "Sign in first"});
         else
             _bodyLeft = head->length;

@@ -7,6 +7,7 @@ class ConnectionsPerAddress;
 class QTcpSocket;
 
 #include <functional>
+#include <optional>
 
 // Reads the head of each request on a connection as it comes, before the HTTP server reads it, and refuses what no
 // route would take while only the head is in: a head beyond its bound or slower than its time, a body of no stated
@@ -22,8 +23,8 @@ public:
         qint64 largestAnonymousBody = 16 << 10;
         // Of the path of a request.
         std::function<qint64(QByteArrayView)> largestBody;
-        // Of the Authorization header.
-        std::function<bool(const QByteArray&)> isSignedIn;
+        // Of the Authorization header; nothing when it cannot be told for now, as while the database is out of reach.
+        std::function<std::optional<bool>(const QByteArray&)> isSignedIn;
     };
 
     HttpGuard(Limits p_limits, ConnectionsPerAddress& p_connections)

@@ -95,14 +95,15 @@ ServerCore::ServerCore(ServerSettings p_settings)
               .idleMilliseconds = _settings.httpIdleSeconds * 1000,
               .largestAnonymousBody = _settings.largestForm,
               .largestBody = [this](QByteArrayView p_path) { return LargestBodyOf(p_path); },
-              .isSignedIn =
-                  [this](const QByteArray& p_authorization) {
-                      try {
-                          return _accounts.UserOfAuthorization(p_authorization).has_value();
-                      } catch (const DatabaseError&) {
-                          return false;
-                      }
-                  }},
+              .isSignedIn = [this](const QByteArray& p_authorization) -> std::optional<bool> {
+                  try {
+                      return _accounts.UserOfAuthorization(p_authorization).has_value();
+                  } catch (const DatabaseUnavailable&) {
+                      return std::nullopt;
+                  } catch (const DatabaseError&) {
+                      return false;
+                  }
+              }},
              _connections)
 {}
 

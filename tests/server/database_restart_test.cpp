@@ -73,6 +73,8 @@ TEST_F(DatabaseRestart, BothProcessesAnswerThatTheyAreBusyMeanwhileAndThenPlayOn
     EXPECT_FALSE(WaitFor([&] { return late.IsConnected() || later.IsConnected(); }, 2));
     EXPECT_TRUE(first.IsRunning() && second.IsRunning()) << "a database that has gone ends no process";
     EXPECT_EQ(one.Form("/search", {{"username", "alice"}}, alice).status, 503);
+    // A turn longer than a stranger may send is told the same, and not to sign in again, which would lose the sign-in.
+    EXPECT_EQ(two.Upload(game + ".sav", QByteArray(64 << 10, 'x'), bob).status, 503);
 
     ASSERT_TRUE(cluster.Start());
     ASSERT_TRUE(ComesBack(one, alice, "alice"));
