@@ -115,7 +115,11 @@ void MainMenu::OnCreate()
     isTablet = StaticClass::IsTablet();
 
     // A reset of the settings may choose another language too.
-    connect(&ModelEvents::Get(), &ModelEvents::LanguageChanged, this, &MainMenu::SetLanguageFlag);
+    // The countries are listed in the order of the names that the player reads.
+    connect(&ModelEvents::Get(), &ModelEvents::LanguageChanged, this, [this] {
+        SetLanguageFlag();
+        StaticClass::GenerateListOfCountries();
+    });
     connect(&ModelEvents::Get(), &ModelEvents::ModsLoaded, this, [this] {
         ChangeWallpaperVideo();
         ChangeWallpaper();

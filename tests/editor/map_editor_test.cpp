@@ -244,6 +244,19 @@ TEST_F(MapEditing, ThePaletteNamesTheTilesInThePlayersLanguage)
     LocalizationManager::activeLocale.reset();
 }
 
+// A kind that a season lacks, such as the desert's roads in summer, still shows a picture on its button.
+TEST_F(MapEditing, EveryFilterOfThePaletteHasAPictureInEverySeason)
+{
+    MapEditorGO& editor = NewMapInEditor("Icons", 10, 10);
+    for (size_t turn = 0; turn < MenuState::listOfAllSeasons.size(); ++turn) {
+        ASSERT_GT(editor.filters.Count(), 0);
+        for (int row = 0; row < editor.filters.Count(); ++row)
+            EXPECT_FALSE(editor.filters[row].picture.isEmpty())
+                << qPrintable(editor.filters[row].name + " in " + editor.seasonName());
+        editor.ChangeTileSeason();
+    }
+}
+
 TEST_F(MapEditing, FreezeAndSeasonStrokesOnlyTouchTilesTheyApplyTo)
 {
     MapEditorGO& editor = NewMapInEditor("Strokes", 10, 10);

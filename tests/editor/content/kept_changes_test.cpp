@@ -9,6 +9,7 @@
 #include "menus/main_menu.h"
 #include "model/display_texts.h"
 #include "model/hero.h"
+#include "model/player_settings.h"
 #include "model/tile.h"
 #include "model/unit.h"
 #include "ui/confirmation.h"
@@ -212,17 +213,21 @@ TEST_F(KeptChanges, ClosingTheUnitEditorWithUnsavedChangesAsksToSaveThem)
     EXPECT_EQ(ModifiedBaseUnits::Read(file)->Units.size(), 2u);
 }
 
-// The player reads the countries in his language, so that is the order of every list of them.
+// The player reads the countries in his language, so that is the order of every list of them, also once he has
+// chosen another language.
 TEST_F(KeptChanges, CountriesAreListedByTheNameThatThePlayerReads)
 {
     const auto& countries = MenuState::listOfAllCountries;
     ASSERT_GT(countries.size(), 3u);
-    const QCollator collator = ContentEditing::NameCollator();
-    for (size_t index = 2; index < countries.size(); ++index)
-        EXPECT_LE(collator.compare(StaticClass::GetLocalizedCountry(countries[index - 1]),
-                                   StaticClass::GetLocalizedCountry(countries[index])),
-                  0)
-            << countries[index].toStdString();
+    for (const GameLanguages language : {GameLanguages::EN, GameLanguages::DE, GameLanguages::EN}) {
+        PlayerSettings::GetInstance().SetLanguage(language);
+        const QCollator collator = ContentEditing::NameCollator();
+        for (size_t index = 2; index < countries.size(); ++index)
+            EXPECT_LE(collator.compare(StaticClass::GetLocalizedCountry(countries[index - 1]),
+                                       StaticClass::GetLocalizedCountry(countries[index])),
+                      0)
+                << countries[index].toStdString() << " in " << int(language);
+    }
 }
 
 } // namespace

@@ -82,6 +82,22 @@ TEST_F(ModsPanel, ANewModHasTheWholeSkeletonAndIsNotEnabled)
     EXPECT_EQ(Panel().modName(), "Desert Rats");
 }
 
+// A folder that cannot be made halfway through leaves no half mod behind, and the name can be tried again.
+TEST_F(ModsPanel, AModWhoseCreationFailsLeavesNothingAndCanBeMadeAgain)
+{
+    MenuState::listOfAllCountries.push_back(QString(300, u'x'));
+    Create("Desert Rats");
+    EXPECT_NE(LastToast(), LocalizationManager::Translate("error-mod already exist"));
+    EXPECT_FALSE(QFileInfo::exists(Mods("Desert Rats")));
+    EXPECT_EQ(Row("Desert Rats"), -1);
+
+    MenuState::listOfAllCountries.pop_back();
+    Create("Desert Rats");
+    EXPECT_TRUE(QFileInfo(Mods("Desert Rats/Graphics/Tiles/Desert")).isDir());
+    EXPECT_NE(Row("Desert Rats"), -1);
+    EXPECT_TRUE(Panel().modName().isEmpty());
+}
+
 TEST_F(ModsPanel, AnUnsafeNameCreatesNothing)
 {
     const QStringList before = FilesUnder(Files::DataPath(""));
