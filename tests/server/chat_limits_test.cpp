@@ -77,6 +77,16 @@ TEST(ChatLimits, AConnectionListensToAFewChannelsAndWritesAFewLinesAMinute)
     guest.chat.Unsubscribe(Channel(1));
     guest.chat.Subscribe("another");
     EXPECT_TRUE(WaitFor([&] { return guest.chat.IsSubscribed("another"); }));
+
+    // A line longer than the longest that the game writes is heard by nobody, and the next one is.
+    alice.Write(Channel(0), ChatConnection::Record("alice", QString(5000, 'y'), QDateTime::currentDateTimeUtc()));
+    alice.chat.Publish(Channel(0), "short");
+    const auto heard = [&](const QString& p_content) {
+        return std::ranges::any_of(guest.chat.Lines(),
+                                   [&](const ChatLine& p_line) { return p_line.content == p_content; });
+    };
+    EXPECT_TRUE(WaitFor([&] { return heard("short"); }));
+    EXPECT_FALSE(heard(QString(5000, 'y')));
 }
 
 TEST(ChatLimits, TheServerKeepsAFewHundredPublicChannelsAndLetsTheLongestEmptyGoFirst)
