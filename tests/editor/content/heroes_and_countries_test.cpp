@@ -6,6 +6,7 @@
 #include "engine/files.h"
 #include "localisation/localization_manager.h"
 #include "model/hero.h"
+#include "model/model_events.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -116,11 +117,21 @@ TEST_F(HeroesAndCountries, ACountryNeedsAModAFreeNameAndOneThatCanBeAFolder)
     AddCountry("Atlantis");
     EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-no mod selected"));
     Countries().SelectModToEdit(1);
-    for (const char* unsafe : {"../Escape", "A/B", "..", "NUL", "Tab\tbed"}) {
+    for (const char* unsafe : {"../Escape", "A/B", "..", "NUL", "Tab\tbed", "Del\x7f", "Next\u0085line"}) {
         AddCountry(unsafe);
         EXPECT_EQ(LastToast(), LocalizationManager::Translate("error-country name")) << unsafe;
     }
-    AddCountry("Atlantis");
+    // Typing a name is no command and makes no click; adding it makes one.
+    int clicks = 0;
+    QObject listener;
+    QObject::connect(&ModelEvents::Get(), &ModelEvents::UISoundRequested, &listener,
+                     [&](const QString& p_sound) { clicks += p_sound == "Click"; });
+    Countries().CreateNewCountry();
+    for (const char* typed : {"A", "At", "Atl", "Atlantis"})
+        Countries().SetCountryName(typed);
+    Countries().AddCountryToList();
+    EXPECT_EQ(clicks, 2) << "one for New, one for Add";
+    QObject::disconnect(&ModelEvents::Get(), nullptr, &listener, nullptr);
     AddCountry("France");
     Countries().SelectModToEdit(2);
     AddCountry("Atlantis");
