@@ -161,6 +161,8 @@ void RoomService::Upgrade()
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // One that has not asked for its WebSocket in time goes, with its share of the address.
         const Peer peer{socket->peerAddress().toString(), socket->peerPort()};
+        // Gone before its time is up, it leaves no mark that a later connection from its port could pass for.
+        connect(socket, &QObject::destroyed, this, [this, peer] { _upgraded.erase(peer); });
         QTimer::singleShot(
             _core.Settings().handshakeSeconds * 1000, socket, [this, socket = QPointer<QTcpSocket>(socket), peer] {
                 if (_upgraded.erase(peer) == 0 && socket) {

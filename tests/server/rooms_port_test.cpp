@@ -43,4 +43,29 @@ TEST(RoomsPort, SilentConnectionsGoAfterTheirTimeAndAnAddressHoldsItsShareOfBoth
     EXPECT_TRUE(ServerClient(server.Port()).Form("/search", {{"username", "alice"}}, token).IsSuccess());
 }
 
+// A connection comes again from the port of one that was refused at once: it too has only its time to ask for the
+// rooms.
+TEST(RoomsPort, AConnectionFromTheSamePortAsARefusedOneIsStillTimed)
+{
+    TurnServer server{{}, {"--handshake-seconds", "1"}};
+    ASSERT_TRUE(server.IsListening());
+    const QUrl rooms(server.RoomsAddress());
+    QTcpSocket refused;
+    ASSERT_TRUE(refused.bind(QHostAddress::LocalHost, 0, QAbstractSocket::ReuseAddressHint));
+    const quint16 port = refused.localPort();
+    refused.connectToHost(rooms.host(), quint16(rooms.port()));
+    ASSERT_TRUE(refused.waitForConnected(5000));
+    refused.write("GET /rooms HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+                  "Authorization: Bearer none\r\n\r\n");
+    ASSERT_TRUE(WaitFor([&] { return refused.state() == QAbstractSocket::UnconnectedState; }, 5))
+        << "a token of nobody's is let go";
+
+    QTcpSocket silent;
+    ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, port, QAbstractSocket::ReuseAddressHint));
+    silent.connectToHost(rooms.host(), quint16(rooms.port()));
+    ASSERT_TRUE(silent.waitForConnected(5000));
+    EXPECT_TRUE(WaitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; }, 4));
+}
+
 } // namespace
