@@ -169,8 +169,10 @@ TEST_F(ChatInBattle, LinesShowTheirTrueSenderAsPlainTextAndOpenOnlyWebLinks)
 
     Chat().OpenLink("javascript:alert(1)");
     Chat().OpenLink("file:///etc/passwd");
+    // The box hands a link back as its markup holds it, escaped; the address opened is the one written.
+    Chat().OpenLink(link);
     Chat().OpenLink("https://example.com/?a=1&b=\"2\"");
-    EXPECT_EQ(links.opened, QStringList{"https://example.com/?a=1&b=\"2\""});
+    EXPECT_EQ(links.opened, QStringList(2, "https://example.com/?a=1&b=\"2\""));
 
     Box().ManageChatBox();
     EXPECT_FALSE(Box().hasUnread());
