@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,6 +85,25 @@ double Flood(TurnServer& p_server, RawConnection& p_connection, qint64 p_bytes)
 
 constexpr double kLargestGrowthMiB = 64;
 
+// Lowers this process's soft limit on open files to the common 1,024 while it lasts, as the programs that it starts
+// inherit it.
+class CommonFileLimit {
+public:
+    CommonFileLimit()
+    {
+        getrlimit(RLIMIT_NOFILE, &_kept);
+        rlimit lowered = _kept;
+        lowered.rlim_cur = std::min<rlim_t>(_kept.rlim_cur, 1024);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~CommonFileLimit() { setrlimit(RLIMIT_NOFILE, &_kept); }
+    CommonFileLimit(const CommonFileLimit&) = delete;
+    CommonFileLimit& operator=(const CommonFileLimit&) = delete;
+
+private:
+    rlimit _kept{};
+};
+
 } // namespace
 
 // A body longer than its route takes and a head that never ends are refused as they come, and the server's memory
@@ -152,7 +174,10 @@ TEST(HttpGuard, RequestsInPiecesOrInOneWriteAreAnsweredInTurn)
 // connections, and the others are served meanwhile; the process may open as many files as the system lets it.
 TEST(HttpGuard, SilentSlowAndCrowdingConnectionsGive)
 {
+    // The server starts under the common soft limit on open files, whatever this machine's is.
+    auto commonLimit = std::make_unique<CommonFileLimit>();
     TurnServer server({}, {"--http-idle-seconds", "1", "--handshake-seconds", "2", "--connections-per-address", "8"});
+    commonLimit.reset();
     ASSERT_TRUE(server.IsListening());
     const ServerClient client(server.Port());
     ASSERT_TRUE(TurnExchange::IsToken(client.Register("alice")));
