@@ -152,13 +152,18 @@ private:
         const size_t total = p_members.size() * size_t(_rounds);
         _expected = total * (kMembers - 1);
         QByteArray payload(200, 'a');
-        // Paced members do not all send at one moment: each round is spread over its pause, a slice a millisecond.
+        // Paced members do not all send at one moment: each round is spread over its pause, and each millisecond
+        // sends what is due by then.
         size_t next = 0;
         QTimer pace;
         pace.setInterval(1);
-        const size_t perTick = _pause > 0 ? std::max<size_t>(1, p_members.size() / size_t(_pause)) : total;
+        QElapsedTimer since;
+        since.start();
+        const double perMillisecond = _pause > 0 ? double(p_members.size()) / _pause : 0;
         auto send = [&] {
-            for (size_t i = 0; i < perTick && next < total; ++i, ++next) {
+            const size_t due =
+                _pause > 0 ? std::min(total, size_t(double(since.nsecsElapsed()) / 1e6 * perMillisecond) + 1) : total;
+            for (; next < due; ++next) {
                 qToBigEndian(_clock.nsecsElapsed(), payload.data());
                 p_members[next % p_members.size()]->Send("RPC_MoveUnit", payload, Room::Audience::Others);
             }

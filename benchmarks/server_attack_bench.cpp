@@ -1,12 +1,16 @@
 #include "engine/built_in.h"
 #include "model/game_data.h"
 #include "model/map.h"
+#include "model/room_frame.h"
 #include "model/stream/object_stream.h"
 #include "online/room_connection.h"
 #include "online/turn_exchange.h"
+#include "support/raw_room_client.h"
 #include "support/turn_server.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpSocket>
@@ -126,9 +130,18 @@ private:
     std::thread _thread;
 };
 
+// The accounts of the room's attack, signed up before it from the players' address.
+struct RoomAttackers {
+    QByteArray flooder;
+    QByteArray stalled;
+};
+
 // The attacks on the server: long bodies and a head that never ends, sign-ups and right sign-ins as fast as can be,
-// a stranger's guesses of the honest host's password, and silent connections by the thousand on both ports.
-std::vector<std::unique_ptr<Attacker>> StartAttacks(const TurnServer& p_server, std::optional<quint16> p_roomsPort)
+// a stranger's guesses of the honest host's password, silent connections by the thousand on both ports, guests who
+// open channels and fill them with the longest lines, and a member of a room who never reads while another sends it
+// the largest calls.
+std::vector<std::unique_ptr<Attacker>> StartAttacks(const TurnServer& p_server, std::optional<quint16> p_roomsPort,
+                                                    const RoomAttackers& p_accounts)
 {
     std::vector<std::unique_ptr<Attacker>> attackers;
     const auto add = [&](const char* p_from, std::function<void(Attacker&)> p_attack) {
@@ -165,6 +178,44 @@ std::vector<std::unique_ptr<Attacker>> StartAttacks(const TurnServer& p_server, 
             "/login", "username=host&password=" + TurnExchange::Sha256("guess").toLatin1() + "&platform=Android");
         p_attacker.refused += status == 429 ? 1 : 0;
         ++p_attacker.count;
+    });
+    const QUrl rooms(p_server.RoomsAddress());
+    add("127.0.0.12", [rooms, next = 0](Attacker& p_attacker) mutable {
+        RawRoomClient guest(rooms, {}, "127.0.0.12");
+        const QByteArray line =
+            QJsonDocument(QJsonObject{{"message", QString(4000, 'g')}}).toJson(QJsonDocument::Compact);
+        for (int channel = 0; channel < 100 && !p_attacker.IsStopped() && guest.IsUp(); ++channel) {
+            const QString name = QString("flood%1").arg(++next);
+            guest.Say({{"t", "subscribe"}, {"channel", name}});
+            for (int lines = 0; lines < 30; ++lines)
+                guest.Say({{"t", "publish"}, {"channel", name}}, line);
+            guest.Skip();
+            p_attacker.count += 30;
+        }
+    });
+    add("127.0.0.13", [rooms, p_accounts, next = 0](Attacker& p_attacker) mutable {
+        RawRoomClient sender(rooms, p_accounts.flooder, "127.0.0.13");
+        RawRoomClient stalled(rooms, p_accounts.stalled, "127.0.0.13");
+        const QString room = QString("stall%1").arg(++next);
+        sender.Say({{"t", "create"},
+                    {"room", room},
+                    {"size", 2},
+                    {"props", QJsonObject{}},
+                    {"lobbyKeys", QJsonArray{}},
+                    {"memberProps", kJoining}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stalled.Say({{"t", "join"}, {"room", room}, {"memberProps", kJoining}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        static const QByteArray call(RoomFrame::kLargestPayload - 1024, 'x');
+        // Until the server lets the one who never reads go; then both come again, to another room.
+        for (int sent = 1; !p_attacker.IsStopped() && sender.IsUp(); ++sent) {
+            sender.Say({{"t", "call"}, {"name", "RPC_Big"}}, call);
+            sender.Skip();
+            ++p_attacker.count;
+            if (sent % 8 == 0 && !stalled.IsUp())
+                break;
+        }
+        ++p_attacker.refused;
     });
     std::vector<std::pair<const char*, quint16>> silentPorts = {{"127.0.0.9", p_server.Port()}};
     if (p_roomsPort)
@@ -231,8 +282,11 @@ void PlayUnderAttack(benchmark::State& p_state, bool p_isAttacked, bool p_isRoom
 
     std::vector<std::unique_ptr<Attacker>> attackers;
     if (p_isAttacked) {
+        const RoomAttackers accounts{Await(Post(client, server, "/register", SignUpForm("flooder"))),
+                                     Await(Post(client, server, "/register", SignUpForm("stalled")))};
         attackers = StartAttacks(
-            server, p_isRoomsPortAttacked ? std::optional(quint16(QUrl(server.RoomsAddress()).port())) : std::nullopt);
+            server, p_isRoomsPortAttacked ? std::optional(quint16(QUrl(server.RoomsAddress()).port())) : std::nullopt,
+            accounts);
         // Let the attacks take hold first.
         WaitFor([] { return false; }, 3);
     }
@@ -296,8 +350,11 @@ void PlayUnderAttack(benchmark::State& p_state, bool p_isAttacked, bool p_isRoom
         p_state.counters["sign_ins_tried"] = double(attackers[6]->count);
         p_state.counters["guesses_waited"] = double(attackers[7]->refused);
         p_state.counters["guesses"] = double(attackers[7]->count);
+        p_state.counters["guest_lines"] = double(attackers[8]->count);
+        p_state.counters["stalled_calls"] = double(attackers[9]->count);
+        p_state.counters["stalled_let_go"] = double(attackers[9]->refused);
         p_state.counters["silent_opened"] =
-            double(attackers[8]->count + (p_isRoomsPortAttacked ? attackers[9]->count.load() : 0));
+            double(attackers[10]->count + (p_isRoomsPortAttacked ? attackers[11]->count.load() : 0));
     }
     p_state.counters["server_MiB_after"] = server.ResidentMiB();
 }

@@ -13,6 +13,19 @@ bool ChatService::IsChannelName(const QString& p_name)
            std::ranges::none_of(p_name, [](QChar p_char) { return p_char.unicode() < 0x20 || p_char == '\x7f'; });
 }
 
+void ChatService::LogRefusal(void* p_client, const QString& p_line)
+{
+    Refusals& refusals = _refusals[p_client];
+    if (refusals.logged.isValid() && refusals.logged.elapsed() < kRefusalLogMilliseconds) {
+        ++refusals.unlogged;
+        return;
+    }
+    ServerCore::Log(
+        refusals.unlogged == 0 ? p_line : QString("%1 (and %2 more refused since)").arg(p_line).arg(refusals.unlogged));
+    refusals.unlogged = 0;
+    refusals.logged.start();
+}
+
 bool ChatService::Receive(void* p_client, const QString& p_user, const RoomFrame& p_frame)
 {
     const QString type = p_frame.Type();
@@ -42,6 +55,7 @@ void ChatService::Connected(void* p_client, const QString& p_user)
 
 void ChatService::Disconnected(void* p_client, const QString& p_user)
 {
+    _refusals.erase(p_client);
     QStringList left;
     for (auto& [name, channel] : _channels)
         if (channel.listeners.erase(p_client))
@@ -87,18 +101,18 @@ void ChatService::OpenRoomChannel(const QString& p_room)
 void ChatService::Subscribe(void* p_client, const QString& p_user, const QString& p_channel)
 {
     if (!IsChannelName(p_channel))
-        return ServerCore::Log(QString("Chat: %1 asked for a channel without a name").arg(p_user));
+        return LogRefusal(p_client, QString("Chat: %1 asked for a channel without a name").arg(p_user));
     // A room's channel is its members' alone.
     if (_rooms.IsRoom(p_channel) && !_rooms.IsMember(p_client, p_channel))
-        return ServerCore::Log(QString("Chat: %1 is not a member of %2").arg(p_user, p_channel));
+        return LogRefusal(p_client, QString("Chat: %1 is not a member of %2").arg(p_user, p_channel));
     if (const auto found = _channels.find(p_channel);
         found != _channels.end() && found->second.listeners.contains(p_client))
         return;
     if (ChannelsOf(p_client) >= kChannelsPerConnection)
-        return ServerCore::Log(QString("Chat: %1 listens to as many channels as it may").arg(p_user));
+        return LogRefusal(p_client, QString("Chat: %1 listens to as many channels as it may").arg(p_user));
     Channel* opened = Open(p_channel);
     if (!opened)
-        return ServerCore::Log(QString("Chat: %1 asked for a channel beyond the most that are kept").arg(p_user));
+        return LogRefusal(p_client, QString("Chat: %1 asked for a channel beyond the most that are kept").arg(p_user));
     Channel& channel = *opened;
     channel.emptySince.invalidate();
     // A user who listens already, through another connection or on another process, is there once.
@@ -218,13 +232,13 @@ void ChatService::Publish(void* p_client, const QString& p_user, const RoomFrame
     const QString name = p_frame.head.value("channel").toString();
     const auto found = _channels.find(name);
     if (found == _channels.end() || !found->second.listeners.contains(p_client))
-        return ServerCore::Log(QString("Chat: %1 wrote to a channel it does not listen to").arg(p_user));
+        return LogRefusal(p_client, QString("Chat: %1 wrote to a channel it does not listen to").arg(p_user));
     QJsonParseError error;
     const QJsonDocument record = QJsonDocument::fromJson(p_frame.payload, &error);
     if (p_frame.payload.size() > kLargestLine || error.error != QJsonParseError::NoError || !record.isObject())
-        return ServerCore::Log(QString("Chat: dropped a line from %1 that is not a JSON object").arg(p_user));
+        return LogRefusal(p_client, QString("Chat: dropped a line from %1 that is not a JSON object").arg(p_user));
     if (IsWritingTooFast(p_client)) {
-        ServerCore::Log(QString("Chat: %1 writes too fast").arg(p_user));
+        LogRefusal(p_client, QString("Chat: %1 writes too fast").arg(p_user));
         return _rooms.SendTo(p_client, {{"t", "refused"}, {"channel", name}, {"reason", "spam"}});
     }
     // A ban may name the installation that a line says it comes from, as well as an account.

@@ -76,6 +76,10 @@ private:
     void ForgetEmptyChannels(bool p_makeRoom);
     int ChannelsOf(void* p_client) const;
     bool IsWritingTooFast(void* p_client);
+    // What a connection asks and is refused is logged once every few seconds, with how many refusals went unlogged
+    // since: a guest's flood would otherwise keep the server's thread writing its log.
+    void LogRefusal(void* p_client, const QString& p_line);
+    static constexpr qint64 kRefusalLogMilliseconds = 5000;
     static bool IsChannelName(const QString& p_name);
 
     // Between the processes.
@@ -100,6 +104,11 @@ private:
     std::map<QString, Channel> _channels;
     std::map<void*, QStringList> _friends;        // Whom each connection asked to hear of.
     std::map<void*, std::deque<qint64>> _written; // When each connection wrote its last lines.
+    struct Refusals {
+        QElapsedTimer logged;
+        int unlogged = 0;
+    };
+    std::map<void*, Refusals> _refusals;
     QElapsedTimer _clock;
     std::map<QString, int> _online; // Connections of each user.
 

@@ -248,5 +248,12 @@ void ServerCore::Log(const QString& p_line)
     static const bool isQuiet = qEnvironmentVariableIsSet("SALIENT_SERVER_QUIET");
     if (isQuiet)
         return;
-    std::fprintf(stderr, "%s %s\n", qPrintable(Database::Now()), qPrintable(p_line));
+    // The time is written out once a second, not for each of a flood's lines.
+    thread_local qint64 second = -1;
+    thread_local QByteArray stamp;
+    if (const qint64 now = QDateTime::currentSecsSinceEpoch(); now != second) {
+        second = now;
+        stamp = Database::Now().toLatin1();
+    }
+    std::fprintf(stderr, "%s %s\n", stamp.constData(), qPrintable(p_line));
 }

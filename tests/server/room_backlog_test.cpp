@@ -2,7 +2,7 @@
 #include "online/chat_connection.h"
 #include "online/room_connection.h"
 #include "server/server_client.h"
-#include "server/slow_reader.h"
+#include "support/raw_room_client.h"
 #include "support/turn_server.h"
 
 #include <QJsonArray>
@@ -45,7 +45,7 @@ TEST(RoomBacklog, AMemberWhoNeverReadsIsLetGoWithItsSeatKeptAndTheRoomPlaysOn)
     alice.room.CreateRoom("alice1", 3, {{"Hst", "alice"}}, {"Hst"}, kJoining);
     ASSERT_TRUE(WaitFor([&] { return alice.room.IsJoined(); }));
     carol.room.JoinRoom("alice1", kJoining);
-    SlowReader slow(server.RoomsAddress(), ServerClient(server.Port()).Register("slow"));
+    RawRoomClient slow(server.RoomsAddress(), ServerClient(server.Port()).Register("slow"));
     ASSERT_TRUE(slow.IsUp());
     slow.Say({{"t", "join"}, {"room", "alice1"}, {"memberProps", kJoining}});
     ASSERT_TRUE(WaitFor([&] { return alice.room.Members().size() == 3; }));
@@ -91,7 +91,7 @@ TEST(RoomBacklog, AListenerWhoNeverReadsIsLetGoAndTheChannelGoesOn)
             talker->chat.Publish("English", longLine);
     ASSERT_TRUE(WaitFor([&] { return talkers[0]->chat.Lines().size() == 30; }));
 
-    SlowReader slow(server.RoomsAddress(), ServerClient(server.Port()).Register("slow"));
+    RawRoomClient slow(server.RoomsAddress(), ServerClient(server.Port()).Register("slow"));
     ASSERT_TRUE(slow.IsUp());
     slow.Say({{"t", "subscribe"}, {"channel", "English"}});
     ASSERT_TRUE(WaitFor([&] { return talkers[0]->chat.Listeners("English").contains("slow"); }));
