@@ -17,7 +17,6 @@
 #include "support/window/window_test.h"
 #include "ui/toasts.h"
 
-#include <QTest>
 
 namespace {
 
@@ -61,13 +60,7 @@ protected:
         if (!IsByTouch())
             return Type(p_field, p_text);
         Tap(p_field);
-        Press(Qt::Key_A, Qt::ControlModifier);
-        Press(Qt::Key_Backspace);
-        for (const QChar letter : p_text) {
-            QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key(letter.toUpper().unicode()), QString(letter),
-                                Qt::NoModifier);
-            Settle();
-        }
+        Retype(p_text);
     }
 
     static QPoint PixelOf(HexCell p_cell)

@@ -114,6 +114,11 @@ void WindowTest::Press(Qt::Key p_key, Qt::KeyboardModifiers p_modifiers)
 void WindowTest::Type(const QString& p_field, const QString& p_text)
 {
     Click(p_field);
+    Retype(p_text);
+}
+
+void WindowTest::Retype(const QString& p_text)
+{
     Press(Qt::Key_A, Qt::ControlModifier);
     Press(Qt::Key_Backspace);
     for (const QChar letter : p_text) {

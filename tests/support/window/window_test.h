@@ -64,6 +64,8 @@ protected:
     void Press(Qt::Key p_key, Qt::KeyboardModifiers p_modifiers = {});
     // Replaces the field's text.
     void Type(const QString& p_field, const QString& p_text);
+    // Replaces the text of the field that has the keyboard, letter by letter.
+    void Retype(const QString& p_text);
     // From the main menu, a new map of this name and size opened in the editor.
     void OpenNewMapInEditor(const QString& p_name, int p_width, int p_height)
     {
