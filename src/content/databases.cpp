@@ -65,17 +65,25 @@ template <class List, class RangeOf> List FromEachMod(RangeOf p_rangeOf, List p_
     return p_start;
 }
 
+/// The changes by the kind of base record that each is for, the last one of each kind counting.
 template <class T>
-void ApplyChanges(const std::vector<std::shared_ptr<T>>& p_base, const std::vector<std::shared_ptr<T>>& p_changes,
-                  QString T::*p_secondKey)
+void ApplyChanges(const std::vector<std::shared_ptr<T>>& p_base,
+                  const QHash<std::pair<QString, QString>, const T*>& p_lastChanges, QString T::*p_secondKey)
+{
+    for (const auto& record : p_base) {
+        if (const T* change = p_lastChanges.value({record->Name, *record.*p_secondKey}))
+            StaticClass::CopyModdableProperties(*record, *change);
+    }
+}
+
+template <class T>
+QHash<std::pair<QString, QString>, const T*> ByKind(const std::vector<std::shared_ptr<T>>& p_changes,
+                                                    QString T::*p_secondKey)
 {
     QHash<std::pair<QString, QString>, const T*> lastChanges;
     for (const auto& change : p_changes)
         lastChanges.insert({change->Name, *change.*p_secondKey}, change.get());
-    for (const auto& record : p_base) {
-        if (const T* change = lastChanges.value({record->Name, *record.*p_secondKey}))
-            StaticClass::CopyModdableProperties(*record, *change);
-    }
+    return lastChanges;
 }
 
 // By the name that the player reads, which for a country is not the one it is stored under.
@@ -135,7 +143,15 @@ void StaticClass::UpdateUnitsStatsFromModsChanges()
     OfficialUnitsORIGINAL::Load();
     UnitList& base = OfficialUnits::GetInstance().ListOfficialUnits;
     base = OfficialUnitsORIGINAL::GetInstance().units;
-    ApplyChanges(base, GetModdedUnistsStatsChanges(), &Unit::Country);
+    // A renamed base unit is still the kind that it was loaded as.
+    QHash<std::pair<QString, QString>, const Unit*> lastChanges;
+    for (const auto& mod : MenuState::activeMods) {
+        for (const auto& change : mod->modifiedBaseUnits->Units) {
+            const auto [country, name] = mod->modifiedBaseUnits->BaseKindOf(change);
+            lastChanges.insert({name, country}, change.get());
+        }
+    }
+    ApplyChanges(base, lastChanges, &Unit::Country);
 }
 
 void StaticClass::UpdateTilesStatsFromModsChanges()
@@ -143,7 +159,7 @@ void StaticClass::UpdateTilesStatsFromModsChanges()
     OfficialTilesORIGINAL::Load();
     TileList& base = OfficialTiles::GetInstance().ListOfOfficialTiles;
     base = OfficialTilesORIGINAL::GetInstance().tiles;
-    ApplyChanges(base, GetModdedTilesStatsChanges(), &Tile::Season);
+    ApplyChanges(base, ByKind(GetModdedTilesStatsChanges(), &Tile::Season), &Tile::Season);
 }
 
 void StaticClass::CopyModdableProperties(Unit& o_base, const Unit& p_change)

@@ -35,6 +35,7 @@ void Mod::LoadMod()
         modifiedBaseUnits = std::make_shared<ModifiedBaseUnits>();
     modifiedBaseUnits->RemoveDuplicates();
     modifiedBaseUnits->ConvertToNewSystem();
+    modifiedBaseUnits->ReadBaseKinds();
     modifiedBaseUnits->CheckInvalidAllowedRotations();
     customUnits->CheckInvalidCommanders();
     customUnits->CheckInvalidAllowedRotations();
@@ -64,6 +65,49 @@ void ModifiedBaseUnits::ConvertToNewSystem()
     }
     // Otherwise a change that the editor removes from the list would be back at the next load.
     units.clear();
+}
+
+std::pair<QString, QString> ModifiedBaseUnits::BaseKindOf(const std::shared_ptr<Unit>& p_change) const
+{
+    const auto found = _baseKinds.find(p_change);
+    return found == _baseKinds.end() ? std::pair(p_change->Country, p_change->Name) : found->second;
+}
+
+void ModifiedBaseUnits::SetBaseKind(const std::shared_ptr<Unit>& p_change, const QString& p_country,
+                                    const QString& p_name)
+{
+    if (p_change->Country == p_country && p_change->Name == p_name)
+        _baseKinds.erase(p_change);
+    else
+        _baseKinds[p_change] = {p_country, p_name};
+}
+
+// A list that does not match the changes, as an older game may leave it, names no base kind.
+void ModifiedBaseUnits::ReadBaseKinds()
+{
+    _baseKinds.clear();
+    const bool matches = baseCountries.size() == Units.size() && baseNames.size() == Units.size();
+    for (size_t at = 0; matches && at < Units.size(); ++at) {
+        if (!baseCountries[at].isNull() && !baseNames[at].isNull())
+            SetBaseKind(Units[at], baseCountries[at], baseNames[at]);
+    }
+    baseCountries.clear();
+    baseNames.clear();
+}
+
+void ModifiedBaseUnits::StoreBaseKinds()
+{
+    std::erase_if(_baseKinds,
+                  [&](const auto& p_kind) { return std::ranges::find(Units, p_kind.first) == Units.end(); });
+    baseCountries.clear();
+    baseNames.clear();
+    if (_baseKinds.empty())
+        return;
+    for (const auto& change : Units) {
+        const auto found = _baseKinds.find(change);
+        baseCountries.push_back(found == _baseKinds.end() ? QString() : found->second.first);
+        baseNames.push_back(found == _baseKinds.end() ? QString() : found->second.second);
+    }
 }
 
 void ModifiedBaseUnits::CheckInvalidAllowedRotations()

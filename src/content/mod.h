@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <map>
+
 class Mod;
 
 /// What the six content files of a mod have in common. Each lies in the mod's sub-folder `T::kFolder`, and remembers
@@ -61,10 +63,25 @@ public:
     void ConvertToNewSystem();
     void CheckInvalidAllowedRotations();
 
+    /// The country and the name of the base unit that a change of `Units` is for: those it was loaded with, which a
+    /// rename in the editor does not change.
+    std::pair<QString, QString> BaseKindOf(const std::shared_ptr<Unit>& p_change) const;
+    void SetBaseKind(const std::shared_ptr<Unit>& p_change, const QString& p_country, const QString& p_name);
+    /// Moves the base kinds between their stored form and the changes that they belong to.
+    void ReadBaseKinds();
+    void StoreBaseKinds();
+
     UnitList Units;
     /// The form that older files have; loading moves its values into `Units`.
     OrderedMap<QString, std::shared_ptr<Unit>> units;
     QString fileLocation;
+    /// As stored, at the place of each change in `Units`: the base kind of a renamed one, and null texts for one
+    /// that has kept its own. Files without them hold no renamed change.
+    std::vector<QString> baseCountries;
+    std::vector<QString> baseNames;
+
+private:
+    std::map<std::shared_ptr<Unit>, std::pair<QString, QString>> _baseKinds;
 };
 
 class ModifiedBaseTiles : public ModFile<ModifiedBaseTiles> {

@@ -76,6 +76,8 @@ template <class T> void ModFile<T>::CreateFileBaseMod(const QString& p_path) con
 template <class T> void ModFile<T>::Save(const Mod& p_mod)
 {
     T& file = static_cast<T&>(*this);
+    if constexpr (std::is_same_v<T, ModifiedBaseUnits>)
+        file.StoreBaseKinds();
     if (file.fileLocation.isEmpty()) {
         const QString path = StandardPath(p_mod.installLocation);
         if (!IsReadable<T>(path)) {
@@ -129,7 +131,9 @@ const RecordType& ModifiedBaseUnits::Fields()
     static const RecordType type =
         Record<ModifiedBaseUnits>("ModifiedBaseUnits", {Property("Units", &ModifiedBaseUnits::Units),
                                                         Property("units", &ModifiedBaseUnits::units),
-                                                        Property("fileLocation", &ModifiedBaseUnits::fileLocation)});
+                                                        Property("fileLocation", &ModifiedBaseUnits::fileLocation),
+                                                        Property("baseCountries", &ModifiedBaseUnits::baseCountries),
+                                                        Property("baseNames", &ModifiedBaseUnits::baseNames)});
     return type;
 }
 

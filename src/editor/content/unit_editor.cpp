@@ -198,8 +198,25 @@ void UnitEditor::RememberLoadedKind(const std::shared_ptr<Unit>& p_unit)
         std::ranges::any_of(_loadedKinds, [&](const LoadedKind& p_kind) { return p_kind.unit.lock() == p_unit; }))
         return;
     const UnitList& base = OfficialUnits::GetInstance().ListOfficialUnits;
-    if (std::ranges::find(base, p_unit) != base.end() && FindPristine(*p_unit))
+    if (std::ranges::find(base, p_unit) == base.end())
+        return;
+    if (FindPristine(*p_unit)) {
         _loadedKinds.push_back({p_unit, p_unit->Country, p_unit->Name});
+        return;
+    }
+    // Renamed by a mod: the last change of its name and country is the one that the load applied.
+    for (const auto& mod : std::views::reverse(MenuState::activeMods)) {
+        const UnitList& changes = mod->modifiedBaseUnits->Units;
+        const auto change = std::ranges::find_if(std::views::reverse(changes),
+                                                 [&](const auto& p_change) { return IsSameKind(*p_change, *p_unit); });
+        if (change != std::views::reverse(changes).end()) {
+            const auto [country, name] = mod->modifiedBaseUnits->BaseKindOf(*change);
+            _loadedKinds.push_back({p_unit, country, name});
+            if (!FindPristine(*p_unit))
+                _loadedKinds.pop_back();
+            return;
+        }
+    }
 }
 
 void UnitEditor::RefreshUnitList(bool p_generateSlots)
@@ -336,11 +353,14 @@ void UnitEditor::CheckSelectedUnitChanges()
     if (isChange && std::ranges::find(base, _selectedUnit) != base.end()) {
         if (const Unit* pristine = FindPristine(*_selectedUnit)) {
             UnitList& changes = mod->modifiedBaseUnits->Units;
+            const auto kind = std::pair(pristine->Country, pristine->Name);
             std::erase_if(changes, [&](const auto& p_change) {
-                return p_change == _selectedUnit || IsSameKind(*p_change, *pristine);
+                return p_change == _selectedUnit || mod->modifiedBaseUnits->BaseKindOf(p_change) == kind;
             });
-            if (Snapshot(pristine) != now)
+            if (Snapshot(pristine) != now) {
                 changes.push_back(_selectedUnit);
+                mod->modifiedBaseUnits->SetBaseKind(_selectedUnit, kind.first, kind.second);
+            }
         }
     }
     _prevSelectedUnitCheckSum = now;
@@ -367,8 +387,9 @@ void UnitEditor::ResetUnitStats()
     DeepCopy(*reset, *pristine);
     // Whichever mod is chosen, or none: a change left in another mod would bring the unit back at the next start.
     for (const auto& mod : MenuState::activeMods)
-        std::erase_if(mod->modifiedBaseUnits->Units,
-                      [&](const auto& p_change) { return IsSameKind(*p_change, *reset); });
+        std::erase_if(mod->modifiedBaseUnits->Units, [&](const auto& p_change) {
+            return mod->modifiedBaseUnits->BaseKindOf(p_change) == std::pair(reset->Country, reset->Name);
+        });
     // Each file that cannot be written is told, and keeps none of the others from being written.
     Attempt(OfficialUnits::Save);
     SaveModUnits();
@@ -398,6 +419,9 @@ void UnitEditor::ConfirmResetAllUnitsStats()
     const std::shared_ptr<Unit> remembered = _selectedUnit;
     const bool wasBase = remembered && std::ranges::find(OfficialUnits::GetInstance().ListOfficialUnits, remembered) !=
                                            OfficialUnits::GetInstance().ListOfficialUnits.end();
+    const Unit* pristine = remembered ? FindPristine(*remembered) : nullptr;
+    const Unit* kept = pristine ? pristine : remembered.get();
+    const auto kind = kept ? std::pair(kept->Country, kept->Name) : std::pair<QString, QString>();
     Attempt(StaticClass::UpdateUnitsStatsFromModsChanges);
     SetupUIOnEnable();
     if (!remembered)
@@ -405,8 +429,8 @@ void UnitEditor::ConfirmResetAllUnitsStats()
     std::shared_ptr<Unit> again = remembered;
     if (wasBase) {
         const UnitList& base = OfficialUnits::GetInstance().ListOfficialUnits;
-        const auto found =
-            std::ranges::find_if(base, [&](const auto& p_unit) { return IsSameKind(*p_unit, *remembered); });
+        const auto found = std::ranges::find_if(
+            base, [&](const auto& p_unit) { return std::pair(p_unit->Country, p_unit->Name) == kind; });
         again = found == base.end() ? nullptr : *found;
     }
     if (again)

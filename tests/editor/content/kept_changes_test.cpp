@@ -98,6 +98,46 @@ TEST_F(KeptChanges, AValueTypedAndSavedAtOnceOutlivesARestart)
     EXPECT_EQ(BaseTile("Hill")->MPCost, 9);
 }
 
+// A mod finds its change of a base unit by the name that the unit was loaded with, so the new name comes back with
+// the values, and a reset after the restart still finds the base unit.
+TEST_F(KeptChanges, ARenamedBaseUnitKeepsItsNameAndValuesAfterARestart)
+{
+    const int pristine = PristineHP("Somua S35");
+    LoadMods({"A"});
+    EditUnitsOf("A");
+    Units().SelectUnit(BaseUnit("Somua S35"));
+    Frame();
+    Units().SetUnitName("Somua Desert");
+    Units().SetNumber(kHPRow, "144");
+    Units().SaveAll();
+    EXPECT_EQ(LastToast(), LocalizationManager::Translate("info-units saved"));
+    Quit();
+
+    Restart();
+    EXPECT_EQ(BaseUnit("Somua S35"), nullptr);
+    ASSERT_NE(BaseUnit("Somua Desert"), nullptr);
+    EXPECT_EQ(BaseUnit("Somua Desert")->MaxHP, 144);
+    EXPECT_EQ(Loaded("A")->modifiedBaseUnits->Units.size(), 1u);
+
+    // Edited again, it stays one change; then reset, it is the base unit again for good.
+    EditUnitsOf("A");
+    Units().SelectUnit(BaseUnit("Somua Desert"));
+    Frame();
+    Units().SetNumber(kHPRow, "145");
+    Frame();
+    EXPECT_EQ(Loaded("A")->modifiedBaseUnits->Units.size(), 1u);
+    ASSERT_TRUE(Units().canReset);
+    Units().ResetUnitStats();
+    EXPECT_EQ(Units().Selected()->Name, "Somua S35");
+    Quit();
+
+    Restart();
+    ASSERT_NE(BaseUnit("Somua S35"), nullptr);
+    EXPECT_EQ(BaseUnit("Somua S35")->MaxHP, pristine);
+    EXPECT_EQ(BaseUnit("Somua Desert"), nullptr);
+    EXPECT_TRUE(Loaded("A")->modifiedBaseUnits->Units.empty());
+}
+
 TEST_F(KeptChanges, AResetWithNoModChosenHoldsAfterARestart)
 {
     const int pristine = PristineHP("Somua S35");
