@@ -17,7 +17,6 @@
 #include "support/window/window_test.h"
 #include "ui/toasts.h"
 
-
 namespace {
 
 QString Text(const char* p_key)
