@@ -17,6 +17,7 @@
 
 namespace {
 constexpr int kStartMilliseconds = 15000;
+constexpr int kStartAttempts = 5;
 // Enough for a test, and quick: the real server takes many more rounds.
 constexpr char kTestIterations[] = "1000";
 const QStringList kLooseLimits = {"--connections-per-address", "100000", "--sign-ups-per-address",   "100000",
@@ -34,13 +35,19 @@ QString FindPostgresBinaries()
 TurnServer::TurnServer(const QString& p_databaseUrl, const QStringList& p_extraArguments)
     : _databaseUrl(p_databaseUrl), _extraArguments(p_extraArguments)
 {
-    // The rooms on the port after the HTTP one, where the game looks for them.
-    do {
-        _port = FreePort();
-        _roomsPort = _port + 1;
-    } while (!IsFree(_roomsPort));
-    if (!Start())
-        _port = 0;
+    // The rooms on the port after the HTTP one, where the game looks for them. Another program may take either port
+    // between this choice and the server's start, and the server then ends at once: it is started on others.
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        do {
+            _port = FreePort();
+            _roomsPort = _port + 1;
+        } while (!IsFree(_roomsPort));
+        if (Start())
+            return;
+        if (_process->state() != QProcess::NotRunning)
+            break;
+    }
+    _port = 0;
 }
 
 TurnServer::~TurnServer()
