@@ -64,14 +64,7 @@ double CpuSeconds(qint64 p_pid)
 // Runs this thread's events until the condition holds or the real seconds are over.
 bool SpinUntil(const std::function<bool()>& p_condition, double p_seconds = 120)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!p_condition()) {
-        if (timer.elapsed() > qint64(p_seconds * 1000))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return PumpEventsUntil(p_condition, p_seconds);
 }
 
 // A share of the rooms, whose members are devices of their own: their connections live on a thread of their own, so

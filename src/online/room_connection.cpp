@@ -64,10 +64,7 @@ void RoomConnection::Open()
     // A try that was waiting is this one; the socket that this one replaces is let go on purpose, and nothing tries
     // again for it, or that later try would cut this connection.
     _retry.stop();
-    if (_socket.state() != QAbstractSocket::UnconnectedState) {
-        _isClosing = true;
-        _socket.abort();
-    }
+    CutOnPurpose();
     _isClosing = false;
     _hasGivenUp = false;
     QNetworkRequest request(_url);
@@ -339,16 +336,22 @@ void RoomConnection::OnTryTimedOut()
     emit Disconnected(_lastCause, false);
 }
 
+// A socket let go on purpose is not tried again.
+void RoomConnection::CutOnPurpose()
+{
+    if (_socket.state() == QAbstractSocket::UnconnectedState)
+        return;
+    _isClosing = true;
+    _socket.abort();
+}
+
 void RoomConnection::GiveUp()
 {
     if (_isWelcomed || !_isRetrying)
         return;
     _retry.stop();
     _tryTimeout.stop();
-    if (_socket.state() != QAbstractSocket::UnconnectedState) {
-        _isClosing = true;
-        _socket.abort();
-    }
+    CutOnPurpose();
     _isRetrying = false;
     _hasGivenUp = true;
     _retryWait = 0;

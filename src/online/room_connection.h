@@ -128,6 +128,7 @@ private:
     void TryAgainLater(bool p_isHeld);
     void OnTryTimedOut();
     void GiveUp();
+    void CutOnPurpose();
     // A room that lives on another process of the server is joined there, under the same sign-in.
     void MoveTo(const QUrl& p_address, const QString& p_room);
     void ClearRoom();

@@ -203,7 +203,8 @@ bool PostgresCluster::Run(const QString& p_program, const QStringList& p_argumen
     return isDone;
 }
 
-bool WaitFor(const std::function<bool()>& p_condition, double p_seconds)
+bool PumpEventsUntil(const std::function<bool()>& p_condition, double p_seconds,
+                     const std::function<void()>& p_eachPass)
 {
     QElapsedTimer timer;
     timer.start();
@@ -211,7 +212,13 @@ bool WaitFor(const std::function<bool()>& p_condition, double p_seconds)
         if (timer.elapsed() > qint64(p_seconds * 1000))
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        Scheduler::RunFor(Scheduler::kFrameSeconds);
+        if (p_eachPass)
+            p_eachPass();
     }
     return true;
+}
+
+bool WaitFor(const std::function<bool()>& p_condition, double p_seconds)
+{
+    return PumpEventsUntil(p_condition, p_seconds, [] { Scheduler::RunFor(Scheduler::kFrameSeconds); });
 }

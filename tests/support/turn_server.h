@@ -85,5 +85,8 @@ private:
     quint16 _port = 0;
 };
 
+// Runs the event loop, and after each pass the given step, until the condition holds or the real seconds are over.
+bool PumpEventsUntil(const std::function<bool()>& p_condition, double p_seconds,
+                     const std::function<void()>& p_eachPass = {});
 // Runs the event loop and the scheduler until the condition holds or the real seconds are over.
 bool WaitFor(const std::function<bool()>& p_condition, double p_seconds = 20);
