@@ -5,12 +5,16 @@
 
 QByteArray RoomFrame::Encode() const
 {
-    const QByteArray text = QJsonDocument(head).toJson(QJsonDocument::Compact);
+    return Join(QJsonDocument(head).toJson(QJsonDocument::Compact), payload);
+}
+
+QByteArray RoomFrame::Join(const QByteArray& p_head, const QByteArray& p_payload)
+{
     QByteArray bytes(4, '\0');
-    bytes.reserve(4 + text.size() + payload.size());
-    qToBigEndian(quint32(text.size()), bytes.data());
-    bytes += text;
-    bytes += payload;
+    bytes.reserve(4 + p_head.size() + p_payload.size());
+    qToBigEndian(quint32(p_head.size()), bytes.data());
+    bytes += p_head;
+    bytes += p_payload;
     return bytes;
 }
 

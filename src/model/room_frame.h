@@ -20,6 +20,8 @@ struct RoomFrame {
     QString Type() const { return head.value("t").toString(); }
 
     QByteArray Encode() const;
+    // A head already written as compact JSON, joined to its payload as Encode joins them.
+    static QByteArray Join(const QByteArray& p_head, const QByteArray& p_payload);
     // Nothing for bytes that are not a frame: too short or too long, a head that is not a JSON object or has no type.
     static std::optional<RoomFrame> Decode(const QByteArray& p_bytes);
 };

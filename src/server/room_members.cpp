@@ -1,7 +1,5 @@
 #include "server/room_records.h"
 
-#include <QtEndian>
-
 using namespace RoomRecords;
 
 namespace {
@@ -439,12 +437,7 @@ QByteArray RoomService::StampedCall(const QString& p_name, int p_from, qint64 p_
     if (p_upTo)
         head += ",\"upTo\":" + QByteArray::number(*p_upTo);
     head += '}';
-    QByteArray frame(4, '\0');
-    frame.reserve(4 + head.size() + p_payload.size());
-    qToBigEndian(quint32(head.size()), frame.data());
-    frame += head;
-    frame += p_payload;
-    return frame;
+    return RoomFrame::Join(head, p_payload);
 }
 
 void RoomService::LoadScene(Client& p_client)
