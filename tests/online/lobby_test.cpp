@@ -92,6 +92,8 @@ protected:
         EXPECT_FALSE(entry.properties.contains(kCountries)) << "the sides are seen only inside the room";
         bob->JoinRoom(name, JoiningProperties());
         ASSERT_TRUE(WaitFor([] { return RoomOf().members.Count() == 2 && !RoomOf().members[1].isPlaceholder; }));
+        // Alice may hear of Bob before Bob's own device hears that it is in.
+        ASSERT_TRUE(WaitFor([&] { return BobId() != 0; }));
     }
 
     // Bob hosts the duel under this name, as the game itself would, and Alice sees the room in her lobby.
