@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lets the computer play every built-in battle on every side and prints a table of how each one goes.
 
-    tools/scripts/battle_table.py [BUILD_DIR] [--rounds N] [--seeds 1-5] [--jobs 3]
+    tools/scripts/battle_table.py [BUILD_DIR] [--rounds N] [--seeds 1-5] [--jobs 3] [--only SOURCE ...]
 
 For each battle: the victory points of each side at the start, after round 5 and at the end (the mean over the
 seeds), the attacks each side made in the first five rounds, the round in which the first side first gains, how many
@@ -59,7 +59,7 @@ def read_sources(sources):
             elif keyword == "campaign":
                 files.append(f"Campaigns/{country}/{text}.sav")
         for file in files:
-            found[file] = {"limit": limit, "history": outcome}
+            found[file] = {"limit": limit, "history": outcome, "source": path.stem}
     return found
 
 
@@ -93,6 +93,8 @@ def main():
     parser.add_argument("--rounds", type=int, help="at most; by default each battle plays to its limit, or 30 rounds")
     parser.add_argument("--seeds", default="1-5")
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--only", nargs="+", metavar="SOURCE",
+                        help="only the battles of these sources in assets/scenarios, by name without .txt")
     options = parser.parse_args()
 
     build = pathlib.Path(options.build)
@@ -104,6 +106,10 @@ def main():
     root = build / "share" / "salient" / "scenarios"
     sources = read_sources(pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenarios")
     source_of = {path: sources.get(path.relative_to(root).as_posix(), {"limit": None, "history": []}) for path in files}
+    if options.only:
+        files = [path for path in files if source_of[path].get("source") in options.only]
+        if not files:
+            sys.exit(f"No battle comes from {', '.join(options.only)}.")
 
     def rounds_of(path):
         return options.rounds or source_of[path]["limit"] or DEFAULT_ROUNDS
