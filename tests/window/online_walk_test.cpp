@@ -1,3 +1,5 @@
+#include "battlefield/board_events.h"
+#include "battlefield/game_checks.h"
 #include "battlefield/map_go.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
@@ -5,9 +7,11 @@
 #include "menus/main_menu.h"
 #include "model/game_data.h"
 #include "model/player_settings.h"
+#include "online/chat_box.h"
 #include "online/multiplayer_menu.h"
 #include "online/realtime.h"
 #include "online/room_connection.h"
+#include "online/room_panel.h"
 #include "online/turn_exchange.h"
 #include "support/turn_server.h"
 #include "support/window/online_window_test.h"
@@ -26,6 +30,8 @@
 namespace {
 
 constexpr char kServerVariable[] = "SALIENT_WALK_SERVER";
+// Where Alice's machine writes the digest of the game that it handed on, for Bob's to compare with his board.
+constexpr char kBoardVariable[] = "SALIENT_WALK_BOARD";
 constexpr char kAuthoritiesVariable[] = "SSL_CERT_FILE";
 constexpr char kPassword[] = "a long secret";
 // A game by mail can be given up from its fifth turn on.
@@ -128,6 +134,36 @@ protected:
             Screenshot("walk-stuck");
         ASSERT_TRUE(isBack) << qPrintable(NewestToast() + ' ' + Scenes::ActiveName() + ' ' +
                                           VisibleTexts().join('|').left(1500));
+    }
+
+    // Each window takes the keyboard back before it writes: the other may have had it.
+    void Say(const QString& p_text)
+    {
+        TakeKeyboard();
+        Type("chatBox.input", p_text);
+        Click("chatBox.send");
+    }
+
+    static bool HasLine(const QString& p_text)
+    {
+        const MultiplayerChat* chat = MultiplayerChat::instance.Get();
+        for (int row = 0; chat && row < chat->lines.Count(); ++row)
+            if (chat->lines[row].text.endsWith(p_text))
+                return true;
+        return false;
+    }
+
+    // The realtime battle opens from the room, in every member's window.
+    void StartRoomBattle()
+    {
+        ASSERT_TRUE(Until([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }, kPatience))
+            << qPrintable(NewestToast());
+        FastForward(2);
+        ASSERT_TRUE(Until([&] { return IsVisible("start.button"); }, 60));
+        Click("start.button");
+        FastForward(1);
+        if (IsVisible("summary.close"))
+            Click("summary.close");
     }
 
     // Continues the game from the list of own games once it is this player's turn, and plays it.
@@ -443,13 +479,51 @@ TEST_F(OnlineWalk, TwoMachinesPlayByMailAndMeetInTheRoomsOverTls)
     bob.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kServerVariable, typed);
+    environment.insert(kBoardVariable, folder.filePath("board"));
     bob.setProcessEnvironment(environment);
     bob.start(QCoreApplication::applicationFilePath(),
               {"--gtest_also_run_disabled_tests", "--gtest_filter=OnlineWalk.DISABLED_BobsMachine"});
     ASSERT_TRUE(bob.waitForStarted());
-    ASSERT_NO_FATAL_FAILURE(PlayNextTurn()) << qPrintable(QString::fromUtf8(bob.readAll()).right(4000));
+    const auto bobsLast = [&] { return QString::fromUtf8(bob.readAll()).right(4000); };
+    // The game that her machine hands on is the one that Bob's will show him.
+    const QObject handedOn;
+    QObject::connect(&BoardEvents::Get(), &BoardEvents::OnlineTurnEnded, &handedOn,
+                     [&] { Files::Write(folder.filePath("board"), HashGameState()); });
+    ASSERT_NO_FATAL_FAILURE(PlayNextTurn()) << qPrintable(bobsLast());
+    Shoot("machines-turn-sent");
 
-    ASSERT_TRUE(bob.waitForFinished(int(kPatience * 1000)));
+    // They meet again in a realtime room: Alice hosts, Bob comes in through the lobby.
+    Click("multiplayer.tabs.4");
+    FastForward(1);
+    Click("file.Pacific 1945");
+    FastForward(1);
+    Click("multiplayer.hostRealtime");
+    ASSERT_TRUE(Until([] { return RoomPanel::instance && RoomPanel::instance->isInRoom(); }))
+        << qPrintable(NewestToast());
+    ASSERT_TRUE(Until(
+        [] {
+            const RoomPanel& room = *RoomPanel::instance;
+            return room.members.Count() == 2 && room.members[1].isReady && room.members[1].country == 2;
+        },
+        kPatience))
+        << "Bob came in, chose his side and is ready. " << qPrintable(bobsLast());
+    Click("room.member.0.country");
+    Click("room.member.0.country.1");
+    Click("room.member.0.ready");
+    Click("room.member.0.first");
+    ASSERT_TRUE(Until([&] { return IsVisible("room.start"); }));
+    Shoot("machines-room");
+    Click("room.start");
+    ASSERT_NO_FATAL_FAILURE(StartRoomBattle()) << qPrintable(bobsLast());
+    EXPECT_TRUE(Realtime::Connection().IsJoined());
+    Click("hud.chat");
+    Say("Good luck from Alice.");
+    ASSERT_TRUE(Until([] { return HasLine("Bob: Good luck from Bob."); }, kPatience)) << qPrintable(bobsLast());
+    EXPECT_TRUE(HasLine("Alice: Good luck from Alice."));
+    Shoot("machines-room-chat");
+    Click("chat.close");
+
+    ASSERT_TRUE(bob.state() == QProcess::NotRunning || bob.waitForFinished(int(kPatience * 1000)));
     const QString bobsLog = QString::fromUtf8(bob.readAll());
     EXPECT_EQ(bob.exitCode(), 0) << qPrintable(bobsLog.right(4000));
     EXPECT_TRUE(bobsLog.contains("[  PASSED  ] 1 test")) << qPrintable(bobsLog.right(4000));
@@ -467,10 +541,36 @@ TEST_F(OnlineWalk, DISABLED_BobsMachine)
     ASSERT_TRUE(AwaitGame(0, [] { return Menu().canJoin(); })) << qPrintable(NewestToast());
     Click("multiplayer.join");
     ASSERT_NO_FATAL_FAILURE(PlayTurn());
-    // Alice's turn comes back to him from her machine.
+    // Alice's turn comes back to him from her machine, and his board is the game that hers handed on.
     ASSERT_TRUE(AwaitGame(1, [] { return Menu().canContinue(); })) << qPrintable(NewestToast());
     Click("multiplayer.continue");
     ASSERT_TRUE(Until([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
+    FastForward(1);
+    const QString board = qEnvironmentVariable(kBoardVariable);
+    ASSERT_TRUE(QFile::exists(board));
+    EXPECT_EQ(HashGameState(), Files::Read(board)) << "both machines see the same board";
+    ASSERT_NO_FATAL_FAILURE(PlayTurn());
+
+    // In the lobby he finds the room that Alice hosts, and joins it.
+    Click("multiplayer.tabs.5");
+    ASSERT_TRUE(Until([&] { return IsVisible("lobby.room.0"); }, kPatience)) << qPrintable(NewestToast());
+    Click("lobby.room.0");
+    ASSERT_TRUE(Until([] {
+        const RoomPanel* room = RoomPanel::instance.Get();
+        return room && room->isInRoom() && room->members.Count() == 2 && room->members[1].isLocal;
+    })) << qPrintable(NewestToast());
+    FastForward(0.5);
+    Click("room.member.1.country");
+    Click("room.member.1.country.2");
+    Click("room.member.1.ready");
+    ASSERT_TRUE(Until([] { return RoomPanel::instance->members[1].isReady; }));
+    ASSERT_NO_FATAL_FAILURE(StartRoomBattle());
+    ASSERT_TRUE(Until([] { return HasLine("Alice: Good luck from Alice."); }, kPatience));
+    Click("hud.chat");
+    Say("Good luck from Bob.");
+    ASSERT_TRUE(Until([] { return HasLine("Bob: Good luck from Bob."); }));
+    Screenshot("walk-machines-bob-room-chat");
+    Click("chat.close");
 }
 
 // Run by the test above, in a process of its own.
