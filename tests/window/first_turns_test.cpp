@@ -274,9 +274,9 @@ INSTANTIATE_TEST_SUITE_P(EveryCountrysFirstCampaignBattle, FirstTurns,
 INSTANTIATE_TEST_SUITE_P(SeveralStandaloneBattles, FirstTurns,
                          testing::Values(Battle{"Battle of France 1940"}, Battle{"Winter War 1939"},
                                          Battle{"Stalingrad 1942"}, Battle{"North Africa 1942"},
-                                         Battle{"Operation Overlord 1944"}, Battle{"Pacific 1944"},
-                                         Battle{"Berlin 1945"}, Battle{"Battle of Bulge"}, Battle{"Crimea 1941"},
-                                         Battle{"Continuation War 1941"}, Battle{"Greece 1941"},
+                                         Battle{"Operation Overlord 1944"}, Battle{"Pacific 1942"},
+                                         Battle{"Pacific 1944"}, Battle{"Berlin 1945"}, Battle{"Battle of Bulge"},
+                                         Battle{"Crimea 1941"}, Battle{"Continuation War 1941"}, Battle{"Greece 1941"},
                                          Battle{"End of the War 1944"}, Battle{"Continuation War 1944"}),
                          [](const testing::TestParamInfo<Battle>& p_info) {
                              std::string name = p_info.param.title;
