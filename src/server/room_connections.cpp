@@ -8,6 +8,11 @@
 #include <QSslKey>
 #include <QSslSocket>
 
+#include <QtEndian>
+
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <utility>
 
 using namespace RoomRecords;
@@ -162,7 +167,11 @@ void RoomService::Upgrade()
         // One that has not asked for its WebSocket in time goes, with its share of the address.
         const Peer peer{socket->peerAddress().toString(), socket->peerPort()};
         // Gone before its time is up, it leaves no mark that a later connection from its port could pass for.
-        connect(socket, &QObject::destroyed, this, [this, peer] { _upgraded.erase(peer); });
+        connect(socket, &QObject::destroyed, this, [this, peer] {
+            _upgraded.erase(peer);
+            _carriers.erase(peer);
+        });
+        _carriers[peer] = socket;
         QTimer::singleShot(
             _core.Settings().handshakeSeconds * 1000, socket, [this, socket = QPointer<QTcpSocket>(socket), peer] {
                 if (_upgraded.erase(peer) == 0 && socket) {
@@ -178,7 +187,13 @@ void RoomService::Accept()
 {
     while (_server.hasPendingConnections()) {
         std::unique_ptr<QWebSocket> socket(_server.nextPendingConnection());
-        _upgraded.insert({socket->peerAddress().toString(), socket->peerPort()});
+        const Peer peer{socket->peerAddress().toString(), socket->peerPort()};
+        _upgraded.insert(peer);
+        QPointer<QTcpSocket> carrier;
+        if (const auto found = _carriers.find(peer); found != _carriers.end()) {
+            carrier = found->second;
+            _carriers.erase(found);
+        }
         const QByteArray authorization = socket->request().rawHeader("Authorization");
         const bool isGuest = authorization.isEmpty();
         std::optional<QString> user;
@@ -211,9 +226,13 @@ void RoomService::Accept()
         client->isGuest = isGuest;
         client->authorization = authorization;
         client->socket = std::move(socket);
+        client->carrier = carrier;
+        client->isPlain = carrier && !qobject_cast<QSslSocket*>(carrier.data());
         client->heard.start();
         Client* raw = client.get();
         _clients.push_back(std::move(client));
+        // Whatever was gathered for it goes before the closing frame, whoever closes.
+        connect(raw->socket.get(), &QWebSocket::aboutToClose, this, [this, raw] { WriteGathered(*raw); });
         connect(raw->socket.get(), &QWebSocket::binaryMessageReceived, this,
                 [this, raw](const QByteArray& p_bytes) { Receive(*raw, p_bytes); });
         connect(raw->socket.get(), &QWebSocket::textMessageReceived, this, [raw](const QString&) {
@@ -299,6 +318,8 @@ void RoomService::Drop(Client& p_client)
     ServerCore::Log(QString("Rooms: %1 disconnected").arg(p_client.user));
     Leave(p_client, true);
     _chat.Disconnected(&p_client, p_client.user);
+    if (p_client.isGathering)
+        std::erase(_gathering, &p_client);
     const QString region = p_client.inLobby ? p_client.region : QString();
     if (p_client.socket) {
         p_client.socket->disconnect(this);
@@ -320,6 +341,14 @@ void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
     if (p_client.isCut)
         return;
     p_client.heard.restart();
+    // Most of what comes is calls, each read at once.
+    if (const std::optional<CallHead> call = ReadPlainCall(p_bytes)) {
+        if (p_client.isGuest)
+            return Refuse(p_client, "a room's frame from a guest");
+        const qsizetype payloadAt = 4 + qsizetype(qFromBigEndian<quint32>(p_bytes.constData()));
+        return Relay(p_client, *call,
+                     QByteArray::fromRawData(p_bytes.constData() + payloadAt, p_bytes.size() - payloadAt));
+    }
     const std::optional<RoomFrame> frame = RoomFrame::Decode(p_bytes);
     if (!frame)
         return Refuse(p_client, "not a frame");
@@ -345,7 +374,7 @@ void RoomService::Receive(Client& p_client, const QByteArray& p_bytes)
     else if (type == "flags")
         SetRoomFlags(p_client, *frame);
     else if (type == "call")
-        Relay(p_client, *frame);
+        Relay(p_client, CallHeadOf(frame->head), frame->payload);
     else if (type == "load")
         LoadScene(p_client);
     else
@@ -378,6 +407,41 @@ void RoomService::Send(Client& p_client, const QJsonObject& p_head, const QByteA
     Deliver(p_client, RoomFrame{p_head, p_payload}.Encode());
 }
 
+namespace {
+// A message as the WebSocket protocol frames it from the server, unmasked: cut into frames of at most the socket's
+// outgoing size, the first binary, the others continuing it, the last marked final.
+void AppendFrames(QByteArray& p_to, const QByteArray& p_message, quint64 p_largestFrame)
+{
+    const quint64 size = quint64(p_message.size());
+    const qsizetype needed = p_to.size() + p_message.size() + 10 * qsizetype(size / p_largestFrame + 1);
+    if (p_to.capacity() < needed)
+        p_to.reserve(std::max({needed, 2 * p_to.capacity(), qsizetype(4096)}));
+    quint64 position = 0;
+    do {
+        const quint64 length = std::min(size - position, p_largestFrame);
+        const bool isFirst = position == 0;
+        const bool isLast = position + length == size;
+        char head[10];
+        int headSize = 2;
+        head[0] = char((isFirst ? 0x2 : 0x0) | (isLast ? 0x80 : 0));
+        if (length <= 125) {
+            head[1] = char(length);
+        } else if (length <= 0xffff) {
+            head[1] = char(126);
+            qToBigEndian(quint16(length), head + 2);
+            headSize = 4;
+        } else {
+            head[1] = char(127);
+            qToBigEndian(quint64(length), head + 2);
+            headSize = 10;
+        }
+        p_to.append(head, headSize);
+        p_to.append(p_message.constData() + position, qsizetype(length));
+        position += length;
+    } while (position < size);
+}
+} // namespace
+
 void RoomService::Deliver(Client& p_client, const QByteArray& p_bytes)
 {
     if (!p_client.socket || p_client.isCut)
@@ -385,16 +449,60 @@ void RoomService::Deliver(Client& p_client, const QByteArray& p_bytes)
     // What a connection has not taken yet waits in this process's memory: one that reads too slowly, or not at all,
     // is let go before it holds more than its share, and keeps its seat as after any drop. It goes once the caller is
     // done, since its going changes the rooms and the channels that the caller may be walking.
-    if (p_client.socket->bytesToWrite() + p_bytes.size() > kLargestBacklog) {
+    // What waits in the socket changes only as the loop turns: it is asked once a turn.
+    if (!p_client.isGathering)
+        p_client.waiting = p_client.socket->bytesToWrite();
+    if (p_client.waiting + p_client.gathered.size() + p_bytes.size() > kLargestBacklog) {
         ServerCore::Log(QString("Rooms: %1 reads too slowly and is let go").arg(p_client.user));
         p_client.isCut = true;
+        p_client.gathered.clear();
         QTimer::singleShot(0, p_client.socket.get(), [socket = QPointer<QWebSocket>(p_client.socket.get())] {
             if (socket)
                 socket->abort();
         });
         return;
     }
-    p_client.socket->sendBinaryMessage(p_bytes);
+    if (!p_client.carrier || p_client.socket->state() != QAbstractSocket::ConnectedState) {
+        p_client.socket->sendBinaryMessage(p_bytes);
+        return;
+    }
+    AppendFrames(p_client.gathered, p_bytes, p_client.socket->outgoingFrameSize());
+    if (p_client.isGathering)
+        return;
+    p_client.isGathering = true;
+    _gathering.push_back(&p_client);
+    // Once for all the connections: what comes for them in the rest of this turn of the loop goes in the same write.
+    if (_gathering.size() == 1)
+        QMetaObject::invokeMethod(this, qOverload<>(&RoomService::WriteGathered), Qt::QueuedConnection);
+}
+
+void RoomService::WriteGathered()
+{
+    for (Client* client : std::exchange(_gathering, {}))
+        WriteGathered(*client);
+}
+
+void RoomService::WriteGathered(Client& p_client)
+{
+    if (p_client.isGathering && !_gathering.empty())
+        std::erase(_gathering, &p_client);
+    p_client.isGathering = false;
+    const QByteArray bytes = std::exchange(p_client.gathered, {});
+    QTcpSocket* carrier = p_client.carrier.data();
+    if (bytes.isEmpty() || !carrier || !p_client.socket || p_client.socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    qint64 sent = 0;
+    // With nothing waiting in the socket before it, the system takes what it can at once; the rest waits there.
+    if (p_client.isPlain && carrier->bytesToWrite() == 0) {
+        ssize_t written = 0;
+        do
+            written = ::send(int(carrier->socketDescriptor()), bytes.constData(), size_t(bytes.size()),
+                             MSG_NOSIGNAL | MSG_DONTWAIT);
+        while (written < 0 && errno == EINTR);
+        sent = std::max<qint64>(0, written);
+    }
+    if (sent < bytes.size())
+        carrier->write(bytes.constData() + sent, bytes.size() - sent);
 }
 
 void RoomService::SendToRoom(RealtimeRoom& p_room, const QJsonObject& p_head, int p_except, const QByteArray& p_payload)

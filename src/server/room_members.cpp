@@ -1,5 +1,10 @@
 #include "server/room_records.h"
 
+#include <QtEndian>
+
+#include <array>
+#include <charconv>
+
 using namespace RoomRecords;
 
 namespace {
@@ -380,13 +385,124 @@ void RoomService::RemoveProperties(Client& p_client, const RoomFrame& p_frame)
         SendToRoom(room, {{"t", "props"}, {"member", member->id}, {"props", QJsonObject()}, {"removed", removed}});
 }
 
-void RoomService::Relay(Client& p_client, const RoomFrame& p_frame)
+RoomService::CallHead RoomService::CallHeadOf(const QJsonObject& p_head)
+{
+    return {p_head.value("name").toString(), p_head.value("to").toInt(), p_head.value("all").toBool(),
+            p_head.value("upTo").toDouble(-1)};
+}
+
+std::optional<RoomService::CallHead> RoomService::ReadPlainCall(const QByteArray& p_bytes)
+{
+    if (p_bytes.size() < 4 || p_bytes.size() > RoomFrame::kLargestFrame)
+        return std::nullopt;
+    const quint32 headSize = qFromBigEndian<quint32>(p_bytes.constData());
+    if (headSize > RoomFrame::kLargestHead || headSize > quint32(p_bytes.size() - 4) ||
+        p_bytes.size() - 4 - qsizetype(headSize) > RoomFrame::kLargestPayload)
+        return std::nullopt;
+    const char* at = p_bytes.constData() + 4;
+    const char* const end = at + headSize;
+    enum class Kind { Text, Number, True, False };
+    struct Entry {
+        QByteArrayView key;
+        Kind kind = Kind::Text;
+        QByteArrayView text;
+        qint64 number = 0;
+    };
+    std::array<Entry, 8> entries;
+    size_t count = 0;
+    const auto readText = [&](QByteArrayView& p_text) {
+        if (at == end || *at != '"')
+            return false;
+        const char* const start = ++at;
+        for (; at != end && *at != '"'; ++at)
+            if (const uchar byte = uchar(*at); byte < 0x20 || byte > 0x7e || byte == '\\')
+                return false;
+        if (at == end)
+            return false;
+        p_text = QByteArrayView(start, at++ - start);
+        return true;
+    };
+    const auto readNumber = [&](qint64& p_number) {
+        const bool isNegative = at != end && *at == '-';
+        if (isNegative)
+            ++at;
+        const char* const digits = at;
+        for (; at != end && *at >= '0' && *at <= '9'; ++at)
+            p_number = p_number * 10 + (*at - '0');
+        const qsizetype length = at - digits;
+        if (isNegative)
+            p_number = -p_number;
+        return length > 0 && length <= 15 && (length == 1 || *digits != '0');
+    };
+    const auto isWord = [&](QByteArrayView p_word) {
+        if (end - at < p_word.size() || QByteArrayView(at, p_word.size()) != p_word)
+            return false;
+        at += p_word.size();
+        return true;
+    };
+    if (at == end || *at++ != '{')
+        return std::nullopt;
+    if (at != end && *at == '}')
+        ++at;
+    else
+        for (;;) {
+            if (count == entries.size())
+                return std::nullopt;
+            Entry& entry = entries[count++];
+            if (!readText(entry.key) || at == end || *at++ != ':' || at == end)
+                return std::nullopt;
+            if (*at == '"') {
+                if (!readText(entry.text))
+                    return std::nullopt;
+            } else if (isWord("true")) {
+                entry.kind = Kind::True;
+            } else if (isWord("false")) {
+                entry.kind = Kind::False;
+            } else {
+                entry.kind = Kind::Number;
+                if (!readNumber(entry.number))
+                    return std::nullopt;
+            }
+            if (at == end)
+                return std::nullopt;
+            const char next = *at++;
+            if (next == '}')
+                break;
+            if (next != ',')
+                return std::nullopt;
+        }
+    if (at != end)
+        return std::nullopt;
+    const Entry* type = nullptr;
+    CallHead call;
+    for (size_t k = 0; k < count; ++k) {
+        const Entry& entry = entries[k];
+        for (size_t other = 0; other < k; ++other)
+            if (entries[other].key == entry.key)
+                return std::nullopt;
+        if (entry.key == "t")
+            type = &entry;
+        else if (entry.key == "name" && entry.kind == Kind::Text)
+            call.name = QString::fromLatin1(entry.text);
+        else if (entry.key == "to" && entry.kind == Kind::Number && entry.number == qint64(int(entry.number)))
+            call.to = int(entry.number);
+        else if (entry.key == "all")
+            call.all = entry.kind == Kind::True;
+        else if (entry.key == "upTo" && entry.kind == Kind::Number)
+            call.upTo = double(entry.number);
+    }
+    if (!type || type->kind != Kind::Text || type->text != "call")
+        return std::nullopt;
+    return call;
+}
+
+void RoomService::Relay(Client& p_client, const CallHead& p_call, const QByteArray& p_payload)
 {
     const auto found = _rooms.find(p_client.roomName);
     if (found == _rooms.end())
         return Refuse(p_client, "a call from outside a room");
     RealtimeRoom& room = *found->second;
-    const QString name = p_frame.head.value("name").toString();
+    const QString& name = p_call.name;
     if (!IsPlainName(name, 64))
         return Refuse(p_client, "a call without a name");
     if (IsHostOnlyCall(name) && room.hostId != p_client.memberId)
@@ -395,10 +511,10 @@ void RoomService::Relay(Client& p_client, const RoomFrame& p_frame)
     // the others' calls: a game that it hands over holds those, and none after them.
     const qint64 number = ++room.calls;
     std::optional<qint64> upTo;
-    if (const double said = p_frame.head.value("upTo").toDouble(-1); said >= 0 && said < double(room.calls))
+    if (const double said = p_call.upTo; said >= 0 && said < double(room.calls))
         upTo = qint64(said);
-    const QByteArray stamped = StampedCall(name, p_client.memberId, number, upTo, p_frame.payload);
-    const int to = p_frame.head.value("to").toInt();
+    const QByteArray stamped = StampedCall(name, p_client.memberId, number, upTo, p_payload);
+    const int to = p_call.to;
     if (to != 0) {
         Member* member = room.Find(to);
         if (!member || !member->client)
@@ -411,8 +527,7 @@ void RoomService::Relay(Client& p_client, const RoomFrame& p_frame)
         }
         return;
     }
-    const bool toAll = p_frame.head.value("all").toBool();
-    DeliverToRoom(room, stamped, toAll ? 0 : p_client.memberId);
+    DeliverToRoom(room, stamped, p_call.all ? 0 : p_client.memberId);
 }
 
 QByteArray RoomService::StampedCall(const QString& p_name, int p_from, qint64 p_number, std::optional<qint64> p_upTo,
@@ -430,14 +545,31 @@ QByteArray RoomService::StampedCall(const QString& p_name, int p_from, qint64 p_
             head["upTo"] = *p_upTo;
         return RoomFrame{head, p_payload}.Encode();
     }
-    QByteArray head;
-    head.reserve(64 + p_name.size());
-    head += "{\"from\":" + QByteArray::number(p_from) + ",\"n\":" + QByteArray::number(p_number) + ",\"name\":\"" +
-            p_name.toLatin1() + "\",\"t\":\"call\"";
-    if (p_upTo)
-        head += ",\"upTo\":" + QByteArray::number(*p_upTo);
-    head += '}';
-    return RoomFrame::Join(head, p_payload);
+    // The frame is written in one piece: the head's length, the head, the payload.
+    QByteArray bytes;
+    bytes.reserve(4 + 96 + p_name.size() + p_payload.size());
+    bytes.resize(4);
+    char digits[24];
+    const auto number = [&](qint64 p_value) {
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, p_value);
+        bytes.append(digits, written.ptr - digits);
+    };
+    bytes.append("{\"from\":");
+    number(p_from);
+    bytes.append(",\"n\":");
+    number(p_number);
+    bytes.append(",\"name\":\"");
+    for (const QChar character : p_name)
+        bytes.append(char(character.unicode()));
+    bytes.append("\",\"t\":\"call\"");
+    if (p_upTo) {
+        bytes.append(",\"upTo\":");
+        number(*p_upTo);
+    }
+    bytes.append('}');
+    qToBigEndian(quint32(bytes.size() - 4), bytes.data());
+    bytes.append(p_payload);
+    return bytes;
 }
 
 void RoomService::LoadScene(Client& p_client)

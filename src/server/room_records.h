@@ -8,7 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
-#include <QRegularExpression>
+#include <QPointer>
+#include <QTcpSocket>
 
 #include <algorithm>
 
@@ -23,6 +24,14 @@ struct RoomService::Client {
     QElapsedTimer heard; // Since the last frame.
     bool isCut = false;  // Let go, for reading too slowly or signed out: nothing more is sent to it or heard from it.
     QByteArray authorization; // The sign-in it came with, asked again when the account's tokens are taken back.
+    // The TCP connection under the WebSocket: what a turn of the event loop relays to the client is framed here and
+    // gathered, then written in one go once the turn is over, straight to the system when there is no TLS and
+    // nothing waits before it.
+    QPointer<QTcpSocket> carrier;
+    bool isPlain = false;
+    QByteArray gathered;
+    bool isGathering = false;
+    qint64 waiting = 0; // In the socket as the turn began.
 };
 
 struct RoomService::Member {
@@ -85,8 +94,9 @@ template <class Function> void Guarded(const QString& p_what, Function&& p_funct
 
 inline bool IsPlainName(const QString& p_text, int p_longest)
 {
-    static const QRegularExpression kControl("[\\x00-\\x1f\\x7f]");
-    return !p_text.isEmpty() && p_text.size() <= p_longest && !p_text.contains(kControl);
+    return !p_text.isEmpty() && p_text.size() <= p_longest && std::ranges::none_of(p_text, [](QChar p_char) {
+        return p_char.unicode() < 0x20 || p_char.unicode() == 0x7f;
+    });
 }
 
 inline qsizetype SizeOf(const QJsonObject& p_object)

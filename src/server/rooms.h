@@ -46,6 +46,22 @@ public:
     static QByteArray StampedCall(const QString& p_name, int p_from, qint64 p_number, std::optional<qint64> p_upTo,
                                   const QByteArray& p_payload);
 
+    // What the relay reads of a call's head: the call's name, the one member it is for (0 for the room), whether it
+    // goes back to its sender too, and up to which number the sender had applied the others' calls (negative: not
+    // said).
+    struct CallHead {
+        QString name;
+        int to = 0;
+        bool all = false;
+        double upTo = -1;
+        bool operator==(const CallHead&) const = default;
+    };
+    static CallHead CallHeadOf(const QJsonObject& p_head);
+    // The head of a call frame as the game writes it, read without making a JSON object of it: a flat object, written
+    // compactly, of printable ASCII texts without escapes, integers of up to 15 digits and booleans, each key once.
+    // Nothing for any other frame, which is read the long way and means the same.
+    static std::optional<CallHead> ReadPlainCall(const QByteArray& p_bytes);
+
     struct Client;
     struct Member;
     struct RealtimeRoom;
@@ -78,7 +94,7 @@ private:
     void SetProperties(Client& p_client, const RoomFrame& p_frame);
     void SetRoomFlags(Client& p_client, const RoomFrame& p_frame);
     void RemoveProperties(Client& p_client, const RoomFrame& p_frame);
-    void Relay(Client& p_client, const RoomFrame& p_frame);
+    void Relay(Client& p_client, const CallHead& p_call, const QByteArray& p_payload);
     void LoadScene(Client& p_client);
 
     void RemoveMember(RealtimeRoom& p_room, int p_id, bool p_keepSeat);
@@ -114,6 +130,10 @@ private:
 
     void Send(Client& p_client, const QJsonObject& p_head, const QByteArray& p_payload = {});
     void Deliver(Client& p_client, const QByteArray& p_bytes);
+    // Writes what each connection gathered in this turn of the loop, and what one connection gathered before
+    // anything else is written to it.
+    void WriteGathered();
+    void WriteGathered(Client& p_client);
     void SendToRoom(RealtimeRoom& p_room, const QJsonObject& p_head, int p_except = 0,
                     const QByteArray& p_payload = {});
     // A frame already encoded, to every member there but one.
@@ -136,5 +156,9 @@ private:
     // The connections whose WebSocket handshake is done, until their time for it is over.
     using Peer = std::pair<QString, quint16>;
     std::set<Peer> _upgraded;
+    // Each TCP connection, from its coming until its WebSocket is made of it.
+    std::map<Peer, QPointer<QTcpSocket>> _carriers;
+    // The connections that have frames gathered, in the order they first had one in this turn of the loop.
+    std::vector<Client*> _gathering;
     ChatService _chat{*this, _core.Db()};
 };
