@@ -1,12 +1,20 @@
 #include "battlefield/board_events.h"
+#include "battlefield/camera/camera_go.h"
 #include "battlefield/game_checks.h"
 #include "battlefield/map_go.h"
+#include "battlefield/movement/reach_overlay.h"
+#include "battlefield/tile_go.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
 #include "model/game_data.h"
+#include "model/map.h"
+#include "model/player.h"
 #include "model/player_settings.h"
+#include "model/tile.h"
+#include "model/turn_state.h"
+#include "model/unit.h"
 #include "online/chat_box.h"
 #include "online/multiplayer_menu.h"
 #include "online/realtime.h"
@@ -164,6 +172,39 @@ protected:
         FastForward(1);
         if (IsVisible("summary.close"))
             Click("summary.close");
+    }
+
+    void Pick(const Tile& p_tile)
+    {
+        const Vec2 centre = MapGO::FindHex(p_tile.PosX, p_tile.PosY)->position;
+        CameraGO::instance->SetPosition(centre);
+        Settle();
+        const Vec2 pixel = CameraGO::instance->cam.ToPixel(centre);
+        Click(QPoint(int(pixel.x), int(pixel.y)));
+        FastForward(3);
+    }
+
+    // A unit of the side at play goes to a free hex within its reach, picked on the board as a player would.
+    void MoveAUnit()
+    {
+        const Map& map = CurrentMap();
+        for (int x = 0; x < map.SizeX; ++x)
+            for (int y = 0; y < map.SizeY; ++y) {
+                const Tile& from = map.TileAt(x, y);
+                const std::shared_ptr<Unit> unit = from.GroundUnit;
+                if (!unit || unit->OwnerName != TurnState::currPlayer->Name || unit->CurrMP == 0)
+                    continue;
+                Pick(from);
+                for (const ReachMark& mark : ListReachMarks()) {
+                    if (mark.kind == ReachMark::Kind::Deploy || !mark.hex || mark.hex->tile->GroundUnit)
+                        continue;
+                    const Tile& to = *mark.hex->tile;
+                    Pick(to);
+                    ASSERT_EQ(to.GroundUnit, unit) << "the unit went where it was sent";
+                    return;
+                }
+            }
+        FAIL() << "no unit of " << qPrintable(TurnState::currPlayer->Name) << " could move";
     }
 
     // Continues the game from the list of own games once it is this player's turn, and plays it.
@@ -489,8 +530,13 @@ TEST_F(OnlineWalk, TwoMachinesPlayByMailAndMeetInTheRoomsOverTls)
     const QObject handedOn;
     QObject::connect(&BoardEvents::Get(), &BoardEvents::OnlineTurnEnded, &handedOn,
                      [&] { Files::Write(folder.filePath("board"), HashGameState()); });
-    ASSERT_NO_FATAL_FAILURE(PlayNextTurn()) << qPrintable(bobsLast());
-    Shoot("machines-turn-sent");
+    ASSERT_TRUE(AwaitGame(1, [] { return Menu().canContinue(); })) << qPrintable(bobsLast());
+    Click("multiplayer.continue");
+    ASSERT_TRUE(Until([] { return Scenes::ActiveName() == SceneNames::kGame && MapGO::instance; }));
+    StartTurn();
+    ASSERT_NO_FATAL_FAILURE(MoveAUnit());
+    Shoot("machines-moved");
+    ASSERT_NO_FATAL_FAILURE(PlayTurn()) << qPrintable(bobsLast());
 
     // They meet again in a realtime room: Alice hosts, Bob comes in through the lobby.
     Click("multiplayer.tabs.4");
