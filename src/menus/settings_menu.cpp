@@ -6,6 +6,7 @@
 #include "localisation/localization_manager.h"
 #include "menus/settings_pages.h"
 #include "model/desktop.h"
+#include "model/display_texts.h"
 #include "model/helpers.h"
 #include "model/model_events.h"
 #include "model/platform.h"
@@ -34,8 +35,8 @@ QString ValueText(SliderSetting::Shown p_shown, float p_value)
     constexpr float kHair = 1e-6f;
     using enum SliderSetting::Shown;
     switch (p_shown) {
-    case Factor: return u'x' + QString::number(StaticClass::Truncate(p_value + kHair, 2));
-    case Percent: return QString::number(p_value) + u'%';
+    case Factor: return u'x' + StaticClass::GetNumberText(StaticClass::Truncate(p_value + kHair, 2));
+    case Percent: return StaticClass::GetNumberText(p_value) + u'%';
     case ShareAsPercent: return QString::number(Truncate((p_value + kHair) * 100)) + u'%';
     case Framerate: return QString::number(p_value) + u' ' + LocalizationManager::Translate("txt-fps");
     case Vsync:

@@ -7,6 +7,7 @@
 #include "model/menu_state.h"
 #include "model/player.h"
 #include "model/player_settings.h"
+#include "model/tile_pieces.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -46,8 +48,8 @@ constexpr GameLanguages kMonthOfYear[] = {GameLanguages::ES, GameLanguages::PT, 
 
 QLocale NumberLocale()
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale locale = StaticClass::GetCultureInfo();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     return locale;
 }
 
@@ -55,6 +57,44 @@ QString TranslateOr(const QString& p_key, const QString& p_fallback)
 {
     const QString text = LocalizationManager::Translate(p_key);
     return text == kNoTranslation ? p_fallback : text;
+}
+
+// The English word with which a shaped piece's name starts, and the key of its kind in the tables.
+struct PieceKind {
+    TilePieces::Family family;
+    const char* stem;
+    const char* key;
+};
+
+constexpr PieceKind kPieceKinds[] = {
+    {TilePieces::Family::Coast, "Coast", "tilename-Coast"},
+    {TilePieces::Family::Harbour, "Harbour", "Harbour"},
+    {TilePieces::Family::SmallHarbour, "SmallHarbour", "Small harbour"},
+    {TilePieces::Family::Beach, "Beach", "Beach"},
+    {TilePieces::Family::Road, "Road", "Road"},
+    {TilePieces::Family::Railroad, "Railroad", "Railroad"},
+    {TilePieces::Family::River, "River", "River"},
+    {TilePieces::Family::RoadAndRail, "Rail", "tilename-Rail and road"},
+    {TilePieces::Family::RoadBridge, "Bridge", "Bridge"},
+    {TilePieces::Family::RailBridge, "Rail bridge", "tilename-Rail bridge"},
+    {TilePieces::Family::RoadAndRailBridge, "Twin bridge", "tilename-Twin bridge"},
+    {TilePieces::Family::SeaBridge, "Sea bridge", "tilename-Sea bridge"},
+};
+
+// "N-S with road SW-NE" as "N-S / SO-NE": the sides in the language's own letters, the two courses apart.
+QString SidesText(QString p_sides)
+{
+    static const QRegularExpression joiner(R"( (with road|over) )");
+    static const QRegularExpression side(R"(\b(NE|NW|SE|SW|N|S)\b)");
+    p_sides.replace(joiner, " / ");
+    QString text;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : side.globalMatch(p_sides)) {
+        text += p_sides.mid(done, match.capturedStart() - done) +
+                TranslateOr("tilename-" + match.captured(), match.captured());
+        done = match.capturedEnd();
+    }
+    return text + p_sides.mid(done);
 }
 
 QString YearText(DateTime p_date)
@@ -78,6 +118,20 @@ std::optional<QString> YearFirstDate(DateTime p_date, bool p_withDay)
     return locale.toString(QDate(p_date.Year(), p_date.Month(), p_date.Day()), format.trimmed());
 }
 } // namespace
+
+QString StaticClass::GetNumberText(double p_value, char p_format, int p_precision)
+{
+    return NumberLocale().toString(p_value, p_format, p_precision);
+}
+
+std::optional<double> StaticClass::ReadNumberText(const QString& p_text)
+{
+    bool isNumber = false;
+    double value = NumberLocale().toDouble(p_text.trimmed(), &isNumber);
+    if (!isNumber)
+        value = QLocale::c().toDouble(p_text.trimmed(), &isNumber);
+    return isNumber ? std::optional(value) : std::nullopt;
+}
 
 QString StaticClass::GetManpowerForUI(int p_manpower)
 {
@@ -151,6 +205,18 @@ QString StaticClass::GetLocalizedCountry(const QString& p_country)
     qDebug("%s is missing a translation in %s", qUtf8Printable(p_country),
            qUtf8Printable(LanguageCode(PlayerSettings::GetInstance().Language)));
     return p_country;
+}
+
+QString StaticClass::GetLocalizedTileName(const QString& p_name)
+{
+    if (const QString text = LocalizationManager::Translate(p_name); text != kNoTranslation)
+        return text;
+    const TilePieces::Piece* piece = TilePieces::Named(p_name.toStdString());
+    if (!piece)
+        return p_name;
+    const PieceKind& kind = *std::ranges::find(kPieceKinds, piece->family, &PieceKind::family);
+    const QString rest = p_name.mid(qsizetype(std::strlen(kind.stem))).trimmed();
+    return TranslateOr(kind.key, kind.stem) + u' ' + SidesText(rest);
 }
 
 QLocale StaticClass::GetCultureInfo()

@@ -21,8 +21,6 @@
 #include "online/room_words.h"
 #include "online/turn_exchange.h"
 
-#include <QLocale>
-
 #include <array>
 #include <charconv>
 
@@ -33,7 +31,8 @@ QString RatioText(float p_ratio)
 {
     std::array<char, 64> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), p_ratio, std::chars_format::fixed).ptr;
-    return QString::fromLatin1(digits.data(), end - digits.data()).replace('.', QLocale().decimalPoint());
+    return QString::fromLatin1(digits.data(), end - digits.data())
+        .replace('.', StaticClass::GetCultureInfo().decimalPoint());
 }
 
 using namespace TurnExchangeWords;

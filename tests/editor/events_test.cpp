@@ -300,7 +300,7 @@ TEST_F(EventsEditor, SidesAreChosenAsSidesWhenTwoShareACountry)
 }
 
 // The tile kinds are offered as the battle names them, in the player's language, and the kinds that share a name are
-// told apart by their own.
+// told apart by their own, in that language too.
 TEST_F(EventsEditor, TheTileKindsAreOfferedInThePlayersLanguage)
 {
     if (!QFileInfo::exists(Locale_Base::FilePath(GameLanguages::PL)))
@@ -315,7 +315,8 @@ TEST_F(EventsEditor, TheTileKindsAreOfferedInThePlayersLanguage)
     EXPECT_EQ(labels[panel.actions[0].tile], QString::fromUtf8("Lotnisko"));
     EXPECT_EQ(QSet(labels.begin(), labels.end()).size(), labels.size()) << qPrintable(labels.join(", "));
     EXPECT_TRUE(labels.contains(road)) << "the plain road keeps its name alone";
-    const qsizetype shaped = labels.indexOf(road + " (Road4)");
+    EXPECT_FALSE(labels.join(' ').contains("Road")) << qPrintable(labels.join(", "));
+    const qsizetype shaped = labels.indexOf(road + " 4");
     ASSERT_GE(shaped, 0) << qPrintable(labels.join(", "));
     panel.SetEventTile(0, int(shaped));
     LocalizationManager::activeLocale.reset();

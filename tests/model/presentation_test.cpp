@@ -1,3 +1,5 @@
+#include "localisation/locale.h"
+#include "localisation/localization_manager.h"
 #include "model/display_texts.h"
 #include "model/helpers.h"
 #include "model/hero.h"
@@ -6,10 +8,12 @@
 #include "model/player.h"
 #include "model/player_settings.h"
 #include "model/tile.h"
+#include "model/tile_pieces.h"
 #include "model/unit.h"
 #include "model/unit_symbols.h"
 #include "support/model_test.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -24,9 +28,63 @@ TEST_F(PresentationTest, ManpowerIsCutNotRounded)
                                                  {2345678, "2.34 M"}, {-1509, "-1.5 K"},   {INT32_MIN, "-2147.48 M"}};
     for (const auto& [manpower, text] : cases)
         EXPECT_EQ(GetManpowerForUI(manpower), text);
+}
 
+// The chosen language decides the decimal sign, whatever the device's own language.
+TEST_F(PresentationTest, NumbersAreWrittenAndReadAsTheChosenLanguageWritesThem)
+{
     QLocale::setDefault(QLocale(QLocale::German));
-    EXPECT_EQ(GetManpowerForUI(1500), "1,5 K");
+    const std::tuple<GameLanguages, const char*, const char*, const char*> cases[] = {
+        {GameLanguages::EN, "1.25 M", "x1.5", "0.66"}, {GameLanguages::BR, "1,25 M", "x1,5", "0,66"},
+        {GameLanguages::DE, "1,25 M", "x1,5", "0,66"}, {GameLanguages::FR, "1,25 M", "x1,5", "0,66"},
+        {GameLanguages::RU, "1,25 M", "x1,5", "0,66"}, {GameLanguages::JP, "1.25 M", "x1.5", "0.66"},
+    };
+    for (const auto& [language, manpower, factor, ratio] : cases) {
+        PlayerSettings::GetInstance().Language = language;
+        const std::string code = LanguageCode(language).toStdString();
+        EXPECT_EQ(GetManpowerForUI(1'250'000), manpower) << code;
+        EXPECT_EQ(u'x' + GetNumberText(1.5f), factor) << code;
+        EXPECT_EQ(GetNumberText(0.66f), ratio) << code;
+        EXPECT_EQ(GetNumberText(123456.0), "123456") << code;
+        EXPECT_EQ(ReadNumberText(QString(ratio)), 0.66) << code;
+        EXPECT_EQ(ReadNumberText(" 0.66 "), 0.66) << code;
+        EXPECT_EQ(ReadNumberText("1.500"), 1.5) << code;
+        EXPECT_EQ(ReadNumberText("12"), 12.0) << code;
+        EXPECT_FALSE(ReadNumberText("1,2,3")) << code;
+        EXPECT_FALSE(ReadNumberText("")) << code;
+    }
+}
+
+// A tile of the database that the tables do not name is named by its kind, in the chosen language, and its number or
+// its sides; a name of a player's own making is shown as it is.
+TEST_F(PresentationTest, TileRecordsAreNamedInTheChosenLanguage)
+{
+    const auto bridge =
+        std::ranges::find(TilePieces::All(), TilePieces::Family::RoadBridge, &TilePieces::Piece::family);
+    ASSERT_NE(bridge, TilePieces::All().end());
+    const QString bridgeName = QString::fromStdString(bridge->name);
+    const std::tuple<GameLanguages, const char*, const char*> cases[] = {
+        {GameLanguages::EN, "Road12", "Road 12"},
+        {GameLanguages::EN, "Rail N-S with road NE-SW", "Rail and road N-S / NE-SW"},
+        {GameLanguages::BR, "Road12", "Estrada 12"},
+        {GameLanguages::BR, "Road N-NE", "Estrada N-NE"},
+        {GameLanguages::BR, "Rail N-S with road NE-SW", "Ferrovia e estrada N-S / NE-SO"},
+        {GameLanguages::BR, "SmallHarbour3", "Porto pequeno 3"},
+        {GameLanguages::BR, "Coast5", "Costa 5"},
+        {GameLanguages::BR, "Lake", "Lago"},
+        {GameLanguages::BR, "Plain", "Planície"},
+        {GameLanguages::BR, "My own tile", "My own tile"},
+        {GameLanguages::DE, "Road N-NE", "Straße N-NO"},
+        {GameLanguages::JP, "River2", "川 2"},
+    };
+    for (const auto& [language, name, shown] : cases) {
+        ASSERT_TRUE(QFileInfo::exists(Locale_Base::FilePath(language)));
+        LocalizationManager::activeLocale = Locale_Base::Build(language);
+        EXPECT_EQ(GetLocalizedTileName(name), QString::fromUtf8(shown)) << name;
+        const QString bridgeShown = GetLocalizedTileName(bridgeName);
+        EXPECT_TRUE(bridgeShown.startsWith(LocalizationManager::Translate("Bridge") + ' ')) << qPrintable(bridgeShown);
+        EXPECT_FALSE(bridgeShown.contains("over")) << qPrintable(bridgeShown);
+    }
 }
 
 TEST_F(PresentationTest, DatesFollowTheChosenLanguage)

@@ -11,6 +11,7 @@
 #include "localisation/localization_manager.h"
 #include "model/countries.h"
 #include "model/desktop.h"
+#include "model/display_texts.h"
 #include "model/folder_listing.h"
 #include "model/menu_state.h"
 #include "model/model_events.h"
@@ -87,7 +88,7 @@ bool IsDirectChild(const QString& p_path, const QString& p_folder)
 QString ModFolders::SizeText(double p_megabytes)
 {
     const float megabytes = float(p_megabytes);
-    return QString::number(float(int(megabytes * 10)) / 10);
+    return StaticClass::GetNumberText(float(int(megabytes * 10)) / 10);
 }
 
 void ModFolders::CreateSkeleton(const QString& p_mod)

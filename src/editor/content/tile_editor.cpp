@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "localisation/localization_manager.h"
 #include "model/desktop.h"
+#include "model/display_texts.h"
 #include "model/media_lookup.h"
 #include "model/menu_state.h"
 #include "model/terrain_setup.h"
@@ -134,10 +135,12 @@ void TileEditor::RefreshTilesList()
     TileList kept;
     std::vector<EntryRow> rows;
     for (const auto& tile : all) {
-        if (tile->Season != season || (!searched.isEmpty() && !tile->Name.toLower().contains(searched)))
+        const QString shown = StaticClass::GetLocalizedTileName(tile->Name);
+        const bool isFound = tile->Name.toLower().contains(searched) || shown.toLower().contains(searched);
+        if (tile->Season != season || (!searched.isEmpty() && !isFound))
             continue;
         kept.push_back(tile);
-        rows.push_back({tile->Name, InPlayersLanguage(tile->Type), InPlayersLanguage(tile->Name)});
+        rows.push_back({tile->Name, InPlayersLanguage(tile->Type), shown});
     }
     _listed = std::move(kept);
     tiles = std::move(rows);
@@ -265,7 +268,7 @@ void TileEditor::SetTileName(const QString& p_name)
     _selectedTile->Name = p_name;
     name = p_name;
     if (tiles.Has(selectedRow))
-        tiles.Set(selectedRow, {p_name, tiles[selectedRow].detail, InPlayersLanguage(p_name)});
+        tiles.Set(selectedRow, {p_name, tiles[selectedRow].detail, StaticClass::GetLocalizedTileName(p_name)});
 }
 
 void TileEditor::SetNumber(int p_row, const QString& p_text)

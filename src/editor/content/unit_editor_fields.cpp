@@ -3,6 +3,7 @@
 #include "editor/content/unit_editor.h"
 #include "engine/audio.h"
 #include "localisation/localization_manager.h"
+#include "model/display_texts.h"
 #include "model/helpers.h"
 #include "model/media_lookup.h"
 #include "model/menu_state.h"
@@ -107,7 +108,7 @@ QString Text(const Unit& p_unit, int32_t Unit::*p_value)
 }
 QString Text(const Unit& p_unit, float Unit::*p_value)
 {
-    return QString::number(p_unit.*p_value);
+    return StaticClass::GetNumberText(p_unit.*p_value);
 }
 
 template <class T> void Parse(Unit& o_unit, T Unit::*p_value, const QString& p_text)
@@ -119,12 +120,9 @@ template <class T> void Parse(Unit& o_unit, T Unit::*p_value, const QString& p_t
 // Infinity and NaN read as numbers, but no upkeep can be paid with them.
 void Parse(Unit& o_unit, float Unit::*p_value, const QString& p_text)
 {
-    bool isNumber = false;
-    float value = QLocale().toFloat(p_text.trimmed(), &isNumber);
-    if (!isNumber)
-        value = p_text.trimmed().toFloat(&isNumber);
-    if (isNumber && std::isfinite(value))
-        o_unit.*p_value = value;
+    const std::optional<double> value = StaticClass::ReadNumberText(p_text);
+    if (value && std::isfinite(float(*value)))
+        o_unit.*p_value = float(*value);
 }
 
 template <class List> int IndexIn(const List& p_list, const QString& p_value)

@@ -86,7 +86,7 @@ int IndexIn(const std::vector<QString>& p_list, const QString& p_value, int p_ab
 }
 
 // A tile offered by its name in the player's language, as the battle names a tile. Where several tiles go by one
-// name, as the roads of every shape do, the tile's own name tells them apart.
+// name, as the roads of every shape do, the tile's own name, in the player's language too, tells them apart.
 struct TileChoice {
     QString name;
     QString label;
@@ -102,8 +102,9 @@ std::vector<TileChoice> TileChoicesOfSeason(const QString& p_season)
     std::vector<TileChoice> labelled = choices;
     for (TileChoice& choice : labelled) {
         const bool isShared = std::ranges::count(choices, choice.label, &TileChoice::label) > 1;
-        if (isShared && LocalizationManager::Translate(choice.name) != choice.label)
-            choice.label += " (" + choice.name + ')';
+        const QString own = StaticClass::GetLocalizedTileName(choice.name);
+        if (isShared && own != choice.label)
+            choice.label = own.startsWith(choice.label) ? own : choice.label + " (" + own + ')';
     }
     const QCollator collator;
     std::ranges::stable_sort(labelled, [&](const TileChoice& p_a, const TileChoice& p_b) {

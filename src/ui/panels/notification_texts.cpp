@@ -81,7 +81,8 @@ QString NameOfPlace(const Tile& p_tile)
 QHash<QString, QString> PartsOf(const Notification& p_notification)
 {
     const QString& text = p_notification.Description;
-    QHash<QString, QString> parts{{"text", text}, {"amount", QString::number(p_notification.Amount, 'g', 7)}};
+    QHash<QString, QString> parts{{"text", text},
+                                  {"amount", StaticClass::GetNumberText(p_notification.Amount, 'g', 7)}};
     // Only there is the description a country; any other would be reported as lacking its translation.
     if (p_notification.Type == NotificationTypes::COUNTRY_CHANGED)
         parts.insert("country", StaticClass::GetLocalizedCountry(text));

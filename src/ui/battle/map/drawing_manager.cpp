@@ -4,6 +4,7 @@
 #include "battlefield/camera/camera_go.h"
 #include "engine/input.h"
 #include "engine/numerics.h"
+#include "model/display_texts.h"
 #include "model/game_data.h"
 #include "model/helpers.h"
 #include "model/line_data.h"
@@ -172,7 +173,7 @@ void DrawingManager::ChooseColour(int p_index)
 
 QString DrawingManager::WidthText() const
 {
-    return QString::number(_widthTenths / 10.0, 'f', 1);
+    return StaticClass::GetNumberText(_widthTenths / 10.0, 'f', 1);
 }
 
 QStringList DrawingManager::Palette() const

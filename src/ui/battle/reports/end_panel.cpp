@@ -32,7 +32,7 @@ StatisticsRow SummariseGame(Player& o_side)
     row.unitsLost = o_side.TotalUnitsLost;
     row.unitsBuilt = o_side.TotalUnitsBought;
     row.ratio = o_side.ratio;
-    row.ratioText = QString::number(row.ratio);
+    row.ratioText = StaticClass::GetNumberText(row.ratio);
     row.moneySpent = o_side.TotalMoneySpent;
     row.moneySpentText = QString::number(row.moneySpent);
     row.moneyEarned = o_side.TotalMoneyEarned;

@@ -105,7 +105,8 @@ QString DescribeQuota(const Quota& p_quota, const Player& p_viewer)
     const Player* counted = FindCountedPlayer();
     if (!counted)
         return {};
-    return Line(p_quota.attackKey) + QString::number(counted->*p_quota.total, 'g', kQuotaDigits) + " / " + goal;
+    return Line(p_quota.attackKey) + StaticClass::GetNumberText(counted->*p_quota.total, 'g', kQuotaDigits) + " / " +
+           goal;
 }
 
 QString DescribeTilesToHold(const Player& p_viewer)

@@ -20,7 +20,9 @@ QString ManpowerText(int p_manpower)
     if (!PlayerSettings::GetInstance().Manpower)
         return {};
     // In thousands, to the nearest ten below.
-    return p_manpower == 0 ? "0" : QString::number(p_manpower / 10 / 100.0) + " k"; // NOLINT(bugprone-integer-division)
+    return p_manpower == 0
+               ? "0"
+               : StaticClass::GetNumberText(p_manpower / 10 / 100.0) + " k"; // NOLINT(bugprone-integer-division)
 }
 
 QString ServiceDate(const Unit& p_unit)
