@@ -8,6 +8,7 @@
 #include "localisation/localization_manager.h"
 #include "menus/main_menu.h"
 #include "menus/scenario_files.h"
+#include "model/display_texts.h"
 #include "model/folder_listing.h"
 #include "model/game_data.h"
 #include "model/map.h"
@@ -76,7 +77,7 @@ void SavesPanel::RefreshList()
             heading = FolderNameOf(path);
             rows.push_back({.text = heading});
         }
-        const QString written = QLocale().toString(WrittenAt(path), QLocale::ShortFormat);
+        const QString written = StaticClass::GetCultureInfo().toString(WrittenAt(path), QLocale::ShortFormat);
         rows.push_back({.text = GameNameOf(path), .path = path, .detail = written});
     }
     files = std::move(rows);

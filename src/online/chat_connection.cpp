@@ -1,6 +1,7 @@
 #include "online/chat_connection.h"
 
 #include "engine/files.h"
+#include "model/display_texts.h"
 #include "online/room_connection.h"
 
 #include <QFile>
@@ -21,7 +22,8 @@ QString ChatLine::DisplayText() const
     if (!when.isValid())
         return "TIME_ERROR " + sender + ": " + content;
     when.setTimeSpec(Qt::UTC);
-    return QLocale().toString(when.toLocalTime().time(), QLocale::ShortFormat) + ' ' + sender + ": " + content;
+    return StaticClass::GetCultureInfo().toString(when.toLocalTime().time(), QLocale::ShortFormat) + ' ' + sender +
+           ": " + content;
 }
 
 ChatConnection::ChatConnection(RoomConnection& p_connection, QObject* p_parent)

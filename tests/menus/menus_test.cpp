@@ -147,6 +147,21 @@ TEST_F(Menus, ADamagedSaveIsReportedAndARenameOverwritesNothing)
     EXPECT_EQ(saves.files[0].text, "two");
 }
 
+// A save's time is written as the chosen language writes it, whatever the device's own language.
+TEST_F(Menus, ASavesTimeIsWrittenAsTheChosenLanguageWritesIt)
+{
+    StartApplication();
+    PlayerSettings::GetInstance().Language = GameLanguages::BR;
+    Files::Write(SavePath("one"), "not a game");
+    QFile save(SavePath("one"));
+    ASSERT_TRUE(save.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(save.setFileTime(QDateTime(QDate(2026, 12, 30), QTime(13, 5)), QFileDevice::FileModificationTime));
+    save.close();
+    LoadGO& saves = Open<LoadGO>();
+    ASSERT_TRUE(Scheduler::RunUntil([&] { return saves.files.Count() == 1; }, 5));
+    EXPECT_EQ(saves.files[0].detail, "30/12/2026 13:05");
+}
+
 TEST_F(Menus, TheGeneratorStartsNothingUntilItsInputsAreSound)
 {
     constexpr int kWidth = 0, kDaysPerTurn = 2;

@@ -1,3 +1,4 @@
+#include "model/player_settings.h"
 #include "model/room_frame.h"
 #include "online/chat_connection.h"
 #include "online/room_connection.h"
@@ -6,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QWebSocket>
 
 namespace {
@@ -678,6 +680,22 @@ TEST_F(Rooms, FriendsHearOfOneAnotherAndTheBannedAreRefused)
     ASSERT_TRUE(WaitFor([&] { return trent.room.IsConnected() && drops.times >= 1; }));
     EXPECT_FALSE(mallory.room.IsConnected());
     mallory.room.Disconnect();
+}
+
+// A chat line's time is written as the chosen language writes times, whatever the device's own language.
+TEST(ChatLines, TheTimeIsWrittenAsTheChosenLanguageWritesIt)
+{
+    const ChatLine line{"English", "bob", "hi", "2026-12-30 13:05:00"};
+    GameLanguages& language = PlayerSettings::GetInstance().Language;
+    const GameLanguages before = language;
+    language = GameLanguages::BR;
+    const QString brazilian = line.DisplayText();
+    language = GameLanguages::EN;
+    const QString english = line.DisplayText();
+    language = before;
+    EXPECT_TRUE(QRegularExpression(R"(^\d\d:\d\d bob: hi$)").match(brazilian).hasMatch()) << qPrintable(brazilian);
+    EXPECT_TRUE(QRegularExpression(R"(^\d{1,2}:\d\d\s?[AP]M bob: hi$)").match(english).hasMatch())
+        << qPrintable(english);
 }
 
 } // namespace
