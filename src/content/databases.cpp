@@ -94,9 +94,7 @@ std::vector<QString> SortedOnceEach(const std::vector<QString>& p_names,
     for (const QString& name : p_names)
         distinct.insert(name);
     std::vector<QString> sorted(distinct.begin(), distinct.end());
-    // The C locale would sort by character code.
-    const QLocale locale = QLocale::system().collation();
-    const QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+    const QCollator collator = StaticClass::GetNameCollator();
     if (!p_shown) {
         std::ranges::stable_sort(sorted, collator);
         return sorted;

@@ -9,6 +9,7 @@
 #include "model/player_settings.h"
 #include "model/tile_pieces.h"
 
+#include <QCollator>
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
@@ -226,6 +227,11 @@ QLocale StaticClass::GetCultureInfo()
             return QLocale(QString::fromLatin1(culture));
     }
     return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QCollator StaticClass::GetNameCollator()
+{
+    return QCollator(GetCultureInfo());
 }
 
 // Several languages decline a month's name after a day, and not when it stands alone.

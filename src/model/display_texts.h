@@ -8,6 +8,7 @@
 
 class GameData;
 class QByteArray;
+class QCollator;
 class QLocale;
 
 namespace StaticClass {
@@ -36,6 +37,8 @@ QString GetLocalizedScenarioName(const GameData& p_game);
 
 // The locale in which the chosen language writes dates and numbers.
 QLocale GetCultureInfo();
+// The order in which a player of the chosen language looks names up, whatever the system's language.
+QCollator GetNameCollator();
 QString GetLocalizedDate(DateTime p_date);
 QString GetLocalizedShortDate(DateTime p_date);
 // A moment that the server wrote as ISO text, in the device's time zone and as the chosen language writes it. Text

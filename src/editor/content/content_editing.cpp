@@ -4,6 +4,7 @@
 #include "content/mod.h"
 #include "engine/files.h"
 #include "localisation/localization_manager.h"
+#include "model/display_texts.h"
 #include "model/menu_state.h"
 #include "model/model_events.h"
 
@@ -78,9 +79,7 @@ void ContentEditing::Toast(const char* p_key)
 
 QCollator ContentEditing::NameCollator()
 {
-    // The C locale would sort by character code.
-    const QLocale locale = QLocale::system().collation();
-    return QCollator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+    return StaticClass::GetNameCollator();
 }
 
 const QCollatorSortKey& ContentEditing::NameOrder::KeyOf(const QString& p_name)

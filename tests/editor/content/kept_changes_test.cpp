@@ -16,8 +16,12 @@
 
 #include "engine/files.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+
+#include <algorithm>
 
 #include <gmock/gmock.h>
 
@@ -253,20 +257,36 @@ TEST_F(KeptChanges, ClosingTheUnitEditorWithUnsavedChangesAsksToSaveThem)
     EXPECT_EQ(ModifiedBaseUnits::Read(file)->Units.size(), 2u);
 }
 
-// The player reads the countries in his language, so that is the order of every list of them, also once he has
-// chosen another language.
+// The player reads the countries in his language and looks them up in its order, whatever the language of the
+// system, also once he has chosen another language: a Czech list puts "Ch" after "H".
 TEST_F(KeptChanges, CountriesAreListedByTheNameThatThePlayerReads)
 {
     const auto& countries = MenuState::listOfAllCountries;
     ASSERT_GT(countries.size(), 3u);
-    for (const GameLanguages language : {GameLanguages::EN, GameLanguages::DE, GameLanguages::EN}) {
+    const auto position = [&](const char* p_country) {
+        return std::ranges::find(countries, QString(p_country)) - countries.begin();
+    };
+    struct Case {
+        GameLanguages language;
+        const char* culture;
+        const char* first;
+        const char* then;
+    };
+    const Case kCases[] = {
+        {GameLanguages::EN, "en-US", "Nazi Germany", "Mongolia"},
+        {GameLanguages::CZ, "cs-CZ", "Finland", "Croatia"},
+        {GameLanguages::DE, "de-DE", "Nazi Germany", "Mongolia"},
+        {GameLanguages::EN, "en-US", "Croatia", "Finland"},
+    };
+    for (const auto& [language, culture, first, then] : kCases) {
         PlayerSettings::GetInstance().SetLanguage(language);
-        const QCollator collator = ContentEditing::NameCollator();
+        EXPECT_LT(position(first), position(then)) << first << " in " << culture;
+        const QCollator collator{QLocale(QString::fromLatin1(culture))};
         for (size_t index = 2; index < countries.size(); ++index)
             EXPECT_LE(collator.compare(StaticClass::GetLocalizedCountry(countries[index - 1]),
                                        StaticClass::GetLocalizedCountry(countries[index])),
                       0)
-                << countries[index].toStdString() << " in " << int(language);
+                << countries[index].toStdString() << " in " << culture;
     }
 }
 
