@@ -37,9 +37,10 @@ void MapEditorGO::OnFrame()
         ChangeBrushSize();
     if (Input::WasPressed(KeyCode::F10))
         ManageUI();
+    // A letter typed into a field is text, also with the pointer over the board beside the tile panel.
     if (Input::WasPressed(PlayerSettings::GetInstance().HideAllUnits) && !Input::IsTyping())
         ShowHideAllUnitsOnTheMap();
-    if (Input::WasPressed(PlayerSettings::GetInstance().EyedropperTile))
+    if (Input::WasPressed(PlayerSettings::GetInstance().EyedropperTile) && !Input::IsTyping())
         PickTileUnderPointer();
     UpdateMapCreationTime();
     HandlePointer();

@@ -4,9 +4,11 @@
 #include "battlefield/map_go.h"
 #include "battlefield/tile_go.h"
 #include "editor/borders.h"
+#include "editor/editor_state.h"
 #include "editor/map_editor.h"
 #include "editor/map_list.h"
 #include "engine/files.h"
+#include "engine/input.h"
 #include "engine/scenes.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
@@ -197,6 +199,41 @@ TEST_F(MapEditorOnScreen, APhonePaintsByTapsAndPansByDrags)
     Screenshot("map-editor-phone-freeze");
     Tap("editor.mode.0");
     EXPECT_FALSE(CurrentMap().TileAt(x, y).tileGO->isInFogOfWar);
+}
+
+// A letter typed into a field is never a shortcut, even with the pointer on the board in the few pixels beside the
+// tile panel where it stays open: the eyedropper's key (I) takes the ground under the pointer only when no field has
+// the keyboard.
+TEST_F(MapEditorOnScreen, ALetterTypedIntoAFieldIsNoShortcutOverTheBoard)
+{
+    OpenTheList();
+    MakeNewMap("Keys", "30", "20");
+    AwaitEditorAndNoteItsCentre();
+    Click("editor.tile.Village");
+    ASSERT_TRUE(EditorState::selectedTile);
+    Click(PixelOf(centre.x, centre.y), Qt::RightButton);
+    FastForward(0.2);
+    ASSERT_TRUE(IsVisible("editor.tilePanel"));
+    Click("tilePanel.cityName");
+    const QQuickItem& panel = Reach("editor.tilePanel");
+    const QRectF area = panel.mapRectToScene(panel.boundingRect());
+    Hover(QPoint(int(area.left()) - 4, int(area.center().y())));
+    FastForward(0.1);
+    ASSERT_FALSE(Input::IsPointerOverInterface());
+    Retype("Irkutsk");
+    FastForward(0.1);
+    ASSERT_TRUE(IsVisible("editor.tilePanel"));
+    EXPECT_EQ(TextOf("tilePanel.cityName"), "Irkutsk");
+    ASSERT_TRUE(EditorState::selectedTile);
+    EXPECT_EQ(EditorState::selectedTile->Name, "Village");
+
+    Press(Qt::Key_Escape);
+    ASSERT_FALSE(IsVisible("editor.tilePanel"));
+    Hover(PixelOf(centre.x - 3, centre.y));
+    Press(Qt::Key_I);
+    FastForward(0.1);
+    ASSERT_TRUE(EditorState::selectedTile);
+    EXPECT_EQ(EditorState::selectedTile->Name, "Plain");
 }
 
 } // namespace
