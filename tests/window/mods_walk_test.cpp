@@ -153,6 +153,10 @@ TEST_F(ModsWalk, AModsOwnTankIsSavedBoughtResetAndForgottenAcrossStarts)
     Resize(kTablet);
     Click("unitEditor.copy");
     Click("unitEditor.new");
+    Hover("unitEditor.paste");
+    Wait(1500);
+    EXPECT_TRUE(VisibleTexts().contains(LocalizationManager::Translate("tooltip-unit editor paste")))
+        << qPrintable(VisibleTexts().join(" | "));
     Click("unitEditor.paste");
     Type("unitEditor.name", kOwnTank);
     Press(Qt::Key_Return);
