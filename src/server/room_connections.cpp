@@ -10,9 +10,6 @@
 
 #include <QtEndian>
 
-#include <sys/socket.h>
-
-#include <cerrno>
 #include <utility>
 
 using namespace RoomRecords;
@@ -34,7 +31,9 @@ void GiveBackWhenGone(QTcpSocket* p_socket, ConnectionsPerAddress& p_connections
 // it comes: one beyond the share is closed before anything is read from it, TLS handshake included.
 class RoomsTcpServer : public QTcpServer {
 public:
-    explicit RoomsTcpServer(ConnectionsPerAddress& p_connections) : _connections(p_connections) {}
+    RoomsTcpServer(ConnectionsPerAddress& p_connections, RoomSenders& p_senders)
+        : _connections(p_connections), _senders(p_senders)
+    {}
 
 protected:
     void incomingConnection(qintptr p_descriptor) override
@@ -42,7 +41,7 @@ protected:
         const std::optional<QHostAddress> peer = _connections.TakeOrClose(p_descriptor);
         if (!peer)
             return;
-        auto* socket = new QTcpSocket(this);
+        auto* socket = new RelaySocket(_senders, this);
         if (!socket->setSocketDescriptor(p_descriptor)) {
             _connections.Give(*peer);
             delete socket;
@@ -54,6 +53,7 @@ protected:
 
 private:
     ConnectionsPerAddress& _connections;
+    RoomSenders& _senders;
 };
 
 class RoomsSslServer : public QSslServer {
@@ -92,7 +92,7 @@ private:
 RoomService::RoomService(ServerCore& p_core)
     : _core(p_core), _listener(p_core.Settings().UsesTls()
                                    ? std::unique_ptr<QTcpServer>(std::make_unique<RoomsSslServer>(p_core.Connections()))
-                                   : std::make_unique<RoomsTcpServer>(p_core.Connections())),
+                                   : std::make_unique<RoomsTcpServer>(p_core.Connections(), _senders)),
       _server("salient-server", QWebSocketServer::NonSecureMode)
 {
     // A connection has this long for its TLS handshake, and again for its WebSocket one; once in, it says something
@@ -227,7 +227,6 @@ void RoomService::Accept()
         client->authorization = authorization;
         client->socket = std::move(socket);
         client->carrier = carrier;
-        client->isPlain = carrier && !qobject_cast<QSslSocket*>(carrier.data());
         client->heard.start();
         Client* raw = client.get();
         _clients.push_back(std::move(client));
@@ -478,8 +477,12 @@ void RoomService::Deliver(Client& p_client, const QByteArray& p_bytes)
 
 void RoomService::WriteGathered()
 {
-    for (Client* client : std::exchange(_gathering, {}))
+    // A turn that sends to many connections hands the system's work to the senders; a few are sent from here.
+    const std::vector<Client*> gathering = std::exchange(_gathering, {});
+    _senders.isWritingHere = gathering.size() <= kSentHere;
+    for (Client* client : gathering)
         WriteGathered(*client);
+    _senders.isWritingHere = true;
 }
 
 void RoomService::WriteGathered(Client& p_client)
@@ -491,18 +494,7 @@ void RoomService::WriteGathered(Client& p_client)
     QTcpSocket* carrier = p_client.carrier.data();
     if (bytes.isEmpty() || !carrier || !p_client.socket || p_client.socket->state() != QAbstractSocket::ConnectedState)
         return;
-    qint64 sent = 0;
-    // With nothing waiting in the socket before it, the system takes what it can at once; the rest waits there.
-    if (p_client.isPlain && carrier->bytesToWrite() == 0) {
-        ssize_t written = 0;
-        do
-            written = ::send(int(carrier->socketDescriptor()), bytes.constData(), size_t(bytes.size()),
-                             MSG_NOSIGNAL | MSG_DONTWAIT);
-        while (written < 0 && errno == EINTR);
-        sent = std::max<qint64>(0, written);
-    }
-    if (sent < bytes.size())
-        carrier->write(bytes.constData() + sent, bytes.size() - sent);
+    carrier->write(bytes);
 }
 
 void RoomService::SendToRoom(RealtimeRoom& p_room, const QJsonObject& p_head, int p_except, const QByteArray& p_payload)

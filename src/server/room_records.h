@@ -25,10 +25,8 @@ struct RoomService::Client {
     bool isCut = false;  // Let go, for reading too slowly or signed out: nothing more is sent to it or heard from it.
     QByteArray authorization; // The sign-in it came with, asked again when the account's tokens are taken back.
     // The TCP connection under the WebSocket: what a turn of the event loop relays to the client is framed here and
-    // gathered, then written in one go once the turn is over, straight to the system when there is no TLS and
-    // nothing waits before it.
+    // gathered, then written to it in one go once the turn is over.
     QPointer<QTcpSocket> carrier;
-    bool isPlain = false;
     QByteArray gathered;
     bool isGathering = false;
     qint64 waiting = 0; // In the socket as the turn began.

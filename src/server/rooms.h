@@ -2,6 +2,7 @@
 
 #include "model/room_frame.h"
 #include "server/chat.h"
+#include "server/room_senders.h"
 #include "server/server_core.h"
 
 #include <QElapsedTimer>
@@ -33,6 +34,10 @@ public:
     // Listens on the rooms' port, with TLS when the settings give a certificate. Returns the port, or 0 on failure.
     quint16 Listen();
 
+    // The threads that send what the rooms' connections are sent.
+    static constexpr int kSenderThreads = 3;
+    // Up to this many connections sent to in one turn of the loop are written from the event thread.
+    static constexpr size_t kSentHere = 4;
     static constexpr int kSmallestRoom = 2;
     static constexpr int kLargestRoom = 20;
     // A connection without a sign-in is a guest of the chat, "Guest" and a number below this.
@@ -141,6 +146,8 @@ private:
     static void Refuse(Client& p_client, const QString& p_why);
 
     ServerCore& _core;
+    // First made and last to go: every connection of the rooms' port sends through them.
+    RoomSenders _senders{kSenderThreads};
     // Takes the connections, with TLS when the settings give a certificate, and hands each, as it comes, to the
     // WebSocket server. Nothing of the relay waits for an acknowledgment before it sends: its frames are small and
     // each is due at once.
