@@ -3,6 +3,7 @@
 #include "battlefield/game_checks.h"
 #include "battlefield/map_go.h"
 #include "battlefield/scenery/board_markers.h"
+#include "battlefield/scenery/cloud_manager.h"
 #include "battlefield/scenery/territory.h"
 #include "battlefield/view/canvas_node.h"
 #include "content/databases.h"
@@ -43,6 +44,8 @@ constexpr HexCell kNextToThem{9, 8};
 constexpr HexCell kTheirs{10, 8};
 constexpr HexCell kInTheFog{19, 10};
 constexpr double kCalmSeconds = 3;
+// From a cloud's middle, as far as it is drawn.
+constexpr float kCloudReach = 30;
 
 class BoardOnScreen : public WindowTest {
 protected:
@@ -297,6 +300,59 @@ TEST_F(BoardOnScreen, ABlinkingBoardIsDrawnSeldomAndAGlideInFull)
     emit BoardEvents::Get().CounterGlides(*Hex(kOurs).groundUnitGO, Hex(kNextToThem), Hex(kOurs),
                                           float(kGlideFrames * Scheduler::kFrameSeconds));
     EXPECT_GE(framesIn(kGlideFrames), kGlideFrames - 2);
+}
+
+// At rest the board is drawn again only when it looks otherwise: at each step of the blink, and for the clouds alone
+// once the fastest of them in view has drifted by a pixel.
+TEST_F(BoardOnScreen, ABoardAtRestIsDrawnOnlyWhenTheBlinkStepsOrACloudHasMovedAPixel)
+{
+    MakeSkirmish();
+    PlayerSettings& settings = PlayerSettings::GetInstance();
+    settings.ShowClouds = false;
+    Open();
+    Camera().SetPosition(HexCentre(kOurs));
+    Camera().SetSize(CameraGO::maxZoom);
+    Wait(100);
+    const auto recordFor = [this](double p_seconds, const std::function<void()>& p_record) {
+        const QMetaObject::Connection recording = QObject::connect(&Window(), &QQuickWindow::frameSwapped, p_record);
+        for (int tick = 0; tick < int(p_seconds / Scheduler::kFrameSeconds); ++tick) {
+            Scheduler::Tick(Scheduler::kFrameSeconds);
+            QThread::msleep(6);
+            QCoreApplication::processEvents();
+        }
+        QObject::disconnect(recording);
+    };
+
+    std::vector<float> blinks;
+    recordFor(1.3, [&] { blinks.push_back(Camera().BlinkAlpha()); });
+    // Once out and in, in steps of a ninth.
+    EXPECT_GE(blinks.size(), 17u);
+    EXPECT_LE(blinks.size(), 19u);
+    for (size_t frame = 1; frame < blinks.size(); ++frame) {
+        EXPECT_NE(blinks[frame], blinks[frame - 1]) << "frame " << frame;
+        EXPECT_NEAR(std::abs(blinks[frame] - blinks[frame - 1]), 1.0f / 9, 1e-4f) << "frame " << frame;
+    }
+
+    settings.BlinkInactiveUnits = false;
+    settings.ShowClouds = true;
+    FastForward(0.1);
+    Wait(100);
+    ASSERT_FALSE(Camera().IsBlinking());
+    ASSERT_GT(CloudManager::Opacity(Camera().Size()), 0);
+    std::vector<std::vector<Cloud>> skies;
+    recordFor(2, [&] { skies.push_back(CloudManager::instance->Clouds()); });
+    ASSERT_GE(skies.size(), 2u);
+    const float pixelsPerUnit = Camera().cam.PixelsPerUnit();
+    for (size_t frame = 1; frame < skies.size(); ++frame) {
+        float farthest = 0;
+        for (const Cloud& cloud : skies[frame])
+            for (const Cloud& before : skies[frame - 1])
+                if (before.speed == cloud.speed && before.position.y == cloud.position.y &&
+                    Camera().cam.Shows(cloud.position, kCloudReach))
+                    farthest = std::max(farthest, (cloud.position.x - before.position.x) * pixelsPerUnit);
+        EXPECT_GE(farthest, 0.98f) << "frame " << frame;
+        EXPECT_LE(farthest, 2) << "frame " << frame;
+    }
 }
 
 // At rest the board is kept as it stands on the screen, and only the blink and the clouds are drawn again over it. The

@@ -25,6 +25,10 @@ constexpr float kLimitPerHex = 5.2f;
 constexpr Vec2 kStartPerHex{2, 2.5f};
 constexpr float kBlinkFromSize = 30;
 constexpr double kFlashSeconds = 0.65;
+// The fade goes in even steps, as fine as the frames that drew it did, so that the board is drawn again only when the
+// fade takes one.
+constexpr int kBlinkStepsPerFlash = 9;
+constexpr double kBlinkStepSeconds = kFlashSeconds / kBlinkStepsPerFlash;
 
 // A small map starts whole, and a large one as wide as its counters can still be read.
 float StartingSize(const Map& p_map, float p_screenHeight)
@@ -222,7 +226,14 @@ void CameraGO::ControlBlink()
 
 float CameraGO::BlinkAlpha() const
 {
-    return float(std::abs(1 - std::fmod(_blink.ElapsedSeconds() / kFlashSeconds, 2)));
+    const double steps = std::floor(_blink.ElapsedSeconds() / kBlinkStepSeconds);
+    return float(std::abs(1 - std::fmod(steps / kBlinkStepsPerFlash, 2)));
+}
+
+double CameraGO::SecondsToNextBlinkStep() const
+{
+    const double elapsed = _blink.ElapsedSeconds();
+    return (std::floor(elapsed / kBlinkStepSeconds) + 1) * kBlinkStepSeconds - elapsed;
 }
 
 bool CameraGO::CanStillAct(const Unit& p_unit)

@@ -36,6 +36,7 @@ public:
     // Seen from afar, the counters that can still act fade out and in.
     bool IsBlinking() const { return _blink.IsRunning(); }
     float BlinkAlpha() const;
+    double SecondsToNextBlinkStep() const;
     static bool CanStillAct(const Unit& p_unit);
 
     Lens cam;

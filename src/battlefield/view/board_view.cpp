@@ -12,9 +12,8 @@
 #include <QQuickWindow>
 
 namespace {
-// Enough for the blink's fade and the clouds' drift to look smooth. Each frame costs the whole window, and most of a
-// core with software OpenGL.
-constexpr double kDriftFrameSeconds = 1.0 / 15;
+// A little after the drift's next change, so that rounding cannot draw it a step behind.
+constexpr double kDriftMarginSeconds = 0.001;
 
 // While the pen or the eraser is out, the pointer is theirs.
 TileGO* HexAtPixel(Vec2 p_pixel)
@@ -81,16 +80,25 @@ void BoardView::Paint()
     _painter->Paint(CameraGO::instance->cam, float(window()->devicePixelRatio()));
     _paintSeconds = double(timer.nsecsElapsed()) / 1e9;
 
+    // Only the frame that this one asks for is drawn for the drift: one asked for earlier may come too soon now.
+    const uint64_t driftCall = ++_driftCall;
     // Something that starts to move does not wait for the drift's frame.
-    const bool isMoving = _painter->canvas.IsAnimating();
-    if (!isMoving && !_painter->canvas.IsDrifting())
-        return;
-    bool& isDue = isMoving ? _isNextFrameDue : _isDriftFrameDue;
-    if (_isNextFrameDue || std::exchange(isDue, true))
-        return;
-    const auto drawAgain = [this, &isDue] {
-        isDue = false;
-        update();
-    };
-    Scheduler::After(isMoving ? 0 : kDriftFrameSeconds, this, drawAgain, Clock::Unscaled);
+    if (_painter->canvas.IsAnimating()) {
+        if (std::exchange(_isNextFrameDue, true))
+            return;
+        Scheduler::After(
+            0, this,
+            [this] {
+                _isNextFrameDue = false;
+                update();
+            },
+            Clock::Unscaled);
+    } else if (_painter->canvas.IsDrifting()) {
+        const auto drawAgain = [this, driftCall] {
+            if (driftCall == _driftCall)
+                update();
+        };
+        Scheduler::After(float(_painter->canvas.DriftSeconds() + kDriftMarginSeconds), this, drawAgain,
+                         Clock::Unscaled);
+    }
 }

@@ -30,5 +30,5 @@ private:
     std::unique_ptr<BoardPainter> _painter;
     double _paintSeconds = 0;
     bool _isNextFrameDue = false;
-    bool _isDriftFrameDue = false;
+    uint64_t _driftCall = 0;
 };

@@ -39,7 +39,7 @@ void Canvas::Begin(const Lens& p_lens, float p_pixelRatio)
     const Vec2 origin = p_lens.ToPixel({}) * p_pixelRatio;
     _origin = Vec2{std::round(origin.x), std::round(origin.y)} / p_pixelRatio;
     _isAnimating = false;
-    _isDrifting = false;
+    _driftSeconds = kNoDrift;
     _livelyBatch = 0;
     _livelyVertex = 0;
     _mode = Mode::Opaque;

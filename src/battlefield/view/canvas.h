@@ -4,6 +4,7 @@
 #include "battlefield/view/board_style.h"
 #include "battlefield/view/sprites.h"
 
+#include <algorithm>
 #include <functional>
 #include <span>
 
@@ -100,10 +101,11 @@ public:
     // Whatever moves asks for the next frame. The board is otherwise not drawn again until something changes.
     void KeepAnimating() { _isAnimating = true; }
     bool IsAnimating() const { return _isAnimating || atlas.IsBehind(); }
-    // What only drifts slowly, such as the blink and the clouds, asks for a frame a little later: a board at rest then
-    // costs a fraction of the frames, and looks the same.
-    void KeepDrifting() { _isDrifting = true; }
-    bool IsDrifting() const { return _isDrifting; }
+    // What only drifts slowly, such as the blink and the clouds, asks for a frame by the time that it looks otherwise:
+    // a board at rest then costs only the frames that show something new.
+    void KeepDrifting(double p_seconds) { _driftSeconds = std::min(_driftSeconds, p_seconds); }
+    bool IsDrifting() const { return _driftSeconds < kNoDrift; }
+    double DriftSeconds() const { return _driftSeconds; }
 
     Sprites sprites;
     Atlas atlas;
@@ -126,7 +128,8 @@ private:
     float _scale = 1;
     float _texelsPerUnit = 1;
     bool _isAnimating = false;
-    bool _isDrifting = false;
+    static constexpr double kNoDrift = 1e9;
+    double _driftSeconds = kNoDrift;
     size_t _livelyBatch = 0;
     size_t _livelyVertex = 0;
 };

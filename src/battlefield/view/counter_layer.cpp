@@ -234,7 +234,7 @@ void CounterLayer::DrawLively(Canvas& o_canvas)
             o_canvas.Draw(block.blinkingBodies, Canvas::Mode::Blended, blink);
             o_canvas.Draw(block.blinkingRest, Canvas::Mode::Blended);
             if (!block.blinkingBodies.indices.empty())
-                o_canvas.KeepDrifting();
+                o_canvas.KeepDrifting(CameraGO::instance->SecondsToNextBlinkStep());
         }
     DrawMoving(o_canvas);
     if (const auto at = _indexOf.find(_selected); at != _indexOf.end())

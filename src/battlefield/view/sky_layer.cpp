@@ -9,6 +9,7 @@
 namespace {
 constexpr float kCloudSize = 30;
 constexpr float kPixelsPerParticle = 4500;
+constexpr double kSoonestCloudFrameSeconds = 1.0 / 15;
 
 // In screen heights a second.
 constexpr Vec2 kRainVelocity{-0.22f, -1.1f};
@@ -40,6 +41,7 @@ void SkyLayer::DrawClouds(Canvas& o_canvas)
     const Color tint = Faded(TurnState::isRaining ? Color{200, 204, 212} : Ink::kWhite, opacity);
     // Each of the many pictures of clouds takes a while to paint, the first time it is shown at some size.
     const float lookout = kCloudSize + o_canvas.View().HalfExtent().y;
+    float fastest = 0;
     for (const Cloud& cloud : clouds) {
         if (!o_canvas.View().Shows(cloud.position, lookout))
             continue;
@@ -55,8 +57,12 @@ void SkyLayer::DrawClouds(Canvas& o_canvas)
         // over the table.
         const float inside = EaseIn(DistanceInsideMap(cloud.position) - kCloudSize / 4, kCloudSize / 4);
         o_canvas.Draw(picture, cloud.position, kCloudSize, Faded(tint, inside), {cloud.degrees});
+        fastest = std::max(fastest, cloud.speed);
     }
-    o_canvas.KeepDrifting();
+    // The next frame once the fastest cloud in view has drifted by a pixel. Close up that comes more often than they
+    // would look any smoother for.
+    if (fastest > 0)
+        o_canvas.KeepDrifting(std::max(1 / double(o_canvas.Pixels(fastest)), kSoonestCloudFrameSeconds));
 }
 
 namespace {
