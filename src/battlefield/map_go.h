@@ -141,6 +141,10 @@ private:
     std::vector<Tile*> ListVictoryPointTiles() const override;
     Tile* FindTileUnder(const Unit& p_unit) const override;
 
+    // What the last territory flood found, kept while its victory points and the land stand as they were.
+    struct Territory;
+    std::shared_ptr<Territory> _territory;
+
     // The next game may be installed before this board goes.
     std::shared_ptr<Map> _map;
     std::vector<std::shared_ptr<Player>> _sides;

@@ -70,6 +70,7 @@ bool IsFriendly(const Player* p_owner)
 
 void Tile::SetRuntimeOptimizations()
 {
+    NoteLandChanged();
     SetTileType();
     SetTileSeason();
     isRoadOrPlain = enumType == TileTypes::PLAIN || enumType == TileTypes::ROAD;

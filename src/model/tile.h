@@ -71,6 +71,10 @@ public:
     // Answers for the side last given to `Player::CacheAllianceAndWarForGivenPlayer`.
     bool IsValidSupplySource() const;
 
+    // Counts the changes to any hex's terrain or holder, for what is worked out from them and kept across turns.
+    static uint64_t LandRevision() { return _landRevision; }
+    static void NoteLandChanged() { ++_landRevision; }
+
     // Resets the search state of every tile at once: each forgets its notes when it is next asked for them.
     static void SetupAllForAStar() { ++_currentSearch; }
     void SetupForAStar()
@@ -149,6 +153,7 @@ public:
 
 private:
     static inline uint64_t _currentSearch = 0;
+    static inline uint64_t _landRevision = 0;
 
     uint64_t _searchStamp = 0;
     TileSearch _search;

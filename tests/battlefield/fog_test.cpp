@@ -85,3 +85,78 @@ TEST_F(Fog, AMineShowsOnlyToTheRightKindOfNeighbour)
     neighbour.IsEngineers = true;
     EXPECT_TRUE(DescribeCounter(*mine.unitGO).isVisible);
 }
+
+// The territory is kept from one pass to the next, and only who may see which land is worked out again: after every
+// kind of event the board must look as it does when the land is flooded afresh.
+TEST_F(Fog, WhatIsKeptBetweenPassesIsWhatAFreshPassFinds)
+{
+    DrawMap({"C.....~~....C", "..h...~~.....", "C......m....C"});
+    GiveVP(*germany, 0, 0);
+    GiveVP(*germany, 0, 2);
+    GiveVP(*poland, 12, 0);
+    GiveVP(*poland, 12, 2);
+    Player& hungary = AddSide(Countries::kHungary, Factions::kAxis);
+    GiveVP(hungary, 5, 0);
+    Unit& walker = AddUnit(*germany, 1, 1);
+    Unit& attacker = AddUnit(*germany, 4, 2);
+    Unit& victim = AddUnit(*poland, 5, 2);
+    StartBattle();
+    ASSERT_TRUE(germany->IsAtWarWith(*poland));
+
+    using Seen = std::vector<std::tuple<bool, bool, const Player*, bool>>;
+    const auto pass = [] {
+        MapGO::PlaceFogOfWarEverywhere();
+        MapGO::RemoveFogOfWarAroundVictoryPoint();
+        MapGO::RemoveBordersFOW();
+        MapGO::RemoveFogOfWarAroundUnits();
+        Seen seen;
+        for (const auto& tile : CurrentMap().TilesTable)
+            seen.emplace_back(tile->isVisible, tile->tileGO->isInFogOfWar, tile->terrainOwner, tile->isOccupied);
+        return seen;
+    };
+    const auto expectAsFresh = [&](const char* p_event) {
+        const Seen kept = pass();
+        Tile::NoteLandChanged();
+        EXPECT_EQ(kept, pass()) << p_event;
+    };
+
+    const std::pair<const char*, std::function<void()>> events[] = {
+        {"a move",
+         [&] {
+             walker.unitGO->MoveUnitToTile(Hex(3, 1));
+             Settle();
+         }},
+        {"an attack that kills",
+         [&] {
+             victim.CurrHP = 1;
+             attacker.unitGO->SelectUnit(false);
+             attacker.unitGO->ShowPotentialTargets();
+             attacker.unitGO->targetedUnitGO = victim.unitGO;
+             attacker.unitGO->AttackUnit(*victim.unitGO->tileGO, true, true, false);
+             Settle();
+             ASSERT_TRUE(victim.IsDead);
+         }},
+        {"a recruit",
+         [&] {
+             DeploymentState::selectedUnit = AddReserve(*germany).shared_from_this();
+             DeploymentState::PrepareSpawningZone();
+             Hex(0, 2).SpawnUnit(false, true, false);
+         }},
+        {"a turn change", [&] { EndTurn(); }},
+        {"a capture",
+         [&] {
+             Hex(12, 0).CaptureVP(attacker);
+             MapGO::RefreshFogOfWar();
+             ASSERT_EQ(At(11, 0).terrainOwner, germany);
+         }},
+        {"an alliance",
+         [&] {
+             poland->AddAllianceWith(hungary, false);
+             MapGO::RefreshFogOfWar();
+         }},
+    };
+    for (const auto& [name, event] : events) {
+        event();
+        expectAsFresh(name);
+    }
+}

@@ -20,6 +20,63 @@ bool IsFieldInfantry(const Unit& p_unit)
     return p_unit.IsReserve || (p_unit.IsOnBoard() && !p_unit.unitGO->tileGO->tile->IsVictoryPoint);
 }
 
+// The terrain and who holds which hex, counted once for every side until any of it changes.
+struct LandSurvey {
+    struct Homeland {
+        QString country;
+        // The hexes with a holder that were the country's own, and those of them that it still holds.
+        int hexes = 0;
+        int held = 0;
+    };
+
+    static const LandSurvey& Of(const Map& p_map)
+    {
+        static LandSurvey kept;
+        if (kept.map != &p_map || kept.landRevision != Tile::LandRevision())
+            kept = Count(p_map);
+        return kept;
+    }
+
+    static LandSurvey Count(const Map& p_map)
+    {
+        LandSurvey survey{.map = &p_map, .landRevision = Tile::LandRevision()};
+        for (const auto& tile : p_map.TilesTable) {
+            ++survey.hexesOfType[size_t(tile->enumType)];
+            survey.desert += tile->enumSeason == TileSeason::DESERT;
+            if (!tile->ownerPlayer)
+                continue;
+            Homeland& homeland = survey.HomelandEntry(tile->OriginalCountryOwner);
+            ++homeland.hexes;
+            homeland.held += tile->ownerPlayer->Country == tile->OriginalCountryOwner;
+        }
+        return survey;
+    }
+
+    Homeland HomelandOf(const QString& p_country) const
+    {
+        const auto found = std::ranges::find(homelands, p_country, &Homeland::country);
+        return found == homelands.end() ? Homeland{p_country} : *found;
+    }
+
+    Homeland& HomelandEntry(const QString& p_country)
+    {
+        if (homelands.empty() || homelands[lastHomeland].country != p_country) {
+            const auto found = std::ranges::find(homelands, p_country, &Homeland::country);
+            lastHomeland = size_t(found - homelands.begin());
+            if (found == homelands.end())
+                homelands.push_back({p_country});
+        }
+        return homelands[lastHomeland];
+    }
+
+    const Map* map = nullptr;
+    uint64_t landRevision = 0;
+    std::array<int, size_t(TileTypes::TRENCH) + 1> hexesOfType{};
+    int desert = 0;
+    std::vector<Homeland> homelands;
+    size_t lastHomeland = 0;
+};
+
 } // namespace
 
 void AI::CountOurUnits()
@@ -126,27 +183,16 @@ void AI::CalculateIncomeForAllPlayers()
 
 void AI::SurveyTerrain()
 {
-    std::array<int, size_t(TileTypes::TRENCH) + 1> hexesOfType{};
-    int desert = 0;
-    int baseCore = 0;
-    int currentCore = 0;
-    for (const auto& tile : CurrentMap().TilesTable) {
-        ++hexesOfType[size_t(tile->enumType)];
-        desert += tile->enumSeason == TileSeason::DESERT;
-        if (tile->ownerPlayer && tile->OriginalCountryOwner == _currPlayerCountry) {
-            ++baseCore;
-            currentCore += tile->ownerPlayer->Country == _currPlayerCountry;
-        }
-    }
-
-    const auto count = [&](TileTypes p_type) { return hexesOfType[size_t(p_type)]; };
+    const LandSurvey& land = LandSurvey::Of(CurrentMap());
+    const auto count = [&](TileTypes p_type) { return land.hexesOfType[size_t(p_type)]; };
     const auto percentage = [this](int p_hexes) { return float(p_hexes) / float(_totalMapSize) * 100; };
     _numberOfRivers = count(TileTypes::RIVER);
     _hillAndMountainsPercentage = percentage(count(TileTypes::HILL) + count(TileTypes::MOUNTAIN));
-    _desertTilesPercentage = percentage(desert);
+    _desertTilesPercentage = percentage(land.desert);
     _seaTilesPercentage = percentage(count(TileTypes::SEA));
     _forestPercentage = percentage(count(TileTypes::FOREST));
-    _coreTerritoryPercent = float(currentCore) / float(baseCore);
+    const LandSurvey::Homeland homeland = land.HomelandOf(_currPlayerCountry);
+    _coreTerritoryPercent = float(homeland.held) / float(homeland.hexes);
 }
 
 void AI::GetListOfEnemyVPs()

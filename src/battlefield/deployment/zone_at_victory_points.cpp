@@ -59,10 +59,16 @@ class PointSurvey {
 public:
     PointSurvey(const Unit& p_unit, const Player& p_side) : _unit(p_unit), _side(p_side) {}
 
+    bool IsOurs(const Player& p_holder) const
+    {
+        return _hasPact ? p_holder.isAlliedWithGivenPlayer : p_holder.Country == _side.Country;
+    }
+
+    // For a held point that takes deployments and whose holder is ours.
     void Visit(TileGO& p_hex) const
     {
         const Tile& point = *p_hex.tile;
-        if (!IsAtOurDisposal(point) || IsBarredByHistory(point))
+        if (IsBarredByHistory(point))
             return;
 
         const int settling = point.GetMinimumOccupancyForWork() - point.NumberOfTurnsSinceVPGotCaptured;
@@ -79,15 +85,6 @@ public:
     }
 
 private:
-    bool IsAtOurDisposal(const Tile& p_point) const
-    {
-        const Player* owner = p_point.ownerPlayer;
-        if (!owner)
-            return false;
-        const bool isOurs = _hasPact ? owner->isAlliedWithGivenPlayer : owner->Country == _side.Country;
-        return isOurs && !p_point.CityName.contains(kNoDeploymentMark);
-    }
-
     bool IsBarredByHistory(const Tile& p_point) const
     {
         if (p_point.enumType != TileTypes::SEA || !_side.IsComputer || !PlayerSettings::GetInstance().ISHistoricalFocus)
@@ -198,11 +195,55 @@ private:
     const bool _opensCampaign = _unit.IsCoreUnit && CurrentMap().IsCampaign && CurrentMap().turnCount == 1;
 };
 
+// The victory points that have a holder and take deployments, in the board's order. A zone is prepared for every
+// unit that is placed, and most points are another side's: their holders are sorted out once, and only their holders
+// are judged for each zone. Kept until any hex changes.
+struct HeldPoints {
+    struct Point {
+        TileGO* hex;
+        size_t holder;
+    };
+
+    static const HeldPoints& OfBoard()
+    {
+        static HeldPoints kept;
+        if (kept.board != MapGO::instance || kept.landRevision != Tile::LandRevision())
+            kept = List();
+        return kept;
+    }
+
+    static HeldPoints List()
+    {
+        HeldPoints held{.board = MapGO::instance, .landRevision = Tile::LandRevision()};
+        for (TileGO* hex : MapGO::listOfAllVps) {
+            const Player* holder = hex->tile->ownerPlayer;
+            if (!holder || hex->tile->CityName.contains(kNoDeploymentMark))
+                continue;
+            const auto found = std::ranges::find(held.holders, holder);
+            held.points.push_back({hex, size_t(found - held.holders.begin())});
+            if (found == held.holders.end())
+                held.holders.push_back(holder);
+        }
+        return held;
+    }
+
+    const MapGO* board = nullptr;
+    uint64_t landRevision = 0;
+    std::vector<const Player*> holders;
+    std::vector<Point> points;
+};
+
 } // namespace
 
 void OfferVictoryPoints(const Unit& p_unit, const Player& p_side)
 {
     const PointSurvey survey(p_unit, p_side);
-    for (TileGO* hex : MapGO::listOfAllVps)
-        survey.Visit(*hex);
+    const HeldPoints& held = HeldPoints::OfBoard();
+    std::vector<uint8_t> isOurs(held.holders.size());
+    std::ranges::transform(held.holders, isOurs.begin(),
+                           [&](const Player* p_holder) { return survey.IsOurs(*p_holder); });
+    for (const HeldPoints::Point& point : held.points) {
+        if (isOurs[point.holder])
+            survey.Visit(*point.hex);
+    }
 }

@@ -27,31 +27,6 @@ std::vector<Tile*> OwnedVictoryPoints()
     return tiles;
 }
 
-void ShowCountersAndLookAround(TileGO& p_hex, const Player& p_viewer)
-{
-    UnitGO* air = p_hex.airUnitGO;
-    UnitGO* ground = p_hex.groundUnitGO;
-    const auto isOurs = [&](const UnitGO* p_counter) {
-        return p_counter->unit->OwnerPlayer->Faction == p_viewer.Faction;
-    };
-
-    if (air && ground) {
-        air->SetShown(isOurs(air));
-        ground->SetShown(!isOurs(air));
-    } else if (air && isOurs(air)) {
-        air->SetShown(true);
-    } else if (ground && (MapGO::IsAIOnly || isOurs(ground))) {
-        ground->SetShown(true);
-    }
-
-    for (UnitGO* counter : {air, ground}) {
-        if (!counter)
-            continue;
-        counter->listOfNewlyDiscoveredTiles.clear();
-        counter->RemoveFogOfWarAroundUnit();
-    }
-}
-
 } // namespace
 
 void TileGO::SetFogOfWar()
@@ -122,25 +97,92 @@ void MapGO::RemoveFogOfWarAroundVictoryPoint()
     }
 }
 
+// The flood gives every hex the same holder for as long as the victory points that start it keep their holders and the
+// land does not change; only who may see which land changes from turn to turn. So it is kept, and each hex that it
+// reached is listed under the sides whose land reveals it.
+struct MapGO::Territory {
+    struct Source {
+        const Tile* tile;
+        const Player* owner;
+        const Player* land;
+        QString country;
+        QString originalCountry;
+
+        bool Holds(const Tile* p_tile) const
+        {
+            return p_tile == tile && p_tile->ownerPlayer == owner && p_tile->terrainOwner == land &&
+                   p_tile->ownerPlayer->Country == country && p_tile->OriginalCountryOwner == originalCountry;
+        }
+    };
+
+    bool Holds(const std::vector<Tile*>& p_sources) const
+    {
+        return landRevision == Tile::LandRevision() &&
+               std::ranges::equal(p_sources, sources,
+                                  [](const Tile* p_tile, const Source& p_source) { return p_source.Holds(p_tile); });
+    }
+
+    void NoteRevealedBy(const Player* p_holder, Tile& p_tile)
+    {
+        if (!p_holder)
+            return;
+        if (revealed.empty() || revealed[lastHolder].first != p_holder) {
+            const auto found = std::ranges::find(revealed, p_holder, &Revealed::first);
+            lastHolder = size_t(found - revealed.begin());
+            if (found == revealed.end())
+                revealed.emplace_back(p_holder, std::vector<Tile*>{});
+        }
+        std::vector<Tile*>& tiles = revealed[lastHolder].second;
+        if (tiles.empty() || tiles.back() != &p_tile)
+            tiles.push_back(&p_tile);
+    }
+
+    void Reveal() const
+    {
+        for (const auto& [holder, tiles] : revealed) {
+            for (Tile* tile : tiles)
+                RevealIfFriendly(*tile, holder);
+        }
+    }
+
+    using Revealed = std::pair<const Player*, std::vector<Tile*>>;
+    uint64_t landRevision = 0;
+    std::vector<Source> sources;
+    std::vector<Revealed> revealed;
+    size_t lastHolder = 0;
+};
+
 void MapGO::RemoveBordersFOW()
 {
     RefreshAlliancesAndWarsForCurrentPlayers();
     const bool reveals = !PlayerSettings::GetInstance().StricterFogOfWar;
-    const Grid<TileGO>& hexes = instance->hexes;
+    std::vector<Tile*> queue = OwnedVictoryPoints();
+    std::shared_ptr<Territory>& kept = instance->_territory;
+    if (kept && kept->Holds(queue)) {
+        if (reveals)
+            kept->Reveal();
+        return;
+    }
 
+    auto territory = std::make_shared<Territory>();
+    territory->landRevision = Tile::LandRevision();
+    for (const Tile* source : queue) {
+        territory->sources.push_back({source, source->ownerPlayer, source->terrainOwner, source->ownerPlayer->Country,
+                                      source->OriginalCountryOwner});
+    }
+
+    const Grid<TileGO>& hexes = instance->hexes;
     std::vector<uint8_t> queued(hexes.size());
     const auto isQueued = [&, first = &hexes(0, 0)](const Tile* p_tile) -> uint8_t& {
         return queued[p_tile->tileGO - first];
     };
-    std::vector<Tile*> queue = OwnedVictoryPoints();
     queue.reserve(hexes.size());
     for (const Tile* source : queue)
         isQueued(source) = true;
 
     for (size_t next = 0; next < queue.size(); ++next) {
         Tile& tile = *queue[next];
-        if (reveals)
-            RevealIfFriendly(tile, tile.terrainOwner);
+        territory->NoteRevealedBy(tile.terrainOwner, tile);
 
         Player* holder = tile.ownerPlayer ? tile.ownerPlayer : tile.terrainOwner;
         const bool isOccupied = tile.ownerPlayer ? holder->Country != tile.OriginalCountryOwner : tile.isOccupied;
@@ -152,21 +194,15 @@ void MapGO::RemoveBordersFOW()
                 continue;
             neighbour->terrainOwner = holder;
             neighbour->isOccupied = isOccupied;
-            if (reveals)
-                RevealIfFriendly(*neighbour, tile.terrainOwner);
+            territory->NoteRevealedBy(tile.terrainOwner, *neighbour);
             isQueued(neighbour) = true;
             queue.push_back(neighbour);
         }
     }
-}
 
-void MapGO::RemoveFogOfWarAroundUnits()
-{
-    const Player& viewer = IsAIOnly ? *TurnState::currPlayer : *Viewer();
-    for (TileGO& hex : instance->hexes) {
-        if (hex.airUnitGO || hex.groundUnitGO)
-            ShowCountersAndLookAround(hex, viewer);
-    }
+    kept = std::move(territory);
+    if (reveals)
+        kept->Reveal();
 }
 
 void MapGO::RefreshFogOfWar()

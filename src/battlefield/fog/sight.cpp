@@ -136,23 +136,32 @@ void WakeUp(UnitGO& o_counter)
         });
 }
 
-} // namespace
-
-void UnitGO::RemoveFogOfWarAroundUnit()
+// A unit looks around from its hex. In the pass over every counter, each hex with a counter refreshes its own
+// counters, so what a unit sees counts for nobody but itself when neither side that looks is its ally: it may wake, and
+// once seen from its hex it ends detections around it.
+void LookAround(UnitGO& o_counter, bool p_isEveryCounterLooking)
 {
+    Unit* const unit = o_counter.unit.get();
+    std::vector<TileGO*>& listOfNewlyDiscoveredTiles = o_counter.listOfNewlyDiscoveredTiles;
+    bool& canUndo = o_counter.canUndo;
     const Player& owner = *unit->OwnerPlayer;
     const Player& current = *TurnState::currPlayer;
     const Player* viewer = MapGO::IsAIOnly ? &current : TurnState::humanPlayer;
     const bool seesForRules = current.IsAlliedWith(owner);
     const bool seesForScreen = viewer && viewer->IsAlliedWith(owner);
-    Tile& here = *tileGO->tile;
+    Tile& here = *o_counter.tileGO->tile;
 
     if (&owner == &current)
         MapGO::DestroyPotentialTilesAboveMap();
     if (seesForRules)
         UseRadarAndSonar(*unit, here);
 
-    for (Tile* tile : StaticClass::GetAllTilesInRadiusAround(here, SightRadius(*unit, here))) {
+    const bool isAsleep = unit->AsleepState == AsleepStates::SLEEP && !MenuState::isHostsRunningGame;
+    const bool endsDetections = here.isVisible && (!MapGO::radarDetections.empty() || !MapGO::sonarDetections.empty());
+    const bool looksFurther = !p_isEveryCounterLooking || seesForRules || seesForScreen || isAsleep || endsDetections;
+    const int radius = looksFurther ? SightRadius(*unit, here) : 0;
+
+    for (Tile* tile : StaticClass::GetAllTilesInRadiusAround(here, radius)) {
         TileGO& hex = *tile->tileGO;
         if (seesForRules && !std::exchange(tile->isVisible, true)) {
             listOfNewlyDiscoveredTiles.push_back(&hex);
@@ -161,14 +170,55 @@ void UnitGO::RemoveFogOfWarAroundUnit()
         if (seesForScreen)
             hex.RemoveFogOfWar();
         // The host's running game comes with its units woken where the host's own sight woke them.
-        if (unit->AsleepState == AsleepStates::SLEEP && !MenuState::isHostsRunningGame &&
+        if (isAsleep && unit->AsleepState == AsleepStates::SLEEP &&
             (IsEnemy(tile->GroundUnit.get(), owner) || IsEnemy(tile->AirUnit.get(), owner)))
-            WakeUp(*this);
+            WakeUp(o_counter);
         RefreshCounters(hex);
         if (here.isVisible)
             ForgetDetectionsAt(&hex);
     }
-    UpdateAllUnitsInfo();
+    o_counter.UpdateAllUnitsInfo();
+}
+
+void ShowCountersAndLookAround(TileGO& p_hex, const Player& p_viewer)
+{
+    UnitGO* air = p_hex.airUnitGO;
+    UnitGO* ground = p_hex.groundUnitGO;
+    const auto isOurs = [&](const UnitGO* p_counter) {
+        return p_counter->unit->OwnerPlayer->Faction == p_viewer.Faction;
+    };
+
+    if (air && ground) {
+        air->SetShown(isOurs(air));
+        ground->SetShown(!isOurs(air));
+    } else if (air && isOurs(air)) {
+        air->SetShown(true);
+    } else if (ground && (MapGO::IsAIOnly || isOurs(ground))) {
+        ground->SetShown(true);
+    }
+
+    for (UnitGO* counter : {air, ground}) {
+        if (!counter)
+            continue;
+        counter->listOfNewlyDiscoveredTiles.clear();
+        LookAround(*counter, true);
+    }
+}
+
+} // namespace
+
+void UnitGO::RemoveFogOfWarAroundUnit()
+{
+    LookAround(*this, false);
+}
+
+void MapGO::RemoveFogOfWarAroundUnits()
+{
+    const Player& viewer = IsAIOnly ? *TurnState::currPlayer : *Viewer();
+    for (TileGO& hex : instance->hexes) {
+        if (hex.airUnitGO || hex.groundUnitGO)
+            ShowCountersAndLookAround(hex, viewer);
+    }
 }
 
 void MapGO::ClearDetections()

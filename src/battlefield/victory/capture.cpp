@@ -182,6 +182,7 @@ void TileGO::CaptureVP(Unit& p_unitConquering)
     CheckEventTrigger(*tile, *conqueror, *loser);
 
     tile->ownerPlayer = tile->terrainOwner = &NewOwner(*tile, *conqueror);
+    Tile::NoteLandChanged();
     tile->OwnerName = tile->ownerPlayer->Name;
     emit BoardEvents::Get().HexChanged(*this);
     emit BoardEvents::Get().VictoryPointsChanged();

@@ -4,6 +4,7 @@
 
 void TileGO::SetVPFlag()
 {
+    Tile::NoteLandChanged();
     if (tile->IsVictoryPoint && !tile->OwnerName.isEmpty()) {
         if (Player* owner = GameData::GetInstance().FindPlayerByName(tile->OwnerName))
             tile->ownerPlayer = tile->terrainOwner = owner;
@@ -18,6 +19,7 @@ void TileGO::SetSprite()
 
 void MapGO::UpdateVpsList()
 {
+    Tile::NoteLandChanged();
     listOfAllVps.clear();
     numberOfMajorVP = 0;
     for (TileGO& hex : instance->hexes) {

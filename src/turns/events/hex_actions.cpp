@@ -83,6 +83,7 @@ ActionResult AddVP(Player& p_side, Tile& p_tile)
 {
     p_tile.IsVictoryPoint = true;
     p_tile.ownerPlayer = p_tile.terrainOwner = &p_side;
+    Tile::NoteLandChanged();
     p_tile.OwnerName = p_side.Name;
     p_tile.NumberOfTurnsSinceVPGotCaptured = 0;
     ShowVictoryPointChange(p_tile, ActionTypes::ADD_VP);
@@ -93,6 +94,7 @@ ActionResult RemoveVP(Tile& p_tile)
 {
     p_tile.IsVictoryPoint = p_tile.PrimaryObjective = p_tile.SecondaryObjective = false;
     p_tile.ownerPlayer = nullptr;
+    Tile::NoteLandChanged();
     p_tile.OwnerName = QString();
     ShowVictoryPointChange(p_tile, ActionTypes::REMOVE_VP);
     return Done;

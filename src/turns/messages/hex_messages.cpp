@@ -32,6 +32,7 @@ void RemoveVictoryPoint(Tile& p_tile)
 {
     p_tile.IsVictoryPoint = p_tile.PrimaryObjective = p_tile.SecondaryObjective = false;
     p_tile.ownerPlayer = nullptr;
+    Tile::NoteLandChanged();
     p_tile.OwnerName = QString();
     RefreshVictoryPoints();
 }
