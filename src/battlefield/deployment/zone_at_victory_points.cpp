@@ -30,15 +30,32 @@ bool IsCalled(const Tile& p_tile, QLatin1StringView p_word)
     return p_tile.Name.contains(p_word, Qt::CaseInsensitive);
 }
 
-bool IsLargeHarbour(const Tile& p_tile)
+// What a point's name tells, read once. The name changes with the terrain, and otherwise only as the point falls
+// into ruin and is rebuilt, which tells none of this.
+struct PointName {
+    explicit PointName(const Tile& p_point)
+        : isCity(IsCalled(p_point, kCityWord)), isTown(IsCalled(p_point, kTownWord)),
+          isVillage(IsCalled(p_point, TileNames::kVillage)),
+          isSmallHarbour(p_point.Name.contains(TileNames::kSmallHarbour)),
+          turnsHeldBeforeWork(p_point.GetMinimumOccupancyForWork())
+    {}
+
+    bool isCity;
+    bool isTown;
+    bool isVillage;
+    bool isSmallHarbour;
+    uint8_t turnsHeldBeforeWork;
+};
+
+bool IsLargeHarbour(const Tile& p_tile, const PointName& p_name)
 {
-    return p_tile.enumType == TileTypes::HARBOUR && !p_tile.Name.contains(TileNames::kSmallHarbour);
+    return p_tile.enumType == TileTypes::HARBOUR && !p_name.isSmallHarbour;
 }
 
-bool LaunchesSmallCraft(const Tile& p_tile)
+bool LaunchesSmallCraft(const Tile& p_tile, const PointName& p_name)
 {
     return p_tile.IsReinforcementTile || p_tile.enumType == TileTypes::HARBOUR ||
-           p_tile.enumType == TileTypes::FACTORY || IsCalled(p_tile, kCityWord) || IsCalled(p_tile, kTownWord);
+           p_tile.enumType == TileTypes::FACTORY || p_name.isCity || p_name.isTown;
 }
 
 bool RaisesLandUnits(const Tile& p_tile)
@@ -65,23 +82,23 @@ public:
     }
 
     // For a held point that takes deployments and whose holder is ours.
-    void Visit(TileGO& p_hex) const
+    void Visit(TileGO& p_hex, const PointName& p_name) const
     {
         const Tile& point = *p_hex.tile;
         if (IsBarredByHistory(point))
             return;
 
-        const int settling = point.GetMinimumOccupancyForWork() - point.NumberOfTurnsSinceVPGotCaptured;
+        const int settling = p_name.turnsHeldBeforeWork - point.NumberOfTurnsSinceVPGotCaptured;
         if (const int turns = std::max<int>(settling, point.NumberOfTurnsAtLowProd); turns > 0 && IsBuiltUp(point))
             DeploymentState::countdownsData.insert(&p_hex, turns);
         else if (_unit.IsBoat())
-            OfferWaters(point);
+            OfferWaters(point, p_name);
         else if (_unit.IsPlane())
             OfferAirspace(point);
         else if (_unit.IsArmouredTrain)
             OfferRails(point);
         else
-            OfferLand(point);
+            OfferLand(point, p_name);
     }
 
 private:
@@ -96,13 +113,13 @@ private:
                AIState::IsEuropeWithHistoricalFocus();
     }
 
-    void OfferWaters(const Tile& p_point) const
+    void OfferWaters(const Tile& p_point, const PointName& p_name) const
     {
         const bool isCoastal = p_point.enumType == TileTypes::SEA || p_point.enumType == TileTypes::HARBOUR;
         if (_side.IsComputer && isCoastal && !p_point.isValidHarbourForAI)
             return;
-        const bool takesRivers = _unit.IsPatrolBoat && LaunchesSmallCraft(p_point);
-        if (!takesRivers && !p_point.IsReinforcementTile && !IsLargeHarbour(p_point))
+        const bool takesRivers = _unit.IsPatrolBoat && LaunchesSmallCraft(p_point, p_name);
+        if (!takesRivers && !p_point.IsReinforcementTile && !IsLargeHarbour(p_point, p_name))
             return;
         OfferGroundAround(p_point, [&](const Tile& p_next) {
             return !p_next.isFrozen &&
@@ -128,12 +145,12 @@ private:
             OfferGroundAround(p_point, [](const Tile& p_next) { return p_next.Railroad; });
     }
 
-    void OfferLand(const Tile& p_point) const
+    void OfferLand(const Tile& p_point, const PointName& p_name) const
     {
-        if (!_side.IsComputer && _unit.NameHas(NameWord::Marines) && LaunchesSmallCraft(p_point))
+        if (!_side.IsComputer && _unit.NameHas(NameWord::Marines) && LaunchesSmallCraft(p_point, p_name))
             OfferGroundAround(p_point, [](const Tile& p_next) { return p_next.enumType == TileTypes::SEA; });
 
-        if (!CanRaiseUnit(p_point) || DeploymentState::IsTileBesieged(p_point))
+        if (!CanRaiseUnit(p_point, p_name) || DeploymentState::IsTileBesieged(p_point))
             return;
         if (_unit.CoastalBattery) {
             OfferBatterySites(p_point);
@@ -147,7 +164,7 @@ private:
         OfferGround(p_point);
     }
 
-    bool CanRaiseUnit(const Tile& p_point) const
+    bool CanRaiseUnit(const Tile& p_point, const PointName& p_name) const
     {
         if (!p_point.IsReinforcementTile && !RaisesLandUnits(p_point))
             return false;
@@ -158,10 +175,9 @@ private:
 
         if (p_point.enumType == TileTypes::FACTORY && _unit.IsFilterInfantry())
             return false;
-        if (IsCalled(p_point, kTownWord) || IsLargeHarbour(p_point))
+        if (p_name.isTown || IsLargeHarbour(p_point, p_name))
             return !_isHeavy;
-        return _isMilitia ||
-               !(IsCalled(p_point, TileNames::kVillage) || p_point.Name.contains(TileNames::kSmallHarbour));
+        return _isMilitia || !(p_name.isVillage || p_name.isSmallHarbour);
     }
 
     void OfferBatterySites(const Tile& p_point) const
@@ -202,6 +218,7 @@ struct HeldPoints {
     struct Point {
         TileGO* hex;
         size_t holder;
+        PointName name;
     };
 
     static const HeldPoints& OfBoard()
@@ -220,7 +237,7 @@ struct HeldPoints {
             if (!holder || hex->tile->CityName.contains(kNoDeploymentMark))
                 continue;
             const auto found = std::ranges::find(held.holders, holder);
-            held.points.push_back({hex, size_t(found - held.holders.begin())});
+            held.points.push_back({hex, size_t(found - held.holders.begin()), PointName(*hex->tile)});
             if (found == held.holders.end())
                 held.holders.push_back(holder);
         }
@@ -244,6 +261,6 @@ void OfferVictoryPoints(const Unit& p_unit, const Player& p_side)
                            [&](const Player* p_holder) { return survey.IsOurs(*p_holder); });
     for (const HeldPoints::Point& point : held.points) {
         if (isOurs[point.holder])
-            survey.Visit(*point.hex);
+            survey.Visit(*point.hex, point.name);
     }
 }
