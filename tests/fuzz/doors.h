@@ -27,6 +27,9 @@ void RecordTurn(const std::function<void(const std::vector<QByteArray>& p_sent)>
 QStringList AnswerServerRequest(const QByteArray& p_request);
 inline constexpr const char* kGameOnBobsTurn = "AliceAndBob00001";
 inline constexpr const char* kAlicesOpenGame = "AliceWaits000001";
+// The requests one after the other on a server set up afresh as that door's is: the status of each reply, 0 for one
+// that is not of the door's form. Nothing when the server's games could not be set up.
+std::vector<int> ReplayServerRequests(const std::vector<QByteArray>& p_requests);
 // A small game of ours under the id, as a host uploads it.
 QByteArray ServerGame(const QString& p_id);
 // A reply of the server as the game reads it: the path of the request, a line feed, and the body.

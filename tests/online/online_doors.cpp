@@ -14,6 +14,8 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 // Builds a board as the tests do, without starting from nothing: the doors keep their state from input to input.
@@ -54,20 +56,29 @@ public:
                 .status == QHttpServerResponse::StatusCode::Ok;
     }
 
+    bool IsSetUp() const { return _isSetUp; }
+
+    // The status of the reply, or none for a request that is not of the door's form.
+    std::optional<int> Status(const QByteArray& p_request)
+    {
+        const QList<QByteArray> lines = p_request.split('\n');
+        if (lines.size() < 4)
+            return std::nullopt;
+        const qsizetype bodyStart = lines[0].size() + lines[1].size() + lines[2].size() + 3;
+        const QByteArray token = _tokens.value(QString::fromLatin1(lines[1]));
+        return int(
+            _core
+                .Answer(QString::fromLatin1(lines[0]),
+                        {p_request.mid(bodyStart), token.isEmpty() ? QByteArray() : "Bearer " + token, lines[2], "::1"})
+                .status);
+    }
+
     QStringList Answer(const QByteArray& p_request)
     {
         if (!_isSetUp)
             return {"The server's games were not set up"};
-        const QList<QByteArray> lines = p_request.split('\n');
-        if (lines.size() < 4)
-            return {};
-        const qsizetype bodyStart = lines[0].size() + lines[1].size() + lines[2].size() + 3;
-        const QByteArray token = _tokens.value(QString::fromLatin1(lines[1]));
-        const ServerCore::Reply reply = _core.Answer(
-            QString::fromLatin1(lines[0]),
-            {p_request.mid(bodyStart), token.isEmpty() ? QByteArray() : "Bearer " + token, lines[2], "::1"});
-        if (int(reply.status) == kServerError)
-            return {"The server failed on " + QString::fromLatin1(lines[0])};
+        if (Status(p_request) == kServerError)
+            return {"The server failed on " + QString::fromLatin1(p_request.left(p_request.indexOf('\n')))};
         return {};
     }
 
@@ -137,6 +148,17 @@ QStringList Doors::AnswerServerRequest(const QByteArray& p_request)
 {
     static ServerDoor door;
     return door.Answer(p_request);
+}
+
+std::vector<int> Doors::ReplayServerRequests(const std::vector<QByteArray>& p_requests)
+{
+    ServerDoor door;
+    if (!door.IsSetUp())
+        return {};
+    std::vector<int> statuses;
+    for (const QByteArray& request : p_requests)
+        statuses.push_back(door.Status(request).value_or(0));
+    return statuses;
 }
 
 QStringList Doors::ReadServerReply(const QByteArray& p_reply)

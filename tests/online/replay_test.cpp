@@ -33,3 +33,26 @@ TEST_P(OnlineInputs, AreRefusedOrAnsweredWithoutAFault)
 
 INSTANTIATE_TEST_SUITE_P(, OnlineInputs, testing::ValuesIn(kDoors),
                          [](const testing::TestParamInfo<Door>& p_door) { return std::string(p_door.param.folder); });
+
+// The seeds of the server's door are a game's life in order: replayed so on a fresh server, each step that changes the
+// game is taken, so that the fuzzer's mutations start from requests that reach a game's update, not its refusal.
+TEST(ServerRequestSeeds, ReachTheGamesThatTheServerHolds)
+{
+    const QDir folder(FixturePath(QString("doors/") + Doors::kServerRequests));
+    // The seeds are numbered in their order; what the fuzzer found since is not.
+    const QStringList names = folder.entryList({"[0-9][0-9]_*"}, QDir::Files, QDir::Name);
+    std::vector<QByteArray> requests;
+    for (const QString& name : names)
+        requests.push_back(Files::Read(folder.filePath(name)));
+    const std::vector<int> statuses = Doors::ReplayServerRequests(requests);
+    ASSERT_EQ(statuses.size(), requests.size()) << "the server's games were not set up";
+    QStringList updates;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const QString path = QString::fromLatin1(requests[i].left(requests[i].indexOf('\n')));
+        if (path == "/join" || path == "/startturn" || path == "/upload" || path == "/endturn") {
+            updates << path;
+            EXPECT_TRUE(statuses[i] >= 200 && statuses[i] < 300) << qPrintable(names[i]) << " answered " << statuses[i];
+        }
+    }
+    EXPECT_EQ(updates, QStringList({"/join", "/startturn", "/upload", "/endturn"}));
+}
