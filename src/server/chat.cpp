@@ -160,8 +160,11 @@ void ChatService::Unsubscribe(void* p_client, const QString& p_user, const QStri
 
 ChatService::Channel* ChatService::Open(const QString& p_channel)
 {
-    if (const auto found = _channels.find(p_channel); found != _channels.end())
-        return &found->second;
+    if (const auto found = _channels.find(p_channel); found != _channels.end()) {
+        if (!HasExpired(*found))
+            return &found->second;
+        _channels.erase(found);
+    }
     // A room's channel is its members' alone, and rooms are bounded by themselves.
     if (!_rooms.IsRoom(p_channel)) {
         const auto publicChannels = [this] {
@@ -179,19 +182,25 @@ ChatService::Channel* ChatService::Open(const QString& p_channel)
     return &channel;
 }
 
+bool ChatService::IsEmpty(const std::pair<const QString, Channel>& p_entry) const
+{
+    return p_entry.second.listeners.empty() && p_entry.second.emptySince.isValid() && !_rooms.IsRoom(p_entry.first);
+}
+
+bool ChatService::HasExpired(const std::pair<const QString, Channel>& p_entry) const
+{
+    return IsEmpty(p_entry) &&
+           p_entry.second.emptySince.elapsed() > qint64(_rooms.Settings().emptyChannelSeconds) * 1000;
+}
+
 void ChatService::ForgetEmptyChannels(bool p_makeRoom)
 {
-    const auto isEmpty = [this](const auto& p_entry) {
-        return p_entry.second.listeners.empty() && p_entry.second.emptySince.isValid() && !_rooms.IsRoom(p_entry.first);
-    };
-    std::erase_if(_channels, [&](const auto& p_entry) {
-        return isEmpty(p_entry) && p_entry.second.emptySince.elapsed() > kEmptyChannelMilliseconds;
-    });
+    std::erase_if(_channels, [this](const auto& p_entry) { return HasExpired(p_entry); });
     if (!p_makeRoom)
         return;
     auto oldest = _channels.end();
     for (auto it = _channels.begin(); it != _channels.end(); ++it)
-        if (isEmpty(*it) &&
+        if (IsEmpty(*it) &&
             (oldest == _channels.end() || it->second.emptySince.elapsed() > oldest->second.emptySince.elapsed()))
             oldest = it;
     if (oldest != _channels.end())

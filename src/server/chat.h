@@ -28,8 +28,6 @@ public:
     static constexpr int kChannelsPerConnection = 8;
     static constexpr int kMostPublicChannels = 200;
     static constexpr int kLinesPerMinute = 40;
-    // A public channel that nobody here listens to keeps its last lines this long.
-    static constexpr qint64 kEmptyChannelMilliseconds = 10 * 60 * 1000;
 
     ChatService(RoomService& p_rooms, Database& p_db);
 
@@ -69,8 +67,11 @@ private:
     void SetFriends(void* p_client, const QString& p_user, const QJsonObject& p_head);
     void TellFriends(const QString& p_user, bool p_isOnline);
     void Keep(const QString& p_channel, const QString& p_sender, const QByteArray& p_record);
-    // The channel of that name, made when there is room for it, or none.
+    // The channel of that name, made when there is room for it, or none. One that nobody here has listened to for
+    // the settings' time is made afresh, without its lines.
     Channel* Open(const QString& p_channel);
+    bool IsEmpty(const std::pair<const QString, Channel>& p_entry) const;
+    bool HasExpired(const std::pair<const QString, Channel>& p_entry) const;
     // The public channels that nobody here has listened to for long go with their lines; the one empty for longest
     // goes too when the server keeps as many as it may.
     void ForgetEmptyChannels(bool p_makeRoom);

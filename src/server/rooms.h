@@ -78,6 +78,7 @@ public:
     bool IsRoom(const QString& p_room) const { return _rooms.contains(p_room); }
     bool IsBanned(const QString& p_user) const { return _core.Settings().bannedUsers.contains(p_user); }
     bool IsAdministrator(const QString& p_user) const { return _core.Settings().administrators.contains(p_user); }
+    const ServerSettings& Settings() const { return _core.Settings(); }
     void SendTo(void* p_client, const QJsonObject& p_head, const QByteArray& p_payload = {});
 
     // A connection that no socket carries, for the fuzzing door: what is sent to it is dropped.

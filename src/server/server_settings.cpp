@@ -36,6 +36,7 @@ QList<QCommandLineOption> Options()
          "NAMES"},
         {"administrators", "Accounts whose chat lines are marked, separated by commas.", "NAMES"},
         {"seat-seconds", "How long a room keeps the seat of a member who dropped out (300).", "N"},
+        {"empty-channel-seconds", "How long a chat channel that nobody listens to keeps its last lines (600).", "N"},
         {"idle-seconds", "How long the rooms wait for a word from a connection before they close it (30).", "N"},
         {"http-idle-seconds", "How long an HTTP connection may stay silent before it is closed (30).", "N"},
         {"handshake-seconds", "How long a connection may take for its TLS handshake, and for a request's head (10).",
@@ -93,6 +94,7 @@ ServerSettings ServerSettings::FromArguments(const QStringList& p_arguments)
     settings.administrators = parser.value("administrators").split(',', Qt::SkipEmptyParts);
     settings.seatSeconds = PositiveNumber(parser, "seat-seconds", settings.seatSeconds);
     settings.idleSeconds = PositiveNumber(parser, "idle-seconds", settings.idleSeconds);
+    settings.emptyChannelSeconds = PositiveNumber(parser, "empty-channel-seconds", settings.emptyChannelSeconds);
     settings.httpIdleSeconds = PositiveNumber(parser, "http-idle-seconds", settings.httpIdleSeconds);
     settings.handshakeSeconds = PositiveNumber(parser, "handshake-seconds", settings.handshakeSeconds);
     settings.connectionsPerAddress = PositiveNumber(parser, "connections-per-address", settings.connectionsPerAddress);

@@ -37,6 +37,8 @@ struct ServerSettings {
     QStringList administrators; // Their chat lines are marked.
     int seatSeconds = 300;      // How long a realtime room keeps the seat of a member whose connection dropped.
     int idleSeconds = 30;       // How long a realtime connection may stay silent: its client says something sooner.
+    // How long a public chat channel that nobody listens to keeps its last lines.
+    int emptyChannelSeconds = 600;
 
     bool UsesTls() const { return !certificate.isEmpty() && !privateKey.isEmpty(); }
 

@@ -127,3 +127,44 @@ TEST(ChatLimits, TheServerKeepsAFewHundredPublicChannelsAndLetsTheLongestEmptyGo
 }
 
 } // namespace
+
+TEST(ChatLimits, AChannelThatNobodyListensToLosesItsLinesAfterTheSetTime)
+{
+    constexpr double kExpirySeconds = 2;
+    TurnServer server({}, {"--empty-channel-seconds", QString::number(kExpirySeconds)});
+    ASSERT_TRUE(server.IsListening());
+    // Returns once the server has taken the newcomer in, with the lines that it was given.
+    const auto newcomer = [&] {
+        auto talker = std::make_unique<Talker>(server);
+        EXPECT_TRUE(WaitFor([&] { return talker->room.IsConnected(); }));
+        talker->chat.Subscribe("lounge");
+        EXPECT_TRUE(WaitFor([&] { return talker->chat.IsSubscribed("lounge"); }));
+        return talker;
+    };
+    {
+        Talker alice(server, "alice");
+        ASSERT_TRUE(WaitFor([&] { return alice.room.IsConnected(); }));
+        alice.chat.Subscribe("lounge");
+        alice.chat.Publish("lounge", "first");
+        alice.chat.Publish("lounge", "second");
+        ASSERT_TRUE(WaitFor([&] { return alice.Lines("lounge") == 2; }));
+    }
+    // She has gone: the channel is empty, and keeps its lines for a while.
+    WaitFor([] { return false; }, 0.2);
+    const auto early = newcomer();
+    EXPECT_TRUE(WaitFor([&] { return early->Lines("lounge") == 2; }));
+    early->room.Disconnect();
+    WaitFor([] { return false; }, kExpirySeconds + 1);
+
+    // Nobody opened another channel meanwhile: the lines are gone all the same.
+    const auto late = newcomer();
+    WaitFor([] { return false; }, 0.5);
+    EXPECT_EQ(late->Lines("lounge"), 0);
+    // And what is said afresh is kept afresh.
+    late->chat.Publish("lounge", "third");
+    ASSERT_TRUE(WaitFor([&] { return late->Lines("lounge") == 1; }));
+    late->room.Disconnect();
+    WaitFor([] { return false; }, 0.2);
+    const auto last = newcomer();
+    EXPECT_TRUE(WaitFor([&] { return last->Lines("lounge") == 1; }));
+}
