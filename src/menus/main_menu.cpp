@@ -246,7 +246,11 @@ void MainMenu::SetLanguageFlag()
     languages = TranslatedLanguages();
     const GameLanguages current = PlayerSettings::GetInstance().Language;
     const auto named = std::ranges::find(kLanguageNames, current, &std::pair<GameLanguages, const char*>::first);
-    const bool isKnown = named != std::end(kLanguageNames) && QFileInfo::exists(Locale_Base::FilePath(current));
+    // A stored language whose table could no longer be read leaves the texts in English, and the flag with them.
+    const bool isRead = current == GameLanguages::EN || !LocalizationManager::activeLocale ||
+                        LocalizationManager::activeLocale->language != GameLanguages::EN;
+    const bool isKnown =
+        named != std::end(kLanguageNames) && isRead && QFileInfo::exists(Locale_Base::FilePath(current));
     languageName = QString::fromUtf8(isKnown ? named->second : kLanguageNames[0].second);
     languageFlag = FlagOf(isKnown ? current : GameLanguages::EN);
     translator = LocalizationManager::GetActiveLocaleTranslator();

@@ -129,6 +129,15 @@ TEST_F(LanguagePanel, AChoiceWhoseTableCannotBeReadIsNotMade)
               "Les textes de cette langue n'ont pas pu être lus. La langue reste inchangée.");
     PlayerSettings::Load();
     EXPECT_EQ(PlayerSettings::GetInstance().Language, GameLanguages::FR);
+
+    // A start with the damaged table stored reads in English, and the flag is English too.
+    PlayerSettings::GetInstance().Language = GameLanguages::DE;
+    PlayerSettings::GetInstance().Save();
+    PlayerSettings::Load();
+    EnterScene(SceneNames::kMainMenu);
+    EXPECT_EQ(LocalizationManager::Translate("btn-start"), Locale_EN::Find("btn-start"));
+    EXPECT_EQ(Menu().languageFlag(), "UI/Languages/EN");
+    EXPECT_EQ(Menu().languageName(), "English");
 }
 
 TEST_F(LanguagePanel, AResetOfTheSettingsShowsTheDefaultLanguageAtOnce)
