@@ -6,9 +6,13 @@
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -65,7 +69,8 @@ TEST(TurnServerAddress, IsKeptOnlyWhenItNamesAServer)
     }
 }
 
-// With a certificate the server speaks TLS alone, and a client that trusts it signs in.
+// With a certificate the server speaks TLS alone, lets go of connections that never begin their handshake, and a
+// client that trusts it signs in.
 TEST(TurnServerTls, SpeaksOnlyTlsWithACertificate)
 {
     QTemporaryDir folder;
@@ -77,8 +82,21 @@ TEST(TurnServerTls, SpeaksOnlyTlsWithACertificate)
     if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
         GTEST_SKIP() << "openssl cannot make a certificate here";
 
-    TurnServer server({}, {"--certificate", certificate, "--key", key});
+    TurnServer server({}, {"--certificate", certificate, "--key", key, "--handshake-seconds", "1"});
     ASSERT_TRUE(server.IsListening());
+    // A connection that never begins its handshake goes after the handshake's time, on either port.
+    std::array<QTcpSocket, 2> silent;
+    silent[0].connectToHost(QHostAddress::LocalHost, server.Port());
+    silent[1].connectToHost(QHostAddress::LocalHost, quint16(QUrl(server.RoomsAddress()).port()));
+    for (QTcpSocket& socket : silent)
+        ASSERT_TRUE(socket.waitForConnected(2000));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return std::ranges::all_of(silent, [](const QTcpSocket& p_socket) {
+                return p_socket.state() == QAbstractSocket::UnconnectedState;
+            });
+        },
+        4));
     EXPECT_TRUE(ServerClient(server.Port()).Form("/login", {{"username", "x"}}).HasFailed())
         << "plain http gets no answer";
 
