@@ -34,9 +34,10 @@ TEST_P(OnlineInputs, AreRefusedOrAnsweredWithoutAFault)
 INSTANTIATE_TEST_SUITE_P(, OnlineInputs, testing::ValuesIn(kDoors),
                          [](const testing::TestParamInfo<Door>& p_door) { return std::string(p_door.param.folder); });
 
-// The seeds of the server's door are a game's life in order: replayed so on a fresh server, each step that changes the
-// game is taken, so that the fuzzer's mutations start from requests that reach a game's update, not its refusal.
-TEST(ServerRequestSeeds, ReachTheGamesThatTheServerHolds)
+// The seeds of the server's door are a game's life in order: replayed so on a fresh server, each is taken, so that the
+// fuzzer's mutations start from requests that reach a game's or an account's update, not its refusal. Only the reset of
+// a password cannot be: its PIN is made afresh and mailed.
+TEST(ServerRequestSeeds, ReachTheGamesAndAccountsThatTheServerHolds)
 {
     const QDir folder(FixturePath(QString("doors/") + Doors::kServerRequests));
     // The seeds are numbered in their order; what the fuzzer found since is not.
@@ -46,13 +47,15 @@ TEST(ServerRequestSeeds, ReachTheGamesThatTheServerHolds)
         requests.push_back(Files::Read(folder.filePath(name)));
     const std::vector<int> statuses = Doors::ReplayServerRequests(requests);
     ASSERT_EQ(statuses.size(), requests.size()) << "the server's games were not set up";
-    QStringList updates;
+    QStringList paths;
     for (size_t i = 0; i < requests.size(); ++i) {
         const QString path = QString::fromLatin1(requests[i].left(requests[i].indexOf('\n')));
-        if (path == "/join" || path == "/startturn" || path == "/upload" || path == "/endturn") {
-            updates << path;
+        paths << path;
+        if (path != "/password_reset") {
             EXPECT_TRUE(statuses[i] >= 200 && statuses[i] < 300) << qPrintable(names[i]) << " answered " << statuses[i];
         }
     }
-    EXPECT_EQ(updates, QStringList({"/join", "/startturn", "/upload", "/endturn"}));
+    for (const char* update :
+         {"/host", "/join", "/startturn", "/upload", "/endturn", "/endgame", "/delete_match", "/register", "/delete"})
+        EXPECT_TRUE(paths.contains(update)) << update;
 }

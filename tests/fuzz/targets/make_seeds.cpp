@@ -15,6 +15,7 @@
 #include "model/stream/object_stream.h"
 #include "model/tile.h"
 #include "model/unit.h"
+#include "online/turn_exchange.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -136,7 +137,8 @@ void WriteMessagesAndGame(const std::vector<QByteArray>& p_sent)
 void WriteServerRequests()
 {
     const QByteArray form = "application/x-www-form-urlencoded";
-    const QByteArray password = "2bd806c97f0e00af1a1fc3328fa763a9269723c8db8fac4f93af71db186d6e90";
+    // The door's players sign up with their names for passwords.
+    const auto password = [](const char* p_name) { return TurnExchange::Sha256(p_name).toLatin1(); };
     const QByteArray turnOfBob = Doors::kGameOnBobsTurn;
     const QByteArray open = Doors::kAlicesOpenGame;
     const struct {
@@ -145,8 +147,8 @@ void WriteServerRequests()
         QByteArray type;
         QByteArray body;
     } requests[] = {
-        {"register", "", form, "username=dave&password=" + password + "&email=dave%40example.org&platform=PC"},
-        {"login", "", form, "username=alice&password=" + password + "&platform=Android"},
+        {"register", "", form, "username=dave&password=" + password("dave") + "&email=dave%40example.org&platform=PC"},
+        {"login", "", form, "username=alice&password=" + password("alice") + "&platform=Android"},
         {"search", "alice", form, "username=alice"},
         {"search_users", "carol", form, {}},
         {"host", "carol", form, "username=carol&mapSize=60+x+40&mapName=Europe+1939&mapYear=1939&nation=Poland"},
@@ -159,8 +161,8 @@ void WriteServerRequests()
         {"endgame", "alice", form, "username=AI&mapID=" + turnOfBob + "&totalTurns=3"},
         {"delete_match", "alice", form, "mapID=" + open + "&username=alice"},
         {"password_request", "", form, "username=alice&email=alice%40example.org"},
-        {"password_reset", "", form, "username=alice&password=" + password + "&pin=123456"},
-        {"delete", "carol", form, "username=carol&password=" + password + "&platform=Android"},
+        {"password_reset", "", form, "username=alice&password=" + password("alice") + "&pin=123456"},
+        {"delete", "carol", form, "username=carol&password=" + password("carol") + "&platform=Android"},
     };
     int number = 0;
     for (const auto& request : requests)
