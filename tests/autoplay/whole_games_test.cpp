@@ -115,9 +115,11 @@ TEST(WholeGames, TheAttackerLandsOnTheIslandsAndGainsTowns)
 {
     constexpr int kRounds = 10;
     constexpr int kRoundsToAFirstGain = 3;
-    for (const char* file : {"Campaigns/Japan/Eastern/1941/Philippines campaign.sav",
-                             "Standalone Scenarios/Pacific 1942.sav", "Standalone Scenarios/Pacific 1943.sav",
-                             "Standalone Scenarios/Pacific 1944.sav", "Standalone Scenarios/Pacific 1945.sav"}) {
+    for (const char* file :
+         {"Campaigns/Japan/Eastern/1941/Philippines campaign.sav",
+          "Campaigns/USA/Western/1942/Battle of the Coral Sea.sav",
+          "Campaigns/USA/Western/1943/New Georgia campaign.sav", "Campaigns/USA/Western/1944/Battle of Saipan.sav",
+          "Campaigns/USA/Western/1945/Battle of Iwo Jima.sav"}) {
         SCOPED_TRACE(file);
         Autoplay game(1);
         game.Load(BuiltIn::Path("scenarios/") + file);
