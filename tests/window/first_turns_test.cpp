@@ -277,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(SeveralStandaloneBattles, FirstTurns,
                                          Battle{"Operation Overlord 1944"}, Battle{"Pacific 1942"},
                                          Battle{"Pacific 1944"}, Battle{"Berlin 1945"}, Battle{"Battle of Bulge"},
                                          Battle{"Crimea 1941"}, Battle{"Continuation War 1941"}, Battle{"Greece 1941"},
-                                         Battle{"End of the War 1944"}, Battle{"Continuation War 1944"}),
+                                         Battle{"End of the War 1944"}, Battle{"Continuation War 1944"},
+                                         Battle{"Crimea 1944"}),
                          [](const testing::TestParamInfo<Battle>& p_info) {
                              std::string name = p_info.param.title;
                              std::erase(name, ' ');
