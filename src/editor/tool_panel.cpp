@@ -6,10 +6,12 @@
 #include "content/databases.h"
 #include "engine/input.h"
 #include "localisation/localization_manager.h"
+#include "model/display_texts.h"
 #include "model/game_data.h"
 #include "model/map.h"
 #include "model/media_lookup.h"
 #include "model/tile.h"
+#include "model/tile_pieces.h"
 
 #include <QCollator>
 
@@ -60,10 +62,17 @@ void MapEditorGO::Populate()
     collator.setNumericMode(false);
     std::ranges::stable_sort(
         tiles, [&](const auto& p_a, const auto& p_b) { return collator.compare(p_a->Name, p_b->Name) < 0; });
+    // A tile is named by its own name in the player's language, so that tiles which the battle names alike, as a
+    // plain and the dunes, are told apart; a tile of a mod whose name has no text goes by the battle's name.
+    const auto titleOf = [](const Tile& p_tile) {
+        const bool isNamed = LocalizationManager::Translate(p_tile.Name) != kNoTranslation ||
+                             TilePieces::Named(p_tile.Name.toStdString());
+        return isNamed ? StaticClass::GetLocalizedTileName(p_tile.Name) : p_tile.GetLocalizedDisplayName();
+    };
     std::vector<PaletteRow> rows;
     for (const auto& tile : tiles)
         rows.push_back({.name = tile->Name,
-                        .title = tile->GetLocalizedDisplayName(),
+                        .title = titleOf(*tile),
                         .picture = StaticClass::GetTileSprite(*tile, 1),
                         .isChosen = tile->Name == selectedTileName});
     palette = std::move(rows);

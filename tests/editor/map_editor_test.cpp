@@ -244,6 +244,39 @@ TEST_F(MapEditing, ThePaletteNamesTheTilesInThePlayersLanguage)
     LocalizationManager::activeLocale.reset();
 }
 
+// Tiles that the battle names alike, as a plain, the dunes and the desert rocks, or the two reinforcement tiles, are
+// told apart in the palette, in every season and every language.
+TEST_F(MapEditing, NoTwoTilesOfThePaletteShareAName)
+{
+    MapEditorGO& editor = NewMapInEditor("Names", 10, 10);
+    for (const char* code : {"EN", "FR", "DE", "RU", "ES", "IT", "PL", "PT", "CZ", "CNS",
+                             "TR", "FI", "JP", "SE", "KR", "GR", "NL", "NO", "CA", "BR"}) {
+        const GameLanguages language = *ParseLanguageCode(code);
+        LocalizationManager::activeLocale = Locale_Base::Build(language);
+        for (int season = 0; season < 3; ++season) {
+            for (int filter = 0; filter < editor.filters.Count(); ++filter) {
+                editor.SetFilter(editor.filters[filter].name);
+                QStringList titles;
+                for (int row = 0; row < editor.palette.Count(); ++row) {
+                    const QString title = editor.palette[row].title;
+                    EXPECT_FALSE(titles.contains(title))
+                        << qPrintable(LanguageCode(language)) << " " << qPrintable(editor.seasonName()) << " "
+                        << qPrintable(editor.filters[filter].name) << ": " << qPrintable(title);
+                    titles << title;
+                }
+            }
+            editor.ChangeTileSeason();
+        }
+    }
+    LocalizationManager::activeLocale = Locale_Base::Build(GameLanguages::CA);
+    editor.SetFilter(QString(TileFilter::kVP));
+    QStringList titles;
+    for (int row = 0; row < editor.palette.Count(); ++row)
+        titles << editor.palette[row].title;
+    EXPECT_TRUE(titles.contains(QString::fromUtf8("Reforç naval"))) << qPrintable(titles.join(", "));
+    LocalizationManager::activeLocale.reset();
+}
+
 // A kind that a season lacks, such as the desert's roads in summer, still shows a picture on its button.
 TEST_F(MapEditing, EveryFilterOfThePaletteHasAPictureInEverySeason)
 {
