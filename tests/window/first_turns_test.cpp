@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(SeveralStandaloneBattles, FirstTurns,
                                          Battle{"Pacific 1944"}, Battle{"Berlin 1945"}, Battle{"Battle of Bulge"},
                                          Battle{"Crimea 1941"}, Battle{"Continuation War 1941"}, Battle{"Greece 1941"},
                                          Battle{"End of the War 1944"}, Battle{"Continuation War 1944"},
-                                         Battle{"Crimea 1944"}),
+                                         Battle{"Crimea 1944"}, Battle{"Eastern front 1943"}),
                          [](const testing::TestParamInfo<Battle>& p_info) {
                              std::string name = p_info.param.title;
                              std::erase(name, ' ');
