@@ -110,15 +110,7 @@ TEST_F(MailFailures, ATurnThatCannotBeSentIsKeptAndSentAtTheNextSignIn)
     PlayerSettings::GetInstance().TurnServer = server.Address();
     Click("openMultiplayer");
     ASSERT_NO_FATAL_FAILURE(SignUp("Alice"));
-    Click("multiplayer.tabs.4");
-    FastForward(1);
-    Click("file.Pacific 1945");
-    FastForward(1);
-    Click("host.side.0.player");
-    Click("host.side.1.player");
-    Click("host.side.0.first");
-    Click("multiplayer.host");
-    ASSERT_TRUE(Until([] { return Menu().gameFilter() == "open" && Menu().gameSlots.Count() > 0; }));
+    ASSERT_TRUE(HostByMail());
 
     Click("multiplayer.signOut");
     ASSERT_NO_FATAL_FAILURE(SignUp("Bob"));
@@ -291,15 +283,7 @@ TEST_P(MailFailuresOnEachDatabase, NoTurnIsLostAndEachSideIsPlayedByItsOwnPlayer
 
     Click("openMultiplayer");
     ASSERT_NO_FATAL_FAILURE(SignUpAt("Alice"));
-    Click("multiplayer.tabs.4");
-    FastForward(1);
-    Click("file.Pacific 1945");
-    FastForward(1);
-    Click("host.side.0.player");
-    Click("host.side.1.player");
-    Click("host.side.0.first");
-    Click("multiplayer.host");
-    ASSERT_TRUE(Until([] { return Menu().gameFilter() == "open" && Menu().gameSlots.Count() > 0; }));
+    ASSERT_TRUE(HostByMail());
     ASSERT_NO_FATAL_FAILURE(SignUpAt("Bob"));
     ASSERT_TRUE(ChooseFirstGame(0, [] { return Menu().canJoin(); }));
     Click("multiplayer.join");

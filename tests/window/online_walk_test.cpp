@@ -272,7 +272,7 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     Click("host.browse");
     ASSERT_FALSE(OpenedPaths().isEmpty());
     EXPECT_EQ(OpenedPaths().last(), Files::DataPath(kMapsFolder));
-    Click("file.Pacific 1945");
+    Click("file.Japan 1945");
     FastForward(1);
     Click("host.side.0.player");
     Click("host.side.1.player");
@@ -426,7 +426,7 @@ TEST_F(OnlineWalk, TheCardsKeepTheirButtonsAndSayWhyAGameCannotBeHostedYet)
         EXPECT_EQ(reason(), "txt-host lessons of one side") << size.width();
         Screenshot("walk-host-reason");
     }
-    Click("file.Pacific 1945");
+    Click("file.Japan 1945");
     FastForward(1);
     EXPECT_EQ(reason(), "txt-host two humans");
     Click("host.side.0.player");
@@ -505,16 +505,7 @@ TEST_F(OnlineWalk, TwoMachinesPlayByMailAndMeetInTheRoomsOverTls)
     Shoot("machines-sign-in");
     SignIn("Alice", kPassword);
     ASSERT_TRUE(Until([] { return Menu().isLobbiesShown(); })) << qPrintable(NewestToast());
-    Click("multiplayer.tabs.4");
-    FastForward(1);
-    Click("file.Pacific 1945");
-    FastForward(1);
-    Click("host.side.0.player");
-    Click("host.side.1.player");
-    Click("host.side.0.first");
-    Click("multiplayer.host");
-    ASSERT_TRUE(Until([] { return Menu().gameFilter() == "open" && Menu().gameSlots.Count() > 0; }))
-        << qPrintable(NewestToast());
+    ASSERT_TRUE(HostByMail()) << qPrintable(NewestToast());
 
     QProcess bob;
     bob.setProcessChannelMode(QProcess::MergedChannels);
@@ -541,7 +532,7 @@ TEST_F(OnlineWalk, TwoMachinesPlayByMailAndMeetInTheRoomsOverTls)
     // They meet again in a realtime room: Alice hosts, Bob comes in through the lobby.
     Click("multiplayer.tabs.4");
     FastForward(1);
-    Click("file.Pacific 1945");
+    Click("file.Japan 1945");
     FastForward(1);
     Click("multiplayer.hostRealtime");
     ASSERT_TRUE(Until([] { return RoomPanel::instance && RoomPanel::instance->isInRoom(); }))

@@ -36,6 +36,21 @@ protected:
         return true;
     }
 
+    // The player signed in hosts "Japan 1945" by mail for two, on its first side: true once it is among his open
+    // games.
+    bool HostByMail()
+    {
+        Click("multiplayer.tabs.4");
+        FastForward(1);
+        Click("file.Japan 1945");
+        FastForward(1);
+        Click("host.side.0.player");
+        Click("host.side.1.player");
+        Click("host.side.0.first");
+        Click("multiplayer.host");
+        return Until([] { return Menu().gameFilter() == "open" && Menu().gameSlots.Count() > 0; });
+    }
+
     void ClearToasts()
     {
         while (IsVisible("toast.close"))
