@@ -2,6 +2,7 @@
 #include "engine/scenes.h"
 #include "localisation/localization_manager.h"
 #include "model/desktop.h"
+#include "model/display_texts.h"
 #include "model/model_events.h"
 #include "online/chat_box.h"
 #include "online/room_connection.h"
@@ -16,6 +17,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTime>
 
 namespace {
 
@@ -94,9 +96,12 @@ protected:
     }
     static QStringList Lines()
     {
+        // Without the time, which is the clock's, in as many words as the language writes a time in.
+        const int words =
+            int(StaticClass::GetCultureInfo().toString(QTime(13, 0), QLocale::ShortFormat).count(' ')) + 1;
         QStringList lines;
         for (int i = 0; i < Chat().lines.Count(); ++i)
-            lines << Chat().lines[i].text.section(' ', 1); // Without the time, which is the clock's.
+            lines << Chat().lines[i].text.section(' ', words);
         return lines;
     }
     static QStringList Kinds()

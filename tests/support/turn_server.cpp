@@ -96,10 +96,13 @@ bool TurnServer::Start()
         return false;
     QElapsedTimer timer;
     timer.start();
+    // The server listens on its HTTP port first and on the rooms' port a moment later: it has started once the first
+    // takes a connection and the second can no longer be taken (a connection there would count against the tests of
+    // what an address may hold until its handshake time is over).
     while (timer.elapsed() < kStartMilliseconds && _process->state() == QProcess::Running) {
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, _port);
-        if (probe.waitForConnected(100))
+        if (probe.waitForConnected(100) && !IsFree(_roomsPort))
             return true;
         QThread::msleep(20);
     }
