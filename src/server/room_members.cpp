@@ -427,8 +427,10 @@ std::optional<RoomService::CallHead> RoomService::ReadPlainCall(const QByteArray
         if (isNegative)
             ++at;
         const char* const digits = at;
+        // Past fifteen digits the head is declined, and the number is no longer added up so that it cannot overflow.
         for (; at != end && *at >= '0' && *at <= '9'; ++at)
-            p_number = p_number * 10 + (*at - '0');
+            if (at - digits < 15)
+                p_number = p_number * 10 + (*at - '0');
         const qsizetype length = at - digits;
         if (isNegative)
             p_number = -p_number;

@@ -177,6 +177,8 @@ struct RoomSenders::Sender {
         event.events = EPOLLOUT;
         event.data.ptr = &p_channel;
         if (::epoll_ctl(events, EPOLL_CTL_ADD, p_channel.descriptor, &event) != 0) {
+            // What is left of a frame cannot follow: the connection ends, and its socket on the event thread hears so.
+            ::shutdown(p_channel.descriptor, SHUT_RDWR);
             p_channel.isOver = true;
             return Drop(p_channel);
         }
@@ -261,6 +263,8 @@ RelaySocket::RelaySocket(RoomSenders& p_senders, QObject* p_parent)
 
 RelaySocket::~RelaySocket()
 {
+    // The socket below aborts a connection that is still open once this part of it is gone: its handler must not run.
+    disconnect(this, &QAbstractSocket::disconnected, this, nullptr);
     if (_channel && *_areSendersAlive)
         _senders.Close(_channel);
 }

@@ -66,6 +66,7 @@ TEST(RelayFrames, APlainCallHeadReadsAsItsJsonDoes)
         {frame(R"({"t":"call","upTo":1e3})"), false},
         {frame(R"({"t":"call","upTo":0123})"), false},
         {frame(R"({"t":"call","upTo":1234567890123456})"), false},
+        {frame(R"({"t":"call","to":-99999999999999999999999999})"), false},
         {frame(R"({"t":"call","to":1,"to":2})"), false},
         {frame(R"({"t":"call","name":null})"), false},
         {frame(R"({"t":"call","p":{"a":1}})"), false},
