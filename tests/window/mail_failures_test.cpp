@@ -352,6 +352,7 @@ TEST_P(MailFailuresOnEachDatabase, NoTurnIsLostAndEachSideIsPlayedByItsOwnPlayer
             // Back in the menu the game signs in again, which cannot reach the server yet.
             ASSERT_TRUE(Until([&] { return !Menu().isLobbiesShown() && IsVisible("signIn.go"); }));
         } else {
+            EXPECT_TRUE(IsVisible("handOver")) << "the game is closed with the hand-over panel open";
             ASSERT_NO_FATAL_FAILURE(CloseAndReopenFromDisk());
         }
         // Whatever the menu tried on its own is over before the server is back.

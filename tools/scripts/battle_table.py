@@ -31,7 +31,8 @@ def play(autoplay, path, seed, rounds):
     lines = [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
     return {"rounds": [line for line in lines if "sides" in line],
             "summary": next((line for line in lines if "violations" in line), None),
-            "failed": result.returncode != 0}
+            "failed": result.returncode != 0 or not any("sides" in line for line in lines),
+            "error": result.stderr.strip().splitlines()[-1:] or [f"exit code {result.returncode}"]}
 
 
 def read_sources(sources):
@@ -129,8 +130,17 @@ def main():
         path = paths[0]
         title = " = ".join(sorted({p.stem for p in paths}))
         played = [games[(path, seed)].result() for seed in seeds]
+        # A game that did not play is counted among the violations and left out of the figures.
+        for seed, game in zip(seeds, played):
+            if game["failed"]:
+                print(f"{path.stem}, seed {seed}: {game['error'][0]}", file=sys.stderr)
+        unplayed = sum(1 for game in played if not game["rounds"])
+        played = [game for game in played if game["rounds"]]
+        if not played:
+            print(f"| {title} | - | - | - | - | - | - | - | {len(seeds)} | - |")
+            continue
         names = [side["name"] for side in played[0]["rounds"][0]["sides"]] if played[0]["rounds"] else []
-        violations = sum(game["summary"]["violations"] if game["summary"] else 1 for game in played)
+        violations = unplayed + sum(game["summary"]["violations"] if game["summary"] else 1 for game in played)
         historical = history_of(played, source_of[path]["history"])
         over = sum(1 for game in played if len(game["rounds"]) <= 6 and game["summary"] and game["summary"]["over"])
         for index, name in enumerate(names):
