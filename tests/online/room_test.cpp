@@ -422,6 +422,8 @@ TEST(RoomsInTheBackground, AConnectionIsKeptAliveForItsTimeAndThenWaitsForTheFor
     EXPECT_TRUE(bob.room.IsJoined());
     ASSERT_TRUE(WaitFor([&] { return leaves.times == 1; }, 10)) << "the server lets the silent connection go";
     EXPECT_EQ(alice.room.MemberStates().size(), 2u) << "and keeps its seat";
+    // Alice may hear that Bob has gone before Bob's own device hears that it was let go.
+    ASSERT_TRUE(WaitFor([&] { return !bob.room.IsConnected(); }));
     EXPECT_FALSE(WaitFor([&] { return bob.room.IsConnected(); }, 2)) << "nothing is tried in the background";
 
     bob.room.SetInBackground(false);
