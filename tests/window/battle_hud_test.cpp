@@ -34,7 +34,7 @@ protected:
 
 TEST_F(BattleHudTest, EveryScreenFitsEverySize)
 {
-    Open("Standalone Scenarios/Poland 1939.sav");
+    Open("Campaigns/Nazi Germany/Eastern/1939/Campaign of Poland.sav");
     CurrentMap().IsCampaign = true;
     Begin();
     InspectAtEverySize("battle-start");
