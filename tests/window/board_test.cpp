@@ -322,6 +322,19 @@ TEST_F(BoardOnScreen, ABoardAtRestIsDrawnOnlyWhenTheBlinkStepsOrACloudHasMovedAP
         }
         QObject::disconnect(recording);
     };
+    // The frames that the camera's moves and the last draw asked for are on screen before the count begins, however
+    // slow the machine: nothing moves while the game's clock stands.
+    const auto settle = [this] {
+        int swapped = 1;
+        const QMetaObject::Connection counting =
+            QObject::connect(&Window(), &QQuickWindow::frameSwapped, [&swapped] { ++swapped; });
+        for (int round = 0; round < 20 && swapped > 0; ++round) {
+            swapped = 0;
+            QTest::qWait(300);
+        }
+        QObject::disconnect(counting);
+    };
+    settle();
 
     std::vector<float> blinks;
     recordFor(1.3, [&] { blinks.push_back(Camera().BlinkAlpha()); });
@@ -337,6 +350,7 @@ TEST_F(BoardOnScreen, ABoardAtRestIsDrawnOnlyWhenTheBlinkStepsOrACloudHasMovedAP
     settings.ShowClouds = true;
     FastForward(0.1);
     Wait(100);
+    settle();
     ASSERT_FALSE(Camera().IsBlinking());
     ASSERT_GT(CloudManager::Opacity(Camera().Size()), 0);
     std::vector<std::vector<Cloud>> skies;

@@ -155,8 +155,9 @@ protected:
         veteran.matchLost = 100;
         MultiplayerMenu::instance->CalculateAndOrderUsersRatio({{veteran.username, veteran}});
         MultiplayerMenu::instance->OrganizeLeaderboard("won");
-        EXPECT_TRUE(AwaitServer([this] { return VisibleTexts().contains("0" + QLocale().decimalPoint() + "28"); }))
-            << qPrintable(VisibleTexts().join('|'));
+        EXPECT_TRUE(AwaitServer([this] {
+            return VisibleTexts().contains("0" + StaticClass::GetCultureInfo().decimalPoint() + "28");
+        })) << qPrintable(VisibleTexts().join('|'));
         Inspect("multiplayer-players");
     }
 
