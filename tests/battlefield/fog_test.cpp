@@ -100,6 +100,8 @@ TEST_F(Fog, WhatIsKeptBetweenPassesIsWhatAFreshPassFinds)
     Unit& walker = AddUnit(*germany, 1, 1);
     Unit& attacker = AddUnit(*germany, 4, 2);
     Unit& victim = AddUnit(*poland, 5, 2);
+    // The dead are let go: only this tells afterwards that the victim is gone.
+    const std::weak_ptr<Unit> victimLives = victim.shared_from_this();
     StartBattle();
     ASSERT_TRUE(germany->IsAtWarWith(*poland));
 
@@ -134,7 +136,7 @@ TEST_F(Fog, WhatIsKeptBetweenPassesIsWhatAFreshPassFinds)
              attacker.unitGO->targetedUnitGO = victim.unitGO;
              attacker.unitGO->AttackUnit(*victim.unitGO->tileGO, true, true, false);
              Settle();
-             ASSERT_TRUE(victim.IsDead);
+             ASSERT_TRUE(victimLives.expired() || victimLives.lock()->IsDead);
          }},
         {"a recruit",
          [&] {

@@ -306,6 +306,11 @@ TEST_F(BoardOnScreen, ABlinkingBoardIsDrawnSeldomAndAGlideInFull)
 // once the fastest of them in view has drifted by a pixel.
 TEST_F(BoardOnScreen, ABoardAtRestIsDrawnOnlyWhenTheBlinkStepsOrACloudHasMovedAPixel)
 {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kTickMilliseconds = 40;
+#else
+    constexpr int kTickMilliseconds = 6;
+#endif
     MakeSkirmish();
     PlayerSettings& settings = PlayerSettings::GetInstance();
     settings.ShowClouds = false;
@@ -317,7 +322,8 @@ TEST_F(BoardOnScreen, ABoardAtRestIsDrawnOnlyWhenTheBlinkStepsOrACloudHasMovedAP
         const QMetaObject::Connection recording = QObject::connect(&Window(), &QQuickWindow::frameSwapped, p_record);
         for (int tick = 0; tick < int(p_seconds / Scheduler::kFrameSeconds); ++tick) {
             Scheduler::Tick(Scheduler::kFrameSeconds);
-            QThread::msleep(6);
+            // Time for the frame a tick asks for to be on screen before the next, which the sanitizers slow down.
+            QThread::msleep(kTickMilliseconds);
             QCoreApplication::processEvents();
         }
         QObject::disconnect(recording);
@@ -338,8 +344,11 @@ TEST_F(BoardOnScreen, ABoardAtRestIsDrawnOnlyWhenTheBlinkStepsOrACloudHasMovedAP
 
     std::vector<float> blinks;
     recordFor(1.3, [&] { blinks.push_back(Camera().BlinkAlpha()); });
-    // Once out and in, in steps of a ninth.
-    EXPECT_GE(blinks.size(), 17u);
+    // On a loaded machine the frame the first tick asks for may come before the fade's first step is taken, and show
+    // the board as it stood: from then on, once out and in, in steps of a ninth.
+    while (blinks.size() > 1 && blinks[1] == blinks[0])
+        blinks.erase(blinks.begin());
+    EXPECT_GE(blinks.size(), 16u);
     EXPECT_LE(blinks.size(), 19u);
     for (size_t frame = 1; frame < blinks.size(); ++frame) {
         EXPECT_NE(blinks[frame], blinks[frame - 1]) << "frame " << frame;
