@@ -336,7 +336,10 @@ void MultiplayerChat::OnLine(const ChatLine& p_line)
     _lineTimes.insert(place, p_line.timeSent);
     lines.Insert(index, {FormatLine(p_line.DisplayText()), kind});
     if (isOwn) {
-        hasUnread = false;
+        // The player has read what stands before his own line; a line of another's that came first and stands after
+        // it in time is still unread.
+        if (index == lines.Count() - 1)
+            hasUnread = false;
         return;
     }
     hasUnread = true;
