@@ -36,6 +36,17 @@ constexpr char kPassword[] = "a long secret";
 // Two accounts that take turns at one device, as they would at two, with the server going away at the worst moment.
 class MailFailures : public OnlineWindowTest {
 protected:
+    // The turn is ended: the questions of its end, if any, are answered, and then the upload asks whether to try again.
+    bool EndTurnUntilTheRetryQuestion()
+    {
+        Click("hud.endTurn");
+        return Until([&] {
+            if (IsVisible("confirmation.yes") && !IsAsking("info-try send file again"))
+                Click("confirmation.yes");
+            return IsAsking("info-try send file again");
+        });
+    }
+
     static bool HasToast(const char* p_key)
     {
         const QString text = LocalizationManager::Translate(p_key);
@@ -134,13 +145,7 @@ TEST_F(MailFailures, ATurnThatCannotBeSentIsKeptAndSentAtTheNextSignIn)
     FastForward(0.5);
 
     server.Kill();
-    Click("hud.endTurn");
-    // The questions of the end of a turn, if any, and then the question of the upload.
-    ASSERT_TRUE(Until([&] {
-        if (IsVisible("confirmation.yes") && !IsAsking("info-try send file again"))
-            Click("confirmation.yes");
-        return IsAsking("info-try send file again");
-    })) << qPrintable(VisibleTexts().join('|'));
+    ASSERT_TRUE(EndTurnUntilTheRetryQuestion()) << qPrintable(VisibleTexts().join('|'));
     Shoot("retry-question");
     Click("confirmation.no");
     ASSERT_TRUE(Until([] { return Scenes::ActiveName() == SceneNames::kMainMenu && MultiplayerMenu::instance; }));
@@ -325,12 +330,7 @@ TEST_P(MailFailuresOnEachDatabase, NoTurnIsLostAndEachSideIsPlayedByItsOwnPlayer
             });
 
         ClearToasts();
-        Click("hud.endTurn");
-        ASSERT_TRUE(Until([&] {
-            if (IsVisible("confirmation.yes") && !IsAsking("info-try send file again"))
-                Click("confirmation.yes");
-            return IsAsking("info-try send file again");
-        })) << qPrintable(VisibleTexts().join('|'));
+        ASSERT_TRUE(EndTurnUntilTheRetryQuestion()) << qPrintable(VisibleTexts().join('|'));
         EXPECT_EQ(Scenes::ActiveName(), SceneNames::kGame);
         if (row.fault == Fault::DownAtTheResult) {
             EXPECT_EQ(QDir(PbemTurns::HeldResultsFolder(player)).entryList(QDir::Files).size(), 1)

@@ -152,15 +152,6 @@ protected:
         Click("chatBox.send");
     }
 
-    static bool HasLine(const QString& p_text)
-    {
-        const MultiplayerChat* chat = MultiplayerChat::instance.Get();
-        for (int row = 0; chat && row < chat->lines.Count(); ++row)
-            if (chat->lines[row].text.endsWith(p_text))
-                return true;
-        return false;
-    }
-
     // The realtime battle opens from the room, in every member's window.
     void StartRoomBattle()
     {
@@ -555,8 +546,8 @@ TEST_F(OnlineWalk, TwoMachinesPlayByMailAndMeetInTheRoomsOverTls)
     EXPECT_TRUE(Realtime::Connection().IsJoined());
     Click("hud.chat");
     Say("Good luck from Alice.");
-    ASSERT_TRUE(Until([] { return HasLine("Bob: Good luck from Bob."); }, kPatience)) << qPrintable(bobsLast());
-    EXPECT_TRUE(HasLine("Alice: Good luck from Alice."));
+    ASSERT_TRUE(Until([] { return HasChatLine("Bob: Good luck from Bob."); }, kPatience)) << qPrintable(bobsLast());
+    EXPECT_TRUE(HasChatLine("Alice: Good luck from Alice."));
     Shoot("machines-room-chat");
     Click("chat.close");
 
@@ -602,10 +593,10 @@ TEST_F(OnlineWalk, DISABLED_BobsMachine)
     Click("room.member.1.ready");
     ASSERT_TRUE(Until([] { return RoomPanel::instance->members[1].isReady; }));
     ASSERT_NO_FATAL_FAILURE(StartRoomBattle());
-    ASSERT_TRUE(Until([] { return HasLine("Alice: Good luck from Alice."); }, kPatience));
+    ASSERT_TRUE(Until([] { return HasChatLine("Alice: Good luck from Alice."); }, kPatience));
     Click("hud.chat");
     Say("Good luck from Bob.");
-    ASSERT_TRUE(Until([] { return HasLine("Bob: Good luck from Bob."); }));
+    ASSERT_TRUE(Until([] { return HasChatLine("Bob: Good luck from Bob."); }));
     Screenshot("walk-machines-bob-room-chat");
     Click("chat.close");
 }

@@ -18,6 +18,7 @@
 #include "online/room_panel.h"
 #include "support/battle_test.h"
 #include "support/turn_server.h"
+#include "support/window/online_window_test.h"
 #include "support/window/window_test.h"
 #include "ui/battle/store/store.h"
 #include "ui/toasts.h"
@@ -83,14 +84,6 @@ protected:
         Await([this] { return Window().isActive(); }, 5);
         Type(p_field, p_text);
         Click(p_send);
-    }
-    static bool HasLine(const QString& p_text)
-    {
-        const MultiplayerChat* chat = MultiplayerChat::instance.Get();
-        for (int row = 0; chat && row < chat->lines.Count(); ++row)
-            if (chat->lines[row].text.endsWith(p_text))
-                return true;
-        return false;
     }
     static bool HasToast(const QString& p_text)
     {
@@ -172,9 +165,9 @@ TEST_F(RealtimeWalk, AliceHostsBobJoinsAndEachSeesTheOthersMoves)
     // In the lobby she hears of Bob as he comes, and they talk.
     Click("multiplayer.tabs.5");
     ASSERT_TRUE(Await([] { return HasToast("Bob is now online."); }, 120)) << "her friend's coming";
-    ASSERT_TRUE(Await([] { return HasLine("Bob: Hello Alice, shall we play?"); }, 120));
+    ASSERT_TRUE(Await([] { return HasChatLine("Bob: Hello Alice, shall we play?"); }, 120));
     Say("chatBox.input", "chatBox.send", "Yes, I am making the room.");
-    ASSERT_TRUE(Await([] { return HasLine("Alice: Yes, I am making the room."); }));
+    ASSERT_TRUE(Await([] { return HasChatLine("Alice: Yes, I am making the room."); }));
     InspectAtEverySize("walk-alice-lobby");
     Resize(kTablet);
     Click("multiplayer.tabs.4");
@@ -200,7 +193,7 @@ TEST_F(RealtimeWalk, AliceHostsBobJoinsAndEachSeesTheOthersMoves)
     // The room talks on in the battle.
     Click("hud.chat");
     Say("chatBox.input", "chatBox.send", "Good luck.");
-    ASSERT_TRUE(Await([] { return HasLine("Bob: You too."); }, 120));
+    ASSERT_TRUE(Await([] { return HasChatLine("Bob: You too."); }, 120));
     InspectAtEverySize("walk-alice-battle-chat");
     Resize(kTablet);
     Click("chat.close");
@@ -226,7 +219,7 @@ TEST_F(RealtimeWalk, AliceHostsBobJoinsAndEachSeesTheOthersMoves)
     ASSERT_TRUE(Await([] { return IsBobs(UnitAt(kBobsRetreat)); }, 240)) << "Bob's retreat";
     FastForward(1);
     Screenshot("walk-alice-sees-bob");
-    EXPECT_TRUE(Await([] { return HasLine("Bob: Back again."); })) << "the room's chat came back with him";
+    EXPECT_TRUE(Await([] { return HasChatLine("Bob: Back again."); })) << "the room's chat came back with him";
     ASSERT_TRUE(bob.waitForFinished(120'000));
     EXPECT_EQ(bob.exitCode(), 0) << "Bob's window saw all of it";
 }
@@ -239,7 +232,7 @@ TEST_F(RealtimeWalk, BobsWindow)
     SignUp("Bob");
     Click("multiplayer.tabs.5");
     Say("chatBox.input", "chatBox.send", "Hello Alice, shall we play?");
-    ASSERT_TRUE(Await([] { return HasLine("Alice: Yes, I am making the room."); }, 120));
+    ASSERT_TRUE(Await([] { return HasChatLine("Alice: Yes, I am making the room."); }, 120));
     ASSERT_TRUE(Await([this] { return IsVisible("lobby.room.0"); }));
     Screenshot("walk-bob-lobby");
     Click("lobby.room.0");
@@ -254,7 +247,7 @@ TEST_F(RealtimeWalk, BobsWindow)
     ASSERT_TRUE(Await([] { return RoomPanel::instance->members[1].isReady; }));
     Screenshot("walk-bob-room");
     PressStart();
-    ASSERT_TRUE(Await([] { return HasLine("Alice: Good luck."); }, 120));
+    ASSERT_TRUE(Await([] { return HasChatLine("Alice: Good luck."); }, 120));
     Click("hud.chat");
     Say("chatBox.input", "chatBox.send", "You too.");
     Screenshot("walk-bob-battle-chat");
@@ -282,7 +275,7 @@ TEST_F(RealtimeWalk, BobsWindow)
     Screenshot("walk-bob-back");
     Click("hud.chat");
     Say("chatBox.input", "chatBox.send", "Back again.");
-    ASSERT_TRUE(Await([] { return HasLine("Bob: Back again."); }));
+    ASSERT_TRUE(Await([] { return HasChatLine("Bob: Back again."); }));
     Click("chat.close");
     Pick(kBobs);
     Pick(kBobsRetreat);

@@ -1,12 +1,23 @@
 #pragma once
 
 #include "engine/scenes.h"
+#include "online/chat_box.h"
 #include "online/multiplayer_menu.h"
 #include "support/window/window_test.h"
 
 #include <QElapsedTimer>
 
 #include <functional>
+
+// Whether a line of the chat in view ends so.
+inline bool HasChatLine(const QString& p_text)
+{
+    const MultiplayerChat* chat = MultiplayerChat::instance.Get();
+    for (int row = 0; chat && row < chat->lines.Count(); ++row)
+        if (chat->lines[row].text.endsWith(p_text))
+            return true;
+    return false;
+}
 
 // A player at the main menu of a device, talking to a real server: the game goes on in virtual time, and the server's
 // replies come in real time.
