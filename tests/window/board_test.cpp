@@ -15,6 +15,7 @@
 #include "engine/numerics.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
+#include "engine/scheduler.h"
 #include "model/game_data.h"
 #include "model/hex_grid.h"
 #include "model/map.h"
@@ -396,8 +397,14 @@ TEST_F(BoardOnScreen, TheBlinkOverAKeptBoardLooksAsTheBoardDrawnAfresh)
         return Window().grabWindow();
     };
     QImage before;
+    float alphaBefore = -1;
     for (const double seconds : {0.25, 0.4, 0.3}) {
+        // The fade goes out and in, so two moments may show one step of it: on a loaded machine the frames that
+        // carry the time forward need not fall where they fall on a quiet one.
         FastForward(seconds);
+        while (Camera().BlinkAlpha() == alphaBefore)
+            FastForward(Scheduler::kFrameSeconds);
+        alphaBefore = Camera().BlinkAlpha();
         const QImage shown = kept();
         EXPECT_TRUE(shown == afresh()) << "after " << seconds << " s";
         EXPECT_FALSE(shown == before) << "No blink";
