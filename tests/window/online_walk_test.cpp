@@ -257,20 +257,13 @@ TEST_F(OnlineWalk, TwoPlayersSignUpHostJoinPlayAndSurrenderFromTheirOwnWindows)
     SignIn("Alice", "a newer secret");
     ASSERT_TRUE(Until([] { return Menu().isLobbiesShown(); })) << qPrintable(NewestToast());
     FastForward(1);
-    Click("multiplayer.tabs.4");
-    FastForward(1);
     // The folder of the player's own maps opens beside the list.
-    Click("host.browse");
-    ASSERT_FALSE(OpenedPaths().isEmpty());
-    EXPECT_EQ(OpenedPaths().last(), Files::DataPath(kMapsFolder));
-    Click("file.Japan 1945");
-    FastForward(1);
-    Click("host.side.0.player");
-    Click("host.side.1.player");
-    Click("host.side.0.first");
-    Click("multiplayer.host");
-    ASSERT_TRUE(Until([] { return Menu().gameFilter() == "open" && Menu().gameSlots.Count() > 0; }))
-        << qPrintable(NewestToast());
+    const bool isHosted = HostByMail([this] {
+        Click("host.browse");
+        ASSERT_FALSE(OpenedPaths().isEmpty());
+        EXPECT_EQ(OpenedPaths().last(), Files::DataPath(kMapsFolder));
+    });
+    ASSERT_TRUE(isHosted) << qPrintable(NewestToast());
     Shoot("hosted");
 
     // Bob's device starts once Alice has typed all she types, since a new window takes the keyboard.

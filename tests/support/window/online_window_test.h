@@ -48,11 +48,13 @@ protected:
     }
 
     // The player signed in hosts "Japan 1945" by mail for two, on its first side: true once it is among his open
-    // games.
-    bool HostByMail()
+    // games. What the test looks at on the host's tab before a file is chosen comes in between.
+    bool HostByMail(const std::function<void()>& p_onTheHostsTab = {})
     {
         Click("multiplayer.tabs.4");
         FastForward(1);
+        if (p_onTheHostsTab)
+            p_onTheHostsTab();
         Click("file.Japan 1945");
         FastForward(1);
         Click("host.side.0.player");
