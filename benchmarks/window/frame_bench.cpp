@@ -291,16 +291,17 @@ double SecondsUntilDrawn(const GameWindow& p_window, const std::function<bool()>
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// "Europe 1939" opened from the main menu, as a player does it, in real time with the game's own frame loop: choosing
-// it in the list of scenarios until its sides are shown, then from the start button to the first frame that draws its
-// board. Both include the menu's short pauses that let the player see that something is being done.
-void OpenEurope1939(benchmark::State& p_state)
+// A standalone battle opened from the main menu, as a player does it, in real time with the game's own frame loop:
+// choosing it in the list of scenarios until its sides are shown, then from the start button to the first frame that
+// draws its board. Both include the menu's short pauses that let the player see that something is being done.
+void OpenScenario(benchmark::State& p_state, const QString& p_title)
 {
+    const QString file = "file." + p_title;
     PlayersWindow players;
     GameWindow& window = players.window;
     RegisterScenes();
     Scenes::Load(SceneNames::kMainMenu);
-    const auto shows = [&](const char* p_name) {
+    const auto shows = [&](const QString& p_name) {
         return [&window, p_name] {
             return FindItem(window.contentItem(), [p_name](const QQuickItem& p_item) {
                        return p_item.objectName() == p_name && p_item.isVisible();
@@ -312,13 +313,13 @@ void OpenEurope1939(benchmark::State& p_state)
         Press(window, control);
     }
     SecondsUntilDrawn(window, shows("scenarios.search"));
-    Type(window, "scenarios.search", "Europe 1939");
-    SecondsUntilDrawn(window, shows("file.Europe 1939"));
+    Type(window, "scenarios.search", p_title);
+    SecondsUntilDrawn(window, shows(file));
 
     double chooseSeconds = 0;
     double openSeconds = 0;
     for (auto _ : p_state) {
-        if (!Press(window, "file.Europe 1939")) {
+        if (!Press(window, file)) {
             p_state.SkipWithError("the scenario is not in the list");
             break;
         }
@@ -344,7 +345,15 @@ void OpenEurope1939(benchmark::State& p_state)
     p_state.counters["peak MiB"] = PeakMiB();
     Scheduler::Reset();
 }
-BENCHMARK(OpenEurope1939)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The first of the grand Europe battles, and the one whose file is the largest.
+BENCHMARK_CAPTURE(OpenScenario, Europe1939, QString("Europe 1939"))
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScenario, Europe1943, QString("Europe 1943"))
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The longest that the game holds a frame while the computer plays the 28 other countries of Europe.
 void ComputerRound(benchmark::State& p_state)
