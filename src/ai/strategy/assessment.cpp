@@ -123,7 +123,8 @@ void AI::CountOurUnit(const Unit& p_unit)
     _numberOfOurArmouredTrains += p_unit.IsArmouredTrain;
 }
 
-// There are far fewer units than hexes, so this goes by the sides' lists.
+// There are far fewer units than hexes, so this goes by the sides' lists. A unit neither of an enemy nor of an ally
+// counts for nothing, and is passed over before its hex is looked up.
 void AI::CountEnemyUnits()
 {
     static_cast<SightedForces&>(*this) = {};
@@ -131,6 +132,8 @@ void AI::CountEnemyUnits()
         return;
     for (const auto& side : Sides()) {
         for (const auto& unit : side->ListOfUnits) {
+            if (!IsEnemy(unit->OwnerPlayer) && !IsAllied(unit->OwnerPlayer))
+                continue;
             const Tile* tile = unit->IsOnBoard() ? unit->unitGO->tileGO->tile : nullptr;
             if (!tile || !tile->isVisible)
                 continue;
@@ -213,13 +216,22 @@ void AI::GetListOfEnemyVPs()
             targets.insert(side->Country);
     }
 
+    // Neighbouring points mostly share a holder, whose country is looked up once for a run of them.
+    const Player* holder = nullptr;
+    bool isHolderATarget = false;
     for (TileGO* hex : MapGO::listOfAllVps) {
         const Tile& point = *hex->tile;
-        if (!point.ownerPlayer || point.ownerPlayer->Country.isEmpty())
+        if (!point.ownerPlayer)
+            continue;
+        if (point.ownerPlayer != holder) {
+            holder = point.ownerPlayer;
+            isHolderATarget = targets.contains(holder->Country);
+        }
+        if (holder->Country.isEmpty())
             continue;
         if (point.OwnerName == us.Name)
             NoteMeansOfProduction(point);
-        else if (point.Capturable && targets.contains(point.ownerPlayer->Country))
+        else if (point.Capturable && isHolderATarget)
             _enemyVPsGO.insert(hex);
     }
 }
@@ -246,10 +258,11 @@ void AI::CheckWinningWar()
     if (TurnState::currPlayer->IsAtPeace())
         return;
 
+    // Since the incomes were reckoned this turn only our deployments have changed anything, and only for us.
     int64_t allianceProduction = 0;
-    const SteadyVictoryPoints steady;
     for (const auto& side : Sides()) {
-        side->CalculateTurnIncome();
+        if (side.get() == TurnState::currPlayer || !_dicOfPlayersAndTheirIncome.contains(side.get()))
+            side->CalculateTurnIncome();
         if (side->isAtWarWithCurrentPlayer)
             _enemies_production += side->baseIncome;
         else if (side->isAlliedWithCurrentPlayer)

@@ -212,12 +212,11 @@ private:
 };
 
 // The victory points that have a holder and take deployments, in the board's order. A zone is prepared for every
-// unit that is placed, and most points are another side's: their holders are sorted out once, and only their holders
-// are judged for each zone. Kept until any hex changes.
+// unit that is placed, and most points are another side's: they are filed by holder once, and for each zone only the
+// holders are judged and only the points of ours are walked. Kept until any hex changes.
 struct HeldPoints {
     struct Point {
         TileGO* hex;
-        size_t holder;
         PointName name;
     };
 
@@ -237,17 +236,39 @@ struct HeldPoints {
             if (!holder || hex->tile->CityName.contains(kNoDeploymentMark))
                 continue;
             const auto found = std::ranges::find(held.holders, holder);
-            held.points.push_back({hex, size_t(found - held.holders.begin()), PointName(*hex->tile)});
-            if (found == held.holders.end())
+            const auto holderIndex = size_t(found - held.holders.begin());
+            if (found == held.holders.end()) {
                 held.holders.push_back(holder);
+                held.pointsOfHolder.emplace_back();
+            }
+            held.pointsOfHolder[holderIndex].push_back(held.points.size());
+            held.points.push_back({hex, PointName(*hex->tile)});
         }
         return held;
+    }
+
+    // The indices of the points of the holders that pass the test, in the board's order.
+    std::vector<size_t> PointsOf(const auto& p_isChosen) const
+    {
+        std::vector<size_t> chosen;
+        int chosenHolders = 0;
+        for (size_t holder = 0; holder < holders.size(); ++holder) {
+            if (!p_isChosen(*holders[holder]))
+                continue;
+            ++chosenHolders;
+            chosen.insert(chosen.end(), pointsOfHolder[holder].begin(), pointsOfHolder[holder].end());
+        }
+        if (chosenHolders > 1)
+            std::ranges::sort(chosen);
+        return chosen;
     }
 
     const MapGO* board = nullptr;
     uint64_t landRevision = 0;
     std::vector<const Player*> holders;
     std::vector<Point> points;
+    // For each holder, its points in the board's order.
+    std::vector<std::vector<size_t>> pointsOfHolder;
 };
 
 } // namespace
@@ -256,11 +277,8 @@ void OfferVictoryPoints(const Unit& p_unit, const Player& p_side)
 {
     const PointSurvey survey(p_unit, p_side);
     const HeldPoints& held = HeldPoints::OfBoard();
-    std::vector<uint8_t> isOurs(held.holders.size());
-    std::ranges::transform(held.holders, isOurs.begin(),
-                           [&](const Player* p_holder) { return survey.IsOurs(*p_holder); });
-    for (const HeldPoints::Point& point : held.points) {
-        if (isOurs[point.holder])
-            survey.Visit(*point.hex, point.name);
+    for (const size_t index : held.PointsOf([&](const Player& p_holder) { return survey.IsOurs(p_holder); })) {
+        const HeldPoints::Point& point = held.points[index];
+        survey.Visit(*point.hex, point.name);
     }
 }

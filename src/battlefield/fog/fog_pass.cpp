@@ -8,11 +8,21 @@
 namespace {
 
 // The screen follows the human's side, the rules that of the current player.
+bool RevealsToScreen(const Player& p_holder)
+{
+    return TurnState::humanPlayer ? p_holder.isAlliedWithHumanPlayer : p_holder.isAlliedWithCurrentPlayer;
+}
+
+bool RevealsAnything(const Player& p_holder)
+{
+    return RevealsToScreen(p_holder) || p_holder.isAlliedWithCurrentPlayer;
+}
+
 void RevealIfFriendly(Tile& p_tile, const Player* p_holder)
 {
     if (!p_holder)
         return;
-    if (TurnState::humanPlayer ? p_holder->isAlliedWithHumanPlayer : p_holder->isAlliedWithCurrentPlayer)
+    if (RevealsToScreen(*p_holder))
         p_tile.tileGO->RemoveFogOfWar();
     if (p_holder->isAlliedWithCurrentPlayer)
         p_tile.isVisible = true;
@@ -137,9 +147,12 @@ struct MapGO::Territory {
             tiles.push_back(&p_tile);
     }
 
+    // Only the land of a side that the screen or the current player sees through is walked.
     void Reveal() const
     {
         for (const auto& [holder, tiles] : revealed) {
+            if (!RevealsAnything(*holder))
+                continue;
             for (Tile* tile : tiles)
                 RevealIfFriendly(*tile, holder);
         }
