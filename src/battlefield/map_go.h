@@ -114,6 +114,8 @@ public:
 
     // Fog and territory
     static void PlaceFogOfWarEverywhere();
+    // Notes a hex that comes out of the fog or that the current player sees.
+    static void NoteSeen(TileGO& p_hex);
     static void RemoveFogOfWarAroundVictoryPoint();
     static void RemoveFogOfWarAroundUnits();
     static void RemoveBordersFOW();
@@ -144,6 +146,10 @@ private:
     // What the last territory flood found, kept while its victory points and the land stand as they were.
     struct Territory;
     std::shared_ptr<Territory> _territory;
+    // Once the fog has covered every hex, the hexes that have come out of it or been seen since; all others are known
+    // to lie under it, and the next pass covers only these.
+    std::vector<TileGO*> _seenHexes;
+    bool _isFogKnown = false;
 
     // The next game may be installed before this board goes.
     std::shared_ptr<Map> _map;

@@ -36,6 +36,8 @@ public:
     // Fog
     void SetFogOfWar();
     void RemoveFogOfWar();
+    // The current player sees it; true when it had not.
+    bool MakeVisible();
     void CopyTileGOFogOfWarSetting(const TileGO& p_source);
 };
 

@@ -33,7 +33,7 @@ void GiveAwayPosition(UnitGO& p_supporter, const UnitGO& p_attacker)
     TileGO& hex = *p_supporter.tileGO;
     if (!p_attacker.tileGO->isInFogOfWar && MapGO::Viewer()->IsAlliedWith(*p_attacker.unit->OwnerPlayer))
         hex.RemoveFogOfWar();
-    hex.tile->isVisible = true;
+    hex.MakeVisible();
 
     if (hex.airUnitGO && hex.groundUnitGO) {
         UnitGO& other = hex.airUnitGO == &p_supporter ? *hex.groundUnitGO : *hex.airUnitGO;

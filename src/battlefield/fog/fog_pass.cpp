@@ -25,7 +25,7 @@ void RevealIfFriendly(Tile& p_tile, const Player* p_holder)
     if (RevealsToScreen(*p_holder))
         p_tile.tileGO->RemoveFogOfWar();
     if (p_holder->isAlliedWithCurrentPlayer)
-        p_tile.isVisible = true;
+        p_tile.tileGO->MakeVisible();
 }
 
 // Column by column, which settles who gets a hex that lies as near to one as to another.
@@ -47,8 +47,18 @@ void TileGO::SetFogOfWar()
 
 void TileGO::RemoveFogOfWar()
 {
-    if (std::exchange(isInFogOfWar, false))
+    if (std::exchange(isInFogOfWar, false)) {
+        MapGO::NoteSeen(*this);
         emit BoardEvents::Get().FogChanged(*this);
+    }
+}
+
+bool TileGO::MakeVisible()
+{
+    if (std::exchange(tile->isVisible, true))
+        return false;
+    MapGO::NoteSeen(*this);
+    return true;
 }
 
 void TileGO::CopyTileGOFogOfWarSetting(const TileGO& p_source)
@@ -59,15 +69,37 @@ void TileGO::CopyTileGOFogOfWarSetting(const TileGO& p_source)
         RemoveFogOfWar();
 }
 
+void MapGO::NoteSeen(TileGO& p_hex)
+{
+    if (instance && instance->_isFogKnown)
+        instance->_seenHexes.push_back(&p_hex);
+}
+
 void MapGO::PlaceFogOfWarEverywhere()
 {
     const bool isFoggy = PlayerSettings::GetInstance().IsFogOfWar;
-    for (TileGO& hex : instance->hexes) {
-        hex.tile->isVisible = !isFoggy;
-        if (isFoggy)
-            hex.SetFogOfWar();
-        else
-            hex.RemoveFogOfWar();
+    Grid<TileGO>& hexes = instance->hexes;
+    std::vector<TileGO*> seen = std::exchange(instance->_seenHexes, {});
+    if (isFoggy && instance->_isFogKnown) {
+        // In the board's order, as a pass over every hex would cover them.
+        const TileGO* first = &*hexes.begin();
+        std::ranges::sort(seen, {}, [first](const TileGO* p_hex) { return p_hex - first; });
+        const auto [end, last] = std::ranges::unique(seen);
+        seen.erase(end, last);
+        for (TileGO* hex : seen) {
+            hex->tile->isVisible = false;
+            hex->SetFogOfWar();
+        }
+    } else {
+        instance->_isFogKnown = false;
+        for (TileGO& hex : hexes) {
+            hex.tile->isVisible = !isFoggy;
+            if (isFoggy)
+                hex.SetFogOfWar();
+            else
+                hex.RemoveFogOfWar();
+        }
+        instance->_isFogKnown = isFoggy;
     }
     CheckIfEndOfScenario();
 }
@@ -102,7 +134,10 @@ void MapGO::RemoveFogOfWarAroundVictoryPoint()
             continue;
         for (Tile* neighbour : tile.neighbours) {
             neighbour->tileGO->CopyTileGOFogOfWarSetting(*hex);
-            neighbour->isVisible = tile.isVisible;
+            if (tile.isVisible)
+                neighbour->tileGO->MakeVisible();
+            else
+                neighbour->isVisible = false;
         }
     }
 }

@@ -163,7 +163,7 @@ void LookAround(UnitGO& o_counter, bool p_isEveryCounterLooking)
 
     for (Tile* tile : StaticClass::GetAllTilesInRadiusAround(here, radius)) {
         TileGO& hex = *tile->tileGO;
-        if (seesForRules && !std::exchange(tile->isVisible, true)) {
+        if (seesForRules && hex.MakeVisible()) {
             listOfNewlyDiscoveredTiles.push_back(&hex);
             canUndo = canUndo && !IsNews(*tile, owner);
         }

@@ -96,7 +96,7 @@ Obstruction ScanForObstruction(const UnitGO& p_mover, const std::vector<TileGO*>
 void RevealObstruction(const UnitGO& p_mover, const Obstruction& p_obstruction)
 {
     TileGO& hex = *p_obstruction.problematicTile;
-    hex.tile->isVisible = true;
+    hex.MakeVisible();
 
     const Player* owner = p_mover.unit->OwnerPlayer;
     const bool isViewersAlly = TurnState::humanPlayer && TurnState::humanPlayer->IsAlliedWith(*owner);

@@ -15,6 +15,8 @@ void MapGO::BuildEditorBoard()
     {
         const QSignalBlocker silence(BoardEvents::Get());
         hexes = Grid<TileGO>(map.SizeX, map.SizeY);
+        _seenHexes.clear();
+        _isFogKnown = false;
         for (const auto& tile : map.TilesTable) {
             TileGO& hex = hexes(tile->PosX, tile->PosY);
             hex.tile = tile.get();

@@ -172,6 +172,8 @@ void MapGO::GenerateMap()
     const QSignalBlocker silence(BoardEvents::Get());
     StaticClass::GetAllTilesNeighbours();
     hexes = Grid<TileGO>(map.SizeX, map.SizeY);
+    _seenHexes.clear();
+    _isFogKnown = false;
     for (const auto& tile : map.TilesTable)
         BuildHex(hexes(tile->PosX, tile->PosY), *tile);
 
