@@ -2,6 +2,7 @@
 
 #include "ai/ai_events.h"
 #include "ai/situation.h"
+#include "ai/tactics/nearest_points.h"
 #include "battlefield/battle_state.h"
 #include "engine/date_time.h"
 #include "engine/scene_object.h"
@@ -189,6 +190,8 @@ private:
 
     // Its targets, its means and its prospects
     OrderedSet<TileGO*> _enemyVPsGO;
+    // All of them, filed by where they lie.
+    NearestPoints _enemyVPsFiled;
     OrderedSet<int16_t> _ourLandMassesIndexes;
     bool _hasAirport = false;
     bool _hasHarbour = false;

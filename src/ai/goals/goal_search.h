@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/tactics/hex_tests.h"
+#include "ai/tactics/nearest_points.h"
 #include "engine/containers.h"
 
 #include <functional>
@@ -61,16 +62,17 @@ template <class Approach> Tile* ApproachBest(const Targets& p_targets, Approach 
 }
 
 // The enemy's victory points that a unit may aim at. Most searches only ask whether a hex is one of them, or whether
-// there are any, so each point is tested only when that is asked, and all of them are listed only when the list is
-// first asked for: nearest first; of those equally near the primary objectives first, and otherwise in the order of
-// the enemy's points.
+// there are any, so each point is tested only when that is asked, and they are ranked only as far as a search asks:
+// nearest first; of those equally near the primary objectives first, and otherwise in the order of the enemy's points.
+// They are ranked ring by ring of the cells around the unit, so that the nearest cost what lies around it.
 class AimPoints {
 public:
     using Test = std::function<bool(const Tile&)>;
 
     AimPoints() = default;
-    AimPoints(const OrderedSet<TileGO*>& p_points, const TileGO& p_from, Test p_mayAimAt)
-        : _points(&p_points), _from(&p_from), _mayAimAt(std::move(p_mayAimAt))
+    // The filed points are all of these, in their order.
+    AimPoints(const OrderedSet<TileGO*>& p_points, const NearestPoints& p_filed, const TileGO& p_from, Test p_mayAimAt)
+        : _points(&p_points), _filed(&p_filed), _from(&p_from), _mayAimAt(std::move(p_mayAimAt))
     {}
 
     bool Contains(const Tile& p_tile) const
@@ -92,15 +94,24 @@ public:
         List();
         return _sorted;
     }
+    // The one of this rank in the sorted list, or null past its end.
+    Tile* Ranked(size_t p_rank) const;
 
 private:
     void List() const;
+    // One more in the sorted list; false once it is complete.
+    bool RankNext() const;
 
     const OrderedSet<TileGO*>* _points = nullptr;
+    const NearestPoints* _filed = nullptr;
     const TileGO* _from = nullptr;
     Test _mayAimAt;
     mutable std::vector<Tile*> _sorted;
     mutable bool _isListed = false;
+    // The rings of cells walked so far, and the rank keys of the points found there that are not yet in the list.
+    mutable int _rings = 0;
+    mutable bool _areAllWalked = false;
+    mutable std::vector<uint64_t> _found;
 };
 
 // One unit's search for the hex that it should head for this turn.

@@ -67,28 +67,56 @@ TileGO* AI::GiveNewGoal(UnitGO& p_unitGO)
     return goal ? goal->tileGO : nullptr;
 }
 
-// Every unit might rank all of the enemy's victory points, so each rank is packed into one number: a distance is never
-// negative, and so its bits rank as it does.
 void AimPoints::List() const
 {
-    if (std::exchange(_isListed, true) || !_points)
-        return;
-    constexpr int kIndexBits = 31;
-    constexpr uint32_t kIndexMask = UINT32_MAX >> 1;
-    std::vector<Tile*> passed;
-    std::vector<uint64_t> keys;
-    for (const TileGO* hex : *_points) {
-        if (!_mayAimAt(*hex->tile))
-            continue;
-        const auto distanceBits = std::bit_cast<uint32_t>(Distance(_from->position, hex->position));
-        const bool isSecondary = !hex->tile->PrimaryObjective;
-        keys.push_back(uint64_t(distanceBits) << (kIndexBits + 1) | uint64_t(isSecondary) << kIndexBits |
-                       passed.size());
-        passed.push_back(hex->tile);
+    while (RankNext()) {
     }
-    std::ranges::sort(keys);
-    for (const uint64_t key : keys)
-        _sorted.push_back(passed[key & kIndexMask]);
+}
+
+Tile* AimPoints::Ranked(size_t p_rank) const
+{
+    while (p_rank >= _sorted.size() && RankNext()) {
+    }
+    return p_rank < _sorted.size() ? _sorted[p_rank] : nullptr;
+}
+
+// Each rank is packed into one number: a distance is never negative, and so its bits rank as it does. A point found
+// is ranked once nothing in the rings not yet walked can come before it.
+bool AimPoints::RankNext() const
+{
+    if (_isListed || !_points)
+        return false;
+    constexpr int kOrderBits = 31;
+    constexpr uint64_t kOrderMask = UINT32_MAX >> 1;
+    constexpr int kDistanceShift = kOrderBits + 1;
+    const auto nearer = std::greater<>();
+    while (true) {
+        if (!_found.empty()) {
+            const float distance = std::bit_cast<float>(uint32_t(_found.front() >> kDistanceShift));
+            if (_areAllWalked || (_rings > 0 && distance <= NearestPoints::Beyond(_rings - 1))) {
+                std::ranges::pop_heap(_found, nearer);
+                const TileGO* hex = *(_points->begin() + ptrdiff_t(_found.back() & kOrderMask));
+                _found.pop_back();
+                _sorted.push_back(hex->tile);
+                return true;
+            }
+        }
+        if (_areAllWalked) {
+            _isListed = true;
+            return false;
+        }
+        _areAllWalked = !_filed->VisitRing(_from->position, _rings, [this, nearer](const NearestPoints::Point& p_point) {
+            const TileGO& hex = *p_point.hex;
+            if (!_mayAimAt(*hex.tile))
+                return;
+            const auto distanceBits = std::bit_cast<uint32_t>(Distance(_from->position, hex.position));
+            const bool isSecondary = !hex.tile->PrimaryObjective;
+            _found.push_back(uint64_t(distanceBits) << kDistanceShift | uint64_t(isSecondary) << kOrderBits |
+                             uint64_t(p_point.order));
+            std::ranges::push_heap(_found, nearer);
+        });
+        ++_rings;
+    }
 }
 
 AimPoints AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) const
@@ -119,7 +147,7 @@ AimPoints AI::ListEnemyVPsByDistance(const Unit& p_unit, const Tile& p_from) con
         return !followsCalendar || p_point.OriginalCountryOwner == _currPlayerCountry ||
                IsOnLandingCalendar(p_point, p_from, _currDate);
     };
-    return {_enemyVPsGO, *p_from.tileGO, mayAimAt};
+    return {_enemyVPsGO, _enemyVPsFiled, *p_from.tileGO, mayAimAt};
 }
 
 void AI::MarkUnreachable(TileGO& p_tileGO)

@@ -253,7 +253,7 @@ Verdict FindGroundGoal(GoalSearch& p_search)
 
 Verdict MarchTowardsEnemyVPs(GoalSearch& p_search)
 {
-    for (Tile* point : p_search.enemyVPs.Sorted()) {
+    for (size_t rank = 0; Tile* point = p_search.enemyVPs.Ranked(rank); ++rank) {
         for (int radius = 0; radius <= kWidestApproach && !IsSea(*point); ++radius) {
             std::vector<Tile*> tiles = Around(*point, radius);
             StableSortBy(tiles, [&](Tile* p_tile) { return Distance(p_search.here, *p_tile); });

@@ -202,6 +202,7 @@ void AI::GetListOfEnemyVPs()
 {
     needToRefreshEnemyVPs = _hasAirport = _hasHarbour = _hasHeavyProductionMeans = false;
     _enemyVPsGO.clear();
+    _enemyVPsFiled = {};
     _ourLandMassesIndexes.clear();
     const Player& us = *TurnState::currPlayer;
     if (us.Faction == Factions::kNeutral)
@@ -234,6 +235,7 @@ void AI::GetListOfEnemyVPs()
         else if (point.Capturable && isHolderATarget)
             _enemyVPsGO.insert(hex);
     }
+    _enemyVPsFiled = NearestPoints(_enemyVPsGO, [](const TileGO&) { return true; });
 }
 
 void AI::NoteMeansOfProduction(const Tile& p_ourVP)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr float kFilingSlack = 1;
 
 } // namespace
 
+// One count of the points in each cell, then each point in its cell's place.
 void NearestPoints::File()
 {
     if (_points.empty())
@@ -28,10 +30,17 @@ void NearestPoints::File()
     _origin = lowest;
     _columns = ColumnOf(highest.x) + 1;
     _rows = RowOf(highest.y) + 1;
-    _cells.resize(size_t(_columns) * size_t(_rows));
+    const auto cellOf = [this](const Point& p_point) {
+        return size_t(ColumnOf(p_point.hex->position.x)) * size_t(_rows) + size_t(RowOf(p_point.hex->position.y));
+    };
+    _cellStarts.assign(size_t(_columns) * size_t(_rows) + 1, 0);
     for (const Point& point : _points)
-        _cells[size_t(ColumnOf(point.hex->position.x)) * size_t(_rows) + size_t(RowOf(point.hex->position.y))]
-            .push_back(point);
+        ++_cellStarts[cellOf(point) + 1];
+    std::partial_sum(_cellStarts.begin(), _cellStarts.end(), _cellStarts.begin());
+    std::vector<int> next(_cellStarts.begin(), _cellStarts.end() - 1);
+    _filed.resize(_points.size());
+    for (const Point& point : _points)
+        _filed[size_t(next[cellOf(point)]++)] = point;
 }
 
 int NearestPoints::ColumnOf(float p_x) const
@@ -44,42 +53,26 @@ int NearestPoints::RowOf(float p_y) const
     return int(std::floor((p_y - _origin.y) / kCellWidth));
 }
 
-const std::vector<NearestPoints::Point>& NearestPoints::Cell(int p_column, int p_row) const
+std::span<const NearestPoints::Point> NearestPoints::Cell(int p_column, int p_row) const
 {
-    static const std::vector<Point> kOutside;
     if (p_column < 0 || p_row < 0 || p_column >= _columns || p_row >= _rows)
-        return kOutside;
-    return _cells[size_t(p_column) * size_t(_rows) + size_t(p_row)];
+        return {};
+    const size_t cell = size_t(p_column) * size_t(_rows) + size_t(p_row);
+    return std::span(_filed).subspan(size_t(_cellStarts[cell]), size_t(_cellStarts[cell + 1] - _cellStarts[cell]));
 }
 
-// Ring by ring outwards. Whatever lies beyond ring k is more than k cells' widths away, less the slack.
+float NearestPoints::Beyond(int p_ring)
+{
+    return float(p_ring) * kCellWidth - kFilingSlack;
+}
+
+// Ring by ring outwards, until the nearest found lies within what the rings passed cover.
 float NearestPoints::Nearest(Vec2 p_from) const
 {
     float nearest = std::numeric_limits<float>::max();
-    if (_points.empty())
-        return nearest;
-    const int column = ColumnOf(p_from.x);
-    const int row = RowOf(p_from.y);
-    const int lastRing = std::max({column, _columns - 1 - column, row, _rows - 1 - row});
-    const auto measure = [&](int p_column, int p_row) {
-        for (const Point& point : Cell(p_column, p_row))
-            nearest = std::min(nearest, Distance(p_from, point.hex->position));
-    };
-
-    for (int ring = 0; ring <= lastRing; ++ring) {
-        if (ring == 0) {
-            measure(column, row);
-        } else {
-            for (int across = column - ring; across <= column + ring; ++across) {
-                measure(across, row - ring);
-                measure(across, row + ring);
-            }
-            for (int down = row - ring + 1; down <= row + ring - 1; ++down) {
-                measure(column - ring, down);
-                measure(column + ring, down);
-            }
-        }
-        if (nearest <= float(ring) * kCellWidth - kFilingSlack)
+    const auto measure = [&](const Point& p_point) { nearest = std::min(nearest, Distance(p_from, p_point.hex->position)); };
+    for (int ring = 0; VisitRing(p_from, ring, measure); ++ring) {
+        if (nearest <= Beyond(ring))
             break;
     }
     return nearest;
