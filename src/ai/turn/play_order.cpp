@@ -66,12 +66,11 @@ Wave WaveOf(const Unit& p_unit)
 
 // Ships aim at every enemy point, the others only at those on land.
 struct AI::PlayOrderTargets {
-    explicit PlayOrderTargets(const OrderedSet<TileGO*>& p_enemyVPs)
-        : forShips(p_enemyVPs, [](const TileGO&) { return true; }),
-          forOthers(p_enemyVPs, [](const TileGO& p_hex) { return !IsSea(*p_hex.tile); })
+    PlayOrderTargets(const OrderedSet<TileGO*>& p_enemyVPs, const NearestPoints& p_filed)
+        : forShips(p_filed), forOthers(p_enemyVPs, [](const TileGO& p_hex) { return !IsSea(*p_hex.tile); })
     {}
 
-    NearestPoints forShips;
+    const NearestPoints& forShips;
     NearestPoints forOthers;
 };
 
@@ -82,7 +81,7 @@ void AI::SortUnitsForPlay()
     for (const auto& unit : units)
         waves[size_t(WaveOf(*unit))].push_back(unit);
 
-    const PlayOrderTargets targets(_enemyVPsGO);
+    const PlayOrderTargets targets(_enemyVPsGO, _enemyVPsFiled);
     Units ordered;
     ordered.reserve(units.size());
     for (Units& wave : waves)

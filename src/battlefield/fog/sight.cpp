@@ -1,6 +1,7 @@
 #include "battlefield/board_events.h"
 #include "battlefield/map_go.h"
 #include "engine/numerics.h"
+#include "model/game_data.h"
 #include "model/hex_grid.h"
 #include "model/menu_state.h"
 #include "model/player.h"
@@ -205,6 +206,23 @@ void ShowCountersAndLookAround(TileGO& p_hex, const Player& p_viewer)
     }
 }
 
+// The hexes that the sides' counters stand on, in the board's order: there are far fewer counters than hexes.
+std::vector<TileGO*> HexesOfCounters(const Grid<TileGO>& p_hexes)
+{
+    std::vector<TileGO*> hexes;
+    for (const auto& side : GameData::GetInstance().listOfPlayers) {
+        for (const auto& unit : side->ListOfUnits) {
+            if (const UnitGO* counter = unit->unitGO; counter && counter->tileGO)
+                hexes.push_back(counter->tileGO);
+        }
+    }
+    const TileGO* first = &*p_hexes.begin();
+    std::ranges::sort(hexes, {}, [first](const TileGO* p_hex) { return p_hex - first; });
+    const auto [end, last] = std::ranges::unique(hexes);
+    hexes.erase(end, last);
+    return hexes;
+}
+
 } // namespace
 
 void UnitGO::RemoveFogOfWarAroundUnit()
@@ -215,9 +233,9 @@ void UnitGO::RemoveFogOfWarAroundUnit()
 void MapGO::RemoveFogOfWarAroundUnits()
 {
     const Player& viewer = IsAIOnly ? *TurnState::currPlayer : *Viewer();
-    for (TileGO& hex : instance->hexes) {
-        if (hex.airUnitGO || hex.groundUnitGO)
-            ShowCountersAndLookAround(hex, viewer);
+    for (TileGO* hex : HexesOfCounters(instance->hexes)) {
+        if (hex->airUnitGO || hex->groundUnitGO)
+            ShowCountersAndLookAround(*hex, viewer);
     }
 }
 
