@@ -45,19 +45,23 @@ void TileGO::SetFogOfWar()
         emit BoardEvents::Get().FogChanged(*this);
 }
 
+// A hex already seen is noted already.
 void TileGO::RemoveFogOfWar()
 {
     if (std::exchange(isInFogOfWar, false)) {
-        MapGO::NoteSeen(*this);
+        if (!tile->isVisible)
+            MapGO::NoteSeen(*this);
         emit BoardEvents::Get().FogChanged(*this);
     }
 }
 
+// A hex already out of the fog is noted already.
 bool TileGO::MakeVisible()
 {
     if (std::exchange(tile->isVisible, true))
         return false;
-    MapGO::NoteSeen(*this);
+    if (isInFogOfWar)
+        MapGO::NoteSeen(*this);
     return true;
 }
 
@@ -80,7 +84,9 @@ void MapGO::PlaceFogOfWarEverywhere()
     const bool isFoggy = PlayerSettings::GetInstance().IsFogOfWar;
     Grid<TileGO>& hexes = instance->hexes;
     std::vector<TileGO*> seen = std::exchange(instance->_seenHexes, {});
-    if (isFoggy && instance->_isFogKnown) {
+    // Where much of the board has been seen, a pass over all of it costs less than sorting.
+    constexpr size_t kShareForWholeBoard = 4;
+    if (isFoggy && instance->_isFogKnown && seen.size() * kShareForWholeBoard < hexes.size()) {
         // In the board's order, as a pass over every hex would cover them.
         const TileGO* first = &*hexes.begin();
         std::ranges::sort(seen, {}, [first](const TileGO* p_hex) { return p_hex - first; });
