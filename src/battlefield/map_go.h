@@ -60,6 +60,9 @@ public:
     // The only ways on to and off the board: they keep records, hexes and counters pointing at each other.
     static UnitGO& PutOnBoard(std::shared_ptr<Unit> p_unit, TileGO& p_tileGO);
     static void RemoveFromBoard(UnitGO& p_unitGO, float p_counterLingersSeconds = 0);
+    // The hexes that the sides' counters stand on, in the board's order: found from the sides' units, as there are far
+    // fewer counters than hexes.
+    static std::vector<TileGO*> HexesOfCounters();
 
     // Which of two units on a hex is shown: flipped by the player, or else following the selection.
     static void ShowHideAirGroundUnit(bool p_doesSound);

@@ -72,13 +72,13 @@ void BurnFuelOfParkedPlanes(const Player& p_side)
 {
     if (PlayerSettings::GetInstance().IsInfiniteAmmoAndFuel)
         return;
-    for (const TileGO& hex : MapGO::instance->hexes) {
-        if (!hex.airUnitGO)
+    for (const TileGO* hex : MapGO::HexesOfCounters()) {
+        if (!hex->airUnitGO)
             continue;
-        Unit& plane = *hex.airUnitGO->unit;
+        Unit& plane = *hex->airUnitGO->unit;
         if (plane.HasMoved || (plane.OwnerPlayer && plane.OwnerPlayer->Country != p_side.Country))
             continue;
-        const int burnt = MapGO::IsThereACertainTileAround(hex, Facility::Airport) ? 0 : 1;
+        const int burnt = MapGO::IsThereACertainTileAround(*hex, Facility::Airport) ? 0 : 1;
         plane.CurrAutonomy = static_cast<int16_t>(std::max(plane.CurrAutonomy - burnt, 0));
     }
 }

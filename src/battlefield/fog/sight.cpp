@@ -206,8 +206,9 @@ void ShowCountersAndLookAround(TileGO& p_hex, const Player& p_viewer)
     }
 }
 
-// The hexes that the sides' counters stand on, in the board's order: there are far fewer counters than hexes.
-std::vector<TileGO*> HexesOfCounters(const Grid<TileGO>& p_hexes)
+} // namespace
+
+std::vector<TileGO*> MapGO::HexesOfCounters()
 {
     std::vector<TileGO*> hexes;
     for (const auto& side : GameData::GetInstance().listOfPlayers) {
@@ -216,14 +217,12 @@ std::vector<TileGO*> HexesOfCounters(const Grid<TileGO>& p_hexes)
                 hexes.push_back(counter->tileGO);
         }
     }
-    const TileGO* first = &*p_hexes.begin();
+    const TileGO* first = &*instance->hexes.begin();
     std::ranges::sort(hexes, {}, [first](const TileGO* p_hex) { return p_hex - first; });
     const auto [end, last] = std::ranges::unique(hexes);
     hexes.erase(end, last);
     return hexes;
 }
-
-} // namespace
 
 void UnitGO::RemoveFogOfWarAroundUnit()
 {
@@ -233,7 +232,7 @@ void UnitGO::RemoveFogOfWarAroundUnit()
 void MapGO::RemoveFogOfWarAroundUnits()
 {
     const Player& viewer = IsAIOnly ? *TurnState::currPlayer : *Viewer();
-    for (TileGO* hex : HexesOfCounters(instance->hexes)) {
+    for (TileGO* hex : HexesOfCounters()) {
         if (hex->airUnitGO || hex->groundUnitGO)
             ShowCountersAndLookAround(*hex, viewer);
     }
