@@ -63,7 +63,8 @@ protected:
         aimedAt.clear();
         for (Tile* tile : p_tiles)
             aimedAt.insert(tile->tileGO);
-        return AimPoints(aimedAt, *p_search.here.tileGO, [](const Tile&) { return true; });
+        aimedAtFiled = NearestPoints(aimedAt, [](const TileGO&) { return true; });
+        return AimPoints(aimedAt, aimedAtFiled, *p_search.here.tileGO, [](const Tile&) { return true; });
     }
 
     void FinishTurn() const
@@ -72,4 +73,5 @@ protected:
     }
 
     OrderedSet<TileGO*> aimedAt;
+    NearestPoints aimedAtFiled;
 };

@@ -1,3 +1,4 @@
+#include "ai/goals/goal_search.h"
 #include "ai/tactics/nearest_points.h"
 #include "battlefield/tile_go.h"
 #include "support/battle_test.h"
@@ -72,6 +73,48 @@ TEST_F(NearestPointsTest, TakesTheFirstBesideAndOnlyThoseThatPass)
     const NearestPoints west(points, [](const TileGO& p_hex) { return p_hex.tile->PosX < 41; });
     EXPECT_EQ(west.FirstNearerThan(Hex(42, 30).position, 6), nullptr);
     EXPECT_EQ(west.Nearest(Hex(42, 30).position), Distance(Hex(42, 30), Hex(40, 30)));
+}
+
+// Nearest first; of those equally near the primary objectives first, and otherwise in their order; only those that may
+// be aimed at. Ranked a few at a time and then all, or past the last, they come as sorting them all would give them.
+TEST_F(NearestPointsTest, AimPointsRankAsSortingThemAll)
+{
+    OrderedSet<TileGO*> points;
+    for (int i = 11; i < kColumns * kRows; i += 29) {
+        TileGO& hex = Hex(i % kColumns, i / kColumns);
+        hex.tile->PrimaryObjective = i % 3 == 0;
+        points.insert(&hex);
+    }
+    // As near to the hex between them as each other, and the later of each pair a primary objective.
+    for (const auto& [x, y, isPrimary] : {std::tuple{29, 20, false}, {33, 20, true}, {30, 20, false}, {32, 20, true}}) {
+        Hex(x, y).tile->PrimaryObjective = isPrimary;
+        points.insert(&Hex(x, y));
+    }
+    const NearestPoints filed(points, [](const TileGO&) { return true; });
+    const AimPoints::Test mayAimAt = [](const Tile& p_tile) { return p_tile.PosX % 7 != 0; };
+
+    for (const TileGO* from : {&Hex(31, 20), &Hex(0, 0), &Hex(89, 59), &Hex(45, 3)}) {
+        std::vector<Tile*> expected;
+        for (TileGO* hex : points) {
+            if (mayAimAt(*hex->tile))
+                expected.push_back(hex->tile);
+        }
+        std::ranges::stable_sort(expected, {}, [from](const Tile* p_tile) {
+            return std::pair(Distance(from->position, p_tile->tileGO->position), !p_tile->PrimaryObjective);
+        });
+
+        const AimPoints fewFirst(points, filed, *from, mayAimAt);
+        std::vector<Tile*> few;
+        for (size_t rank = 0; rank < 5; ++rank)
+            few.push_back(fewFirst.Ranked(rank));
+        EXPECT_EQ(few, std::vector(expected.begin(), expected.begin() + 5)) << from->tile->PosX;
+        EXPECT_EQ(fewFirst.Sorted(), expected) << from->tile->PosX;
+
+        const AimPoints allAtOnce(points, filed, *from, mayAimAt);
+        EXPECT_EQ(allAtOnce.Ranked(expected.size()), nullptr);
+        EXPECT_EQ(allAtOnce.Sorted(), expected) << from->tile->PosX;
+    }
+    EXPECT_EQ(AimPoints(points, filed, Hex(31, 20), mayAimAt).Ranked(0), Hex(32, 20).tile);
 }
 
 } // namespace

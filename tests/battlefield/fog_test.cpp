@@ -86,11 +86,14 @@ TEST_F(Fog, AMineShowsOnlyToTheRightKindOfNeighbour)
     EXPECT_TRUE(DescribeCounter(*mine.unitGO).isVisible);
 }
 
-// The territory is kept from one pass to the next, and only who may see which land is worked out again: after every
-// kind of event the board must look as it does when the land is flooded afresh.
+// The territory is kept from one pass to the next, and only who may see which land is worked out again; the fog covers
+// again only what was seen since it last covered the board. After every kind of event the board must look as it does
+// when the land is flooded afresh and the fog covers every hex. The open sea makes the board large beside what is seen.
 TEST_F(Fog, WhatIsKeptBetweenPassesIsWhatAFreshPassFinds)
 {
-    DrawMap({"C.....~~....C", "..h...~~.....", "C......m....C"});
+    const std::string sea(60, '~');
+    const std::string rows[] = {"C.....~~....C" + sea, "..h...~~....." + sea, "C......m....C" + sea};
+    DrawMap({rows[0].c_str(), rows[1].c_str(), rows[2].c_str()});
     GiveVP(*germany, 0, 0);
     GiveVP(*germany, 0, 2);
     GiveVP(*poland, 12, 0);
@@ -119,6 +122,9 @@ TEST_F(Fog, WhatIsKeptBetweenPassesIsWhatAFreshPassFinds)
     const auto expectAsFresh = [&](const char* p_event) {
         const Seen kept = pass();
         Tile::NoteLandChanged();
+        rules.IsFogOfWar = false;
+        MapGO::PlaceFogOfWarEverywhere();
+        rules.IsFogOfWar = true;
         EXPECT_EQ(kept, pass()) << p_event;
     };
 

@@ -105,16 +105,17 @@ bool AimPoints::RankNext() const
             _isListed = true;
             return false;
         }
-        _areAllWalked = !_filed->VisitRing(_from->position, _rings, [this, nearer](const NearestPoints::Point& p_point) {
-            const TileGO& hex = *p_point.hex;
-            if (!_mayAimAt(*hex.tile))
-                return;
-            const auto distanceBits = std::bit_cast<uint32_t>(Distance(_from->position, hex.position));
-            const bool isSecondary = !hex.tile->PrimaryObjective;
-            _found.push_back(uint64_t(distanceBits) << kDistanceShift | uint64_t(isSecondary) << kOrderBits |
-                             uint64_t(p_point.order));
-            std::ranges::push_heap(_found, nearer);
-        });
+        _areAllWalked =
+            !_filed->VisitRing(_from->position, _rings, [this, nearer](const NearestPoints::Point& p_point) {
+                const TileGO& hex = *p_point.hex;
+                if (!_mayAimAt(*hex.tile))
+                    return;
+                const auto distanceBits = std::bit_cast<uint32_t>(Distance(_from->position, hex.position));
+                const bool isSecondary = !hex.tile->PrimaryObjective;
+                _found.push_back(uint64_t(distanceBits) << kDistanceShift | uint64_t(isSecondary) << kOrderBits |
+                                 uint64_t(p_point.order));
+                std::ranges::push_heap(_found, nearer);
+            });
         ++_rings;
     }
 }

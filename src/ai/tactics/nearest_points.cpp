@@ -70,7 +70,9 @@ float NearestPoints::Beyond(int p_ring)
 float NearestPoints::Nearest(Vec2 p_from) const
 {
     float nearest = std::numeric_limits<float>::max();
-    const auto measure = [&](const Point& p_point) { nearest = std::min(nearest, Distance(p_from, p_point.hex->position)); };
+    const auto measure = [&](const Point& p_point) {
+        nearest = std::min(nearest, Distance(p_from, p_point.hex->position));
+    };
     for (int ring = 0; VisitRing(p_from, ring, measure); ++ring) {
         if (nearest <= Beyond(ring))
             break;
