@@ -2,8 +2,8 @@
 
 #include "ai/ai_events.h"
 #include "ai/situation.h"
-#include "ai/tactics/nearest_points.h"
 #include "battlefield/battle_state.h"
+#include "battlefield/nearest_points.h"
 #include "engine/date_time.h"
 #include "engine/scene_object.h"
 

@@ -1,5 +1,5 @@
 #include "ai/goals/goal_search.h"
-#include "ai/tactics/nearest_points.h"
+#include "battlefield/nearest_points.h"
 #include "battlefield/tile_go.h"
 #include "support/battle_test.h"
 

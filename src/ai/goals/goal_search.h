@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/tactics/hex_tests.h"
-#include "ai/tactics/nearest_points.h"
+#include "battlefield/nearest_points.h"
 #include "engine/containers.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "ai/ai.h"
 #include "ai/purchasing/deployment_sites.h"
 #include "ai/tactics/hex_tests.h"
-#include "ai/tactics/nearest_points.h"
 #include "battlefield/map_go.h"
+#include "battlefield/nearest_points.h"
 #include "model/shares.h"
 #include "model/turn_state.h"
 

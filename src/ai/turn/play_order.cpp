@@ -1,6 +1,6 @@
 #include "ai/ai.h"
 #include "ai/tactics/hex_tests.h"
-#include "ai/tactics/nearest_points.h"
+#include "battlefield/nearest_points.h"
 #include "model/turn_state.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "battlefield/supply/supply_route.h"
 
 #include "battlefield/map_go.h"
+#include "battlefield/nearest_points.h"
 #include "model/game_data.h"
 #include "model/player.h"
 
@@ -50,17 +51,44 @@ bool HoldsStranger(const Tile& p_tile)
     return p_tile.GroundUnit && !IsFriendly(*p_tile.GroundUnit);
 }
 
+// The victory points filed by where they lie, kept until the land or the list of them changes.
+const NearestPoints& FiledVictoryPoints()
+{
+    static struct {
+        const MapGO* board = nullptr;
+        uint64_t landRevision = 0;
+        const TileGO* const* points = nullptr;
+        size_t count = 0;
+        NearestPoints filed;
+    } kept;
+    const std::vector<TileGO*>& points = MapGO::listOfAllVps;
+    if (kept.board != MapGO::instance || kept.landRevision != Tile::LandRevision() || kept.points != points.data() ||
+        kept.count != points.size()) {
+        kept = {MapGO::instance, Tile::LandRevision(), points.data(), points.size(),
+                NearestPoints(points, [](const TileGO&) { return true; })};
+    }
+    return kept.filed;
+}
+
+// The sources are ranked wholly, by distance and then by place, so the nearest are the same whichever way they are
+// found: the victory points ring by ring of cells outwards, until nothing further out could be among them.
 std::vector<Source> ListNearestSources(const TileGO& p_hex)
 {
     std::vector<Source> sources;
-    sources.reserve(MapGO::listOfAllVps.size());
     const auto consider = [&](const TileGO& p_candidate) {
         if (p_candidate.tile->IsValidSupplySource())
             sources.push_back({Distance(p_candidate, p_hex), p_candidate.tile});
     };
 
-    for (const TileGO* hex : MapGO::listOfAllVps)
-        consider(*hex);
+    const NearestPoints& points = FiledVictoryPoints();
+    const auto considerPoint = [&](const NearestPoints::Point& p_point) { consider(*p_point.hex); };
+    for (int ring = 0; points.VisitRing(p_hex.position, ring, considerPoint); ++ring) {
+        if (sources.size() < kMaxSources)
+            continue;
+        std::nth_element(sources.begin(), sources.begin() + (kMaxSources - 1), sources.end());
+        if (sources[kMaxSources - 1].distance <= NearestPoints::Beyond(ring))
+            break;
+    }
     for (const auto& side : GameData::GetInstance().listOfPlayers) {
         if (!side->isAlliedWithGivenPlayer)
             continue;

@@ -1,4 +1,4 @@
-#include "ai/tactics/nearest_points.h"
+#include "battlefield/nearest_points.h"
 
 #include "battlefield/tile_go.h"
 
