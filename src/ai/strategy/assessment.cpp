@@ -217,9 +217,11 @@ void AI::GetListOfEnemyVPs()
             targets.insert(side->Country);
     }
 
-    // Neighbouring points mostly share a holder, whose country is looked up once for a run of them.
+    // Neighbouring points mostly share a holder, whose country is looked up once for a run of them; a point's holder's
+    // name mostly shares its characters with the holder's, and then whether it is ours is known too.
     const Player* holder = nullptr;
     bool isHolderATarget = false;
+    bool isHolderUs = false;
     for (TileGO* hex : MapGO::listOfAllVps) {
         const Tile& point = *hex->tile;
         if (!point.ownerPlayer)
@@ -227,10 +229,13 @@ void AI::GetListOfEnemyVPs()
         if (point.ownerPlayer != holder) {
             holder = point.ownerPlayer;
             isHolderATarget = targets.contains(holder->Country);
+            isHolderUs = holder->Name == us.Name;
         }
         if (holder->Country.isEmpty())
             continue;
-        if (point.OwnerName == us.Name)
+        const bool isNamedAsHolder =
+            point.OwnerName.constData() == holder->Name.constData() && point.OwnerName.size() == holder->Name.size();
+        if (isNamedAsHolder ? isHolderUs : point.OwnerName == us.Name)
             NoteMeansOfProduction(point);
         else if (point.Capturable && isHolderATarget)
             _enemyVPsGO.insert(hex);

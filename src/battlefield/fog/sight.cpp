@@ -162,7 +162,11 @@ void LookAround(UnitGO& o_counter, bool p_isEveryCounterLooking)
     const bool looksFurther = !p_isEveryCounterLooking || seesForRules || seesForScreen || isAsleep || endsDetections;
     const int radius = looksFurther ? SightRadius(*unit, here) : 0;
 
-    for (Tile* tile : StaticClass::GetAllTilesInRadiusAround(here, radius)) {
+    // Most counters look only at their own hex.
+    Tile* const alone[] = {&here};
+    const std::vector<Tile*> around =
+        radius > 0 ? StaticClass::GetAllTilesInRadiusAround(here, radius) : std::vector<Tile*>();
+    for (Tile* tile : radius > 0 ? std::span<Tile* const>(around) : std::span<Tile* const>(alone)) {
         TileGO& hex = *tile->tileGO;
         if (seesForRules && hex.MakeVisible()) {
             listOfNewlyDiscoveredTiles.push_back(&hex);
