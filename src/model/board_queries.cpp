@@ -47,9 +47,17 @@ SteadyVictoryPoints::SteadyVictoryPoints()
     if (_current)
         return;
     _index = std::make_unique<Index>();
+    // Neighbouring points mostly name one holder with the same characters, and then its list is at hand.
+    const QString* lastHolder = nullptr;
+    std::vector<Tile*>* held = nullptr;
     for (Tile* tile : BoardQueries::VictoryPoints()) {
-        if (tile->IsVictoryPoint)
-            _index->byHolder[tile->OwnerName].push_back(tile);
+        if (!tile->IsVictoryPoint)
+            continue;
+        const QString& holder = tile->OwnerName;
+        if (!lastHolder || holder.constData() != lastHolder->constData() || holder.size() != lastHolder->size())
+            held = &_index->byHolder[holder];
+        lastHolder = &holder;
+        held->push_back(tile);
     }
     _current = _index.get();
 }

@@ -33,7 +33,10 @@ std::vector<Tile*> OwnedVictoryPoints()
 {
     std::vector<Tile*> tiles = BoardQueries::VictoryPoints();
     std::erase_if(tiles, [](const Tile* p_tile) { return !p_tile->IsVictoryPoint || !p_tile->ownerPlayer; });
-    StableSortBy(tiles, [](const Tile* p_tile) { return std::pair(p_tile->PosX, p_tile->PosY); });
+    const auto place = [](const Tile* p_tile) { return std::pair(p_tile->PosX, p_tile->PosY); };
+    // They mostly come in the board's order already.
+    if (!std::ranges::is_sorted(tiles, {}, place))
+        StableSortBy(tiles, place);
     return tiles;
 }
 
