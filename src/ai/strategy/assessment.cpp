@@ -124,16 +124,16 @@ void AI::CountOurUnit(const Unit& p_unit)
 }
 
 // There are far fewer units than hexes, so this goes by the sides' lists. A unit neither of an enemy nor of an ally
-// counts for nothing, and is passed over before its hex is looked up.
+// counts for nothing, and every unit is its own side's, so such a side's are passed over.
 void AI::CountEnemyUnits()
 {
     static_cast<SightedForces&>(*this) = {};
     if (TurnState::currPlayer->IsAtPeace())
         return;
     for (const auto& side : Sides()) {
+        if (!IsEnemy(side.get()) && !IsAllied(side.get()))
+            continue;
         for (const auto& unit : side->ListOfUnits) {
-            if (!IsEnemy(unit->OwnerPlayer) && !IsAllied(unit->OwnerPlayer))
-                continue;
             const Tile* tile = unit->IsOnBoard() ? unit->unitGO->tileGO->tile : nullptr;
             if (!tile || !tile->isVisible)
                 continue;
