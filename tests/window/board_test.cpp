@@ -367,14 +367,24 @@ TEST_F(BoardOnScreen, ABoardAtRestIsDrawnOnlyWhenTheBlinkStepsOrACloudHasMovedAP
     recordFor(2, [&] { skies.push_back(CloudManager::instance->Clouds()); });
     ASSERT_GE(skies.size(), 2u);
     const float pixelsPerUnit = Camera().cam.PixelsPerUnit();
+    const auto isSame = [](const Cloud& p_one, const Cloud& p_other) {
+        return p_one.speed == p_other.speed && p_one.position.y == p_other.position.y;
+    };
     for (size_t frame = 1; frame < skies.size(); ++frame) {
         float farthest = 0;
         for (const Cloud& cloud : skies[frame])
             for (const Cloud& before : skies[frame - 1])
-                if (before.speed == cloud.speed && before.position.y == cloud.position.y &&
-                    Camera().cam.Shows(cloud.position, kCloudReach))
+                if (isSame(before, cloud) && Camera().cam.Shows(cloud.position, kCloudReach))
                     farthest = std::max(farthest, (cloud.position.x - before.position.x) * pixelsPerUnit);
-        EXPECT_GE(farthest, 0.98f) << "frame " << frame;
+        // The frame due for the fastest cloud also shows it gone over the map's edge, while the others have drifted
+        // less.
+        const bool isOneGone = std::ranges::any_of(skies[frame - 1], [&](const Cloud& p_before) {
+            return Camera().cam.Shows(p_before.position, kCloudReach) &&
+                   std::ranges::none_of(skies[frame], [&](const Cloud& p_cloud) { return isSame(p_before, p_cloud); });
+        });
+        if (!isOneGone) {
+            EXPECT_GE(farthest, 0.98f) << "frame " << frame;
+        }
         EXPECT_LE(farthest, 2) << "frame " << frame;
     }
 }
