@@ -30,6 +30,8 @@ void GameWindow::PrepareQt()
 {
     // Drawing on the game's own thread lets the board read the game's state as it draws.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // The window has no depth buffer: the items are drawn back to front.
+    qputenv("QSG_NO_DEPTH_BUFFER", "1");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
@@ -40,6 +42,12 @@ GameWindow::GameWindow() : _app(QmlModule::Install(_engine)), _input(*this, _app
     setIcon(QPixmap::fromImage(Pictures::Load("UI/App icon", kIconSize)));
     setMinimumSize(kSmallestWindow);
     setColor(Qt::black);
+    // Nothing is drawn by depth, and nothing is clipped but by rectangles, which need no stencil either. Software
+    // OpenGL would otherwise clear both at every frame, which costs a board at rest a fifth of its frame.
+    QSurfaceFormat surface = format();
+    surface.setDepthBufferSize(0);
+    surface.setStencilBufferSize(0);
+    setFormat(surface);
 
     connect(this, &QWindow::widthChanged, this, &GameWindow::FitContent);
     connect(this, &QWindow::heightChanged, this, &GameWindow::FitContent);

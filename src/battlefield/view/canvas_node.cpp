@@ -32,6 +32,23 @@ constexpr const char* kFragmentShader = R"(
     varying highp vec2 spot;
     varying lowp vec4 tint;
     void main() { gl_FragColor = texture2D(sheet, spot) * tint * opacity; })";
+
+// The kept board goes back as it was copied, pixel for pixel, over the whole window at every frame of the blink:
+// software OpenGL takes little more than half as long over this as over the tinted picture.
+constexpr const char* kCopyShader = R"(
+    uniform sampler2D sheet;
+    varying highp vec2 spot;
+    void main() { gl_FragColor = texture2D(sheet, spot); })";
+
+void Build(QOpenGLShaderProgram& o_program, const char* p_fragmentShader)
+{
+    o_program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
+    o_program.addShaderFromSourceCode(QOpenGLShader::Fragment, p_fragmentShader);
+    o_program.bindAttributeLocation("place", kPlace);
+    o_program.bindAttributeLocation("texel", kTexture);
+    o_program.bindAttributeLocation("colour", kColour);
+    o_program.link();
+}
 } // namespace
 
 class CanvasNode::Device : QOpenGLExtraFunctions {
@@ -39,12 +56,8 @@ public:
     Device()
     {
         initializeOpenGLFunctions();
-        _program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-        _program.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
-        _program.bindAttributeLocation("place", kPlace);
-        _program.bindAttributeLocation("texel", kTexture);
-        _program.bindAttributeLocation("colour", kColour);
-        _program.link();
+        Build(_program, kFragmentShader);
+        Build(_copyProgram, kCopyShader);
         _stream.Create(QOpenGLBuffer::StreamDraw);
         _copyQuad.Create(QOpenGLBuffer::StreamDraw);
         Allocate(_atlas, {Atlas::kSide, Atlas::kSide}, false);
@@ -241,13 +254,15 @@ private:
         _copyQuad.Fill(corners, {0, 1, 2, 0, 2, 3});
         QMatrix4x4 pixels;
         pixels.ortho(QRect({}, p_viewport));
-        _program.setUniformValue("matrix", pixels);
-        _program.setUniformValue("opacity", _opacity = 1);
+        _copyProgram.bind();
+        _copyProgram.setUniformValue("matrix", pixels);
         glDisable(GL_BLEND);
         _copy.bind();
         _bound = nullptr;
-        Bind(_copyQuad);
+        Bind(_copyQuad, _copyProgram);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+        _program.bind();
+        _bound = nullptr;
     }
 
     // What the board drew up to its lively part, to tell whether it is at rest.
@@ -351,21 +366,23 @@ private:
         return buffers;
     }
 
-    void Bind(Buffers& p_buffers)
+    void Bind(Buffers& p_buffers) { Bind(p_buffers, _program); }
+    void Bind(Buffers& p_buffers, QOpenGLShaderProgram& o_program)
     {
         if (std::exchange(_bound, &p_buffers) == &p_buffers)
             return;
         using Vertex = Canvas::Vertex;
         p_buffers.vertices.bind();
         p_buffers.indices.bind();
-        _program.setAttributeBuffer(kPlace, GL_FLOAT, offsetof(Vertex, place), 2, sizeof(Vertex));
-        _program.setAttributeBuffer(kTexture, GL_FLOAT, offsetof(Vertex, texture), 2, sizeof(Vertex));
-        _program.setAttributeBuffer(kColour, GL_UNSIGNED_BYTE, offsetof(Vertex, colour), 4, sizeof(Vertex));
+        o_program.setAttributeBuffer(kPlace, GL_FLOAT, offsetof(Vertex, place), 2, sizeof(Vertex));
+        o_program.setAttributeBuffer(kTexture, GL_FLOAT, offsetof(Vertex, texture), 2, sizeof(Vertex));
+        o_program.setAttributeBuffer(kColour, GL_UNSIGNED_BYTE, offsetof(Vertex, colour), 4, sizeof(Vertex));
         for (const Attribute attribute : {kPlace, kTexture, kColour})
-            _program.enableAttributeArray(attribute);
+            o_program.enableAttributeArray(attribute);
     }
 
     QOpenGLShaderProgram _program;
+    QOpenGLShaderProgram _copyProgram;
     Buffers _stream;
     Buffers _copyQuad;
     Settled _settled;
