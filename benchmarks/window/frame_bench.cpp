@@ -206,9 +206,10 @@ void BattleAtRest(benchmark::State& p_state)
     GameData::GetInstance().Load(BuiltIn::Path("scenarios/Standalone Scenarios/Europe 1939.sav"));
     RegisterScenes();
     Scenes::Load(SceneNames::kGame);
+    // Precisely, as a coarse timer may end the rest a twentieth early; the rest is also timed as it lasted.
     const auto runFor = [](double p_seconds) {
         QEventLoop loop;
-        QTimer::singleShot(int(1000 * p_seconds), &loop, &QEventLoop::quit);
+        QTimer::singleShot(int(1000 * p_seconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     };
     runFor(2);
@@ -231,14 +232,20 @@ void BattleAtRest(benchmark::State& p_state)
         return seconds(usage.ru_utime) + seconds(usage.ru_stime);
     };
     double cores = 0;
+    double framesPerSecond = 0;
     for (auto _ : p_state) {
         const double before = processorSeconds();
         drawn = 0;
+        QElapsedTimer rest;
+        rest.start();
         runFor(kRestSeconds);
-        cores = (processorSeconds() - before) / kRestSeconds;
+        const double seconds = double(rest.nsecsElapsed()) / 1e9;
+        cores = (processorSeconds() - before) / seconds;
+        framesPerSecond = drawn / seconds;
     }
     p_state.counters["cores"] = cores;
     p_state.counters["frames"] = drawn;
+    p_state.counters["frames/s"] = framesPerSecond;
     Scheduler::Reset();
 }
 BENCHMARK(BattleAtRest)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
