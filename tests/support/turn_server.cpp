@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -104,7 +103,9 @@ bool TurnServer::Start()
         probe.connectToHost(QHostAddress::LocalHost, _port);
         if (probe.waitForConnected(100) && !IsFree(_roomsPort))
             return true;
-        QThread::msleep(20);
+        // Waiting on the process is what tells that it has ended: its state follows only when it is waited on or the
+        // event loop runs.
+        _process->waitForFinished(20);
     }
     qWarning("salient-server did not start on port %d", int(_port));
     return false;
