@@ -83,7 +83,12 @@ TEST_F(Menus, ACampaignStartRaisesTheComputersIncomeToTheFloorOfTheHardestLevel)
 {
     StartApplication();
     CampaignGO& campaigns = Open<CampaignGO>();
-    for (const auto& [difficulty, raised] : {std::pair{Difficulty::kNormal, 10}, {Difficulty::kHardcore, 30}}) {
+    // Below the normal level's own floor, so that a floor raised at that level too would show.
+    constexpr struct {
+        int difficulty;
+        uint8_t low, raised;
+    } kLevels[] = {{Difficulty::kNormal, 5, 5}, {Difficulty::kHardcore, 10, 30}};
+    for (const auto& [difficulty, low, raised] : kLevels) {
         SCOPED_TRACE(difficulty);
         PlayerSettings::GetInstance().DifficultyLevel = difficulty;
         campaigns.SelectCountry_Toggle("Nazi Germany");
@@ -95,7 +100,7 @@ TEST_F(Menus, ACampaignStartRaisesTheComputersIncomeToTheFloorOfTheHardestLevel)
                 computers.push_back(side.get());
         ASSERT_GE(computers.size(), 2u);
         computers[0]->IncomeModifier = 35;
-        computers[1]->IncomeModifier = 10;
+        computers[1]->IncomeModifier = low;
         campaigns.StartNewCampaign();
         EXPECT_EQ(computers[0]->IncomeModifier, 35);
         EXPECT_EQ(computers[1]->IncomeModifier, raised);
