@@ -136,6 +136,8 @@ def clothe(x, y, relief, outlines):
     for outline in outlines:
         if outline.kind == "forest":
             woodland = outline.cover
+        elif outline.kind == "farmland" and relief == PLAIN:
+            woodland, lowland = outline.cover, None
         elif outline.kind == "desert":
             is_desert = True
         elif outline.kind in LOWLAND_SYMBOLS and patches(x, y, ord(LOWLAND_SYMBOLS[outline.kind])) < outline.cover:
