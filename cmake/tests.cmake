@@ -51,3 +51,4 @@ add_dependencies(salient-bench baked_assets salient-server)
 # Every grid's relief against the relief data that it was cut from, which packages.txt installs.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME Cutter.EveryGridsReliefFollowsItsData COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/cutter/cut.py --check)
+add_test(NAME Cutter.OutlinesClotheTheGround COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/cutter/cut_test.py)
