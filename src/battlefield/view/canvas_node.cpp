@@ -120,14 +120,34 @@ public:
 private:
     static void Allocate(QOpenGLTexture& o_texture, QSize p_size, bool p_hasMipmaps)
     {
-        o_texture.destroy();
-        o_texture.setFormat(QOpenGLTexture::RGBA8_UNorm);
-        o_texture.setSize(p_size.width(), p_size.height());
-        o_texture.setMipLevels(p_hasMipmaps ? o_texture.maximumMipLevels() : 1);
-        o_texture.allocateStorage(QOpenGLTexture::RGBA, QOpenGLTexture::UInt8);
+        Allocate(o_texture, p_size, p_hasMipmaps, QOpenGLTexture::RGBA8_UNorm, QOpenGLTexture::RGBA);
         o_texture.setMinMagFilters(p_hasMipmaps ? QOpenGLTexture::LinearMipMapLinear : QOpenGLTexture::Linear,
                                    QOpenGLTexture::Linear);
+    }
+
+    // p_format without a size of its own lets the driver keep the pixels in p_order.
+    static void Allocate(QOpenGLTexture& o_texture, QSize p_size, bool p_hasMipmaps,
+                         QOpenGLTexture::TextureFormat p_format, QOpenGLTexture::PixelFormat p_order)
+    {
+        o_texture.destroy();
+        o_texture.setFormat(p_format);
+        o_texture.setSize(p_size.width(), p_size.height());
+        o_texture.setMipLevels(p_hasMipmaps ? o_texture.maximumMipLevels() : 1);
+        o_texture.allocateStorage(p_order, QOpenGLTexture::UInt8);
         o_texture.setWrapMode(QOpenGLTexture::ClampToEdge);
+    }
+
+    // For the window's pixels, which go back one for one. Software OpenGL puts them back in under half the
+    // time when they are kept in the window's own order of bytes, blue, green, red and alpha, rather than the usual
+    // one. A driver that cannot keep them so, such as OpenGL ES, keeps them in the usual order.
+    void AllocateCopy(QSize p_size)
+    {
+        while (glGetError() != GL_NO_ERROR)
+            continue;
+        Allocate(_copy, p_size, false, QOpenGLTexture::RGBAFormat, QOpenGLTexture::BGRA);
+        if (glGetError() != GL_NO_ERROR || !_copy.isStorageAllocated())
+            Allocate(_copy, p_size, false, QOpenGLTexture::RGBA8_UNorm, QOpenGLTexture::RGBA);
+        _copy.setMinMagFilters(QOpenGLTexture::Nearest, QOpenGLTexture::Nearest);
     }
 
     void Write(QOpenGLTexture& o_texture, QPoint p_place, const QImage& p_image)
@@ -192,8 +212,7 @@ private:
             glGenFramebuffers(1, &_copyFrame);
         glBindFramebuffer(GL_FRAMEBUFFER, _copyFrame);
         if (std::exchange(_copySize, p_viewport) != p_viewport) {
-            Allocate(_copy, p_viewport, false);
-            _copy.setMinMagFilters(QOpenGLTexture::Nearest, QOpenGLTexture::Nearest);
+            AllocateCopy(p_viewport);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _copy.textureId(), 0);
         }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
