@@ -180,9 +180,10 @@ BENCHMARK(ShowMainMenu)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisec
 // The window as the game opens it, at the size of a tablet: with its own frame loop, and the display as the settings
 // of a first start say.
 struct PlayersWindow {
+    static constexpr QSize kTabletSize{1280, 800};
+
     PlayersWindow()
     {
-        constexpr QSize kTabletSize{1280, 800};
         PlayerSettings::Load();
         display.SetResolution(kTabletSize, false);
         display.Open();
@@ -193,38 +194,21 @@ struct PlayersWindow {
     WindowDisplay display{window, frames};
 };
 
-// The human's turn of "Europe 1939" with no input, as the game runs it: its own frame loop and display settings, the
-// counters that can still act blinking and the clouds drifting. What it costs the processor, the graphics driver's
-// threads included, and how many frames it draws.
-void BattleAtRest(benchmark::State& p_state)
+// Runs the game in real time for as long as asked, precisely, as a coarse timer may end the wait a twentieth early.
+void RunFor(double p_seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(1000 * p_seconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A screen left alone for 10 s: what it costs the processor, the graphics driver's threads included, and how many
+// frames it draws. The rest is timed as it lasted.
+void MeasureRest(benchmark::State& p_state, const GameWindow& p_window)
 {
     constexpr int kRestSeconds = 10;
-    const PlayersWindow players;
-    const GameWindow& window = players.window;
-
-    StaticClass::InstallBaseContent();
-    GameData::GetInstance().Load(BuiltIn::Path("scenarios/Standalone Scenarios/Europe 1939.sav"));
-    RegisterScenes();
-    Scenes::Load(SceneNames::kGame);
-    // Precisely, as a coarse timer may end the rest a twentieth early; the rest is also timed as it lasted.
-    const auto runFor = [](double p_seconds) {
-        QEventLoop loop;
-        QTimer::singleShot(int(1000 * p_seconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-    };
-    runFor(2);
-    MapGO::instance->StartScenario();
-    // Over the player's army, far enough out for both the blink and the clouds.
-    constexpr float kRestingZoom = 60;
-    const auto onBoard = std::ranges::find_if(TurnState::currPlayer->ListOfUnits, [](const auto& p_unit) {
-        return p_unit->unitGO && p_unit->unitGO->tileGO;
-    });
-    CameraGO::instance->SetPosition((*onBoard)->unitGO->tileGO->position);
-    CameraGO::instance->SetSize(kRestingZoom);
-    runFor(2);
-
     int drawn = 0;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    const QMetaObject::Connection counting = QObject::connect(&p_window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
     const auto processorSeconds = [] {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -238,17 +222,55 @@ void BattleAtRest(benchmark::State& p_state)
         drawn = 0;
         QElapsedTimer rest;
         rest.start();
-        runFor(kRestSeconds);
+        RunFor(kRestSeconds);
         const double seconds = double(rest.nsecsElapsed()) / 1e9;
         cores = (processorSeconds() - before) / seconds;
         framesPerSecond = drawn / seconds;
     }
+    QObject::disconnect(counting);
     p_state.counters["cores"] = cores;
     p_state.counters["frames"] = drawn;
     p_state.counters["frames/s"] = framesPerSecond;
+}
+
+// The human's turn of "Europe 1939" with no input, as the game runs it: its own frame loop and display settings, the
+// counters that can still act blinking and the clouds drifting.
+void BattleAtRest(benchmark::State& p_state)
+{
+    const PlayersWindow players;
+    StaticClass::InstallBaseContent();
+    GameData::GetInstance().Load(BuiltIn::Path("scenarios/Standalone Scenarios/Europe 1939.sav"));
+    RegisterScenes();
+    Scenes::Load(SceneNames::kGame);
+    RunFor(2);
+    MapGO::instance->StartScenario();
+    // Over the player's army, far enough out for both the blink and the clouds.
+    constexpr float kRestingZoom = 60;
+    const auto onBoard = std::ranges::find_if(TurnState::currPlayer->ListOfUnits, [](const auto& p_unit) {
+        return p_unit->unitGO && p_unit->unitGO->tileGO;
+    });
+    CameraGO::instance->SetPosition((*onBoard)->unitGO->tileGO->position);
+    CameraGO::instance->SetSize(kRestingZoom);
+    RunFor(2);
+    MeasureRest(p_state, players.window);
     Scheduler::Reset();
 }
 BENCHMARK(BattleAtRest)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The main menu as the game opens it, with nothing touched.
+void MenuAtRest(benchmark::State& p_state)
+{
+    PlayersWindow players;
+    RegisterScenes();
+    Scenes::Load(SceneNames::kMainMenu);
+    RunFor(1);
+    // The menu sizes the window as the stored settings say.
+    players.display.SetResolution(PlayersWindow::kTabletSize, false);
+    RunFor(1);
+    MeasureRest(p_state, players.window);
+    Scheduler::Reset();
+}
+BENCHMARK(MenuAtRest)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Clicks a control of the screen, as a tap would.
 bool Press(const GameWindow& p_window, const QString& p_name)
