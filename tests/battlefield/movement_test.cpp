@@ -173,6 +173,30 @@ TEST_F(MovementTest, AHiddenEnemyAmbushesWithoutUsingUpItsTurn)
     ExpectSoundGame();
 }
 
+TEST_F(MovementTest, AnAmbusherThatDestroysItsVictimKeepsTheMovementItHad)
+{
+    rules.IsFogOfWar = rules.Overrun = true;
+    DrawMap({"........"});
+    const auto victim = AddTank(*germany, 0).shared_from_this();
+    Unit& ambusher = AddTank(*poland, 5, 0);
+    ambusher.SoftDamage = ambusher.BaseSoftDamage = ambusher.HardDamage = ambusher.BaseHardDamage = 1000;
+    // A computer's unit that dies stays selected, and the ambusher's targets stay listed: the overrun is refused.
+    germany->IsComputer = poland->IsComputer = true;
+    StartBattle();
+    // As after a move of its own, or a turn begun in the rain.
+    const uint8_t movement = ambusher.CurrMP = ambusher.MaxMP - 1;
+    victim->unitGO->SelectUnit(false);
+    victim->unitGO->ShowPotentialPaths();
+    victim->unitGO->MoveUnitToTile(Hex(6, 0));
+    Settle();
+
+    EXPECT_TRUE(victim->IsDead);
+    EXPECT_EQ(ColumnOf(ambusher), 5);
+    EXPECT_EQ(ambusher.CurrMP, movement);
+    EXPECT_FALSE(ambusher.unitGO->overrunning) << "its next move would cost it no action";
+    ExpectSoundGame();
+}
+
 TEST_F(MovementTest, AnAmbushOutlastsTheSelectionAndTheTurn)
 {
     rules.IsFogOfWar = true;

@@ -84,6 +84,8 @@ void UnitGO::Overrun()
         return;
 
     AnnounceOverrun(*this);
+    const uint8_t movementBefore = unit->CurrMP;
+    const uint16_t distanceBefore = unit->TotalDistance;
     if (unit->CurrMP != unit->MaxMP)
         unit->CurrMP = Narrow<uint8_t>(unit->CurrMP + hex.tile->MPCost);
     overrunning = true;
@@ -91,6 +93,12 @@ void UnitGO::Overrun()
     // A quick move ends within the call, and lists the unit's new targets as it does.
     unit->HasAttacked = false;
     MoveUnitToTile(hex);
+    // A move that never entered the hex leaves nothing to spend later: an ambusher out of its own turn, for one,
+    // still lists its victim's hex as a target, and so is refused it.
+    if (unit->TotalDistance == distanceBefore) {
+        unit->CurrMP = movementBefore;
+        overrunning = false;
+    }
     unit->HasAttacked = false;
     unit->HasOverrun = true;
     canUndo = false;
