@@ -8,9 +8,10 @@
 namespace {
 
 constexpr std::pair<const char*, ActionTypes> kActions[] = {
-    {"say", ActionTypes::SHOW_MESSAGE},      {"pay", ActionTypes::ADD_MONEY},
-    {"send", ActionTypes::ADD_UNIT_RESERVE}, {"join", ActionTypes::FACTION_CHANGE},
-    {"attack", ActionTypes::DECLARE_WAR},    {"capitulate", ActionTypes::CAPITULATION},
+    {"say", ActionTypes::SHOW_MESSAGE},          {"pay", ActionTypes::ADD_MONEY},
+    {"send", ActionTypes::ADD_UNIT_RESERVE},     {"join", ActionTypes::FACTION_CHANGE},
+    {"attack", ActionTypes::DECLARE_WAR},        {"capitulate", ActionTypes::CAPITULATION},
+    {"seize", ActionTypes::CHANGE_VP_OWNERSHIP}, {"revenue", ActionTypes::SET_FIXED_INCOME},
 };
 
 void SetTrigger(const Draft& p_draft, const Statement& p_trigger, Event& o_event)
@@ -49,7 +50,8 @@ void AddActions(const Draft& p_draft, const Side& p_side, const UnitKindIndex& p
 
     switch (p_type) {
     case ActionTypes::SHOW_MESSAGE: add().MessageText = p_order.Prose(); break;
-    case ActionTypes::ADD_MONEY: add().MoneyAmount = p_order.Int(p_order.text); break;
+    case ActionTypes::ADD_MONEY:
+    case ActionTypes::SET_FIXED_INCOME: add().MoneyAmount = p_order.Int(p_order.text); break;
     case ActionTypes::FACTION_CHANGE: add().TargetFactionName = p_order.text; break;
     case ActionTypes::DECLARE_WAR:
         add().TargetPlayerName2 = p_draft.SideNamed(p_order, p_order.text).player->Name;
@@ -62,6 +64,13 @@ void AddActions(const Draft& p_draft, const Side& p_side, const UnitKindIndex& p
             action.UnitName = recruit.kind->Name;
             action.UnitCountry = recruit.kind->Country;
             action.UnitLevel = static_cast<uint8_t>(recruit.level);
+        }
+        break;
+    case ActionTypes::CHANGE_VP_OWNERSHIP:
+        for (const Town& town : p_draft.TownsIn(p_order, p_order.text)) {
+            EventAction& action = add();
+            action.PosX = town.cell.x;
+            action.PosY = town.cell.y;
         }
         break;
     default: add();
