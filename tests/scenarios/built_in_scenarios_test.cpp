@@ -171,8 +171,18 @@ protected:
                 const Tile* town = CurrentMap().FindTile(at.posX, at.posY);
                 EXPECT_TRUE(town && town->IsVictoryPoint && town->OriginalCountryOwner == event->Group);
             }
-            for (const auto& action : event->EventActions)
-                EXPECT_TRUE(action->UnitName.isEmpty() || p_kinds.Find(action->UnitName, action->UnitCountry));
+            for (const auto& action : event->EventActions) {
+                const Unit* kind = p_kinds.Find(action->UnitName, action->UnitCountry);
+                EXPECT_TRUE(action->UnitName.isEmpty() || kind);
+                if (action->Type != ActionTypes::SPAWN_UNIT || !kind)
+                    continue;
+                // A landing comes ashore on ground that its kind can hold.
+                const Tile* shore = CurrentMap().FindTile(action->PosX, action->PosY);
+                ASSERT_TRUE(shore);
+                EXPECT_TRUE(kind->IsPlane() ||
+                            (kind->IsBoat() ? shore->enumType == TileTypes::SEA : IsOpenToTanks(*shore)))
+                    << qPrintable(kind->Name) << " at " << action->PosX << '/' << action->PosY;
+            }
         }
     }
 

@@ -70,10 +70,10 @@ Draft::Draft(const QString& p_path, const Atlas& p_atlas) : atlas(p_atlas)
                       "lanes", "paint", "formation", "cover", "briefing", "victory", "defeat", "history"});
     for (size_t index = 1; index < sections.size(); ++index) {
         const Section& section = sections[index];
-        section.AllowOnly({"holds",      "occupies",   "takes", "airfields", "money",   "income", "points",
-                           "standalone", "campaign",   "after", "briefing",  "victory", "defeat", "at",
-                           "line",       "garrison",   "on",    "say",       "pay",     "send",   "join",
-                           "attack",     "capitulate", "seize", "revenue"});
+        section.AllowOnly({"holds",      "occupies", "takes",      "airfields", "money",   "income", "points",
+                           "standalone", "campaign", "after",      "briefing",  "victory", "defeat", "at",
+                           "line",       "garrison", "on",         "say",       "pay",     "send",   "land",
+                           "join",       "attack",   "capitulate", "seize",     "revenue"});
         const auto player = std::make_shared<Player>(section.heading.Head());
         player->Country = player->Name;
         player->Faction = section.heading.Body();

@@ -24,6 +24,8 @@ struct Town {
 
 struct Hex {
     bool IsPassable() const { return !isWater && !isRough && !joins.river; }
+    // Ground that a land unit may stand on: open country, or rough ground that a town, a road or a railway opens.
+    bool IsOpenGround() const { return IsPassable() || town >= 0 || joins.road || joins.rail; }
 
     QString terrain; // a tile's name
     bool isDesert = false;

@@ -8,11 +8,15 @@
 namespace {
 
 constexpr std::pair<const char*, ActionTypes> kActions[] = {
-    {"say", ActionTypes::SHOW_MESSAGE},          {"pay", ActionTypes::ADD_MONEY},
-    {"send", ActionTypes::ADD_UNIT_RESERVE},     {"join", ActionTypes::FACTION_CHANGE},
-    {"attack", ActionTypes::DECLARE_WAR},        {"capitulate", ActionTypes::CAPITULATION},
-    {"seize", ActionTypes::CHANGE_VP_OWNERSHIP}, {"revenue", ActionTypes::SET_FIXED_INCOME},
+    {"say", ActionTypes::SHOW_MESSAGE},         {"pay", ActionTypes::ADD_MONEY},
+    {"send", ActionTypes::ADD_UNIT_RESERVE},    {"land", ActionTypes::SPAWN_UNIT},
+    {"join", ActionTypes::FACTION_CHANGE},      {"attack", ActionTypes::DECLARE_WAR},
+    {"capitulate", ActionTypes::CAPITULATION},  {"seize", ActionTypes::CHANGE_VP_OWNERSHIP},
+    {"revenue", ActionTypes::SET_FIXED_INCOME},
 };
+
+// How far from its position, in rows, a unit that lands may come ashore.
+constexpr double kLandingReach = 9;
 
 void SetTrigger(const Draft& p_draft, const Statement& p_trigger, Event& o_event)
 {
@@ -36,6 +40,40 @@ void SetTrigger(const Draft& p_draft, const Statement& p_trigger, Event& o_event
     }
 }
 
+void SetUnit(const Recruit& p_recruit, EventAction& o_action)
+{
+    o_action.UnitName = p_recruit.kind->Name;
+    o_action.UnitCountry = p_recruit.kind->Country;
+    o_action.UnitLevel = static_cast<uint8_t>(p_recruit.level);
+}
+
+// The recruits of an order, who take no option but their experience.
+std::vector<Recruit> Reinforcements(const Draft& p_draft, const Side& p_side, const UnitKindIndex& p_kinds,
+                                    const Statement& p_order, const QString& p_list)
+{
+    std::vector<Recruit> roster = ReadRoster(p_draft, p_side, p_kinds, p_order, p_list);
+    for (const Recruit& recruit : roster)
+        if (!recruit.options.isEmpty())
+            p_order.Fail("reinforcements take no option but their experience");
+    return roster;
+}
+
+// Each unit of a landing has a hex of its own, the nearest to its position that suits its kind.
+HexCell LandingCell(const Draft& p_draft, const Statement& p_order, QPointF p_point, const Unit& p_kind,
+                    std::vector<HexCell>& io_taken)
+{
+    const auto suits = [&](HexCell p_cell) {
+        const Hex& hex = p_draft.At(p_cell);
+        const bool fits = p_kind.IsPlane() || (p_kind.IsBoat() ? hex.isWater && !hex.isLake : hex.IsOpenGround());
+        return fits && !Contains(io_taken, p_cell);
+    };
+    const std::optional<HexCell> cell = p_draft.Nearest(p_point, kLandingReach, suits);
+    if (!cell)
+        p_order.Fail("there is no room here for " + p_kind.Name);
+    io_taken.push_back(*cell);
+    return *cell;
+}
+
 void AddActions(const Draft& p_draft, const Side& p_side, const UnitKindIndex& p_kinds, const Statement& p_order,
                 ActionTypes p_type, Event& o_event)
 {
@@ -57,15 +95,21 @@ void AddActions(const Draft& p_draft, const Side& p_side, const UnitKindIndex& p
         add().TargetPlayerName2 = p_draft.SideNamed(p_order, p_order.text).player->Name;
         break;
     case ActionTypes::ADD_UNIT_RESERVE:
-        for (const Recruit& recruit : ReadRoster(p_draft, p_side, p_kinds, p_order, p_order.text)) {
-            if (!recruit.options.isEmpty())
-                p_order.Fail("reinforcements take no option but their experience");
+        for (const Recruit& recruit : Reinforcements(p_draft, p_side, p_kinds, p_order, p_order.text))
+            SetUnit(recruit, add());
+        break;
+    case ActionTypes::SPAWN_UNIT: {
+        const QPointF point = p_draft.Locate(p_order, p_order.Head());
+        std::vector<HexCell> taken;
+        for (const Recruit& recruit : Reinforcements(p_draft, p_side, p_kinds, p_order, p_order.Body())) {
+            const HexCell cell = LandingCell(p_draft, p_order, point, *recruit.kind, taken);
             EventAction& action = add();
-            action.UnitName = recruit.kind->Name;
-            action.UnitCountry = recruit.kind->Country;
-            action.UnitLevel = static_cast<uint8_t>(recruit.level);
+            SetUnit(recruit, action);
+            action.PosX = cell.x;
+            action.PosY = cell.y;
         }
         break;
+    }
     case ActionTypes::CHANGE_VP_OWNERSHIP:
         for (const Town& town : p_draft.TownsIn(p_order, p_order.text)) {
             EventAction& action = add();

@@ -97,7 +97,7 @@ private:
             return hex.isWater && !hex.isLake;
         if (p_unit.IsArmouredTrain)
             return tile.Railroad && isFriendly();
-        return (hex.IsPassable() || hex.town >= 0 || hex.joins.road || hex.joins.rail) && isFriendly();
+        return hex.IsOpenGround() && isFriendly();
     }
 
     void Deploy(const Side& p_side, const Statement& p_order, const Recruit& p_recruit, QPointF p_point)
