@@ -176,11 +176,12 @@ protected:
                 EXPECT_TRUE(action->UnitName.isEmpty() || kind);
                 if (action->Type != ActionTypes::SPAWN_UNIT || !kind)
                     continue;
-                // A landing comes ashore on ground that its kind can hold.
+                // A landing comes ashore on ground that its kind can hold, where no unit stands from the first day.
                 const Tile* shore = CurrentMap().FindTile(action->PosX, action->PosY);
                 ASSERT_TRUE(shore);
-                EXPECT_TRUE(kind->IsPlane() ||
-                            (kind->IsBoat() ? shore->enumType == TileTypes::SEA : IsOpenToTanks(*shore)))
+                EXPECT_TRUE(kind->IsPlane() ? !shore->AirUnit
+                                            : !shore->GroundUnit && (kind->IsBoat() ? shore->enumType == TileTypes::SEA
+                                                                                    : IsOpenToTanks(*shore)))
                     << qPrintable(kind->Name) << " at " << action->PosX << '/' << action->PosY;
             }
         }

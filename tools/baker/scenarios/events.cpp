@@ -58,13 +58,17 @@ std::vector<Recruit> Reinforcements(const Draft& p_draft, const Side& p_side, co
     return roster;
 }
 
-// Each unit of a landing has a hex of its own, the nearest to its position that suits its kind.
-HexCell LandingCell(const Draft& p_draft, const Statement& p_order, QPointF p_point, const Unit& p_kind,
-                    std::vector<HexCell>& io_taken)
+// Each unit of a landing has a hex of its own, the nearest to its position that suits its kind and that no unit holds
+// from the first day: a garrison would never leave it.
+HexCell LandingCell(const Draft& p_draft, const Map& p_map, const Statement& p_order, QPointF p_point,
+                    const Unit& p_kind, std::vector<HexCell>& io_taken)
 {
     const auto suits = [&](HexCell p_cell) {
         const Hex& hex = p_draft.At(p_cell);
-        const bool fits = p_kind.IsPlane() || (p_kind.IsBoat() ? hex.isWater && !hex.isLake : hex.IsOpenGround());
+        const Tile& tile = p_map.TileAt(p_cell.x, p_cell.y);
+        const bool fits = p_kind.IsPlane()
+                              ? !tile.AirUnit
+                              : !tile.GroundUnit && (p_kind.IsBoat() ? hex.isWater && !hex.isLake : hex.IsOpenGround());
         return fits && !Contains(io_taken, p_cell);
     };
     const std::optional<HexCell> cell = p_draft.Nearest(p_point, kLandingReach, suits);
@@ -74,8 +78,8 @@ HexCell LandingCell(const Draft& p_draft, const Statement& p_order, QPointF p_po
     return *cell;
 }
 
-void AddActions(const Draft& p_draft, const Side& p_side, const UnitKindIndex& p_kinds, const Statement& p_order,
-                ActionTypes p_type, Event& o_event)
+void AddActions(const Draft& p_draft, const Map& p_map, const Side& p_side, const UnitKindIndex& p_kinds,
+                const Statement& p_order, ActionTypes p_type, Event& o_event)
 {
     const auto add = [&]() -> EventAction& {
         EventAction& action = *o_event.EventActions.emplace_back(std::make_shared<EventAction>());
@@ -102,7 +106,7 @@ void AddActions(const Draft& p_draft, const Side& p_side, const UnitKindIndex& p
         const QPointF point = p_draft.Locate(p_order, p_order.Head());
         std::vector<HexCell> taken;
         for (const Recruit& recruit : Reinforcements(p_draft, p_side, p_kinds, p_order, p_order.Body())) {
-            const HexCell cell = LandingCell(p_draft, p_order, point, *recruit.kind, taken);
+            const HexCell cell = LandingCell(p_draft, p_map, p_order, point, *recruit.kind, taken);
             EventAction& action = add();
             SetUnit(recruit, action);
             action.PosX = cell.x;
@@ -139,7 +143,7 @@ void WriteEvents(const Draft& p_draft, const UnitKindIndex& p_kinds, Map& o_map)
                     continue;
                 if (!event)
                     statement.Fail("an action must follow an \"on\"");
-                AddActions(p_draft, side, p_kinds, statement, type, *event);
+                AddActions(p_draft, o_map, side, p_kinds, statement, type, *event);
             }
         }
     }
