@@ -257,16 +257,22 @@ void BattleAtRest(benchmark::State& p_state)
 }
 BENCHMARK(BattleAtRest)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Opens the main menu in the players' window, then puts the window back to the tablet's size, as the menu sizes it as
+// the stored settings say.
+void ShowMenuAtTabletSize(PlayersWindow& p_players)
+{
+    RegisterScenes();
+    Scenes::Load(SceneNames::kMainMenu);
+    RunFor(1);
+    p_players.display.SetResolution(PlayersWindow::kTabletSize, false);
+    RunFor(1);
+}
+
 // The main menu as the game opens it, with nothing touched.
 void MenuAtRest(benchmark::State& p_state)
 {
     PlayersWindow players;
-    RegisterScenes();
-    Scenes::Load(SceneNames::kMainMenu);
-    RunFor(1);
-    // The menu sizes the window as the stored settings say.
-    players.display.SetResolution(PlayersWindow::kTabletSize, false);
-    RunFor(1);
+    ShowMenuAtTabletSize(players);
     MeasureRest(p_state, players.window);
     Scheduler::Reset();
 }
@@ -328,8 +334,7 @@ void OpenScenario(benchmark::State& p_state, const QString& p_title)
     const QString file = "file." + p_title;
     PlayersWindow players;
     GameWindow& window = players.window;
-    RegisterScenes();
-    Scenes::Load(SceneNames::kMainMenu);
+    ShowMenuAtTabletSize(players);
     const auto shows = [&](const QString& p_name) {
         return [&window, p_name] {
             return FindItem(window.contentItem(), [p_name](const QQuickItem& p_item) {
