@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -60,11 +62,20 @@ bool TurnServer::IsFree(quint16 p_port)
     return probe.listen(QHostAddress::LocalHost, p_port);
 }
 
+// Below the ports that the system hands out for outgoing connections: a server restarted on its ports finds them
+// free, where a port of that range may meanwhile be the near end of some client's connection.
 quint16 TurnServer::FreePort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    int firstEphemeral = 32768;
+    QFile range("/proc/sys/net/ipv4/ip_local_port_range");
+    if (range.open(QIODevice::ReadOnly))
+        firstEphemeral = std::clamp(range.readAll().simplified().split(' ').first().toInt(), 2048, 65535);
+    const int lowest = firstEphemeral / 2;
+    for (;;) {
+        const auto port = quint16(QRandomGenerator::global()->bounded(lowest, firstEphemeral - 1));
+        if (IsFree(port))
+            return port;
+    }
 }
 
 bool TurnServer::Start()
