@@ -32,6 +32,7 @@
 #include "ui/battle/map/new_minimap.h"
 #include "ui/battle/map/political_map.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontInfo>
@@ -425,6 +426,40 @@ TEST_F(BoardOnScreen, TheBlinkOverAKeptBoardLooksAsTheBoardDrawnAfresh)
         EXPECT_FALSE(smoother == shown) << "The same with samples";
         CanvasNode::samples = 0;
     }
+}
+
+// The player's screenshot is taken at twice the window's size, and shows the board as the window does, only finer.
+TEST_F(BoardOnScreen, TheScreenshotShowsTheBoardAsTheWindowDoes)
+{
+    OpenSkirmish();
+    Camera().SetPosition(HexCentre(kOurs));
+    const QImage shown = Grab();
+    QDir folder(Files::DataPath("Screenshots"));
+    folder.removeRecursively();
+    Press(Qt::Key_F12);
+    QStringList taken;
+    for (int wait = 0; wait < 100 && taken.isEmpty(); ++wait) {
+        Wait(50);
+        taken = folder.entryList({"*.png"}, QDir::Files);
+    }
+    ASSERT_EQ(taken.size(), 1);
+    const QImage shot(folder.filePath(taken.first()));
+    ASSERT_EQ(shot.size(), shown.size() * 2);
+
+    // Finer lines and the blink's step differ here and there; a board out of place or scale differs nearly all over.
+    const QImage smaller = shot.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+    const QImage window = shown.convertToFormat(QImage::Format_RGB32);
+    int unlike = 0;
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x) {
+            const QRgb a = window.pixel(x, y);
+            const QRgb b = smaller.pixel(x, y);
+            const int apart =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            unlike += apart > 40;
+        }
+    EXPECT_LT(unlike, window.width() * window.height() / 50);
 }
 
 // Another member's move glides from where the unit stood, and the board asks by itself for the frame that shows the

@@ -64,12 +64,14 @@ public:
     }
 
     // p_canKeep: the window's pixels are one sample each, and so can be put back as they were. p_samples: of the
-    // board's own, apart from the window's.
-    void Draw(Canvas& p_canvas, const QMatrix4x4& p_matrix, QSize p_viewport, bool p_canKeep, int p_samples)
+    // board's own, apart from the window's. p_window: the window's size in pixels; a grab of the window may draw into
+    // a picture of another size.
+    void Draw(Canvas& p_canvas, const QMatrix4x4& p_matrix, QSize p_window, bool p_canKeep, int p_samples)
     {
         glActiveTexture(GL_TEXTURE0);
         const bool isUploaded = UploadPictures(p_canvas);
-        glViewport(0, 0, p_viewport.width(), p_viewport.height());
+        const QSize viewport = TargetSize(p_window);
+        glViewport(0, 0, viewport.width(), viewport.height());
         for (const GLenum unwanted : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE})
             glDisable(unwanted);
         glColorMask(true, true, true, true);
@@ -84,22 +86,22 @@ public:
         if (std::exchange(_keptSamples, p_samples) != p_samples)
             _isCopied = false;
         const bool isAtRest = p_canKeep && _canCopy && lively > 0 && !isUploaded &&
-                              _settled.IsAsBefore(p_canvas, p_matrix, p_viewport, lively);
+                              _settled.IsAsBefore(p_canvas, p_matrix, viewport, lively);
         if (isAtRest && _isCopied) {
-            PutBackCopy(p_viewport);
+            PutBackCopy(viewport);
             for (size_t i = 0; i < lively; ++i)
                 if (const auto entry = _kept.find(p_canvas.batches[i].kept); entry != _kept.end())
                     entry->second.lastFrame = _frame;
         } else if (p_canKeep && p_samples > 0 && _canMultisample && lively > 0 &&
-                   DrawMultisampled(p_canvas, p_matrix, p_viewport, lively, p_samples)) {
+                   DrawMultisampled(p_canvas, p_matrix, viewport, lively, p_samples)) {
             if (!isAtRest)
-                _settled.Remember(p_canvas, p_matrix, p_viewport, lively);
+                _settled.Remember(p_canvas, p_matrix, viewport, lively);
             _isCopied = true;
         } else {
             DrawBatches(p_canvas, p_matrix, 0, lively);
             if (!isAtRest)
-                _settled.Remember(p_canvas, p_matrix, p_viewport, lively);
-            _isCopied = isAtRest && Copy(p_viewport);
+                _settled.Remember(p_canvas, p_matrix, viewport, lively);
+            _isCopied = isAtRest && Copy(viewport);
         }
         DrawBatches(p_canvas, p_matrix, lively, p_canvas.batches.size());
         for (const Attribute attribute : {kPlace, kTexture, kColour})
@@ -123,6 +125,33 @@ private:
         Allocate(o_texture, p_size, p_hasMipmaps, QOpenGLTexture::RGBA8_UNorm, QOpenGLTexture::RGBA);
         o_texture.setMinMagFilters(p_hasMipmaps ? QOpenGLTexture::LinearMipMapLinear : QOpenGLTexture::Linear,
                                    QOpenGLTexture::Linear);
+    }
+
+    // Qt Quick leaves the viewport as the last target had it, so the size comes from what is drawn into.
+    QSize TargetSize(QSize p_window)
+    {
+        GLint target = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        if (target == 0)
+            return p_window;
+        GLint kind = GL_NONE;
+        GLint name = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
+        GLint width = 0;
+        GLint height = 0;
+        if (kind == GL_TEXTURE) {
+            glBindTexture(GL_TEXTURE_2D, GLuint(name));
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        } else if (kind == GL_RENDERBUFFER) {
+            glBindRenderbuffer(GL_RENDERBUFFER, GLuint(name));
+            glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+            glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
+        }
+        return width > 0 && height > 0 ? QSize(width, height) : p_window;
     }
 
     // p_format without a size of its own lets the driver keep the pixels in p_order.
@@ -432,16 +461,16 @@ CanvasNode::CanvasNode(const QQuickWindow& p_window, Canvas& p_canvas, std::func
 
 CanvasNode::~CanvasNode() = default;
 
-void CanvasNode::render(const RenderState*)
+void CanvasNode::render(const RenderState* p_state)
 {
     if (!_device) {
         _device = std::make_unique<Device>();
         _canvas.atlas.Clear();
     }
     _paint();
-    // The node's own matrix() dangles by now in Qt 6.4.
-    QMatrix4x4 matrix;
-    matrix.ortho(QRect({}, _window.size()));
+    // The node's own matrix() dangles by now in Qt 6.4; the projection is the target's, from the window's points to
+    // its pixels, whatever their number.
+    QMatrix4x4 matrix = *p_state->projectionMatrix();
     matrix.translate(_canvas.Origin().x, _canvas.Origin().y);
     matrix.scale(_canvas.Scale(), -_canvas.Scale());
     _device->Draw(_canvas, matrix, _window.size() * _window.devicePixelRatio(), _window.format().samples() <= 0,
