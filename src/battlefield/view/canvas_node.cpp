@@ -33,8 +33,8 @@ constexpr const char* kFragmentShader = R"(
     varying lowp vec4 tint;
     void main() { gl_FragColor = texture2D(sheet, spot) * tint * opacity; })";
 
-// The kept board goes back as it was copied, pixel for pixel, over the whole window at every frame of the blink:
-// software OpenGL takes little more than half as long over this as over the tinted picture.
+// The board merged from several samples a pixel goes onto the window as it was merged, pixel for pixel: software
+// OpenGL takes little more than half as long over this as over the tinted picture.
 constexpr const char* kCopyShader = R"(
     uniform sampler2D sheet;
     varying highp vec2 spot;
@@ -84,11 +84,10 @@ public:
         // and put back at every frame after it instead of being drawn again.
         const size_t lively = std::min(p_canvas.LivelyBatch(), p_canvas.batches.size());
         if (std::exchange(_keptSamples, p_samples) != p_samples)
-            _isCopied = false;
-        const bool isAtRest = p_canKeep && _canCopy && lively > 0 && !isUploaded &&
+            _isMerged = _isStill = false;
+        const bool isAtRest = p_canKeep && _canKeep && lively > 0 && !isUploaded &&
                               _settled.IsAsBefore(p_canvas, p_matrix, viewport, lively);
-        if (isAtRest && _isCopied) {
-            PutBackCopy(viewport);
+        if (isAtRest && (PutBack(viewport) || PutBackMerged(viewport))) {
             for (size_t i = 0; i < lively; ++i)
                 if (const auto entry = _kept.find(p_canvas.batches[i].kept); entry != _kept.end())
                     entry->second.lastFrame = _frame;
@@ -96,12 +95,14 @@ public:
                    DrawMultisampled(p_canvas, p_matrix, viewport, lively, p_samples)) {
             if (!isAtRest)
                 _settled.Remember(p_canvas, p_matrix, viewport, lively);
-            _isCopied = true;
+            _isMerged = true;
+            _isStill = false;
         } else {
             DrawBatches(p_canvas, p_matrix, 0, lively);
             if (!isAtRest)
                 _settled.Remember(p_canvas, p_matrix, viewport, lively);
-            _isCopied = isAtRest && Copy(viewport);
+            _isMerged = false;
+            _isStill = isAtRest && Keep(viewport);
         }
         DrawBatches(p_canvas, p_matrix, lively, p_canvas.batches.size());
         for (const Attribute attribute : {kPlace, kTexture, kColour})
@@ -112,7 +113,7 @@ public:
 
     ~Device()
     {
-        for (const GLuint frame : {_copyFrame, _samplesFrame})
+        for (const GLuint frame : {_copyFrame, _stillFrame, _samplesFrame})
             if (frame)
                 glDeleteFramebuffers(1, &frame);
         if (_samplesBuffer)
@@ -169,14 +170,35 @@ private:
     // For the window's pixels, which go back one for one. Software OpenGL puts them back in under half the
     // time when they are kept in the window's own order of bytes, blue, green, red and alpha, rather than the usual
     // one. A driver that cannot keep them so, such as OpenGL ES, keeps them in the usual order.
-    void AllocateCopy(QSize p_size)
+    void AllocateCopy(QOpenGLTexture& o_texture, QSize p_size)
     {
         while (glGetError() != GL_NO_ERROR)
             continue;
-        Allocate(_copy, p_size, false, QOpenGLTexture::RGBAFormat, QOpenGLTexture::BGRA);
-        if (glGetError() != GL_NO_ERROR || !_copy.isStorageAllocated())
-            Allocate(_copy, p_size, false, QOpenGLTexture::RGBA8_UNorm, QOpenGLTexture::RGBA);
-        _copy.setMinMagFilters(QOpenGLTexture::Nearest, QOpenGLTexture::Nearest);
+        Allocate(o_texture, p_size, false, QOpenGLTexture::RGBAFormat, QOpenGLTexture::BGRA);
+        if (glGetError() != GL_NO_ERROR || !o_texture.isStorageAllocated())
+            Allocate(o_texture, p_size, false, QOpenGLTexture::RGBA8_UNorm, QOpenGLTexture::RGBA);
+        o_texture.setMinMagFilters(QOpenGLTexture::Nearest, QOpenGLTexture::Nearest);
+    }
+
+    // Binds o_frame, with o_texture of p_viewport's size as its pixels.
+    void BindCopy(GLuint& o_frame, QOpenGLTexture& o_texture, QSize& o_size, QSize p_viewport)
+    {
+        if (!o_frame)
+            glGenFramebuffers(1, &o_frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, o_frame);
+        if (std::exchange(o_size, p_viewport) != p_viewport) {
+            AllocateCopy(o_texture, p_viewport);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, o_texture.textureId(), 0);
+        }
+    }
+
+    // From one buffer to another, the other way up.
+    void BlitTurned(GLuint p_from, GLuint p_to, QSize p_viewport)
+    {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, p_from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, p_to);
+        glBlitFramebuffer(0, 0, p_viewport.width(), p_viewport.height(), 0, p_viewport.height(), p_viewport.width(), 0,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 
     void Write(QOpenGLTexture& o_texture, QPoint p_place, const QImage& p_image)
@@ -227,29 +249,63 @@ private:
         }
     }
 
-    // The window's pixels as they stand into a texture of their own. A driver that cannot do so is not asked again, and
-    // the board is then drawn in full at every frame.
-    bool Copy(QSize p_viewport, GLuint p_from = 0)
+    // The pixels of the buffer of several samples, merged into a texture of their own.
+    bool Merge(QSize p_viewport)
     {
-        // Only what this copy brings about counts.
+        // Only what this merge brings about counts.
         while (glGetError() != GL_NO_ERROR)
             continue;
         GLint window = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
-        const GLuint from = p_from ? p_from : GLuint(window);
-        if (!_copyFrame)
-            glGenFramebuffers(1, &_copyFrame);
-        glBindFramebuffer(GL_FRAMEBUFFER, _copyFrame);
-        if (std::exchange(_copySize, p_viewport) != p_viewport) {
-            AllocateCopy(p_viewport);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _copy.textureId(), 0);
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        BindCopy(_copyFrame, _copy, _copySize, p_viewport);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _samplesFrame);
         glBlitFramebuffer(0, 0, p_viewport.width(), p_viewport.height(), 0, 0, p_viewport.width(), p_viewport.height(),
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
-        _canCopy = glGetError() == GL_NO_ERROR;
-        return _canCopy;
+        return glGetError() == GL_NO_ERROR;
+    }
+
+    // The window's pixels as they stand, kept apart to be put back at every frame of the blink. Software OpenGL keeps a
+    // window's rows from the top down and a texture's from the bottom up: kept the other way up, the picture goes back
+    // as a plain copy of memory rather than a drawing of it, on any other driver by a blit all the same. A driver that
+    // cannot keep it is not asked again, and the board is then drawn in full at every frame.
+    bool Keep(QSize p_viewport)
+    {
+        while (glGetError() != GL_NO_ERROR)
+            continue;
+        GLint window = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+        BindCopy(_stillFrame, _still, _stillSize, p_viewport);
+        BlitTurned(GLuint(window), _stillFrame, p_viewport);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
+        _canKeep = _canKeep && glGetError() == GL_NO_ERROR;
+        return _canKeep;
+    }
+
+    // Whether the still picture was there to go back. A driver that cannot put it back is not asked again either.
+    bool PutBack(QSize p_viewport)
+    {
+        if (!_isStill)
+            return false;
+        while (glGetError() != GL_NO_ERROR)
+            continue;
+        GLint window = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+        BlitTurned(_stillFrame, GLuint(window), p_viewport);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
+        _isStill = glGetError() == GL_NO_ERROR;
+        _canKeep = _isStill;
+        return _isStill;
+    }
+
+    // The merged board goes back as it was drawn at first, and is kept as it then stands on the window.
+    bool PutBackMerged(QSize p_viewport)
+    {
+        if (!_isMerged)
+            return false;
+        PutBackCopy(p_viewport);
+        _isStill = Keep(p_viewport);
+        return true;
     }
 
     // Over what the window shows under the board, in a buffer of several samples a pixel, merged into the copy, which
@@ -282,10 +338,8 @@ private:
         glBindFramebuffer(GL_FRAMEBUFFER, _samplesFrame);
         DrawBatches(p_canvas, p_matrix, 0, p_lively);
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
-        _canMultisample = glGetError() == GL_NO_ERROR && Copy(p_viewport, _samplesFrame);
+        _canMultisample = glGetError() == GL_NO_ERROR && Merge(p_viewport);
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
-        // The window's own copy may still work.
-        _canCopy = true;
         if (_canMultisample)
             PutBackCopy(p_viewport);
         return _canMultisample;
@@ -436,15 +490,20 @@ private:
     Settled _settled;
     QOpenGLTexture _copy{QOpenGLTexture::Target2D};
     GLuint _copyFrame = 0;
+    QOpenGLTexture _still{QOpenGLTexture::Target2D};
+    GLuint _stillFrame = 0;
+    QSize _stillSize;
     GLuint _samplesFrame = 0;
     GLuint _samplesBuffer = 0;
     QSize _samplesSize;
     int _samples = 0;
     QSize _copySize;
-    bool _canCopy = true;
+    bool _canKeep = true;
     bool _canMultisample = true;
     int _keptSamples = 0;
-    bool _isCopied = false;
+    // The copy holds the merged board, and the still picture the window as it was at rest.
+    bool _isMerged = false;
+    bool _isStill = false;
     // Keyed by address, which a later one may take over: its serial tells it apart.
     std::unordered_map<const KeptTriangles*, Buffers> _kept;
     Buffers* _bound = nullptr;
