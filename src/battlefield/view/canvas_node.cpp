@@ -85,7 +85,7 @@ public:
         const size_t lively = std::min(p_canvas.LivelyBatch(), p_canvas.batches.size());
         if (std::exchange(_keptSamples, p_samples) != p_samples)
             _isMerged = _isStill = false;
-        const bool isAtRest = p_canKeep && _canKeep && lively > 0 && !isUploaded &&
+        const bool isAtRest = p_canKeep && (_canKeep || _isMerged) && lively > 0 && !isUploaded &&
                               _settled.IsAsBefore(p_canvas, p_matrix, viewport, lively);
         if (isAtRest && (PutBack(viewport) || PutBackMerged(viewport))) {
             for (size_t i = 0; i < lively; ++i)
@@ -192,13 +192,29 @@ private:
         }
     }
 
-    // From one buffer to another, the other way up.
-    void BlitTurned(GLuint p_from, GLuint p_to, QSize p_viewport)
+    // From one buffer to another, pixel for pixel, or the other way up.
+    void Blit(GLuint p_from, GLuint p_to, QSize p_viewport, bool p_isTurned = false)
     {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, p_from);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, p_to);
-        glBlitFramebuffer(0, 0, p_viewport.width(), p_viewport.height(), 0, p_viewport.height(), p_viewport.width(), 0,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const int top = p_isTurned ? 0 : p_viewport.height();
+        glBlitFramebuffer(0, 0, p_viewport.width(), p_viewport.height(), 0, p_viewport.height() - top,
+                          p_viewport.width(), top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
+    // The pixels of p_from, or of the window where it is 0, into o_texture through o_frame. Only what this copy brings
+    // about counts.
+    bool CopyInto(GLuint p_from, GLuint& o_frame, QOpenGLTexture& o_texture, QSize& o_size, QSize p_viewport,
+                  bool p_isTurned)
+    {
+        while (glGetError() != GL_NO_ERROR)
+            continue;
+        GLint window = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+        BindCopy(o_frame, o_texture, o_size, p_viewport);
+        Blit(p_from ? p_from : GLuint(window), o_frame, p_viewport, p_isTurned);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
+        return glGetError() == GL_NO_ERROR;
     }
 
     void Write(QOpenGLTexture& o_texture, QPoint p_place, const QImage& p_image)
@@ -250,35 +266,16 @@ private:
     }
 
     // The pixels of the buffer of several samples, merged into a texture of their own.
-    bool Merge(QSize p_viewport)
-    {
-        // Only what this merge brings about counts.
-        while (glGetError() != GL_NO_ERROR)
-            continue;
-        GLint window = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
-        BindCopy(_copyFrame, _copy, _copySize, p_viewport);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _samplesFrame);
-        glBlitFramebuffer(0, 0, p_viewport.width(), p_viewport.height(), 0, 0, p_viewport.width(), p_viewport.height(),
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
-        return glGetError() == GL_NO_ERROR;
-    }
+    bool Merge(QSize p_viewport) { return CopyInto(_samplesFrame, _copyFrame, _copy, _copySize, p_viewport, false); }
 
     // The window's pixels as they stand, kept apart to be put back at every frame of the blink. Software OpenGL keeps a
     // window's rows from the top down and a texture's from the bottom up: kept the other way up, the picture goes back
     // as a plain copy of memory rather than a drawing of it, on any other driver by a blit all the same. A driver that
-    // cannot keep it is not asked again, and the board is then drawn in full at every frame.
+    // cannot keep it is not asked again: the board is then drawn in full at every frame, or the board merged from
+    // several samples put back.
     bool Keep(QSize p_viewport)
     {
-        while (glGetError() != GL_NO_ERROR)
-            continue;
-        GLint window = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
-        BindCopy(_stillFrame, _still, _stillSize, p_viewport);
-        BlitTurned(GLuint(window), _stillFrame, p_viewport);
-        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
-        _canKeep = _canKeep && glGetError() == GL_NO_ERROR;
+        _canKeep = _canKeep && CopyInto(0, _stillFrame, _still, _stillSize, p_viewport, true);
         return _canKeep;
     }
 
@@ -291,20 +288,21 @@ private:
             continue;
         GLint window = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
-        BlitTurned(_stillFrame, GLuint(window), p_viewport);
+        Blit(_stillFrame, GLuint(window), p_viewport, true);
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
         _isStill = glGetError() == GL_NO_ERROR;
         _canKeep = _isStill;
         return _isStill;
     }
 
-    // The merged board goes back as it was drawn at first, and is kept as it then stands on the window.
+    // The merged board goes back as it was drawn at first, and is kept as it then stands on the window. Where the
+    // driver cannot keep it, the merged board goes back so at every frame.
     bool PutBackMerged(QSize p_viewport)
     {
         if (!_isMerged)
             return false;
         PutBackCopy(p_viewport);
-        _isStill = Keep(p_viewport);
+        _isStill = _canKeep && Keep(p_viewport);
         return true;
     }
 
@@ -328,13 +326,7 @@ private:
                                              p_viewport.height());
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _samplesBuffer);
         }
-        const auto blit = [&](GLuint p_from, GLuint p_to) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, p_from);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, p_to);
-            glBlitFramebuffer(0, 0, p_viewport.width(), p_viewport.height(), 0, 0, p_viewport.width(),
-                              p_viewport.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        };
-        blit(GLuint(window), _samplesFrame);
+        Blit(GLuint(window), _samplesFrame, p_viewport);
         glBindFramebuffer(GL_FRAMEBUFFER, _samplesFrame);
         DrawBatches(p_canvas, p_matrix, 0, p_lively);
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
