@@ -390,8 +390,8 @@ TEST_F(BoardOnScreen, ABoardAtRestIsDrawnOnlyWhenTheBlinkStepsOrACloudHasMovedAP
     }
 }
 
-// At rest the board is kept as it stands on the screen, and only the blink and the clouds are drawn again over it. The
-// board alone may be drawn with several samples a pixel.
+// At rest the board is kept as it stands on the screen, and only the blink and the clouds are drawn again over it,
+// until anything under them changes. The board alone may be drawn with several samples a pixel.
 TEST_F(BoardOnScreen, TheBlinkOverAKeptBoardLooksAsTheBoardDrawnAfresh)
 {
     OpenSkirmish();
@@ -426,6 +426,15 @@ TEST_F(BoardOnScreen, TheBlinkOverAKeptBoardLooksAsTheBoardDrawnAfresh)
         EXPECT_FALSE(smoother == shown) << "The same with samples";
         CanvasNode::samples = 0;
     }
+
+    // What changes under the blink shows at once, though it takes no new picture: the political map's tint.
+    PoliticalMap::instance->TogglePoliticalMap();
+    Grab();
+    const QImage tinted = kept();
+    PoliticalMap::instance->SetOpacity(0.2f);
+    const QImage fainter = kept();
+    EXPECT_FALSE(fainter == tinted) << "The fainter tint does not show";
+    EXPECT_TRUE(fainter == afresh()) << "with a fainter tint";
 }
 
 // The player's screenshot is taken at twice the window's size, and shows the board as the window does, only finer.
