@@ -379,12 +379,16 @@ void OpenScenario(benchmark::State& p_state, const QString& p_title)
     p_state.counters["peak MiB"] = PeakMiB();
     Scheduler::Reset();
 }
-// The first of the grand Europe battles, and the one whose file is the largest.
+// The first of the grand Europe battles, and the last, whose file is the largest.
 BENCHMARK_CAPTURE(OpenScenario, Europe1939, QString("Europe 1939"))
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenScenario, Europe1943, QString("Europe 1943"))
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScenario, Europe1944, QString("Europe 1944"))
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
