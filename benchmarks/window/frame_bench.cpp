@@ -379,7 +379,7 @@ void OpenScenario(benchmark::State& p_state, const QString& p_title)
     p_state.counters["peak MiB"] = PeakMiB();
     Scheduler::Reset();
 }
-// The first of the grand Europe battles, and the last, whose file is the largest.
+// The grand Europe battles of 1939, 1943 and 1944; the last is the largest file.
 BENCHMARK_CAPTURE(OpenScenario, Europe1939, QString("Europe 1939"))
     ->Iterations(1)
     ->UseRealTime()
