@@ -162,11 +162,23 @@ protected:
             }
     }
 
+    // The day on which an event on a date or a turn comes at the earliest; one on losing towns may come from the start.
+    static DateTime EarliestDayOf(const Event& p_event)
+    {
+        const Map& map = CurrentMap();
+        if (p_event.CheckType == CheckTypes::DATE)
+            return p_event.CheckDate;
+        if (p_event.CheckType == CheckTypes::TURN_COUNT)
+            return map.Date.AddDays(int64_t(p_event.CheckTurnCount - 1) * map.NumberOfDaysThatGoesByPerTurn);
+        return map.Date;
+    }
+
     static void ExpectReadyEvents(const UnitKindIndex& p_kinds)
     {
         for (const auto& event : CurrentMap().Events) {
             SCOPED_TRACE(qPrintable(event->Name));
             EXPECT_TRUE(event->IsEventReady(true));
+            const DateTime day = EarliestDayOf(*event);
             for (const Coordinates at : event->VPsToBeLost) {
                 const Tile* town = CurrentMap().FindTile(at.posX, at.posY);
                 EXPECT_TRUE(town && town->IsVictoryPoint && town->OriginalCountryOwner == event->Group);
@@ -174,6 +186,11 @@ protected:
             for (const auto& action : event->EventActions) {
                 const Unit* kind = p_kinds.Find(action->UnitName, action->UnitCountry);
                 EXPECT_TRUE(action->UnitName.isEmpty() || kind);
+                if (kind) {
+                    EXPECT_LE(MonthsOf(kind->ProductionYear, kind->ProductionMonth), MonthsOf(day.Year(), day.Month()))
+                        << qPrintable(kind->Name) << " in service from " << kind->ProductionYear << '-'
+                        << int(kind->ProductionMonth);
+                }
                 if (action->Type != ActionTypes::SPAWN_UNIT || !kind)
                     continue;
                 // A landing comes ashore on ground that its kind can hold, where no unit stands from the first day.
